@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QByteArray>
+#include <exception>
+
+namespace vedholt {
+
+// A failure that stops an event handler where it stands. The window's error box shows message();
+// nothing catches it before that, so whatever the handler changed until then stays changed.
+class Failure : public std::exception
+{
+public:
+    explicit Failure(QString message);
+
+    const QString &message() const noexcept { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+} // namespace vedholt

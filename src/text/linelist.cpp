@@ -1,0 +1,86 @@
+#include "text/linelist.h"
+
+#include "text/failure.h"
+
+#include <utility>
+
+namespace vedholt::text {
+
+namespace {
+constexpr char16_t CR = u'\r';
+constexpr char16_t LF = u'\n';
+const QString crlf = QStringLiteral("\r\n");
+} // namespace
+
+QStringList splitLines(QStringView text)
+{
+    QStringList lines;
+    const qsizetype n = text.size();
+    qsizetype p = 0;
+    while (p < n) {
+        const qsizetype start = p;
+        while (p < n && text[p] != CR && text[p] != LF)
+            ++p;
+        lines.append(text.mid(start, p - start).toString());
+        // CR LF, a lone CR and a lone LF each end one line; LF CR is two breaks.
+        if (p < n && text[p] == CR)
+            ++p;
+        if (p < n && text[p] == LF)
+            ++p;
+    }
+    return lines;
+}
+
+QString joinLines(const QStringList &lines)
+{
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += crlf;
+    }
+    return text;
+}
+
+LineList::LineList(QStringList lines)
+    : m_lines(std::move(lines))
+{
+}
+
+void LineList::SetTextStr(QStringView text)
+{
+    m_lines = splitLines(text);
+}
+
+QString LineList::GetTextStr() const
+{
+    return joinLines(m_lines);
+}
+
+void LineList::Add(const QString &line)
+{
+    m_lines.append(line);
+}
+
+const QString &LineList::Get(int index) const
+{
+    checkIndex(index);
+    return m_lines.at(index);
+}
+
+void LineList::Put(int index, const QString &line)
+{
+    checkIndex(index);
+    m_lines[index] = line;
+}
+
+void LineList::checkIndex(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+} // namespace vedholt::text
