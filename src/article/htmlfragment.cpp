@@ -1,0 +1,78 @@
+#include "article/htmlfragment.h"
+
+#include "text/linelist.h"
+
+namespace vedholt::article {
+
+namespace {
+
+constexpr QStringView CrLf = u"\r\n";
+constexpr QStringView LineBreakTag = u"<br>";
+constexpr QStringView PreOpen = u"<pre>";
+constexpr QStringView PreClose = u"</pre>";
+constexpr char16_t Diamond = u'\u2666';
+constexpr char16_t Heart = u'\u2665';
+constexpr QStringView DiamondSpan = u"<span style=\"color: #ff0000;\">\u2666</span>";
+constexpr QStringView HeartSpan = u"<span style=\"color: #ff0000;\">\u2665</span>";
+static_assert(DiamondSpan.size() == 38 && HeartSpan.size() == 38);
+
+// Only a whole line is a marker: "<pre> " or "<PRE>" is article text.
+bool isMarkerLine(QStringView line)
+{
+    return line == PreOpen || line == PreClose;
+}
+
+// The exact size of the fragment, so that it is built in one allocation.
+qsizetype fragmentSize(const QStringList &lines)
+{
+    qsizetype size = 0;
+    bool inBlock = false;
+    for (const QString &line : lines) {
+        size += line.size() + CrLf.size();
+        if (isMarkerLine(line)) {
+            inBlock = line == PreOpen;
+            continue;
+        }
+        for (const QChar c : line) {
+            if (c == Diamond || c == Heart)
+                size += HeartSpan.size() - 1;
+        }
+        if (!inBlock)
+            size += LineBreakTag.size();
+    }
+    return size;
+}
+
+} // namespace
+
+QString BuildHtmlFragment(QStringView articleText)
+{
+    const QStringList lines = text::splitLines(articleText);
+    QString fragment;
+    fragment.reserve(fragmentSize(lines));
+
+    // Blocks are not counted: a second "<pre>" keeps the block open, a stray "</pre>" keeps it closed.
+    bool inBlock = false;
+    for (const QString &line : lines) {
+        if (isMarkerLine(line)) {
+            inBlock = line == PreOpen;
+            fragment.append(line).append(CrLf);
+            continue;
+        }
+        for (const QChar c : line) {
+            if (c == Diamond)
+                fragment.append(DiamondSpan);
+            else if (c == Heart)
+                fragment.append(HeartSpan);
+            else
+                fragment.append(c);
+        }
+        // Inside a block the line keeps its own break; outside, the browser needs the tag.
+        if (!inBlock)
+            fragment.append(LineBreakTag);
+        fragment.append(CrLf);
+    }
+    return fragment;
+}
+
+} // namespace vedholt::article

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace vedholt::article {
+
+// The article with the Danish suit letters S, H, R and K turned into the symbols ♠, ♥, ♦ and ♣ where
+// their neighbours show that they stand for a suit (a holding such as "SEK53" or a bid such as "4S").
+// The text is split into lines, every line is rewritten by InsertSuitSymbolsInLine and the lines are
+// joined again with CR LF after each, so an empty text stays empty and the result always ends in CR LF.
+QString InsertSuitSymbols(QStringView articleText);
+
+// One line (holding no line break) rewritten by the suit letter rule. Every decision reads the input
+// line, never a symbol written earlier on the same line, and the result has the length of the input.
+QString InsertSuitSymbolsInLine(QStringView line);
+
+} // namespace vedholt::article
