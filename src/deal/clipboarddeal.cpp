@@ -1,0 +1,103 @@
+#include "deal/clipboarddeal.h"
+
+#include "text/strings.h"
+
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::deal {
+
+namespace {
+
+constexpr int KeptLinesUsed = 19;
+
+// Hands out the lines of a text one at a time, broken as LineList breaks them (CR LF, a lone CR or a
+// lone LF; a break at the very end adds no line), so that a huge clipboard text is read only as far
+// as the deal goes instead of being split whole.
+class LineReader
+{
+public:
+    explicit LineReader(QStringView text)
+        : m_text(text)
+    { }
+
+    bool next(QStringView &line)
+    {
+        const qsizetype n = m_text.size();
+        if (m_pos >= n)
+            return false;
+        const qsizetype start = m_pos;
+        while (m_pos < n && m_text[m_pos] != u'\r' && m_text[m_pos] != u'\n')
+            ++m_pos;
+        line = m_text.mid(start, m_pos - start);
+        if (m_pos < n && m_text[m_pos] == u'\r')
+            ++m_pos;
+        if (m_pos < n && m_text[m_pos] == u'\n')
+            ++m_pos;
+        return true;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
+// The first of the words that is found anywhere in line decides; their order is the precedence.
+struct Clue
+{
+    QString word;
+    QString part;
+};
+
+QString firstFound(const QString &line, std::initializer_list<Clue> clues)
+{
+    for (const Clue &clue : clues) {
+        if (text::Pos(clue.word, line) > 0)
+            return clue.part;
+    }
+    return {};
+}
+
+QString dealerVulnerabilityText(const QString &line)
+{
+    // Only the hyphen means nobody vulnerable: "INGEN" itself is not looked for.
+    return firstFound(line,
+               { { u"NORD"_s, u"N/"_s }, { u"ØST"_s, u"Ø/"_s }, { u"SYD"_s, u"S/"_s },
+                   { u"VEST"_s, u"V/"_s } })
+        + firstFound(line,
+            { { u"-"_s, u"Ingen"_s }, { u"NS"_s, u"NS"_s }, { u"ØV"_s, u"ØV"_s }, { u"ALLE"_s, u"Alle"_s } });
+}
+
+// A holding line is a two-character suit prefix and the cards; a suit sign alone is a void.
+QString holdingText(QString line)
+{
+    if (line.size() == 1)
+        line += u" -"_s;
+    return line.mid(2);
+}
+
+} // namespace
+
+QList<FieldAssignment> ParseClipboardDeal(QStringView clipboardText)
+{
+    QList<FieldAssignment> assignments;
+    LineReader reader(clipboardText);
+    QStringView rawLine;
+    while (assignments.size() < KeptLinesUsed && reader.next(rawLine)) {
+        if (text::Trim(rawLine).isEmpty())
+            continue;
+        // The kept line keeps its blanks: the prefix dropped below counts them.
+        const QString line = text::AnsiUpperCase(rawLine);
+        const auto index = assignments.size();
+        if (index == 0)
+            assignments.append({ 37, line });
+        else if (index == 1)
+            assignments.append({ 38, dealerVulnerabilityText(line) });
+        else // holdings Edit17 .. Edit32, then the date Edit33, which follows directly
+            assignments.append({ DealFields::First + static_cast<int>(index) - 2, holdingText(line) });
+    }
+    return assignments;
+}
+
+} // namespace vedholt::deal

@@ -1,0 +1,98 @@
+#include "deal/diagramblock.h"
+
+#include <QtGlobal>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::deal {
+
+namespace {
+
+// North's and South's suit signs stand in column 9, East's in column 17.
+constexpr int HandMargin = 8;
+constexpr int WestHoldingWidth = 14;
+
+const QString suitPrefixes[4] = { u"♠ "_s, u"♥ "_s, u"♦ "_s, u"♣ "_s };
+
+// Blanks that pad text to width columns; none when it is already that wide or wider.
+QString padAfter(const QString &text, int width)
+{
+    // Lengths are qsizetype: subtracting in int could overflow for an enormous field.
+    const qsizetype missing = width - text.size();
+    return NumberOfBlanks(missing > 0 ? static_cast<int>(missing) : 0);
+}
+
+// The auction's seats in clockwise order from the dealer; empty when the text does not start with a
+// seat letter (the comparison is exact, so "n/ingen" and the prompt "Giver/zone" get no header).
+QString auctionHeader(const QString &dealerVulnerability)
+{
+    static const QString seats = u"NØSV"_s;
+    if (dealerVulnerability.isEmpty())
+        return {};
+    const qsizetype dealer = seats.indexOf(dealerVulnerability.front());
+    if (dealer < 0)
+        return {};
+    QString header;
+    for (qsizetype k = 0; k < seats.size(); ++k) {
+        if (k > 0)
+            header += NumberOfBlanks(7);
+        header += seats[(dealer + k) % seats.size()];
+    }
+    return header;
+}
+
+} // namespace
+
+QString NumberOfBlanks(int noB)
+{
+    if (noB <= 0)
+        return {};
+    return QString(noB, u' ');
+}
+
+text::LineList BuildDiagramBlock(const DealFields &fields)
+{
+    constexpr int northFirst = 17, westFirst = 21, eastFirst = 25, southFirst = 29;
+    const QString &date = fields[33];
+    const QString &event = fields[34];
+    const QString &pairNS = fields[35];
+    const QString &pairEW = fields[36];
+    const QString &board = fields[37];
+    const QString &dealerVulnerability = fields[38];
+    const QString margin = NumberOfBlanks(HandMargin);
+
+    text::LineList block;
+    block.Add(u"<pre>"_s);
+    // The blank between date and event stays when only one of them is given.
+    if (!date.isEmpty() || !event.isEmpty())
+        block.Add(date + u' ' + event);
+    if (!pairNS.isEmpty())
+        block.Add(u"NS:"_s + pairNS);
+    if (!pairEW.isEmpty())
+        block.Add(u"ØV:"_s + pairEW);
+
+    // North's margin carries the board number and the dealer/vulnerability on its first two lines.
+    const QString northMargins[4] = { board, dealerVulnerability, QString(), QString() };
+    for (int suit = 0; suit < 4; ++suit) {
+        const QString &left = northMargins[suit];
+        block.Add(left + padAfter(left, HandMargin) + suitPrefixes[suit] + fields[northFirst + suit]);
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        const QString &west = fields[westFirst + suit];
+        block.Add(suitPrefixes[suit] + west + padAfter(west, WestHoldingWidth) + suitPrefixes[suit]
+            + fields[eastFirst + suit]);
+    }
+    for (int suit = 0; suit < 4; ++suit)
+        block.Add(margin + suitPrefixes[suit] + fields[southFirst + suit]);
+
+    block.Add(QString());
+    if (const QString header = auctionHeader(dealerVulnerability); !header.isEmpty())
+        block.Add(header);
+    block.Add(QString());
+    block.Add(QString());
+    block.Add(u"Udspil: "_s);
+    block.Add(u"</pre>"_s);
+    return block;
+}
+
+} // namespace vedholt::deal

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "deal/dealfields.h"
+#include "text/linelist.h"
+
+#include <QString>
+
+namespace vedholt::deal {
+
+// noB blanks (U+0020); the empty string for noB of 0 or less.
+QString NumberOfBlanks(int noB);
+
+// The deal as a preformatted text diagram for the article: "<pre>", the optional date/event line and
+// pair name lines, North with the board number and dealer/vulnerability in its 8-column margin, West
+// and East side by side, South, the auction header starting with the dealer, "Udspil: " and "</pre>";
+// 18 to 22 lines. Field texts are used unchanged, and a text too long for its column only loses its
+// padding, never characters.
+text::LineList BuildDiagramBlock(const DealFields &fields);
+
+} // namespace vedholt::deal

@@ -1,0 +1,164 @@
+#include "deal/diagramblock.h"
+#include "fieldassignments.h"
+
+#include <QTest>
+
+#include <climits>
+
+using namespace vedholt::deal;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString noHeader; // no auction header line expected
+
+} // namespace
+
+class TestDiagramBlock : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void numberOfBlanks_data()
+    {
+        QTest::addColumn<int>("noB");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("negative") << -1 << QString();
+        QTest::newRow("smallest int") << INT_MIN << QString();
+        QTest::newRow("zero") << 0 << QString();
+        QTest::newRow("three") << 3 << u"   "_s;
+    }
+
+    void numberOfBlanks()
+    {
+        QFETCH(int, noB);
+        QFETCH(QString, expected);
+        QCOMPARE(NumberOfBlanks(noB), expected);
+    }
+
+    void wholeBlock_data()
+    {
+        QTest::addColumn<QList<FieldAssignment>>("fields");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("article example with every optional line")
+            << QList<FieldAssignment> { { 33, u"22.08.2021"_s }, { 34, u"Klubaften"_s }, { 35, u"Par 3"_s },
+                   { 36, u"Par 6"_s }, { 37, u"14"_s }, { 38, u"Ø/Ingen"_s }, { 17, u"KD5"_s },
+                   { 18, u"E843"_s }, { 19, u"T72"_s }, { 20, u"K96"_s }, { 21, u"BT94"_s }, { 22, u"K5"_s },
+                   { 23, u"EK3"_s }, { 24, u"D853"_s }, { 25, u"873"_s }, { 26, u"DBT62"_s }, { 27, u"D9"_s },
+                   { 28, u"E74"_s }, { 29, u"E62"_s }, { 30, u"97"_s }, { 31, u"B8654"_s }, { 32, u"BT2"_s } }
+            << QStringList { u"<pre>"_s, u"22.08.2021 Klubaften"_s, u"NS:Par 3"_s, u"ØV:Par 6"_s,
+                   u"14      ♠ KD5"_s, u"Ø/Ingen ♥ E843"_s, u"        ♦ T72"_s, u"        ♣ K96"_s,
+                   u"♠ BT94          ♠ 873"_s, u"♥ K5            ♥ DBT62"_s, u"♦ EK3           ♦ D9"_s,
+                   u"♣ D853          ♣ E74"_s, u"        ♠ E62"_s, u"        ♥ 97"_s, u"        ♦ B8654"_s,
+                   u"        ♣ BT2"_s, QString(), u"Ø       S       V       N"_s, QString(), QString(),
+                   u"Udspil: "_s, u"</pre>"_s };
+
+        // Empty holdings leave each line ending in the suit prefix's blank.
+        QTest::newRow("all fields empty")
+            << QList<FieldAssignment>()
+            << QStringList { u"<pre>"_s, u"        ♠ "_s, u"        ♥ "_s, u"        ♦ "_s, u"        ♣ "_s,
+                   u"♠               ♠ "_s, u"♥               ♥ "_s, u"♦               ♦ "_s,
+                   u"♣               ♣ "_s, u"        ♠ "_s, u"        ♥ "_s, u"        ♦ "_s,
+                   u"        ♣ "_s, QString(), QString(), QString(), u"Udspil: "_s, u"</pre>"_s };
+    }
+
+    void wholeBlock()
+    {
+        QFETCH(QList<FieldAssignment>, fields);
+        QFETCH(QStringList, expected);
+        QCOMPARE(BuildDiagramBlock(dealFieldsWith(fields)).lines(), expected);
+    }
+
+    // Lines from `first` on, in a block of `count` lines, for fields that change only a few lines.
+    void someLines_data()
+    {
+        QTest::addColumn<QList<FieldAssignment>>("fields");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("initial prompts get no pad and no header") << QList<FieldAssignment> {
+            { 37, u"Spil nummer"_s }, { 38, u"Giver/zone"_s }, { 17, u"KD5"_s }, { 18, u"E843"_s }
+        } << 18 << 1 << QStringList { u"Spil nummer♠ KD5"_s, u"Giver/zone♥ E843"_s };
+        QTest::newRow("board number of 7 characters gets one blank")
+            << QList<FieldAssignment> { { 37, u"1234567"_s } } << 18 << 1 << QStringList { u"1234567 ♠ "_s };
+        QTest::newRow("board number of 8 characters gets none")
+            << QList<FieldAssignment> { { 37, u"12345678"_s } } << 18 << 1 << QStringList { u"12345678♠ "_s };
+        QTest::newRow("V/Alle gets two blanks") << QList<FieldAssignment> { { 38, u"V/Alle"_s },
+            { 18, u"K5"_s } } << 19 << 2 << QStringList { u"V/Alle  ♥ K5"_s };
+        // The emoji is two UTF-16 code units, so six blanks follow it.
+        QTest::newRow("lengths count UTF-16 code units")
+            << QList<FieldAssignment> { { 37, u"\U0001F0A1"_s } } << 18 << 1
+            << QStringList { u"\U0001F0A1      ♠ "_s };
+        QTest::newRow("West holding of 14 characters meets East's sign")
+            << QList<FieldAssignment> { { 21, u"E K D B T 9 87"_s }, { 25, u"5"_s } } << 18 << 5
+            << QStringList { u"♠ E K D B T 9 87♠ 5"_s };
+        QTest::newRow("West holding of 15 characters shifts East on its line only")
+            << QList<FieldAssignment> { { 22, u"E K D B T 9 8 7"_s }, { 26, u"5"_s }, { 23, u"2"_s },
+                   { 27, u"3"_s } }
+            << 18 << 5
+            << QStringList { u"♠               ♠ "_s, u"♥ E K D B T 9 8 7♥ 5"_s, u"♦ 2             ♦ 3"_s };
+        QTest::newRow("only the event keeps the leading blank")
+            << QList<FieldAssignment> { { 34, u"Klubaften"_s } } << 19 << 1
+            << QStringList { u" Klubaften"_s };
+        QTest::newRow("only the date keeps the trailing blank")
+            << QList<FieldAssignment> { { 33, u"22.08.2021"_s } } << 19 << 1
+            << QStringList { u"22.08.2021 "_s };
+        QTest::newRow("blanks-only NS names count as given")
+            << QList<FieldAssignment> { { 35, u"  "_s } } << 19 << 1 << QStringList { u"NS:  "_s };
+        QTest::newRow("ØV names without NS names") << QList<FieldAssignment> { { 36, u"Par 6"_s } } << 19 << 1
+                                                   << QStringList { u"ØV:Par 6"_s, u"        ♠ "_s };
+        QTest::newRow("texts are used unchanged") << QList<FieldAssignment> { { 29, u" e\t6\u00a02 "_s } }
+                                                  << 18 << 9 << QStringList { u"        ♠  e\t6\u00a02 "_s };
+    }
+
+    void someLines()
+    {
+        QFETCH(QList<FieldAssignment>, fields);
+        QFETCH(int, count);
+        QFETCH(int, first);
+        QFETCH(QStringList, expected);
+        const QStringList block = BuildDiagramBlock(dealFieldsWith(fields)).lines();
+        QCOMPARE(block.size(), count);
+        QCOMPARE(block.mid(first, expected.size()), expected);
+    }
+
+    void auctionHeader_data()
+    {
+        QTest::addColumn<QString>("dealerVulnerability");
+        QTest::addColumn<QString>("header");
+
+        QTest::newRow("North") << u"N/Ingen"_s << u"N       Ø       S       V"_s;
+        QTest::newRow("East") << u"Ø/NS"_s << u"Ø       S       V       N"_s;
+        QTest::newRow("South") << u"S/ØV"_s << u"S       V       N       Ø"_s;
+        QTest::newRow("West") << u"V/Alle"_s << u"V       N       Ø       S"_s;
+        QTest::newRow("only the first character counts") << u"Nonsense"_s << u"N       Ø       S       V"_s;
+        QTest::newRow("seat letter alone") << u"S"_s << u"S       V       N       Ø"_s;
+        QTest::newRow("lower-case letter gives none") << u"n/ingen"_s << noHeader;
+        QTest::newRow("lower-case ø gives none") << u"ø/NS"_s << noHeader;
+        QTest::newRow("initial prompt gives none") << u"Giver/zone"_s << noHeader;
+        QTest::newRow("leading blank gives none") << u" N/Ingen"_s << noHeader;
+        QTest::newRow("seat letter later gives none") << u"/N"_s << noHeader;
+        QTest::newRow("empty gives none") << QString() << noHeader;
+        QTest::newRow("surrogate pair first gives none") << u"\U0001F0A1N"_s << noHeader;
+    }
+
+    void auctionHeader()
+    {
+        QFETCH(QString, dealerVulnerability);
+        QFETCH(QString, header);
+        const QStringList block = BuildDiagramBlock(dealFieldsWith({ { 38, dealerVulnerability } })).lines();
+        // The header stands between the empty line after South and the two before "Udspil: ".
+        if (header.isEmpty()) {
+            QCOMPARE(block.size(), 18);
+            QCOMPARE(block.mid(13, 3), (QStringList { QString(), QString(), QString() }));
+        } else {
+            QCOMPARE(block.size(), 19);
+            QCOMPARE(block.mid(13, 4), (QStringList { QString(), header, QString(), QString() }));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDiagramBlock)
+#include "tst_diagramblock.moc"
