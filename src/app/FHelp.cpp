@@ -1,0 +1,33 @@
+#include "app/FHelp.h"
+
+#include "ui/fonts.h"
+#include "ui/memo.h"
+
+#include <QLayout>
+
+using namespace Qt::StringLiterals;
+using namespace vedholt;
+
+TForm2::TForm2(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(u"Nyheder/Programmeringslog"_s);
+    setFont(ui::pixelFont(u"Tahoma"_s, 13));
+    setFixedSize(682, 849);
+
+    Memo1 = new ui::Memo(this);
+    Memo1->setGeometry(rect());
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Base, Qt::yellow);
+    Memo1->setPalette(palette);
+    // The third line quotes a button's caption and has no closing quote.
+    Memo1->setPlainText(u"2021-08-21\r\n"
+                        u"*Indsætter nu korrekt farve på hjertere og rudere\r\n"
+                        u"*Præformatteret felt indsættes ved at markere feltet og trykke på knappen "
+                        u"\"Præformatter markeret tekst\r\n"
+                        u"2021-07-31\r\n"
+                        u"*Indsætter nu <br> i html-kode\r\n"_s);
+}

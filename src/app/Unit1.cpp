@@ -1,0 +1,268 @@
+#include "app/Unit1.h"
+
+#include "article/htmlfragment.h"
+#include "article/preformat.h"
+#include "article/suitsymbols.h"
+#include "deal/clipboarddeal.h"
+#include "deal/dealervulnerability.h"
+#include "deal/diagramblock.h"
+#include "handimport/candidates.h"
+#include "handimport/handanalysis.h"
+#include "text/linelist.h"
+#include "text/strings.h"
+#include "ui/clipboard.h"
+#include "ui/controls.h"
+#include "ui/edit.h"
+#include "ui/fonts.h"
+#include "ui/memo.h"
+#include "ui/messages.h"
+#include "ui/stringgrid.h"
+
+#include <QLayout>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabBar>
+
+using namespace Qt::StringLiterals;
+using namespace vedholt;
+
+namespace {
+
+// The editor's lines as its line list gives them: display lines, cut by word wrap.
+QStringList displayLines(ui::Memo &memo)
+{
+    auto lines = memo.Lines();
+    QStringList result;
+    const int count = lines.Count();
+    result.reserve(count);
+    for (int i = 0; i < count; ++i)
+        result << lines[i];
+    return result;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(u"Vedholt (2021-08-22)"_s);
+    // Fixed border with system menu and close only: ask the window manager for no minimise or
+    // maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(ui::pixelFont(u"Tahoma"_s, 13));
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(571, 934);
+    setCentralWidget(client);
+
+    // Under PageControl1, so never seen.
+    Label9 = new ui::Label(u"♠"_s, client);
+    Label9->setFont(ui::pixelFont(u"Courier New"_s, 16));
+    Label9->adjustSize();
+    Label9->move(320, 176);
+    Label10 = new ui::Label(u"♥"_s, client);
+    Label10->move(320, 229);
+    Label11 = new ui::Label(u"♦"_s, client);
+    Label11->move(320, 275);
+    Label12 = new ui::Label(u"♣"_s, client);
+    Label12->move(320, 302);
+
+    PageControl1 = new ui::PageControl(client);
+    PageControl1->setGeometry(client->rect());
+    TabSheet1 = PageControl1->addPage(u"Import"_s);
+    TabSheet2 = PageControl1->addPage(u"Journalist"_s, false);
+    Turnering = PageControl1->addPage(u"Turnering"_s, false);
+    for (ui::TabSheet *page : {TabSheet1, TabSheet2, Turnering})
+        page->resize(571 - 2 * ui::PageControl::FrameWidth, 934 - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
+
+    buildImportControls();
+
+    PageControl2 = new ui::PageControl(TabSheet1);
+    PageControl2->setGeometry(TabSheet1->rect());
+    TabSheet3 = PageControl2->addPage(u"Tekst"_s);
+    TabSheet5 = PageControl2->addPage(u"Tekst(kodefri)"_s, false);
+    TabSheet4 = PageControl2->addPage(u"HTML"_s, false);
+    TabSheet6 = PageControl2->addPage(u"PBN 2.1"_s, false);
+    TabSheet12 = PageControl2->addPage(u"Diagram"_s);
+    const QSize innerPage(TabSheet1->width() - 2 * ui::PageControl::FrameWidth,
+                          TabSheet1->height() - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
+    for (ui::TabSheet *page : {TabSheet3, TabSheet5, TabSheet4, TabSheet6, TabSheet12})
+        page->resize(innerPage);
+
+    buildTextPage();
+    buildHiddenTextPages();
+    buildDiagramPage();
+    buildJournalistPage();
+    buildTournamentPage();
+    buildMenu();
+
+    PageControl1->setActivePage(TabSheet1);
+    PageControl2->setActivePage(TabSheet12);
+
+    bindEvents();
+    chainFocusOrder();
+    PageControl1->tabBar()->setFocus();
+
+    // The window is exactly as large as its menu bar and client area, and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TForm1::~TForm1() = default;
+
+ui::Edit *TForm1::dealEdit(int number) const
+{
+    ui::Edit *const edits[] = {Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24,
+                               Edit25, Edit26, Edit27, Edit28, Edit29, Edit30, Edit31, Edit32,
+                               Edit33, Edit34, Edit35, Edit36, Edit37, Edit38};
+    Q_ASSERT(number >= deal::DealFields::First && number <= deal::DealFields::Last);
+    return edits[number - deal::DealFields::First];
+}
+
+void TForm1::bindEvents()
+{
+    const auto keyPress = [this](ui::Memo &sender, QChar &key) {
+        ui::runHandler([&] { MemoKeyPress(sender, key); });
+    };
+    Memo1->setKeyPressHandler(keyPress);
+    Memo2->setKeyPressHandler(keyPress);
+    connect(Edit38, &ui::Edit::entered, this, ui::guarded(this, &TForm1::Edit38Enter));
+
+    const std::pair<ui::Button *, void (TForm1::*)()> clicks[] = {
+        {Button8, &TForm1::Button8Click},   {Button11, &TForm1::Button11Click},
+        {Button12, &TForm1::Button12Click}, {Button13, &TForm1::Button13Click},
+        {Button14, &TForm1::Button14Click}, {Button15, &TForm1::Button15Click},
+        {Button1, &TForm1::Button1Click},   {Button2, &TForm1::Button2Click},
+        {Button3, &TForm1::Button3Click},   {Button4, &TForm1::Button4Click},
+        {Button5, &TForm1::Button5Click},   {Button6, &TForm1::Button6Click},
+        {Button7, &TForm1::Button7Click},
+    };
+    for (const auto &[button, handler] : clicks) {
+        if (button)
+            connect(button, &QAbstractButton::clicked, this, ui::guarded(this, handler));
+    }
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!shown) {
+        shown = true;
+        if (const QScreen *screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    ui::runHandler([this] { FormShow(); });
+}
+
+QString TForm1::NumberOfBlanks(int NoB) const
+{
+    return deal::NumberOfBlanks(NoB);
+}
+
+void TForm1::MemoKeyPress(ui::Memo &Sender, QChar &Key)
+{
+    if (Key == QChar(0x0001)) { // Ctrl+A selects all and inserts nothing
+        Sender.SelectAll();
+        Key = QChar(0x0000);
+    }
+}
+
+void TForm1::Edit38Enter()
+{
+    const int board = text::StrToInt(Edit37->Text());
+    if (const auto dealerVulnerability = deal::DealerVulnerability(board))
+        Edit38->SetText(*dealerVulnerability);
+}
+
+void TForm1::Button8Click()
+{
+    const QString preinput = ui::Clipboard::AsText();
+    for (const deal::FieldAssignment &assignment : deal::ParseClipboardDeal(preinput))
+        dealEdit(assignment.edit)->SetText(assignment.text);
+}
+
+void TForm1::Button11Click()
+{
+    deal::DealFields fields;
+    for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
+        fields[n] = dealEdit(n)->Text();
+    Memo2->Lines().AddStrings(deal::BuildDiagramBlock(fields).lines());
+}
+
+void TForm1::Button12Click()
+{
+    const QString fragment = article::BuildHtmlFragment(Memo2->Text());
+    Memo4->Clear();
+    Memo4->SetText(fragment);
+    Memo4->SelectAll();
+    Memo4->CopyToClipboard();
+}
+
+void TForm1::Button13Click()
+{
+    const QString text = article::InsertSuitSymbols(Memo2->Text());
+    Memo2->Clear();
+    Memo2->SetText(text);
+}
+
+void TForm1::Button14Click()
+{
+    const int start = Memo2->SelStart();
+    const int length = Memo2->SelLength();
+    const QString text = article::WrapSelectionInPre(Memo2->Text(), start, length);
+    Memo2->Clear();
+    Memo2->SetText(text);
+    Memo2->SetFocus();
+}
+
+void TForm1::Button15Click()
+{
+    Memo2->SetText(article::WrapAllInPre(Memo2->Text()));
+}
+
+void TForm1::Button3Click()
+{
+    Memo2->Clear();
+    Memo2->SetFocus();
+}
+
+void TForm1::Button1Click()
+{
+    const auto layout = handimport::ChooseInputLayout(NV1->isChecked(), Diagram1->isChecked(), FraBBO1->isChecked());
+    const auto conversion = handimport::ConvertCardDistribution(displayLines(*Memo1), Memo1->Text(), layout);
+    if (conversion.message) {
+        ui::ShowMessage(*conversion.message);
+        return;
+    }
+    if (conversion.holdings)
+        Easydeal = *conversion.holdings;
+    Memo2->Lines().AddStrings(conversion.lines);
+}
+
+void TForm1::Button2Click()
+{
+    Memo1->Clear();
+    Memo1->SetFocus();
+}
+
+void TForm1::Button4Click()
+{
+    // Clearing the article and appending a line per input line leaves exactly the joined lines.
+    text::LineList analysed;
+    for (const QString &line : displayLines(*Memo1))
+        analysed.Add(handimport::AnalyseHandLine(line));
+    Memo2->Clear();
+    Memo2->SetText(analysed.GetTextStr());
+}
+
+void TForm1::Button5Click()
+{
+    QStringList found;
+    for (const QString &line : displayLines(*Memo1)) {
+        if (auto candidate = handimport::FindCandidateLine(line))
+            found << *candidate;
+    }
+    Memo2->Lines().AddStrings(found);
+}

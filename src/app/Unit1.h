@@ -1,0 +1,154 @@
+#pragma once
+
+// The main window is a switchboard. It owns every control of the editor (built page by page in
+// Unit1Layout.cpp, the menus in Unit1Menu.cpp, the tournament page in Unit1Tournament.cpp) and binds
+// their events to the handlers below. A handler reads control texts, calls one pure function from
+// src/deal, src/article, src/handimport or src/tournament, and writes the result back. The controls'
+// own semantics (CR LF texts, the append rule, display lines, boxes, the clipboard) come from our
+// toolkit layer in src/ui, and every handler runs through ui::runHandler, which turns a failure into
+// the application's error box.
+
+#include "handimport/conversion.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+
+namespace vedholt::ui {
+class Button;
+class Edit;
+class Label;
+class Memo;
+class PageControl;
+class Panel;
+class StringGrid;
+class TabSheet;
+} // namespace vedholt::ui
+
+class TForm2;
+
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The news window that "Nyheder/programmeringslog" shows; made once at start-up.
+    void setNewsWindow(TForm2 *form) { Form2 = form; }
+
+    // Event handlers.
+    void FormShow();
+    void MemoKeyPress(vedholt::ui::Memo &Sender, QChar &Key);
+    void Edit38Enter();
+    void Button8Click();
+    void Button11Click();
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void ASG3FixedCellClick(int ACol, int ARow);
+    void NV1Click();
+    void N1Click();
+    void Diagram1Click();
+    void FraBBO1Click();
+    void Hjlp2Click();
+    void Nyhederprogrammeringslog1Click();
+
+    // Controls. They are public so that the window's tests drive them as a user would.
+    vedholt::ui::Label *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
+    vedholt::ui::PageControl *PageControl1 = nullptr;
+    vedholt::ui::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *Turnering = nullptr;
+
+    // Import page, all of it out of view but in the focus order.
+    vedholt::ui::Memo *Memo1 = nullptr;
+    vedholt::ui::Button *Button2 = nullptr, *Button1 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
+                        *Button5 = nullptr;
+    vedholt::ui::PageControl *PageControl2 = nullptr;
+    vedholt::ui::TabSheet *TabSheet3 = nullptr, *TabSheet5 = nullptr, *TabSheet4 = nullptr,
+                          *TabSheet6 = nullptr, *TabSheet12 = nullptr;
+
+    // "Tekst": the article and its buttons.
+    vedholt::ui::Memo *Memo2 = nullptr;
+    vedholt::ui::Panel *Panel4 = nullptr;
+    vedholt::ui::Button *Button11 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
+                        *Button12 = nullptr;
+
+    // Hidden pages of the inner page control.
+    vedholt::ui::Memo *Memo5 = nullptr, *Memo4 = nullptr, *Memo6 = nullptr;
+    vedholt::ui::Panel *Panel5 = nullptr;
+
+    // "Diagram": the deal.
+    vedholt::ui::Panel *Panel2 = nullptr, *Panel3 = nullptr, *Panel1 = nullptr;
+    vedholt::ui::Button *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr;
+    vedholt::ui::Label *Label40 = nullptr, *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr;
+    // Edit17 .. Edit38, by the number in their names: dealEdit(17) is Edit17.
+    vedholt::ui::Edit *dealEdit(int number) const;
+    vedholt::ui::Edit *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr,
+                      *Edit21 = nullptr, *Edit22 = nullptr, *Edit23 = nullptr, *Edit24 = nullptr,
+                      *Edit25 = nullptr, *Edit26 = nullptr, *Edit27 = nullptr, *Edit28 = nullptr,
+                      *Edit29 = nullptr, *Edit30 = nullptr, *Edit31 = nullptr, *Edit32 = nullptr,
+                      *Edit33 = nullptr, *Edit34 = nullptr, *Edit35 = nullptr, *Edit36 = nullptr,
+                      *Edit37 = nullptr, *Edit38 = nullptr;
+
+    // "Journalist" (tab hidden, no handler uses it).
+    std::array<vedholt::ui::Edit *, 16> journalistEdits{};
+
+    // "Turnering" (tab hidden).
+    vedholt::ui::Label *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    vedholt::ui::StringGrid *ASG1 = nullptr, *ASG2 = nullptr;
+    vedholt::ui::Button *Button6 = nullptr, *Button7 = nullptr;
+    vedholt::ui::PageControl *PageControl3 = nullptr;
+    vedholt::ui::TabSheet *TabSheet7 = nullptr, *TabSheet8 = nullptr, *TabSheet9 = nullptr,
+                          *TabSheet10 = nullptr, *TabSheet11 = nullptr;
+    vedholt::ui::StringGrid *ASG3 = nullptr, *ASG4 = nullptr, *ASG5 = nullptr, *ASG6 = nullptr,
+                            *ASG7 = nullptr;
+
+    // Main menu: hidden menus and their items, and "Hjælp".
+    QMenu *Filer1 = nullptr, *Vrktj1 = nullptr, *Sprog1 = nullptr, *Funktion1 = nullptr,
+          *Journalist2 = nullptr, *Hjlp1 = nullptr;
+    QAction *bn1 = nullptr, *Gem1 = nullptr, *Gemsom1 = nullptr, *Afslut1 = nullptr;
+    QAction *NV1 = nullptr, *N1 = nullptr, *Diagram1 = nullptr, *FraBBO1 = nullptr;
+    QAction *Dansk1 = nullptr, *Svensk1 = nullptr, *Engelsk1 = nullptr, *Fransk1 = nullptr,
+            *Spansk1 = nullptr;
+    QAction *Konvertr1 = nullptr, *Journalist1 = nullptr, *Dealer1 = nullptr;
+    QAction *Diagram2 = nullptr;
+    QAction *Hjlp2 = nullptr, *Nyhederprogrammeringslog1 = nullptr;
+
+    // The last conversion's holdings, kept between presses of "Konvertér".
+    const vedholt::handimport::Holdings &easydeal() const { return Easydeal; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString NumberOfBlanks(int NoB) const;
+    void SetUpStringgrid(vedholt::ui::StringGrid &asg, QChar rnr);
+
+    void buildImportControls();
+    void buildTextPage();
+    void buildHiddenTextPages();
+    void buildDiagramPage();
+    void buildJournalistPage();
+    void buildTournamentPage();
+    void buildMenu();
+    void bindEvents();
+    void chainFocusOrder();
+
+    vedholt::handimport::Holdings Easydeal{};
+    TForm2 *Form2 = nullptr;
+    bool shown = false;
+};

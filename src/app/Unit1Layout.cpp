@@ -1,0 +1,198 @@
+// The main window's controls, page by page, with their positions, texts, fonts and focus order.
+
+#include "app/Unit1.h"
+
+#include "ui/controls.h"
+#include "ui/edit.h"
+#include "ui/fonts.h"
+#include "ui/memo.h"
+
+#include <QScrollBar>
+#include <QTabBar>
+
+using namespace Qt::StringLiterals;
+using namespace vedholt;
+
+namespace {
+
+const QString courierNew = u"Courier New"_s;
+
+ui::Edit *editAt(QWidget *parent, int left, int top, int width, const QString &text = {})
+{
+    auto *edit = new ui::Edit(parent);
+    edit->setGeometry(left, top, width, 24);
+    edit->setText(text);
+    return edit;
+}
+
+ui::Button *buttonAt(QWidget *parent, const QString &caption, int left, int top, int width, int height = 25)
+{
+    auto *button = new ui::Button(caption, parent);
+    button->setGeometry(left, top, width, height);
+    return button;
+}
+
+ui::Label *labelAt(QWidget *parent, const QString &caption, int left, int top)
+{
+    auto *label = new ui::Label(caption, parent);
+    label->move(left, top);
+    return label;
+}
+
+// A suit sign beside a holding field: Courier New 16 px, hearts and diamonds in red.
+ui::Label *suitLabelAt(QWidget *parent, const QString &sign, int left, int top)
+{
+    auto *label = labelAt(parent, sign, left, top);
+    label->setFont(ui::pixelFont(courierNew, 16));
+    if (sign == u"♥"_s || sign == u"♦"_s) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        label->setPalette(palette);
+    }
+    label->adjustSize();
+    return label;
+}
+
+ui::Memo *memoAt(QWidget *parent, const QRect &geometry, const QString &text)
+{
+    auto *memo = new ui::Memo(parent);
+    memo->setGeometry(geometry);
+    memo->setPlainText(text);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return memo;
+}
+
+const QStringList suitSigns{u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s};
+
+// The instructions the import editor starts with; several lines end in a blank that belongs to them.
+const QString importInstructions = u"Indsæt kortfordeling/hånd/NS/ØV\r\n"
+                                   u"Ialt 4, 8, 12 eller 16 linier\r\n"
+                                   u"Alle andre linier fjernes. Blanke linier dog \r\n"
+                                   u"ligegyldige\r\n"
+                                   u"Tekst forud for kortfordelingen fjernes, f.eks \r\n"
+                                   u"hvis der \r\n"
+                                   u"er angivet spilnummer, giver og zonestilling\r\n"
+                                   u"på 1. og 2. linie i diagrammet\r\n"
+                                   u"Tryk Konvertér\r\n"
+                                   u"\r\n"_s;
+
+const QString awaitingProgramming = u"Afventer programmering\r\n"_s;
+
+} // namespace
+
+void TForm1::buildImportControls()
+{
+    // Beyond the right edge or beneath PageControl2: out of the mouse's reach, in Tab's.
+    Memo1 = memoAt(TabSheet1, QRect(679, 22, 273, 465), importInstructions);
+    Button2 = buttonAt(TabSheet1, u"Memo1Clear"_s, 334, 792, 75);
+    Button1 = buttonAt(TabSheet1, u"Konvertér"_s, 766, 493, 75);
+    Button3 = buttonAt(TabSheet1, u"Memo2Clear"_s, 614, 493, 75);
+    Button4 = buttonAt(TabSheet1, u"Analysér"_s, 766, 524, 75);
+    Button5 = buttonAt(TabSheet1, u"Find kandidat"_s, 575, 524, 177);
+}
+
+void TForm1::buildTextPage()
+{
+    Memo2 = memoAt(TabSheet3, QRect(0, 81, TabSheet3->width(), TabSheet3->height() - 81), QString());
+    Memo2->setFont(ui::pixelFont(courierNew, 13));
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Panel4 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet3);
+    Panel4->setGeometry(0, 0, TabSheet3->width(), 81);
+    Button11 = buttonAt(Panel4, u"Indsæt diagram"_s, 0, 10, 137);
+    Button13 = buttonAt(Panel4, u"Indsæt korttegn"_s, 0, 41, 137);
+    Button14 = buttonAt(Panel4, u"Præformattér markeret tekst"_s, 143, 10, 176);
+    Button15 = buttonAt(Panel4, u"Præformattér alt"_s, 325, 10, 176);
+    Button12 = buttonAt(Panel4, u"Send html-kode til clipboard"_s, 143, 41, 176);
+}
+
+void TForm1::buildHiddenTextPages()
+{
+    Memo5 = memoAt(TabSheet5, TabSheet5->rect(), awaitingProgramming);
+
+    Panel5 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet4, u"Panel5"_s);
+    Panel5->setGeometry(0, 0, TabSheet4->width(), 41);
+    Memo4 = memoAt(TabSheet4, QRect(0, 41, TabSheet4->width(), TabSheet4->height() - 41), u"Memo4\r\n"_s);
+    Memo4->setFont(ui::pixelFont(courierNew, 11));
+
+    Memo6 = memoAt(TabSheet6, TabSheet6->rect(), awaitingProgramming);
+}
+
+void TForm1::buildDiagramPage()
+{
+    Panel2 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet12);
+    Panel2->setGeometry(0, 0, TabSheet12->width(), 57);
+    Button8 = buttonAt(Panel2, u"Indsæt fra clipboard"_s, 0, 16, 163);
+    Button9 = buttonAt(Panel2, u"Rotér"_s, 169, 16, 75);
+    Button9->hide();
+    Button10 = buttonAt(Panel2, u"Udfyld diagram"_s, 250, 16, 145);
+    Button10->hide();
+
+    Panel3 = new ui::Panel(ui::Panel::Bevel::None, TabSheet12);
+    Panel3->setGeometry(57, 57, 433, 155);
+    Label40 = labelAt(Panel3, u"Dato"_s, 24, 19);
+    Label41 = labelAt(Panel3, u"Begivenhed"_s, 24, 46);
+    Label42 = labelAt(Panel3, u"NS"_s, 24, 84);
+    Label43 = labelAt(Panel3, u"ØV"_s, 24, 109);
+    Edit33 = editAt(Panel3, 95, 16, 271);
+    Edit34 = editAt(Panel3, 95, 46, 271);
+    Edit35 = editAt(Panel3, 95, 76, 271);
+    Edit36 = editAt(Panel3, 95, 106, 271);
+
+    Panel1 = new ui::Panel(ui::Panel::Bevel::None, TabSheet12);
+    Panel1->setGeometry(69, 209, 421, 654);
+    Edit37 = editAt(Panel1, 16, 16, 94, u"Spil nummer"_s);
+    Edit38 = editAt(Panel1, 16, 46, 94, u"Giver/zone"_s);
+
+    // The compass: North top centre, West left, East right, South bottom centre; spades to clubs.
+    struct Holding
+    {
+        ui::Edit *&edit;
+        int left, top, width;
+        int labelLeft, labelTop;
+    };
+    const Holding holdings[] = {
+        {Edit17, 146, 19, 121, 130, 21},  {Edit18, 146, 46, 121, 130, 45},
+        {Edit19, 146, 76, 121, 130, 76},  {Edit20, 146, 103, 121, 130, 106},
+        {Edit21, 32, 133, 108, 16, 135},  {Edit22, 32, 163, 108, 16, 163},
+        {Edit23, 32, 193, 108, 16, 193},  {Edit24, 32, 223, 108, 16, 223},
+        {Edit25, 281, 131, 121, 265, 133}, {Edit26, 281, 161, 121, 265, 163},
+        {Edit27, 281, 191, 121, 265, 191}, {Edit28, 281, 221, 121, 265, 223},
+        {Edit29, 146, 253, 121, 130, 253}, {Edit30, 146, 283, 121, 130, 283},
+        {Edit31, 146, 313, 121, 130, 313}, {Edit32, 146, 343, 121, 130, 343},
+    };
+    int suit = 0;
+    for (const Holding &h : holdings) {
+        suitLabelAt(Panel1, suitSigns[suit++ % 4], h.labelLeft, h.labelTop);
+        h.edit = editAt(Panel1, h.left, h.top, h.width);
+    }
+}
+
+void TForm1::buildJournalistPage()
+{
+    const int lefts[] = {456, 720, 456, 224};
+    const int tops[][4] = {{191, 218, 245, 272}, {264, 291, 318, 345}, {509, 536, 563, 590}, {327, 354, 381, 408}};
+    for (int column = 0; column < 4; ++column) {
+        for (int suit = 0; suit < 4; ++suit) {
+            const int n = column * 4 + suit;
+            labelAt(TabSheet2, suitSigns[suit], lefts[column] - 16, tops[column][suit]);
+            journalistEdits[static_cast<std::size_t>(n)] =
+                editAt(TabSheet2, lefts[column], tops[column][suit], 121, u"Edit"_s + QString::number(n + 1));
+        }
+    }
+}
+
+void TForm1::chainFocusOrder()
+{
+    // Container by container, depth first: the outer tabs, the import controls, the inner tabs,
+    // then the page showing. Controls on pages not showing are skipped by Tab on their own.
+    QList<QWidget *> order{PageControl1->tabBar(), Memo1, Button2, Button1, Button3, Button4, Button5,
+                           PageControl2->tabBar()};
+    for (int n = 17; n <= 32; ++n)
+        order << dealEdit(n);
+    order << Edit37 << Edit38 << Button8 << Button9 << Button10 << Edit33 << Edit34 << Edit35 << Edit36;
+    order << Memo2 << Button11 << Button13 << Button14 << Button15 << Button12;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}

@@ -1,0 +1,114 @@
+// The main menu: "Hjælp" on the bar, five menus that never show, and the Input marks.
+
+#include "app/Unit1.h"
+
+#include "ui/messages.h"
+
+#include <QMenuBar>
+
+using namespace Qt::StringLiterals;
+using namespace vedholt;
+
+namespace {
+
+QAction *item(QMenu *menu, const QString &caption, bool checkable = false, bool checked = false)
+{
+    QAction *action = menu->addAction(caption);
+    action->setCheckable(checkable);
+    action->setChecked(checked);
+    return action;
+}
+
+QMenu *hiddenMenu(QMenuBar *bar, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->menuAction()->setVisible(false);
+    return menu;
+}
+
+} // namespace
+
+void TForm1::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+
+    Filer1 = hiddenMenu(bar, u"Filer"_s);
+    bn1 = item(Filer1, u"Åbn"_s);
+    Gem1 = item(Filer1, u"Gem"_s);
+    Gemsom1 = item(Filer1, u"Gem som"_s);
+    Afslut1 = item(Filer1, u"Afslut"_s);
+
+    // Plain checkable items: the handlers below keep exactly one of them checked.
+    Vrktj1 = hiddenMenu(bar, u"Input"_s);
+    NV1 = item(Vrktj1, u"N - V - Ø -S (Skriftretning)"_s, true, true);
+    N1 = item(Vrktj1, u"N - Ø - S - V (Kompas)"_s, true);
+    Diagram1 = item(Vrktj1, u"Diagram"_s, true);
+    FraBBO1 = item(Vrktj1, u"Fra BBO"_s, true);
+
+    Sprog1 = hiddenMenu(bar, u"Sprog"_s);
+    Dansk1 = item(Sprog1, u"Dansk"_s, true, true);
+    Svensk1 = item(Sprog1, u"Svensk"_s, true);
+    Engelsk1 = item(Sprog1, u"Engelsk"_s, true);
+    Fransk1 = item(Sprog1, u"Fransk"_s, true);
+    Spansk1 = item(Sprog1, u"Spansk"_s, true);
+
+    Funktion1 = hiddenMenu(bar, u"Program"_s);
+    Konvertr1 = item(Funktion1, u"Konvertér"_s);
+    Journalist1 = item(Funktion1, u"Journalist"_s);
+    Dealer1 = item(Funktion1, u"Dealer"_s);
+
+    Journalist2 = hiddenMenu(bar, u"Journalist"_s);
+    Diagram2 = item(Journalist2, u"Diagram"_s);
+
+    Hjlp1 = bar->addMenu(u"Hjælp"_s);
+    Hjlp2 = item(Hjlp1, u"Brugsvejledning"_s);
+    Nyhederprogrammeringslog1 = item(Hjlp1, u"Nyheder/programmeringslog"_s);
+
+    const std::pair<QAction *, void (TForm1::*)()> items[] = {
+        {NV1, &TForm1::NV1Click},
+        {N1, &TForm1::N1Click},
+        {Diagram1, &TForm1::Diagram1Click},
+        {FraBBO1, &TForm1::FraBBO1Click},
+        {Hjlp2, &TForm1::Hjlp2Click},
+        {Nyhederprogrammeringslog1, &TForm1::Nyhederprogrammeringslog1Click},
+    };
+    for (const auto &[action, handler] : items)
+        connect(action, &QAction::triggered, this, ui::guarded(this, handler));
+}
+
+namespace {
+// Writes all four Input marks, in menu order, setting only the chosen one.
+void markInput(QAction *chosen, std::initializer_list<QAction *> items)
+{
+    for (QAction *action : items)
+        action->setChecked(action == chosen);
+}
+} // namespace
+
+void TForm1::NV1Click()
+{
+    markInput(NV1, {NV1, N1, Diagram1, FraBBO1});
+}
+
+void TForm1::N1Click()
+{
+    markInput(N1, {NV1, N1, Diagram1, FraBBO1});
+}
+
+void TForm1::Diagram1Click()
+{
+    markInput(Diagram1, {NV1, N1, Diagram1, FraBBO1});
+}
+
+void TForm1::FraBBO1Click()
+{
+    markInput(FraBBO1, {NV1, N1, Diagram1, FraBBO1});
+}
+
+void TForm1::Hjlp2Click()
+{
+}
+
+void TForm1::Nyhederprogrammeringslog1Click()
+{
+}

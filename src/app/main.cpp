@@ -1,0 +1,22 @@
+#include "app/FHelp.h"
+#include "app/Unit1.h"
+#include "ui/fonts.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // Sizes are pixels at 96 dpi whatever the screen's scaling.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(vedholt::ui::applicationTitle());
+    QApplication::setApplicationDisplayName(QString());
+    vedholt::ui::installFonts();
+
+    TForm1 form1;
+    TForm2 form2(&form1);
+    form1.setNewsWindow(&form2);
+    form1.show();
+    return QApplication::exec();
+}

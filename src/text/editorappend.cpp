@@ -1,0 +1,40 @@
+#include "text/editorappend.h"
+
+namespace vedholt::text {
+
+namespace {
+bool endsWithBreak(const QString &s)
+{
+    return s.endsWith(u'\n') || s.endsWith(u'\r');
+}
+} // namespace
+
+QString AppendedLines(bool atLineStart, const QStringList &lines)
+{
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 4;
+    QString added;
+    added.reserve(size);
+    for (const QString &line : lines) {
+        if (atLineStart) {
+            added += line;
+            added += u"\r\n";
+        } else if (line.isEmpty()) {
+            added += u"\r\n\r\n"; // the empty line must really be there
+            atLineStart = true;
+        } else {
+            added += u"\r\n";
+            added += line;
+            atLineStart = endsWithBreak(line);
+        }
+    }
+    return added;
+}
+
+QString AppendLines(const QString &text, const QStringList &lines)
+{
+    return text + AppendedLines(text.isEmpty() || endsWithBreak(text), lines);
+}
+
+} // namespace vedholt::text

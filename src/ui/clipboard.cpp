@@ -1,0 +1,36 @@
+#include "ui/clipboard.h"
+
+#include "text/failure.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::ui {
+
+namespace {
+std::optional<QString> openFailure;
+}
+
+QString Clipboard::AsText()
+{
+    if (openFailure)
+        throw Failure(u"Cannot open clipboard: "_s + *openFailure);
+    QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    if (const auto nul = text.indexOf(QChar(0)); nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+void Clipboard::SetAsText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+void Clipboard::simulateOpenFailure(std::optional<QString> reason)
+{
+    openFailure = std::move(reason);
+}
+
+} // namespace vedholt::ui

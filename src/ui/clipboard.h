@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace vedholt::ui {
+
+// The system clipboard's text.
+class Clipboard
+{
+public:
+    // The clipboard's text up to its first U+0000, or the empty string when it holds no text.
+    // Fails with "Cannot open clipboard: <reason>" when the clipboard cannot be opened.
+    static QString AsText();
+    static void SetAsText(const QString &text);
+
+    // Tests make reading fail as when another program holds the clipboard open; nothing clears it.
+    static void simulateOpenFailure(std::optional<QString> reason);
+};
+
+} // namespace vedholt::ui

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <functional>
+#include <vector>
+
+namespace vedholt::ui {
+
+class Memo;
+
+// The editor's lines as the user sees them: each line of the text cut further by word wrap.
+class MemoLines
+{
+public:
+    explicit MemoLines(Memo &memo)
+        : m_memo(memo)
+    {
+    }
+
+    // Appends one line at the end: on a new line of its own when the text does not end with a
+    // break, followed by a break when it does (or is empty). Costs in proportion to the line.
+    void Add(const QString &line);
+    // The same as adding the lines one by one, in one edit.
+    void AddStrings(const QStringList &lines);
+    // Display lines, not counting a last one that is empty.
+    int Count() const;
+    // Display line i without its break, at most 4096 characters; past the end, the empty string.
+    QString operator[](int i) const;
+
+private:
+    Memo &m_memo;
+};
+
+// A multi-line editor whose text has CR LF line breaks, whatever Qt keeps inside.
+//
+// Positions (SelStart, SelLength) count a CR LF as two characters, as a user of the text would.
+// Display lines are laid out on demand and cached until the text, the font or the width changes,
+// so reading them one by one costs the text once.
+class Memo : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    // The key-press hook sees the character a key produces (Ctrl+A is U+0001) and may replace it;
+    // U+0000 swallows the key.
+    using KeyPressHandler = std::function<void(Memo &sender, QChar &key)>;
+
+    explicit Memo(QWidget *parent = nullptr);
+
+    QString Text() const;
+    // Replaces the whole text; the same text again changes nothing. The focus does not move.
+    void SetText(const QString &text);
+    void Clear();
+    MemoLines Lines() { return MemoLines(*this); }
+
+    int SelStart() const;
+    int SelLength() const;
+    QString SelText() const;
+    void SelectAll();
+    // Fails with "Cannot focus a disabled or invisible window" when the editor cannot take the focus,
+    // for instance because its page is not the one showing.
+    void SetFocus();
+    // Puts the selection on the clipboard; an empty selection puts nothing there.
+    void CopyToClipboard();
+
+    void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend class MemoLines;
+
+    struct DisplayLine
+    {
+        int block;
+        int start;
+        int length;
+    };
+
+    void appendLines(const QStringList &lines);
+    const std::vector<DisplayLine> &displayLines() const;
+    void invalidateDisplayLines() const { m_displayLinesValid = false; }
+    int textOffset(int documentPosition) const;
+
+    KeyPressHandler m_keyPress;
+    mutable std::vector<DisplayLine> m_displayLines;
+    mutable bool m_displayLinesValid = false;
+};
+
+} // namespace vedholt::ui
