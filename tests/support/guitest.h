@@ -1,0 +1,66 @@
+#pragma once
+
+// Shared set-up for window tests: the offscreen platform unless QT_QPA_PLATFORM is already set,
+// no screen scaling, a pinned locale, and a recorder that takes every message box instead of
+// showing it, so no modal loop can hang a test.
+
+#include "ui/fonts.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTest>
+
+namespace vedholt::testing {
+
+inline void prepareGuiTestEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+}
+
+struct RecordedBox
+{
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+};
+
+// While it lives, every box is recorded and dismissed at once.
+class BoxRecorder
+{
+public:
+    BoxRecorder()
+        : m_previous(ui::setBoxPresenter([this](QMessageBox &box) {
+            boxes.append({box.icon(), box.windowTitle(), box.text(), box.standardButtons()});
+        }))
+    {
+    }
+    ~BoxRecorder() { ui::setBoxPresenter(m_previous); }
+    BoxRecorder(const BoxRecorder &) = delete;
+    BoxRecorder &operator=(const BoxRecorder &) = delete;
+
+    QList<RecordedBox> boxes;
+
+private:
+    ui::BoxPresenter m_previous;
+};
+
+} // namespace vedholt::testing
+
+#define VEDHOLT_GUI_TEST_MAIN(TestObject)                                                                  \
+    int main(int argc, char *argv[])                                                                       \
+    {                                                                                                      \
+        vedholt::testing::prepareGuiTestEnvironment();                                                     \
+        QApplication app(argc, argv);                                                                      \
+        QApplication::setApplicationName(vedholt::ui::applicationTitle());                                \
+        vedholt::ui::installFonts();                                                                       \
+        TestObject tc;                                                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                         \
+        return QTest::qExec(&tc, argc, argv);                                                              \
+    }
