@@ -25,7 +25,7 @@ QString SideCaption(Side side)
     return side == Side::NorthSouth ? u"NS"_s : u"ØV"_s;
 }
 
-QString RoundSheetTitle(QStringView round)
+QString RoundSheetTitle(QChar round)
 {
     return u"Runde "_s % round;
 }

@@ -24,7 +24,7 @@ QString TableCaption(int table);
 QString SideCaption(Side side);
 
 // The title across row 0 of a round sheet: "Runde " followed by the round's digit as given.
-QString RoundSheetTitle(QStringView round);
+QString RoundSheetTitle(QChar round);
 
 // A pair in the pair list of a round sheet: "1 :  " + player1 + " - " + player2.
 QString PairListText(int pair, const QString &player1, const QString &player2);

@@ -158,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(TableCaption(3), u"Bord 3"_s);
         QCOMPARE(SideCaption(Side::NorthSouth), u"NS"_s);
         QCOMPARE(SideCaption(Side::EastWest), u"ØV"_s);
-        QCOMPARE(RoundSheetTitle(u"3"), u"Runde 3"_s);
+        QCOMPARE(RoundSheetTitle(u'3'), u"Runde 3"_s);
     }
 };
 
