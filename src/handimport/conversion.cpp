@@ -107,7 +107,7 @@ QString NormaliseHolding(QStringView raw)
     if (raw.isEmpty())
         return {};
     QString s = raw.sliced(1).toString();
-    // The order matters: "10" is looked for after the letters, and blanks go last, so "1 0" is no ten.
+    // Blanks go last, so a "1 0" or "k n" split by a blank is left as it stands.
     replaceFirst(s, u"A", u"E");
     replaceFirst(s, u"Q", u"D");
     replaceFirst(s, u"J", u"B");
