@@ -1,0 +1,303 @@
+#include "support/guitest.h"
+#include "text/failure.h"
+#include "ui/clipboard.h"
+#include "ui/memo.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+using namespace vedholt;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A shown top-level window holding one editor of the import editor's size.
+struct Shown
+{
+    Shown()
+    {
+        window.resize(300, 500);
+        memo = new ui::Memo(&window);
+        memo->setGeometry(10, 10, 273, 465);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+    }
+    QWidget window;
+    ui::Memo *memo = nullptr;
+    bool exposed = false;
+};
+
+QString joined(ui::Memo &memo)
+{
+    QString all;
+    for (int i = 0; i < memo.Lines().Count(); ++i)
+        all += memo.Lines()[i];
+    return all;
+}
+
+} // namespace
+
+class TestMemo : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textKeepsCrLfAndEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("CR LF breaks") << u"a\r\nb"_s << u"a\r\nb"_s;
+        QTest::newRow("final break kept") << u"x\r\n"_s << u"x\r\n"_s;
+        QTest::newRow("lone LF read as CR LF") << u"a\nb"_s << u"a\r\nb"_s;
+        QTest::newRow("lone CR read as CR LF") << u"a\rb"_s << u"a\r\nb"_s;
+        QTest::newRow("no-break space stays") << u"K\u00a05"_s << u"K\u00a05"_s;
+        QTest::newRow("tab stays") << u"K\t5"_s << u"K\t5"_s;
+        QTest::newRow("surrogate pair stays") << u"\U0001F0A1\r\n"_s << u"\U0001F0A1\r\n"_s;
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void textKeepsCrLfAndEveryCharacter()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, read);
+        ui::Memo memo;
+        memo.SetText(written);
+        QCOMPARE(memo.Text(), read);
+    }
+
+    void appendRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty editor") << QString() << u"x"_s << u"x\r\n"_s;
+        QTest::newRow("after an open line") << u"x"_s << u"y"_s << u"x\r\ny"_s;
+        QTest::newRow("empty line after an open line") << u"x"_s << QString() << u"x\r\n\r\n"_s;
+        QTest::newRow("after a final break") << u"x\r\n"_s << u"y"_s << u"x\r\ny\r\n"_s;
+        QTest::newRow("empty line into an empty editor") << QString() << QString() << u"\r\n"_s;
+    }
+
+    void appendRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QFETCH(QString, expected);
+        Shown shown;
+        shown.memo->SetText(text);
+        QTextCursor start = shown.memo->textCursor();
+        start.setPosition(0);
+        shown.memo->setTextCursor(start);
+
+        shown.memo->Lines().Add(line);
+
+        QCOMPARE(shown.memo->Text(), expected);
+        // the caret stands after the added characters, nothing selected
+        QCOMPARE(shown.memo->SelStart(), expected.size());
+        QCOMPARE(shown.memo->SelLength(), 0);
+    }
+
+    void appendCannotBeUndone()
+    {
+        Shown shown;
+        shown.memo->setFocus();
+        QTest::keyClicks(shown.memo, u"abc"_s);
+        shown.memo->Lines().Add(u"x"_s);
+        shown.memo->undo();
+        QCOMPARE(shown.memo->Text(), u"abc\r\nx"_s);
+    }
+
+    void appendKeepsTheTextBefore()
+    {
+        // a large article is only extended at its end
+        QString article;
+        for (int i = 0; i < 20000; ++i)
+            article += u"Linje "_s + QString::number(i) + u" med ♥ og \u00a0\r\n"_s;
+        Shown shown;
+        shown.memo->SetText(article);
+        shown.memo->Lines().AddStrings({u"<pre>"_s, QString(), u"</pre>"_s});
+        QCOMPARE(shown.memo->Text(), article + u"<pre>\r\n\r\n</pre>\r\n"_s);
+    }
+
+    void displayLineCount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty text has none") << QString() << QStringList();
+        QTest::newRow("x CR LF is one") << u"x\r\n"_s << QStringList{u"x"_s};
+        QTest::newRow("x CR LF y is two") << u"x\r\ny"_s << QStringList{u"x"_s, u"y"_s};
+        QTest::newRow("x CR LF y CR LF is two") << u"x\r\ny\r\n"_s << QStringList{u"x"_s, u"y"_s};
+        QTest::newRow("inner empty lines count") << u"x\r\n\r\n\r\ny"_s
+                                                 << QStringList{u"x"_s, QString(), QString(), u"y"_s};
+    }
+
+    void displayLineCount()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        Shown shown;
+        shown.memo->SetText(text);
+        QCOMPARE(shown.memo->Lines().Count(), lines.size());
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(shown.memo->Lines()[i], lines[i]);
+        QCOMPARE(shown.memo->Lines()[5], QString());
+        QCOMPARE(shown.memo->Lines()[-1], QString());
+    }
+
+    void wideLinesWrapIntoSeveralDisplayLines()
+    {
+        Shown shown;
+        const QString wide = u"♠ E K D B T 9 8 7 6 5 4 3 2 ♥ E K D B T 9 8 7 6 5 4 3 2 ♦ E K D B T 9 8 7 6"_s;
+        shown.memo->SetText(u"kort\r\n"_s + wide + u"\r\nslut"_s);
+        const int count = shown.memo->Lines().Count();
+        QVERIFY2(count > 3, qPrintable(QString::number(count)));
+        QCOMPARE(shown.memo->Lines()[0], u"kort"_s);
+        QCOMPARE(shown.memo->Lines()[count - 1], u"slut"_s);
+        // the soft breaks are not part of the text: the display lines give the line back whole
+        QCOMPARE(joined(*shown.memo), u"kort"_s + wide + u"slut"_s);
+
+        // a wider editor cuts fewer lines
+        shown.memo->resize(2000, 465);
+        QCOMPARE(shown.memo->Lines().Count(), 3);
+    }
+
+    void displayLinesBeforeTheEditorIsShown()
+    {
+        const QString wide = QString(u"abc "_s).repeated(60);
+        Shown reference;
+        reference.memo->SetText(wide);
+        const int shownCount = reference.memo->Lines().Count();
+
+        QWidget hidden;
+        auto *memo = new ui::Memo(&hidden);
+        memo->setGeometry(10, 10, 273, 465);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->SetText(wide);
+        QCOMPARE(memo->Lines().Count(), shownCount);
+    }
+
+    void displayLineIsCutAt4096()
+    {
+        Shown shown;
+        shown.memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        shown.memo->SetText(QString(5000, u'x'));
+        QCOMPARE(shown.memo->Lines().Count(), 1);
+        QCOMPARE(shown.memo->Lines()[0].size(), 4096);
+    }
+
+    void selectionCountsCrLfAsTwo_data()
+    {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("selText");
+        // the text is "ab" CR LF "cd" CR LF "ef"; in the document a break is one position
+        QTest::newRow("across a break, dragged forwards") << 1 << 4 << 1 << 4 << u"b\r\nc"_s;
+        QTest::newRow("across a break, dragged backwards") << 4 << 1 << 1 << 4 << u"b\r\nc"_s;
+        QTest::newRow("caret at the start of the third line") << 6 << 6 << 8 << 0 << QString();
+        QTest::newRow("just the break") << 2 << 3 << 2 << 2 << u"\r\n"_s;
+        QTest::newRow("everything") << 0 << 8 << 0 << 10 << u"ab\r\ncd\r\nef"_s;
+    }
+
+    void selectionCountsCrLfAsTwo()
+    {
+        QFETCH(int, anchor);
+        QFETCH(int, position);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QString, selText);
+        ui::Memo memo;
+        memo.SetText(u"ab\r\ncd\r\nef"_s);
+        QTextCursor cursor(memo.document());
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        memo.setTextCursor(cursor);
+        QCOMPARE(memo.SelStart(), selStart);
+        QCOMPARE(memo.SelLength(), selLength);
+        QCOMPARE(memo.SelText(), selText);
+        QCOMPARE(memo.SelText(), memo.Text().mid(selStart, selLength));
+    }
+
+    void setFocusFailsOnAHiddenPage()
+    {
+        Shown shown;
+        shown.memo->hide();
+        try {
+            shown.memo->SetFocus();
+            QFAIL("SetFocus did not fail");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.message(), u"Cannot focus a disabled or invisible window"_s);
+        }
+        shown.memo->show();
+        shown.memo->SetFocus();
+        QCOMPARE(shown.window.focusWidget(), shown.memo);
+    }
+
+    void ctrlAReachesTheKeyPressHook()
+    {
+        Shown shown;
+        QList<QChar> seen;
+        shown.memo->setKeyPressHandler([&](ui::Memo &sender, QChar &key) {
+            seen << key;
+            if (key == QChar(1)) {
+                sender.SelectAll();
+                key = QChar(0);
+            }
+        });
+        shown.memo->SetText(u"ab\r\ncd"_s);
+        shown.memo->setFocus();
+        QTest::keyClick(shown.memo, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(seen, QList<QChar>{QChar(1)});
+        QCOMPARE(shown.memo->Text(), u"ab\r\ncd"_s);
+        QCOMPARE(shown.memo->SelText(), u"ab\r\ncd"_s);
+
+        QTest::keyClick(shown.memo, Qt::Key_X);
+        QCOMPARE(seen.last(), QChar(u'x'));
+        QCOMPARE(shown.memo->Text(), u"x"_s);
+    }
+
+    void shiftEnterIsAPlainBreak()
+    {
+        Shown shown;
+        shown.memo->setFocus();
+        QTest::keyClicks(shown.memo, u"a"_s);
+        QTest::keyClick(shown.memo, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(shown.memo, u"b"_s);
+        QCOMPARE(shown.memo->Text(), u"a\r\nb"_s);
+    }
+
+    void copyToClipboard()
+    {
+        Shown shown;
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        shown.memo->SetText(u"ab\r\ncd"_s);
+        shown.memo->CopyToClipboard(); // nothing selected: the clipboard keeps its text
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+        shown.memo->SelectAll();
+        shown.memo->CopyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"ab\r\ncd"_s);
+    }
+
+    void clipboardTextEndsAtNulAndCanFailToOpen()
+    {
+        QGuiApplication::clipboard()->setText(QStringView(u"ab\0cd", 5).toString());
+        QCOMPARE(ui::Clipboard::AsText(), u"ab"_s);
+        ui::Clipboard::simulateOpenFailure(u"Adgang nægtet"_s);
+        try {
+            ui::Clipboard::AsText();
+            QFAIL("reading did not fail");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.message(), u"Cannot open clipboard: Adgang nægtet"_s);
+        }
+        ui::Clipboard::simulateOpenFailure(std::nullopt);
+        QCOMPARE(ui::Clipboard::AsText(), u"ab"_s);
+    }
+};
+
+VEDHOLT_GUI_TEST_MAIN(TestMemo)
+#include "tst_memo.moc"

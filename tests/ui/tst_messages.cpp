@@ -1,0 +1,66 @@
+#include "support/guitest.h"
+#include "text/failure.h"
+#include "ui/messages.h"
+
+using namespace vedholt;
+using namespace Qt::StringLiterals;
+
+class TestMessages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void errorBoxAddsAFullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter at the end") << u"'x' is not a valid integer value"_s
+                                           << u"'x' is not a valid integer value."_s;
+        QTest::newRow("full stop already") << u"Done."_s << u"Done."_s;
+        // ")" and "!" come before "." in code order
+        QTest::newRow("closing parenthesis") << u"List index out of bounds (3)"_s
+                                             << u"List index out of bounds (3)"_s;
+        QTest::newRow("exclamation mark") << u"Stop!"_s << u"Stop!"_s;
+        QTest::newRow("digit") << u"Fejl 7"_s << u"Fejl 7."_s;
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void errorBoxAddsAFullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ui::errorBoxText(message), shown);
+    }
+
+    void failingHandlerShowsTheErrorBox()
+    {
+        testing::BoxRecorder boxes;
+        bool reachedTheEnd = false;
+        ui::runHandler([&] {
+            throw Failure(u"Cannot focus a disabled or invisible window"_s);
+            reachedTheEnd = true; // never: the handler stops where it fails
+        });
+        QVERIFY(!reachedTheEnd);
+        QCOMPARE(boxes.boxes.size(), 1);
+        const auto &box = boxes.boxes.first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, u"Vedholt"_s);
+        QCOMPARE(box.text, u"Cannot focus a disabled or invisible window."_s);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void plainMessageAndQuietHandler()
+    {
+        testing::BoxRecorder boxes;
+        ui::runHandler([] {});
+        QVERIFY(boxes.boxes.isEmpty());
+        ui::ShowMessage(u"Et diagram skal indeholde præcis 12 linier med indhold"_s);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::NoIcon);
+        QCOMPARE(boxes.boxes.first().title, u"Vedholt"_s);
+        QCOMPARE(boxes.boxes.first().text, u"Et diagram skal indeholde præcis 12 linier med indhold"_s);
+    }
+};
+
+VEDHOLT_GUI_TEST_MAIN(TestMessages)
+#include "tst_messages.moc"
