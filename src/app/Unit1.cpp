@@ -104,8 +104,9 @@ TForm1::TForm1(QWidget *parent)
     chainFocusOrder();
     PageControl1->tabBar()->setFocus();
 
-    // The window is exactly as large as its menu bar and client area, and cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window is exactly as large as its menu bar and client area, and cannot be resized. Fixed
+    // before the window exists, so the window manager is told once, with the first map.
+    setFixedSize(sizeHint());
 }
 
 TForm1::~TForm1() = default;

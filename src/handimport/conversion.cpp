@@ -1,4 +1,6 @@
 #include "handimport/conversion.h"
+
+#include "deal/diagramblock.h"
 #include "handimport/conversion_p.h"
 
 #include "text/linelist.h"
@@ -20,10 +22,10 @@ QChar symbolOf(Suit suit)
     return SuitSymbols[static_cast<std::size_t>(suit)];
 }
 
-// A string of n blanks, empty for n of 0 or less; the same rule the diagram block pads with.
-QString numberOfBlanks(qsizetype n)
+// Blanks that pad a holding out to its column; a holding longer than the column gets none.
+QString padding(qsizetype column, qsizetype used)
 {
-    return n > 0 ? QString(n, u' ') : QString();
+    return deal::NumberOfBlanks(static_cast<int>(qMax<qsizetype>(column - used, 0)));
 }
 
 void replaceFirst(QString &s, QStringView from, QStringView to)
@@ -36,7 +38,7 @@ void replaceFirst(QString &s, QStringView from, QStringView to)
 // A hand's suit on a line of its own, indented as North's and South's suits are in the diagram.
 QString singleHandLine(Suit suit, const QString &holding)
 {
-    return numberOfBlanks(8) % symbolOf(suit) % u' ' % holding;
+    return deal::NumberOfBlanks(8) % symbolOf(suit) % u' ' % holding;
 }
 
 Holdings normalised(const Holdings &raw)
@@ -128,7 +130,7 @@ QStringList FormatConvertedDiagram(const Holdings &normalised)
         const QString &west = normalised[HoldingIndex(Hand::West, suit)];
         const QString &east = normalised[HoldingIndex(Hand::East, suit)];
         lines.append(
-            symbolOf(suit) % u' ' % west % numberOfBlanks(14 - west.size()) % symbolOf(suit) % u' ' % east);
+            symbolOf(suit) % u' ' % west % padding(14, west.size()) % symbolOf(suit) % u' ' % east);
     }
     for (const Suit suit : AllSuits)
         lines.append(singleHandLine(suit, normalised[HoldingIndex(Hand::South, suit)]));
