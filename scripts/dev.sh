@@ -6,26 +6,14 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 root=$PWD
+source scripts/lib.sh
 
-# Debian packages the build, the tests and the editor's fonts need.
+# What the build, the tests and the editor's fonts need.
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-wine fonts-dejavu-core
 )
-
-install_missing() {
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
 
 build() {
     local preset=$1
@@ -35,7 +23,7 @@ build() {
 
 case "${1:-}" in
 run)
-    install_missing
+    ensure_packages "${packages[@]}"
     build dev
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "No display: start this from a desktop session (DISPLAY or WAYLAND_DISPLAY unset)." >&2
@@ -44,9 +32,15 @@ run)
     exec "$root/build/dev/src/app/vedholt"
     ;;
 test)
-    install_missing
+    ensure_packages "${packages[@]}"
     build dev
     ctest --preset dev
+    # Further stages, each in its own script: they install what they need themselves.
+    for stage in scripts/test-*.sh; do
+        [ -e "$stage" ] || continue
+        echo "== $stage"
+        bash "$stage"
+    done
     ;;
 *)
     sed -n '2,4p' "$0"
