@@ -214,7 +214,9 @@ void TForm1::Button14Click()
     const int length = Memo2->SelLength();
     const QString text = article::WrapSelectionInPre(Memo2->Text(), start, length);
     Memo2->Clear();
-    Memo2->SetText(text);
+    // Appended line by line to the emptied editor, which gives back exactly the text (it ends in a
+    // break) and leaves the caret after it, where the user goes on writing.
+    Memo2->Lines().AddStrings(text::splitLines(text));
     Memo2->SetFocus();
 }
 
