@@ -252,12 +252,11 @@ void TForm1::Button2Click()
 
 void TForm1::Button4Click()
 {
-    // Clearing the article and appending a line per input line leaves exactly the joined lines.
-    text::LineList analysed;
+    QStringList analysed;
     for (const QString &line : displayLines(*Memo1))
-        analysed.Add(handimport::AnalyseHandLine(line));
+        analysed << handimport::AnalyseHandLine(line);
     Memo2->Clear();
-    Memo2->SetText(analysed.GetTextStr());
+    Memo2->Lines().AddStrings(analysed);
 }
 
 void TForm1::Button5Click()
