@@ -16,4 +16,8 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
 
     vedholt::ui::Memo *Memo1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

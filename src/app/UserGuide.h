@@ -1,0 +1,5 @@
+#pragma once
+
+// The user guide's web page, which "Brugsvejledning" opens. The site's host and path are chosen when
+// building (the CMake cache variable VEDHOLT_USER_GUIDE_URL); the query picks the guide among its pages.
+inline constexpr char16_t UserGuideAddress[] = u"" VEDHOLT_USER_GUIDE_URL u"?page_id=4325";
