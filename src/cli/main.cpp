@@ -1,0 +1,47 @@
+#include "cli/textcommand.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+QByteArray readStandardInput()
+{
+    QByteArray input;
+    char buffer[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+        input.append(buffer, static_cast<qsizetype>(n));
+    return input;
+}
+
+bool write(const QByteArray &bytes, std::FILE *stream)
+{
+    const auto size = static_cast<std::size_t>(bytes.size());
+    return std::fwrite(bytes.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
+}
+
+} // namespace
+
+// Takes no QCoreApplication: nothing here needs an event loop, and the arguments are decoded as the
+// system's locale encodes them.
+int main(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+
+    QByteArray out;
+    QByteArray err;
+    const int status = vedholt::cli::runCommand(args, readStandardInput, out, err);
+    const bool written = write(out, stdout);
+    write(err, stderr);
+    if (!written) {
+        std::fputs("vedholt-text: cannot write standard output\n", stderr);
+        return vedholt::cli::Message;
+    }
+    return status;
+}

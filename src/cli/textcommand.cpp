@@ -1,0 +1,341 @@
+#include "cli/textcommand.h"
+
+#include "article/htmlfragment.h"
+#include "article/preformat.h"
+#include "article/suitsymbols.h"
+#include "deal/clipboarddeal.h"
+#include "deal/dealervulnerability.h"
+#include "deal/dealfields.h"
+#include "deal/diagramblock.h"
+#include "handimport/candidates.h"
+#include "handimport/conversion.h"
+#include "handimport/handanalysis.h"
+#include "text/editorappend.h"
+#include "text/failure.h"
+#include "text/linelist.h"
+#include "text/strings.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <exception>
+#include <new>
+#include <optional>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::cli {
+
+namespace {
+
+// Arguments or input the command cannot take; the usage follows the reason.
+struct UsageError
+{
+    QString reason;
+};
+
+// A plain message box of the editor: shown as it is, no "." added.
+struct ShownMessage
+{
+    QString text;
+};
+
+// The error box adds a "." after a last character that comes after "." in code order, so that the
+// message reads as a sentence; a failure reaches standard error the same way.
+QString errorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+// The text as the editor holds it once pasted: CR LF, a lone CR and a lone LF each become CR LF.
+QString withCrLfBreaks(QStringView text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            result += u"\r\n";
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// UTF-8 cannot carry half a character: a lone surrogate that a transformation leaves (one that drops
+// a fixed number of code units, say) is written as U+FFFD instead of the "?" Qt would write.
+QByteArray utf8(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text.toUtf8();
+}
+
+// A selection edge between the two halves of a character would cut it in two; the editor's caret
+// never stands there.
+void expectWholeCharacters(QStringView text, int start, int length)
+{
+    const auto splits = [text](qsizetype at) {
+        return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+    };
+    const qsizetype first = std::clamp<qsizetype>(start, 0, text.size());
+    const qsizetype last = first + std::clamp<qsizetype>(length, 0, text.size() - first);
+    if (splits(first) || splits(last))
+        throw UsageError { u"the selection %1 %2 cuts a character in two"_s.arg(start).arg(length) };
+}
+
+int readNumber(const QString &argument)
+{
+    if (const auto value = text::TryStrToInt(argument))
+        return *value;
+    throw UsageError { errorBoxText(u"'%1' is not a valid integer value"_s.arg(argument)) };
+}
+
+void expectArguments(const QStringList &args, qsizetype count)
+{
+    if (args.size() - 1 > count)
+        throw UsageError { u"too many arguments for %1"_s.arg(args.front()) };
+    if (args.size() - 1 < count)
+        throw UsageError { u"%1 needs %2 argument(s)"_s.arg(args.front()).arg(count) };
+}
+
+handimport::InputLayout parseLayout(const QStringList &args)
+{
+    QString name = u"nv"_s; // the Input menu's mark at start
+    const QStringList options = args.mid(1);
+    if (options.size() == 2 && options[0] == u"--layout")
+        name = options[1];
+    else if (options.size() == 1 && options[0].startsWith(u"--layout="))
+        name = options[0].sliced(9);
+    else if (!options.isEmpty())
+        throw UsageError { u"convert takes only --layout nv|n|diagram|bbo"_s };
+
+    if (name == u"nv")
+        return handimport::InputLayout::NorthWestEastSouth;
+    if (name == u"n")
+        return handimport::InputLayout::NorthEastSouthWest;
+    if (name == u"diagram")
+        return handimport::InputLayout::Diagram;
+    if (name == u"bbo")
+        return handimport::InputLayout::Bbo;
+    throw UsageError { u"unknown layout '%1' (nv, n, diagram or bbo)"_s.arg(name) };
+}
+
+// The deal fields from lines "EditNN=text"; the text is everything after the first "=", blanks
+// included, as an edit field holds it. Empty lines are passed over; a field named twice is refused,
+// since one of the two texts would be lost without a word.
+deal::DealFields parseFields(QStringView input)
+{
+    deal::DealFields fields;
+    QSet<int> given;
+    const QStringList lines = text::splitLines(input);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (line.isEmpty())
+            continue;
+        const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+        const auto number = line.size() >= 7 && line.startsWith(u"Edit") && digit(line[4]) && digit(line[5])
+                && line[6] == u'='
+            ? text::TryStrToInt(QStringView(line).sliced(4, 2))
+            : std::nullopt;
+        if (!number || *number < deal::DealFields::First || *number > deal::DealFields::Last)
+            throw UsageError { u"input line %1 is not EditNN=text with NN from 17 to 38"_s.arg(i + 1) };
+        if (given.contains(*number))
+            throw UsageError { u"input line %1 names Edit%2 a second time"_s.arg(i + 1).arg(*number) };
+        given.insert(*number);
+        fields[*number] = line.sliced(7);
+    }
+    return fields;
+}
+
+QString analyse(QStringView input)
+{
+    // "Analysér" clears the article and appends one line per input line.
+    QStringList analysed;
+    for (const QString &line : text::splitLines(input))
+        analysed.append(handimport::AnalyseHandLine(line));
+    return text::AppendedLines(true, analysed);
+}
+
+QString candidates(QStringView input)
+{
+    QStringList found;
+    for (const QString &line : text::splitLines(input)) {
+        if (auto candidate = handimport::FindCandidateLine(line))
+            found.append(std::move(*candidate));
+    }
+    return text::AppendedLines(true, found);
+}
+
+QString convert(const QString &input, handimport::InputLayout layout)
+{
+    // Outside a window nothing wraps, so the editor's display lines are the text's own lines.
+    const auto conversion = handimport::ConvertCardDistribution(text::splitLines(input), input, layout);
+    if (conversion.message)
+        throw ShownMessage { *conversion.message };
+    return text::AppendedLines(true, conversion.lines);
+}
+
+QString clipboardDeal(QStringView input)
+{
+    QString listing;
+    for (const deal::FieldAssignment &assignment : deal::ParseClipboardDeal(input))
+        listing += u"Edit"_s + text::IntToStr(assignment.edit) + u'=' + assignment.text + u'\n';
+    return listing;
+}
+
+QString dealer(const QString &board)
+{
+    if (const auto text = deal::DealerVulnerability(text::StrToInt(board)))
+        return *text + u'\n';
+    return {}; // the field keeps its text
+}
+
+QString run(const QStringList &args, const std::function<QByteArray()> &readInput)
+{
+    if (args.isEmpty())
+        throw UsageError { u"no command given"_s };
+    const QString &command = args.front();
+    const auto input = [&readInput] { return QString::fromUtf8(readInput()); };
+
+    if (command == u"html") {
+        expectArguments(args, 0);
+        return article::BuildHtmlFragment(input());
+    }
+    if (command == u"suits") {
+        expectArguments(args, 0);
+        return article::InsertSuitSymbols(input());
+    }
+    if (command == u"pre-all") {
+        expectArguments(args, 0);
+        return article::WrapAllInPre(input());
+    }
+    if (command == u"pre") {
+        expectArguments(args, 2);
+        const int start = readNumber(args[1]);
+        const int length = readNumber(args[2]);
+        const QString text = withCrLfBreaks(input());
+        expectWholeCharacters(text, start, length);
+        return article::WrapSelectionInPre(text, start, length);
+    }
+    if (command == u"analyse") {
+        expectArguments(args, 0);
+        return analyse(input());
+    }
+    if (command == u"candidates") {
+        expectArguments(args, 0);
+        return candidates(input());
+    }
+    if (command == u"convert") {
+        const auto layout = parseLayout(args);
+        return convert(input(), layout);
+    }
+    if (command == u"diagram") {
+        expectArguments(args, 0);
+        return text::AppendedLines(true, deal::BuildDiagramBlock(parseFields(input())).lines());
+    }
+    if (command == u"clipboard-deal") {
+        expectArguments(args, 0);
+        return clipboardDeal(input());
+    }
+    if (command == u"dealer") {
+        expectArguments(args, 1);
+        return dealer(args[1]);
+    }
+    throw UsageError { u"unknown command '%1'"_s.arg(command) };
+}
+
+} // namespace
+
+QString usage()
+{
+    return uR"(Usage: vedholt-text COMMAND [ARGUMENTS] < input > output
+
+Runs one of the editor's transformations on the UTF-8 text read from standard input and writes the
+result as UTF-8 to standard output, exactly as the editor would hold it: CR LF after every line the
+transformation writes. Input bytes that are not UTF-8 are read as U+FFFD, and so is written half a
+character (a lone UTF-16 surrogate) that a transformation cutting a fixed number of code units leaves.
+
+Article:
+  html               the article as an HTML fragment ("Send html-kode til clipboard")
+  suits              suit letters S, H, R, K as symbols where they stand for suits ("Indsæt korttegn")
+  pre-all            the whole article in one <pre> block ("Præformattér alt")
+  pre START LENGTH   the LENGTH characters after the first START in a <pre> block ("Præformattér
+                     markeret tekst"). Both count UTF-16 code units, every line break of the input
+                     taken as CR LF and counted as two, as the editor counts its selection; values
+                     outside the text are brought inside it, and an edge inside a character is refused.
+
+Import page, each input line read as one editor line (nothing wraps outside a window); the output is
+what the article editor holds afterwards when it was empty before:
+  analyse            every line as a compact card string ("Analysér")
+  candidates         the lines that look like hands, marked <test> ("Find kandidat")
+  convert [--layout nv|n|diagram|bbo]
+                     the card distribution as a text diagram ("Konvertér"): nv lines in the order
+                     N, V, Ø, S (the default, as the editor starts); n in the order N, Ø, S, V;
+                     diagram a diagram copied as text; bbo one card to a line under each suit symbol
+
+Deal page:
+  diagram            the diagram block ("Indsæt diagram") of the deal fields given on standard input
+                     as lines EditNN=text, NN from 17 to 38; a field not given is empty
+  clipboard-deal     the fields a deal copied as text fills ("Indsæt fra clipboard"), one line
+                     EditNN=text each, in the order they are filled, LF after each
+  dealer N           dealer and vulnerability of board N ("Giver/zone") and LF; nothing for a board
+                     of 0 or below, which leaves the field as it is. Reads no input.
+
+  --help, -h         this text
+
+Exit status: 0 done; 1 the editor would have shown a message instead of a result: the message goes
+to standard error and nothing to standard output; 2 bad usage or input that is not in the form a
+command reads: the reason and this text go to standard error.
+
+Examples:
+  printf 'Syd spillede 4S\r\n' | vedholt-text suits
+  vedholt-text clipboard-deal < deal.txt | vedholt-text diagram
+)"_s;
+}
+
+int runCommand(
+    const QStringList &args, const std::function<QByteArray()> &readInput, QByteArray &out, QByteArray &err)
+{
+    out.clear();
+    err.clear();
+    if (args.size() == 1 && (args.front() == u"--help" || args.front() == u"-h")) {
+        out = usage().toUtf8();
+        return Done;
+    }
+    try {
+        out = utf8(run(args, readInput));
+        return Done;
+    } catch (const UsageError &error) {
+        err = (u"vedholt-text: "_s + error.reason + u"\n\n"_s + usage()).toUtf8();
+        return BadUsage;
+    } catch (const ShownMessage &message) {
+        err = (message.text + u'\n').toUtf8();
+    } catch (const Failure &failure) {
+        err = (errorBoxText(failure.message()) + u'\n').toUtf8();
+    } catch (const std::bad_alloc &) {
+        err = "Out of memory.\n";
+    } catch (const std::exception &failure) {
+        err = (errorBoxText(QString::fromUtf8(failure.what())) + u'\n').toUtf8();
+    }
+    out.clear();
+    return Message;
+}
+
+int runCommand(const QStringList &args, const QByteArray &input, QByteArray &out, QByteArray &err)
+{
+    return runCommand(
+        args, [&input] { return input; }, out, err);
+}
+
+} // namespace vedholt::cli

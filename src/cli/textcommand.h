@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The command line of vedholt-text: one of the editor's transformations on UTF-8 text.
+namespace vedholt::cli {
+
+// What the process ends with: done, a message the editor would have shown (on standard error), or
+// arguments or input that the command cannot take (the reason and the usage on standard error).
+enum ExitStatus { Done = 0, Message = 1, BadUsage = 2 };
+
+// The text that --help prints.
+QString usage();
+
+// Runs the command that args names (the arguments after the program's name). readInput is called at
+// most once, and only by a command that reads standard input, so that "dealer 5" or "--help" never
+// waits for a terminal. out receives the result as UTF-8, err a message; on an exit status other
+// than Done out stays empty, so a failed command never leaves half a result.
+int runCommand(
+    const QStringList &args, const std::function<QByteArray()> &readInput, QByteArray &out, QByteArray &err);
+
+// The same with the whole input given at once.
+int runCommand(const QStringList &args, const QByteArray &input, QByteArray &out, QByteArray &err);
+
+} // namespace vedholt::cli

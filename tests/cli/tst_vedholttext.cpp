@@ -1,0 +1,417 @@
+#include "cli/textcommand.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace vedholt::cli;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray lines(const QStringList &lines, const char *breakAfter = "\r\n")
+{
+    QByteArray text;
+    for (const QString &line : lines)
+        text += line.toUtf8() + breakAfter;
+    return text;
+}
+
+QByteArray usageError(const char *reason)
+{
+    return "vedholt-text: " + QByteArray(reason) + "\n\n" + usage().toUtf8();
+}
+
+// One deal in the converter's layouts; each gives convertedDeal.
+const QStringList lineOrderDeal {
+    u"♠ K D 5"_s,
+    u"♥ A 10 9 8"_s,
+    u"♦ kn 7 2"_s,
+    u"♣ A Q 4 3"_s,
+    u"♠ 10 9 8 4     ♠ A J 7 3"_s,
+    u"♥ K 6 5 2     ♥ Q 7"_s,
+    u"♦ A 10 3       ♦ K Q 9 8 6"_s,
+    u"♣ K 9         ♣ J 8 6"_s,
+    u"♠ A 6 2"_s,
+    u"♥ J 4 3"_s,
+    u"♦ Q 5 4"_s,
+    u"♣ J 10 7 6 5"_s,
+};
+
+const QStringList northLines { u"♠ K D 5"_s, u"♥ A 10 9 8"_s, u"♦ kn 7 2"_s, u"♣ A Q 4 3"_s };
+const QStringList westLines { u"♠ 10 9 8 4"_s, u"♥ K 6 5 2"_s, u"♦ A 10 3"_s, u"♣ K 9"_s };
+const QStringList eastLines { u"♠ A J 7 3"_s, u"♥ Q 7"_s, u"♦ K Q 9 8 6"_s, u"♣ J 8 6"_s };
+const QStringList southLines { u"♠ A 6 2"_s, u"♥ J 4 3"_s, u"♦ Q 5 4"_s, u"♣ J 10 7 6 5"_s };
+
+const QStringList diagramDeal {
+    u"Nord\tK D 5"_s,
+    u"E 10 9 8"_s,
+    u"kn 7 2"_s,
+    u"E D 4 3"_s,
+    u"10 9 8 4\tE B 7 3"_s,
+    u"K 6 5 2  D 7"_s,
+    u"E 10 3\t\tK D 9 8 6"_s,
+    u"K 9\tB 8 6"_s,
+    u"E 6 2"_s,
+    u"B 4 3"_s,
+    u"D 5 4"_s,
+    u"B 10 7 6 5"_s,
+};
+
+// South, West, North, East, each from clubs up, one card to a line under its suit symbol.
+QByteArray bboDeal(int runs = 16)
+{
+    const QStringList holdings { u"♣J10765"_s, u"♦Q54"_s, u"♥J43"_s, u"♠A62"_s, u"♣K9"_s, u"♦A103"_s,
+        u"♥K652"_s, u"♠10984"_s, u"♣AQ43"_s, u"♦J72"_s, u"♥A1098"_s, u"♠KQ5"_s, u"♣J86"_s, u"♦KQ986"_s,
+        u"♥Q7"_s, u"♠AJ73"_s };
+    QStringList text { u"Spil 14"_s, u"Syd"_s };
+    for (int k = 0; k < runs; ++k) {
+        const QString &run = holdings[k];
+        text << run.first(1);
+        for (qsizetype i = 1; i < run.size(); ++i) {
+            const bool ten = run[i] == u'1';
+            text << (ten ? u"10"_s : run.sliced(i, 1));
+            i += ten ? 1 : 0;
+        }
+    }
+    return lines(text, "\n");
+}
+
+// The 13 lines "Konvertér" appends, an empty one first, each ending in CR LF in an empty article.
+const QStringList convertedDeal {
+    QString(),
+    u"        ♠ KD5"_s,
+    u"        ♥ ET98"_s,
+    u"        ♦ B72"_s,
+    u"        ♣ ED43"_s,
+    u"♠ T984          ♠ EB73"_s,
+    u"♥ K652          ♥ D7"_s,
+    u"♦ ET3           ♦ KD986"_s,
+    u"♣ K9            ♣ B86"_s,
+    u"        ♠ E62"_s,
+    u"        ♥ B43"_s,
+    u"        ♦ D54"_s,
+    u"        ♣ BT765"_s,
+};
+
+const QStringList dealFieldLines {
+    u"Edit33=22.08.2021"_s,
+    u"Edit34=Klubaften"_s,
+    u"Edit35=Par 3"_s,
+    u"Edit36=Par 6"_s,
+    u"Edit37=14"_s,
+    u"Edit38=Ø/Ingen"_s,
+    u"Edit17=KD5"_s,
+    u"Edit18=E843"_s,
+    u"Edit19=T72"_s,
+    u"Edit20=K96"_s,
+    u"Edit21=BT94"_s,
+    u"Edit22=K5"_s,
+    u"Edit23=EK3"_s,
+    u"Edit24=D853"_s,
+    u"Edit25=873"_s,
+    u"Edit26=DBT62"_s,
+    u"Edit27=D9"_s,
+    u"Edit28=E74"_s,
+    u"Edit29=E62"_s,
+    u"Edit30=97"_s,
+    u"Edit31=B8654"_s,
+    u"Edit32=BT2"_s,
+};
+
+const QStringList dealBlock {
+    u"<pre>"_s,
+    u"22.08.2021 Klubaften"_s,
+    u"NS:Par 3"_s,
+    u"ØV:Par 6"_s,
+    u"14      ♠ KD5"_s,
+    u"Ø/Ingen ♥ E843"_s,
+    u"        ♦ T72"_s,
+    u"        ♣ K96"_s,
+    u"♠ BT94          ♠ 873"_s,
+    u"♥ K5            ♥ DBT62"_s,
+    u"♦ EK3           ♦ D9"_s,
+    u"♣ D853          ♣ E74"_s,
+    u"        ♠ E62"_s,
+    u"        ♥ 97"_s,
+    u"        ♦ B8654"_s,
+    u"        ♣ BT2"_s,
+    QString(),
+    u"Ø       S       V       N"_s,
+    QString(),
+    QString(),
+    u"Udspil: "_s,
+    u"</pre>"_s,
+};
+
+// What follows "<pre>" and the heading lines when every deal field is empty.
+const QStringList emptyDealBody { u"        ♠ "_s, u"        ♥ "_s, u"        ♦ "_s, u"        ♣ "_s,
+    u"♠               ♠ "_s, u"♥               ♥ "_s, u"♦               ♦ "_s, u"♣               ♣ "_s,
+    u"        ♠ "_s, u"        ♥ "_s, u"        ♦ "_s, u"        ♣ "_s, QString(), QString(), QString(),
+    u"Udspil: "_s, u"</pre>"_s };
+
+// A deal copied from a web page: a blank line after the dealer line, one of two blanks among the
+// hands, West's hearts a void, South's spades in lower case.
+const QStringList copiedDeal { u"14"_s, u"Øst / -"_s, QString(), u"♠ KD5"_s, u"♥ E843"_s, u"♦ T72"_s,
+    u"♣ K96"_s, u"♠ BT94"_s, u"♥"_s, u"♦ EK53"_s, u"♣ D8543"_s, u"♠ 873"_s, u"♥ KDBT62"_s, u"♦ D9"_s,
+    u"♣ E7"_s, u"  "_s, u"♠ e62"_s, u"♥ 975"_s, u"♦ B864"_s, u"♣ BT2"_s };
+
+const QStringList copiedDealFields { u"Edit37=14"_s, u"Edit38=Ø/Ingen"_s, u"Edit17=KD5"_s, u"Edit18=E843"_s,
+    u"Edit19=T72"_s, u"Edit20=K96"_s, u"Edit21=BT94"_s, u"Edit22=-"_s, u"Edit23=EK53"_s, u"Edit24=D8543"_s,
+    u"Edit25=873"_s, u"Edit26=KDBT62"_s, u"Edit27=D9"_s, u"Edit28=E7"_s, u"Edit29=E62"_s, u"Edit30=975"_s,
+    u"Edit31=B864"_s, u"Edit32=BT2"_s };
+
+const QByteArray replacement = "\xEF\xBF\xBD"; // U+FFFD
+
+} // namespace
+
+class TestVedholtText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void commands_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("expectedOut");
+        QTest::addColumn<QByteArray>("expectedErr");
+        QTest::addColumn<int>("expectedStatus");
+
+        // Article commands.
+        QTest::newRow("html: block lines get no <br>, hearts and diamonds red")
+            << QStringList { u"html"_s }
+            << lines({ u"Her er dagens spil:"_s, QString(), u"<pre>"_s, u"Ø/Ingen ♥ E843"_s, u"</pre>"_s,
+                   u"4♥ efter ♦-udspil."_s })
+            << lines({ u"Her er dagens spil:<br>"_s, u"<br>"_s, u"<pre>"_s,
+                   u"Ø/Ingen <span style=\"color: #ff0000;\">♥</span> E843"_s, u"</pre>"_s,
+                   u"4<span style=\"color: #ff0000;\">♥</span> efter "
+                   u"<span style=\"color: #ff0000;\">♦</span>-udspil.<br>"_s })
+            << QByteArray() << int(Done);
+        QTest::newRow("html: empty article gives nothing")
+            << QStringList { u"html"_s } << QByteArray() << QByteArray() << QByteArray() << int(Done);
+        QTest::newRow("html: NUL is an ordinary character")
+            << QStringList { u"html"_s } << QByteArray("a\0b", 3) << QByteArray("a\0b<br>\r\n", 9)
+            << QByteArray() << int(Done);
+        QTest::newRow("suits: LF lines come back with CR LF, a final one added")
+            << QStringList { u"suits"_s } << QByteArray("Syd spillede 4S og 3NT\nSEK53")
+            << lines({ u"Syd spillede 4♠ og 3NT"_s, u"♠EK53"_s }) << QByteArray() << int(Done);
+        QTest::newRow("suits: bytes that are not UTF-8 are read as U+FFFD")
+            << QStringList { u"suits"_s } << QByteArray("4S\xFF") << "4\xE2\x99\xA0" + replacement + "\r\n"
+            << QByteArray() << int(Done);
+        QTest::newRow("pre-all: old markers dropped, one block")
+            << QStringList { u"pre-all"_s } << lines({ u"x"_s, u"<pre>"_s, u"y"_s, u"</pre>"_s })
+            << lines({ u"<pre>"_s, u"x"_s, u"y"_s, u"</pre>"_s }) << QByteArray() << int(Done);
+        QTest::newRow("pre: selection inside a line splits it")
+            << QStringList { u"pre"_s, u"2"_s, u"2"_s } << QByteArray("abcdef")
+            << lines({ u"ab"_s, u"<pre>"_s, u"cd"_s, u"</pre>"_s, u"ef"_s }) << QByteArray() << int(Done);
+        // In the editor's text A CR LF B CR LF C the B stands at offset 3, whatever breaks the input had.
+        QTest::newRow("pre: LF counted as CR LF")
+            << QStringList { u"pre"_s, u"3"_s, u"1"_s } << QByteArray("A\nB\nC")
+            << lines({ u"A"_s, QString(), u"<pre>"_s, u"B"_s, u"</pre>"_s, QString(), u"C"_s })
+            << QByteArray() << int(Done);
+        QTest::newRow("pre: caret alone gives an empty block")
+            << QStringList { u"pre"_s, u"2"_s, u"0"_s } << QByteArray("abc")
+            << lines({ u"ab"_s, u"<pre>"_s, u"</pre>"_s, u"c"_s }) << QByteArray() << int(Done);
+        QTest::newRow("pre: a start past the end is the end")
+            << QStringList { u"pre"_s, u"99"_s, u"5"_s } << QByteArray("abc")
+            << lines({ u"abc"_s, u"<pre>"_s, u"</pre>"_s, QString() }) << QByteArray() << int(Done);
+        QTest::newRow("pre: an edge inside an emoji is refused")
+            << QStringList { u"pre"_s, u"1"_s, u"0"_s } << QByteArray("\xF0\x9F\x98\x80x") << QByteArray()
+            << usageError("the selection 1 0 cuts a character in two") << int(BadUsage);
+        QTest::newRow("pre: a start that is no number")
+            << QStringList { u"pre"_s, u"x"_s, u"1"_s } << QByteArray("abc") << QByteArray()
+            << usageError("'x' is not a valid integer value.") << int(BadUsage);
+
+        // Import page commands.
+        QTest::newRow("analyse: one output line per input line, empty ones too")
+            << QStringList { u"analyse"_s } << QByteArray("\xE2\x99\xA0 A K 10 5\r\nNord:\nK\t\t5")
+            << lines({ u"♠EKT5"_s, QString(), u"K\\5"_s }) << QByteArray() << int(Done);
+        QTest::newRow("analyse: empty input leaves the article empty")
+            << QStringList { u"analyse"_s } << QByteArray() << QByteArray() << QByteArray() << int(Done);
+        QTest::newRow("candidates: marked, card string, too long skipped")
+            << QStringList { u"candidates"_s }
+            << lines({ u"♠ A K 10 5"_s, u"K D 9"_s, u"KD9"_s, QString(30, u'K'), u"EK"_s })
+            << lines({ u"<test>♠AK105"_s, u"K\\D\\9"_s, u"<test>KD9"_s, u"EK"_s }) << QByteArray()
+            << int(Done);
+        QTest::newRow("convert: line order is the default layout")
+            << QStringList { u"convert"_s } << lines(lineOrderDeal) << lines(convertedDeal) << QByteArray()
+            << int(Done);
+        // With 16 lines the hands' order tells the two line orders apart.
+        QTest::newRow("convert --layout nv: 16 lines in the order N, V, Ø, S")
+            << QStringList { u"convert"_s, u"--layout"_s, u"nv"_s }
+            << lines(northLines + westLines + eastLines + southLines) << lines(convertedDeal) << QByteArray()
+            << int(Done);
+        QTest::newRow("convert --layout n: 16 lines in the order N, Ø, S, V")
+            << QStringList { u"convert"_s, u"--layout"_s, u"n"_s }
+            << lines(northLines + eastLines + southLines + westLines) << lines(convertedDeal) << QByteArray()
+            << int(Done);
+        QTest::newRow("convert --layout=diagram")
+            << QStringList { u"convert"_s, u"--layout=diagram"_s } << lines(diagramDeal)
+            << lines(convertedDeal) << QByteArray() << int(Done);
+        QTest::newRow("convert --layout bbo")
+            << QStringList { u"convert"_s, u"--layout"_s, u"bbo"_s } << bboDeal() << lines(convertedDeal)
+            << QByteArray() << int(Done);
+        QTest::newRow("convert: four lines are one hand")
+            << QStringList { u"convert"_s } << lines(northLines) << lines(convertedDeal.first(5))
+            << QByteArray() << int(Done);
+        // A plain message box: shown as it is, without the error box's added ".".
+        QTest::newRow("convert diagram: not 12 lines is the box's message")
+            << QStringList { u"convert"_s, u"--layout"_s, u"diagram"_s } << lines(diagramDeal.first(11))
+            << QByteArray()
+            << QByteArray("Et diagram skal indeholde pr\xC3\xA6"
+                          "cis 12 linier med indhold\n")
+            << int(Message);
+        QTest::newRow("convert nv: nine lines are no deal")
+            << QStringList { u"convert"_s } << lines(lineOrderDeal.first(9)) << QByteArray()
+            << QByteArray("Inds\xC3\xA6t 4, 8, 12 eller 16 linier med indhold\n") << int(Message);
+        QTest::newRow("convert bbo: fifteen runs are too few")
+            << QStringList { u"convert"_s, u"--layout"_s, u"bbo"_s } << bboDeal(15) << QByteArray()
+            << QByteArray("Fra BBO: fandt kun 15 af 16 farver\n") << int(Message);
+        QTest::newRow("convert: unknown layout")
+            << QStringList { u"convert"_s, u"--layout"_s, u"pbn"_s } << QByteArray() << QByteArray()
+            << usageError("unknown layout 'pbn' (nv, n, diagram or bbo)") << int(BadUsage);
+
+        // Deal page commands.
+        QTest::newRow("diagram: every field given")
+            << QStringList { u"diagram"_s } << lines(dealFieldLines, "\n") << lines(dealBlock) << QByteArray()
+            << int(Done);
+        QTest::newRow("diagram: no fields gives the 18 lines of an empty deal")
+            << QStringList { u"diagram"_s } << QByteArray()
+            << lines(QStringList { u"<pre>"_s } + emptyDealBody) << QByteArray() << int(Done);
+        // Only the event given: the date/event line starts with the blank that separates them.
+        QTest::newRow("diagram: a field's text keeps its blanks and any '='")
+            << QStringList { u"diagram"_s } << QByteArray("Edit34= a=b \n")
+            << lines(QStringList { u"<pre>"_s, u"  a=b "_s } + emptyDealBody) << QByteArray() << int(Done);
+        QTest::newRow("diagram: a line that names no field")
+            << QStringList { u"diagram"_s } << QByteArray("Edit17=KD5\nEdit16=x\n") << QByteArray()
+            << usageError("input line 2 is not EditNN=text with NN from 17 to 38") << int(BadUsage);
+        QTest::newRow("diagram: a field named twice")
+            << QStringList { u"diagram"_s } << QByteArray("Edit17=KD5\nEdit17=AKQ\n") << QByteArray()
+            << usageError("input line 2 names Edit17 a second time") << int(BadUsage);
+        QTest::newRow("clipboard-deal: a copied deal, blank lines skipped")
+            << QStringList { u"clipboard-deal"_s } << lines(copiedDeal) << lines(copiedDealFields, "\n")
+            << QByteArray() << int(Done);
+        // "♠" and the first half of the emoji are the two-character prefix that is dropped.
+        QTest::newRow("clipboard-deal: half a character left is written as U+FFFD")
+            << QStringList { u"clipboard-deal"_s } << QByteArray("1\nNord\n\xE2\x99\xA0\xF0\x9F\x98\x80\n")
+            << "Edit37=1\nEdit38=N/\nEdit17=" + replacement + "\n"
+            << QByteArray() << int(Done);
+        QTest::newRow("clipboard-deal: blank lines only fill nothing")
+            << QStringList { u"clipboard-deal"_s } << QByteArray(" \r\n\t\r\n") << QByteArray()
+            << QByteArray() << int(Done);
+        QTest::newRow("dealer: board 17 starts the cycle again")
+            << QStringList { u"dealer"_s, u"17"_s } << QByteArray() << QByteArray("N/Ingen\n") << QByteArray()
+            << int(Done);
+        QTest::newRow("dealer: hexadecimal board $10")
+            << QStringList { u"dealer"_s, u"$10"_s } << QByteArray() << QByteArray("V/\xC3\x98V\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("dealer: board 0 has none, the field keeps its text") << QStringList { u"dealer"_s,
+            u"0"_s } << QByteArray() << QByteArray() << QByteArray() << int(Done);
+        // The error box adds the "." that the conversion message lacks.
+        QTest::newRow("dealer: the field's prompt is no number")
+            << QStringList { u"dealer"_s, u"Spil nummer"_s } << QByteArray() << QByteArray()
+            << QByteArray("'Spil nummer' is not a valid integer value.\n") << int(Message);
+        QTest::newRow("dealer: a blank after the number")
+            << QStringList { u"dealer"_s, u"5 "_s } << QByteArray() << QByteArray()
+            << QByteArray("'5 ' is not a valid integer value.\n") << int(Message);
+
+        // Usage.
+        QTest::newRow("--help prints the usage")
+            << QStringList { u"--help"_s } << QByteArray() << usage().toUtf8() << QByteArray() << int(Done);
+        QTest::newRow("no command") << QStringList() << QByteArray() << QByteArray()
+                                    << usageError("no command given") << int(BadUsage);
+        QTest::newRow("unknown command") << QStringList { u"pbn"_s } << QByteArray() << QByteArray()
+                                         << usageError("unknown command 'pbn'") << int(BadUsage);
+        QTest::newRow("html takes no argument")
+            << QStringList { u"html"_s, u"x"_s } << QByteArray() << QByteArray()
+            << usageError("too many arguments for html") << int(BadUsage);
+        QTest::newRow("dealer needs its board number")
+            << QStringList { u"dealer"_s } << QByteArray() << QByteArray()
+            << usageError("dealer needs 1 argument(s)") << int(BadUsage);
+    }
+
+    void commands()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, expectedOut);
+        QFETCH(QByteArray, expectedErr);
+        QFETCH(int, expectedStatus);
+
+        QByteArray out;
+        QByteArray err;
+        const int status = runCommand(args, input, out, err);
+        QCOMPARE(out, expectedOut);
+        QCOMPARE(err, expectedErr);
+        QCOMPARE(status, expectedStatus);
+    }
+
+    void inputReadOnlyWhenNeeded_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("dealer reads no input") << QStringList { u"dealer"_s, u"5"_s } << false;
+        QTest::newRow("--help reads no input") << QStringList { u"--help"_s } << false;
+        QTest::newRow("bad usage reads no input") << QStringList { u"html"_s, u"x"_s } << false;
+        QTest::newRow("html reads it once") << QStringList { u"html"_s } << true;
+    }
+
+    void inputReadOnlyWhenNeeded()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, reads);
+        int calls = 0;
+        QByteArray out;
+        QByteArray err;
+        runCommand(
+            args,
+            [&calls] {
+                ++calls;
+                return QByteArray("x");
+            },
+            out, err);
+        QCOMPARE(calls, reads ? 1 : 0);
+    }
+
+    // The program itself: bytes through standard input and output unchanged, the status passed on.
+    void builtProgram_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("expectedOut");
+        QTest::addColumn<QByteArray>("expectedErr");
+        QTest::addColumn<int>("expectedStatus");
+        QTest::newRow("suits through a pipe")
+            << QStringList { u"suits"_s } << QByteArray("2H 3R\n")
+            << QByteArray("2\xE2\x99\xA5 3\xE2\x99\xA6\r\n") << QByteArray() << int(Done);
+        QTest::newRow("a message on standard error, status 1")
+            << QStringList { u"dealer"_s, u"x"_s } << QByteArray() << QByteArray()
+            << QByteArray("'x' is not a valid integer value.\n") << int(Message);
+        QTest::newRow("Danish arguments decoded")
+            << QStringList { u"convert"_s, u"--layout"_s, u"dårlig"_s } << QByteArray() << QByteArray()
+            << usageError("unknown layout 'd\xC3\xA5rlig' (nv, n, diagram or bbo)") << int(BadUsage);
+    }
+
+    void builtProgram()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, expectedOut);
+        QFETCH(QByteArray, expectedErr);
+        QFETCH(int, expectedStatus);
+
+        QProcess program;
+        program.start(QStringLiteral(VEDHOLT_TEXT_EXECUTABLE), args);
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        program.write(input);
+        program.closeWriteChannel();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.readAllStandardOutput(), expectedOut);
+        QCOMPARE(program.readAllStandardError(), expectedErr);
+        QCOMPARE(program.exitCode(), expectedStatus);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestVedholtText)
+#include "tst_vedholttext.moc"
