@@ -2,12 +2,11 @@
 
 #include "ui/fonts.h"
 #include "ui/memo.h"
+#include "ui/placement.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace vedholt;
@@ -39,41 +38,15 @@ TForm2::TForm2(QWidget *parent)
                    u"*Indsætter nu <br> i html-kode\r\n"_s);
 }
 
-namespace {
-
-// The window system's frame around a window's client area, as far as it has told us.
-QMargins frameMargins(const QWidget &window)
-{
-    const QRect inner = window.geometry();
-    const QRect outer = window.frameGeometry();
-    return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-        outer.bottom() - inner.bottom() };
-}
-
-} // namespace
-
 void TForm2::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    // Centred on the screen at every opening, frame included. Before the first showing the window
-    // system has not told us our frame yet, so the main window's stands in for it. A screen shorter
-    // than the window keeps the title bar on it, where the window can still be grabbed. The client
-    // area is placed, not the frame: before a window is mapped, X11 reads a position as the client's.
+    // Centred on the screen at every opening; the main window's frame stands in for ours until the
+    // window system has told us our own.
     const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
-    const QScreen *screen = main ? main->screen() : this->screen();
-    if (!screen)
-        return;
-    QMargins frame = frameMargins(*this);
-    if (frame.isNull() && main)
-        frame = frameMargins(*main);
-    const QRect available = screen->availableGeometry();
-    const QSize outer = size().grownBy(frame);
-    const QPoint frameTopLeft(
-        std::max(available.left(), available.left() + (available.width() - outer.width()) / 2),
-        std::max(available.top(), available.top() + (available.height() - outer.height()) / 2));
-    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+    ui::centreOnScreen(*this, main);
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)

@@ -16,10 +16,10 @@
 #include "ui/fonts.h"
 #include "ui/memo.h"
 #include "ui/messages.h"
+#include "ui/placement.h"
 #include "ui/stringgrid.h"
 
 #include <QLayout>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 
@@ -151,8 +151,7 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     if (!shown) {
         shown = true;
-        if (const QScreen *screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        ui::centreOnScreen(*this);
     }
     ui::runHandler([this] { FormShow(); });
 }

@@ -21,6 +21,11 @@ QAction *item(
     action->setObjectName(name);
     action->setCheckable(checkable);
     action->setChecked(checked);
+    if (checkable) {
+        // Qt flips a checkable item's mark when it is clicked; here a mark changes only when a handler
+        // sets it, so the flip is undone first (handlers connected later then write the marks).
+        QObject::connect(action, &QAction::triggered, action, [action](bool checked) { action->setChecked(!checked); });
+    }
     return action;
 }
 

@@ -302,6 +302,15 @@ private Q_SLOTS:
         QVERIFY(form->Dansk1->isChecked());
     }
 
+    void marksWithoutAHandlerStayAsTheyAre()
+    {
+        // clicking a checkable item changes no mark unless a handler sets one
+        form->Dansk1->trigger();
+        form->Svensk1->trigger();
+        QVERIFY(form->Dansk1->isChecked());
+        QVERIFY(!form->Svensk1->isChecked());
+    }
+
     void userGuideGoesToTheDesktopsOpener()
     {
         OpenerRecorder opener;

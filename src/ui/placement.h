@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace vedholt::ui {
+
+// Centres a top-level window on its screen, frame included. Until the window system has told a
+// window its frame (before it is first shown), the frame of frameLike stands in for it. On a screen
+// shorter than the window the title bar stays on the screen, where the window can still be grabbed.
+void centreOnScreen(QWidget &window, const QWidget *frameLike = nullptr);
+
+} // namespace vedholt::ui
