@@ -85,6 +85,7 @@ void TForm1::buildImportControls()
 {
     // Beyond the right edge or beneath PageControl2: out of the mouse's reach, in Tab's.
     Memo1 = memoAt(TabSheet1, QRect(679, 22, 273, 465), importInstructions);
+    Memo1->setAccessibleName(u"Import"_s);
     Button2 = buttonAt(TabSheet1, u"Memo1Clear"_s, 334, 792, 75);
     Button1 = buttonAt(TabSheet1, u"Konvertér"_s, 766, 493, 75);
     Button3 = buttonAt(TabSheet1, u"Memo2Clear"_s, 614, 493, 75);
@@ -97,6 +98,7 @@ void TForm1::buildTextPage()
     Memo2 = memoAt(TabSheet3, QRect(0, 81, TabSheet3->width(), TabSheet3->height() - 81), QString());
     Memo2->setFont(ui::pixelFont(courierNew, 13));
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->setAccessibleName(u"Artikel"_s);
 
     Panel4 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet3);
     Panel4->setGeometry(0, 0, TabSheet3->width(), 81);
@@ -139,11 +141,19 @@ void TForm1::buildDiagramPage()
     Edit34 = editAt(Panel3, 95, 46, 271);
     Edit35 = editAt(Panel3, 95, 76, 271);
     Edit36 = editAt(Panel3, 95, 106, 271);
+    // A screen reader cannot see which label stands beside a field, so each field carries its label's
+    // text; the board and dealer fields have no label and are named by their prompts.
+    Edit33->setAccessibleName(u"Dato"_s);
+    Edit34->setAccessibleName(u"Begivenhed"_s);
+    Edit35->setAccessibleName(u"NS"_s);
+    Edit36->setAccessibleName(u"ØV"_s);
 
     Panel1 = new ui::Panel(ui::Panel::Bevel::None, TabSheet12);
     Panel1->setGeometry(69, 209, 421, 654);
     Edit37 = editAt(Panel1, 16, 16, 94, u"Spil nummer"_s);
     Edit38 = editAt(Panel1, 16, 46, 94, u"Giver/zone"_s);
+    Edit37->setAccessibleName(u"Spil nummer"_s);
+    Edit38->setAccessibleName(u"Giver/zone"_s);
 
     // The compass: North top centre, West left, East right, South bottom centre; spades to clubs.
     struct Holding
@@ -162,10 +172,15 @@ void TForm1::buildDiagramPage()
         {Edit29, 146, 253, 121, 130, 253}, {Edit30, 146, 283, 121, 130, 283},
         {Edit31, 146, 313, 121, 130, 313}, {Edit32, 146, 343, 121, 130, 343},
     };
-    int suit = 0;
+    // Spoken names of the holding fields: the suit signs beside them say nothing to a screen reader.
+    const QString seatNames[] = {u"Nord"_s, u"Vest"_s, u"Øst"_s, u"Syd"_s};
+    const QString suitNames[] = {u"spar"_s, u"hjerter"_s, u"ruder"_s, u"klør"_s};
+    int n = 0;
     for (const Holding &h : holdings) {
-        suitLabelAt(Panel1, suitSigns[suit++ % 4], h.labelLeft, h.labelTop);
+        suitLabelAt(Panel1, suitSigns[n % 4], h.labelLeft, h.labelTop);
         h.edit = editAt(Panel1, h.left, h.top, h.width);
+        h.edit->setAccessibleName(seatNames[n / 4] + u' ' + suitNames[n % 4]);
+        ++n;
     }
 }
 
