@@ -9,7 +9,8 @@ namespace vedholt::text {
 namespace {
 constexpr char16_t CR = u'\r';
 constexpr char16_t LF = u'\n';
-const QString crlf = QStringLiteral("\r\n");
+// A constant expression, so that joining works during other files' static initialisation too.
+constexpr QStringView crlf = u"\r\n";
 } // namespace
 
 QStringList splitLines(QStringView text)
