@@ -1,6 +1,7 @@
 #include "handimport/candidates.h"
 
 #include "handimport/handanalysis.h"
+#include "handimport/handanalysis_p.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,11 +26,15 @@ bool holdsSuitSymbol(QStringView s)
 
 std::optional<QString> FindCandidateLine(QStringView line)
 {
-    const QString compact = CompactHandLine(line);
-    if (TranslateHonours(compact).size() >= CandidateLengthLimit)
+    // Worked on in a stack buffer: only the string returned is allocated.
+    detail::LineBuffer compact;
+    detail::compactInto(line, compact);
+    detail::Counter translated;
+    detail::translateInto(detail::view(compact), translated);
+    if (translated.count >= CandidateLengthLimit)
         return std::nullopt;
-    if (holdsSuitSymbol(compact))
-        return u"<test>"_s + compact;
+    if (holdsSuitSymbol(detail::view(compact)))
+        return u"<test>"_s + detail::view(compact);
 
     // The falling test looks at the line as read, however long: the gate above measured a text from
     // which blanks, hyphens and zeros were gone.

@@ -137,10 +137,12 @@ QStringList FormatConvertedDiagram(const Holdings &normalised)
     return lines;
 }
 
-QStringList KeptLines(const QStringList &lines)
+QStringList KeptLines(const QStringList &lines, qsizetype atMost)
 {
     QStringList kept;
     for (const QString &line : lines) {
+        if (kept.size() >= atMost)
+            break;
         QString trimmed = text::Trim(line);
         if (!trimmed.isEmpty())
             kept.append(std::move(trimmed));
@@ -276,7 +278,8 @@ ConversionResult ConvertCardDistribution(
 {
     switch (layout) {
     case InputLayout::Diagram:
-        if (const auto raw = DiagramRawHoldings(KeptLines(editorLines)))
+        // A 13th kept line already makes it no diagram: a pasted text can have a million lines.
+        if (const auto raw = DiagramRawHoldings(KeptLines(editorLines, 13)))
             return wholeDeal(*raw);
         return message(u"Et diagram skal indeholde præcis 12 linier med indhold"_s);
     case InputLayout::Bbo: {
@@ -290,7 +293,8 @@ ConversionResult ConvertCardDistribution(
         break;
     }
 
-    const QStringList kept = KeptLines(editorLines);
+    // Any count above 16 gives the message, so a 17th kept line ends the reading.
+    const QStringList kept = KeptLines(editorLines, 17);
     if (kept.size() == 4 || kept.size() == 8)
         return separateHands(kept);
     if (const auto raw = LineOrderRawHoldings(kept, layout))

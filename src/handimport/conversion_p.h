@@ -5,10 +5,13 @@
 
 #include "handimport/conversion.h"
 
+#include <limits>
+
 namespace vedholt::handimport {
 
-// The lines trimmed at both ends (characters up to U+0020), blank ones left out, in order.
-QStringList KeptLines(const QStringList &lines);
+// The lines trimmed at both ends (characters up to U+0020), blank ones left out, in order; at most
+// `atMost` of them, since a caller that tells counts up to n apart needs no more than n + 1.
+QStringList KeptLines(const QStringList &lines, qsizetype atMost = std::numeric_limits<qsizetype>::max());
 
 // A diagram line with its column gaps marked: a tab or two blanks become ";", runs of ";" shrink to
 // one and every blank goes. A ";" that only a blank kept apart from the next one stays doubled

@@ -1,10 +1,10 @@
 #include "handimport/handanalysis.h"
 
+#include "handimport/handanalysis_p.h"
+
 namespace vedholt::handimport {
 
 namespace {
-
-constexpr QChar Separator = u'\\';
 
 // A translated text this long is no hand, however it is written.
 constexpr qsizetype AnalysisLengthLimit = 40;
@@ -44,24 +44,9 @@ int CardValue(QChar c)
 
 QString CompactHandLine(QStringView line)
 {
-    // A separator is only written when a character other than a separator already stands before it
-    // and the last one written is not a separator, so none leads and runs shrink as they come.
     QString compact;
     compact.reserve(line.size());
-    for (const QChar c : line) {
-        QChar out = c;
-        if (c == u'\t')
-            out = Separator;
-        else if (c == u' ' || c == u'-')
-            continue;
-        else if (c >= u'a' && c <= u'z')
-            out = QChar(c.unicode() - u'a' + u'A');
-        if (out == Separator && (compact.isEmpty() || compact.back() == Separator))
-            continue;
-        compact.append(out);
-    }
-    if (!compact.isEmpty() && compact.back() == Separator)
-        compact.chop(1);
+    detail::compactInto(line, compact);
     return compact;
 }
 
@@ -69,44 +54,29 @@ QString TranslateHonours(QStringView compact)
 {
     QString translated;
     translated.reserve(compact.size());
-    for (qsizetype j = 0; j < compact.size(); ++j) {
-        const QChar c = compact[j];
-        if (c == u'A')
-            translated.append(u'E');
-        else if (c == u'Q')
-            translated.append(u'D');
-        else if (c == u'J')
-            translated.append(u'B');
-        else if (c == u'1') {
-            if (j + 1 < compact.size() && compact[j + 1] == u'0')
-                translated.append(u'T');
-        } else if (c != u'0')
-            translated.append(c);
-    }
+    detail::translateInto(compact, translated);
     return translated;
 }
 
 QString CardString(QStringView text)
 {
-    if (text.isEmpty() || CardValue(text.back()) == 0)
-        return {};
     QString cards;
+    if (text.isEmpty() || CardValue(text.back()) == 0)
+        return cards;
     cards.reserve(text.size());
-    for (const QChar c : text) {
-        const QChar out = CardValue(c) == 0 ? Separator : c;
-        if (out == Separator && (cards.isEmpty() || cards.back() == Separator))
-            continue;
-        cards.append(out);
-    }
+    detail::cardStringInto(text, cards);
     return cards;
 }
 
 QString AnalyseHandLine(QStringView line)
 {
-    const QString translated = TranslateHonours(CompactHandLine(line));
+    detail::LineBuffer compact;
+    detail::compactInto(line, compact);
+    detail::LineBuffer translated;
+    detail::translateInto(detail::view(compact), translated);
     if (translated.size() >= AnalysisLengthLimit)
         return {};
-    return CardString(translated);
+    return CardString(detail::view(translated));
 }
 
 } // namespace vedholt::handimport

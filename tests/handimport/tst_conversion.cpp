@@ -450,6 +450,10 @@ private Q_SLOTS:
         editorRow("line order: empty editor", QStringList(), writing) << lineOrder;
         editorRow("line order: blank lines only", QStringList { u"  "_s, u"\t"_s }, writing) << lineOrder;
         editorRow("line order: 13 lines", exampleLineOrder() << u"x"_s, writing) << lineOrder;
+        // The reading stops at the 17th kept line, so the boundary must still refuse.
+        editorRow("line order: 17 lines, a whole deal and one more",
+            northLines + eastLines + southLines + westLines << u"x"_s, writing)
+            << lineOrder;
 
         bboRow("BBO: no runs", u"Spil 1"_s) << u"Fra BBO: fandt kun 0 af 16 farver"_s;
         const QStringList bbo = vedholt::text::splitLines(exampleBbo());
