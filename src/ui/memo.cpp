@@ -71,8 +71,8 @@ QString MemoLines::operator[](int i) const
     if (i < 0 || static_cast<std::size_t>(i) >= lines.size())
         return {};
     const auto &line = lines[static_cast<std::size_t>(i)];
-    const QTextBlock block = m_memo.document()->findBlockByNumber(line.block);
-    return block.text().mid(line.start, qMin(line.length, displayLineLimit));
+    const QString &text = m_memo.m_blockTexts[static_cast<std::size_t>(line.block)];
+    return text.mid(line.start, qMin(line.length, displayLineLimit));
 }
 
 Memo::Memo(QWidget *parent)
@@ -216,8 +216,10 @@ const std::vector<Memo::DisplayLine> &Memo::displayLines() const
         return m_displayLines;
 
     m_displayLines.clear();
+    m_blockTexts.clear();
     const QTextDocument *doc = document();
     m_displayLines.reserve(static_cast<std::size_t>(doc->blockCount()));
+    m_blockTexts.reserve(static_cast<std::size_t>(doc->blockCount()));
 
     // The same width and options the editor lays its paragraphs out with. Before the editor has
     // been shown its viewport has no size yet, so the width comes from the frame and scroll bar.
@@ -234,7 +236,7 @@ const std::vector<Memo::DisplayLine> &Memo::displayLines() const
 
     int number = 0;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next(), ++number) {
-        const QString text = block.text();
+        const QString &text = m_blockTexts.emplace_back(block.text());
         if (!wraps || text.isEmpty()) {
             m_displayLines.push_back({number, 0, static_cast<int>(text.size())});
             continue;

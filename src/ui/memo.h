@@ -88,6 +88,9 @@ private:
 
     KeyPressHandler m_keyPress;
     mutable std::vector<DisplayLine> m_displayLines;
+    // The block texts the display lines were cut from, kept with them: reading the lines one by one
+    // then costs no search of the document and no copy of its text.
+    mutable std::vector<QString> m_blockTexts;
     mutable bool m_displayLinesValid = false;
 };
 
