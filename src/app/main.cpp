@@ -1,4 +1,5 @@
 #include "app/FHelp.h"
+#include "app/StartupReport.h"
 #include "app/Unit1.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
@@ -18,5 +19,6 @@ int main(int argc, char *argv[])
     TForm2 form2(&form1);
     form1.setNewsWindow(&form2);
     form1.show();
+    vedholt::app::reportWhenShownIfAsked(form1);
     return QApplication::exec();
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+// Texts such as the editor meets them, made up line by line from a few dozen realistic lines, to any
+// size: a journalist's article, a deal copied as text, a card distribution in each import layout and
+// pasted hand text. The same size always gives the same text, so runs compare.
+
+#include "handimport/conversion.h"
+
+#include <QString>
+
+namespace vedholt::bench {
+
+// An article of Danish prose with bids ("4S", "2H"), holdings ("SEK53"), suit symbols, empty lines and
+// preformatted diagram blocks, about `characters` long (whole lines, CR LF breaks).
+QString articleText(qsizetype characters);
+// The same article cut off after `lines` lines.
+QString articleLines(int lines);
+
+// Deals copied as text from a results page, one after another.
+QString clipboardDealText(qsizetype characters);
+
+// Card distributions pasted in the given layout, whole deals one after another.
+QString importText(handimport::InputLayout layout, qsizetype characters);
+
+// Pasted hand text: hands in English and Danish letters, suit lines, tabs, and comments between them.
+QString handText(qsizetype characters);
+QString handLines(int lines);
+
+} // namespace vedholt::bench

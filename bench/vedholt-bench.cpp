@@ -1,0 +1,444 @@
+// vedholt-bench: how fast the editor is next to what the toolkit itself costs.
+//
+// Every figure is a ratio of two times (or memory sizes) taken in the same run, because absolute
+// times on a shared machine say little. It prints one line per figure,
+//     <name>: <ratio> (target <= <T>) ok|MISS
+// and exits with 1 when a figure misses its target. Options:
+//     --rounds N      rounds per figure (default 7; start-up uses twice as many)
+//     -v              absolute medians on standard error as well
+//     pure|growth|editor|startup   only these groups (default: all)
+
+#include "inputs.h"
+#include "measure.h"
+
+#include "app/FHelp.h"
+#include "app/Unit1.h"
+#include "article/htmlfragment.h"
+#include "article/preformat.h"
+#include "article/suitsymbols.h"
+#include "deal/clipboarddeal.h"
+#include "handimport/candidates.h"
+#include "handimport/conversion.h"
+#include "handimport/handanalysis.h"
+#include "text/linelist.h"
+#include "ui/controls.h"
+#include "ui/edit.h"
+#include "ui/fonts.h"
+#include "ui/memo.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QWindow>
+
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <malloc.h>
+#include <optional>
+#include <set>
+
+using namespace Qt::StringLiterals;
+using namespace vedholt;
+using namespace vedholt::bench;
+
+namespace {
+
+constexpr qsizetype MB = 1024 * 1024;
+constexpr qsizetype largeText = 10 * MB; // characters
+constexpr qsizetype smallText = 1 * MB;
+constexpr int articleLineCount = 20000;
+
+struct Options
+{
+    int rounds = 7;
+    bool verbose = false;
+    std::set<QString> groups;
+
+    bool wants(const QString &group) const { return groups.empty() || groups.contains(group); }
+};
+
+bool allMet = true;
+
+void report(const QString &name, double ratio, double target)
+{
+    const bool ok = ratio <= target;
+    allMet = allMet && ok;
+    std::printf("%s: %.2f (target <= %g) %s\n", qPrintable(name), ratio, target, ok ? "ok" : "MISS");
+    std::fflush(stdout);
+}
+
+void detail(const Options &options, const QString &what, double numerator, double denominator,
+    const char *unit = "ms", double scale = 1e3)
+{
+    if (options.verbose)
+        std::fprintf(stderr, "  %s: %.3f %s / %.3f %s\n", qPrintable(what), numerator * scale, unit,
+            denominator * scale, unit);
+}
+
+// ---- pure transformations ----------------------------------------------------------------------
+
+// The input of one run: a text, and its lines where the function reads lines, split beforehand as the
+// handler has them from the editor.
+struct Input
+{
+    QString text;
+    QStringList lines;
+};
+
+struct Transformation
+{
+    QString name;
+    QString (*input)(qsizetype characters);
+    bool readsLines;
+    std::function<qsizetype(const Input &input)> run;
+};
+
+QString (*importInput(handimport::InputLayout layout))(qsizetype)
+{
+    switch (layout) {
+    case handimport::InputLayout::NorthWestEastSouth:
+        return [](qsizetype n) { return importText(handimport::InputLayout::NorthWestEastSouth, n); };
+    case handimport::InputLayout::NorthEastSouthWest:
+        return [](qsizetype n) { return importText(handimport::InputLayout::NorthEastSouthWest, n); };
+    case handimport::InputLayout::Diagram:
+        return [](qsizetype n) { return importText(handimport::InputLayout::Diagram, n); };
+    case handimport::InputLayout::Bbo:
+        break;
+    }
+    return [](qsizetype n) { return importText(handimport::InputLayout::Bbo, n); };
+}
+
+std::vector<Transformation> transformations()
+{
+    std::vector<Transformation> list = {
+        { u"BuildHtmlFragment"_s, articleText, false,
+            [](const Input &in) { return article::BuildHtmlFragment(in.text).size(); } },
+        { u"InsertSuitSymbols"_s, articleText, false,
+            [](const Input &in) { return article::InsertSuitSymbols(in.text).size(); } },
+        { u"WrapAllInPre"_s, articleText, false,
+            [](const Input &in) { return article::WrapAllInPre(in.text).size(); } },
+        { u"WrapSelectionInPre"_s, articleText, false,
+            [](const Input &in) {
+                const int third = static_cast<int>(in.text.size() / 3);
+                return article::WrapSelectionInPre(in.text, third, third).size();
+            } },
+        { u"ParseClipboardDeal"_s, clipboardDealText, false,
+            [](const Input &in) { return deal::ParseClipboardDeal(in.text).size(); } },
+    };
+    const std::pair<handimport::InputLayout, QString> layouts[] = {
+        { handimport::InputLayout::NorthWestEastSouth, u"N-V-Ø-S"_s },
+        { handimport::InputLayout::NorthEastSouthWest, u"N-Ø-S-V"_s },
+        { handimport::InputLayout::Diagram, u"diagram"_s },
+        { handimport::InputLayout::Bbo, u"BBO"_s },
+    };
+    for (const auto &[layout, name] : layouts) {
+        list.push_back(
+            { u"ConvertCardDistribution "_s + name, importInput(layout), true, [layout](const Input &in) {
+                 const auto result = handimport::ConvertCardDistribution(in.lines, in.text, layout);
+                 return result.lines.size() + (result.message ? result.message->size() : 0);
+             } });
+    }
+    // The analysers' results are joined into the text that goes into the article.
+    list.push_back({ u"AnalyseHandLine every line"_s, handText, true, [](const Input &in) {
+                        QStringList analysed;
+                        analysed.reserve(in.lines.size());
+                        for (const QString &line : in.lines)
+                            analysed << handimport::AnalyseHandLine(line);
+                        return text::joinLines(analysed).size();
+                    } });
+    list.push_back({ u"FindCandidateLine every line"_s, handText, true, [](const Input &in) {
+                        QStringList found;
+                        for (const QString &line : in.lines) {
+                            if (auto candidate = handimport::FindCandidateLine(line))
+                                found << *candidate;
+                        }
+                        return text::joinLines(found).size();
+                    } });
+    return list;
+}
+
+void runPure(const Options &options)
+{
+    const bool pure = options.wants(u"pure"_s);
+    const bool growth = options.wants(u"growth"_s);
+    if (!pure && !growth)
+        return;
+
+    struct Timings
+    {
+        Transformation transformation;
+        Input large, small;
+        Samples onLarge, onSmall, splitJoin;
+    };
+    const auto input = [](const Transformation &t, qsizetype characters) {
+        Input in { t.input(characters), {} };
+        if (t.readsLines)
+            in.lines = text::splitLines(in.text);
+        return in;
+    };
+    std::vector<Timings> all;
+    for (Transformation &t : transformations())
+        all.push_back({ t, input(t, largeText), input(t, smallText), {}, {}, {} });
+
+    for (int round = 0; round < options.rounds; ++round) {
+        for (Timings &t : all) {
+            if (pure) {
+                t.splitJoin.add(secondsPerCall([&] {
+                    text::LineList list;
+                    list.SetTextStr(t.large.text);
+                    keep(list.GetTextStr().size());
+                }));
+            }
+            t.onLarge.add(secondsPerCall([&] { keep(t.transformation.run(t.large)); }));
+            if (growth)
+                t.onSmall.add(secondsPerCall([&] { keep(t.transformation.run(t.small)); }));
+        }
+    }
+    for (const Timings &t : all) {
+        const QString &name = t.transformation.name;
+        if (pure) {
+            detail(options, name + u" 10 MB, split+join"_s, t.onLarge.median(), t.splitJoin.median());
+            report(name + u" 10 MB over split+join"_s, t.onLarge.median() / t.splitJoin.median(), 3);
+        }
+        if (growth) {
+            detail(options, name + u" 10 MB, 1 MB"_s, t.onLarge.median(), t.onSmall.median());
+            report(name + u" 10 MB over 1 MB"_s, t.onLarge.median() / t.onSmall.median(), 12);
+        }
+    }
+}
+
+// ---- editor work through the toolkit layer -----------------------------------------------------
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The handler's time including the repaint it causes, as the user waits for both.
+double timeClick(ui::Button *button)
+{
+    QElapsedTimer timer;
+    timer.start();
+    button->click();
+    QCoreApplication::processEvents();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+void fillDeal(TForm1 &form)
+{
+    const QString fields[] = { u"EK53"_s, u"D2"_s, u"B1084"_s, u"K97"_s, u"DB9"_s, u"EKB76"_s, u"7"_s,
+        u"D652"_s, u"T76"_s, u"T83"_s, u"ED652"_s, u"EB"_s, u"842"_s, u"954"_s, u"K93"_s, u"T843"_s,
+        u"22.08.2021"_s, u"DM for hold"_s, u"Hansen - Jensen"_s, u"Nielsen - Larsen"_s, u"7"_s, u"S/Alle"_s };
+    for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
+        form.dealEdit(n)->SetText(fields[n - deal::DealFields::First]);
+}
+
+void runEditor(const Options &options)
+{
+    if (!options.wants(u"editor"_s))
+        return;
+
+    ui::setBoxPresenter([](QMessageBox &box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
+    TForm1 form;
+    TForm2 news(&form);
+    form.setNewsWindow(&news);
+    form.show();
+    // The buttons on "Tekst" are pressed with that page in front, the article in view.
+    form.PageControl2->setActivePage(form.TabSheet3);
+    fillDeal(form);
+
+    QPlainTextEdit bare;
+    bare.resize(form.Memo2->size());
+    bare.show();
+    while (!form.windowHandle()->isExposed() || !bare.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    settle();
+
+    const QString article = articleLines(articleLineCount);
+    const QString hands = handLines(articleLineCount);
+
+    const auto bareSet = [&](const QString &text) {
+        bare.clear();
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        bare.setPlainText(text);
+        QCoreApplication::processEvents();
+        return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    };
+    const auto setMemo = [](ui::Memo *memo, const QString &text) {
+        memo->Clear();
+        memo->SetText(text);
+        settle();
+    };
+
+    {
+        Samples onArticle, onEmpty;
+        for (int round = 0; round < options.rounds; ++round) {
+            setMemo(form.Memo2, article);
+            onArticle.add(timeClick(form.Button11));
+            setMemo(form.Memo2, QString());
+            onEmpty.add(timeClick(form.Button11));
+        }
+        detail(options, u"Indsæt diagram, 20000 lines and empty"_s, onArticle.median(), onEmpty.median());
+        report(u"Indsæt diagram on 20000 lines over on empty"_s, onArticle.median() / onEmpty.median(), 2);
+    }
+
+    struct Command
+    {
+        QString name;
+        ui::Button *button;
+        std::function<QString()> prepare; // sets the controls up, returns the text the handler reads
+    };
+    const Command commands[] = {
+        { u"Indsæt korttegn"_s, form.Button13,
+            [&] {
+                setMemo(form.Memo2, article);
+                return article;
+            } },
+        { u"Præformattér alt"_s, form.Button15,
+            [&] {
+                setMemo(form.Memo2, article);
+                return article;
+            } },
+        { u"Send html-kode til clipboard"_s, form.Button12,
+            [&] {
+                setMemo(form.Memo2, article);
+                setMemo(form.Memo4, u"Memo4\r\n"_s);
+                return article;
+            } },
+        // The import editor's text is set anew each time, so its display lines are laid out afresh
+        // as after a paste.
+        { u"Analysér"_s, form.Button4,
+            [&] {
+                setMemo(form.Memo1, hands);
+                setMemo(form.Memo2, QString());
+                return hands;
+            } },
+        { u"Find kandidat"_s, form.Button5,
+            [&] {
+                setMemo(form.Memo1, hands);
+                setMemo(form.Memo2, QString());
+                return hands;
+            } },
+    };
+    for (const Command &command : commands) {
+        Samples handler, baseline;
+        for (int round = 0; round < options.rounds; ++round) {
+            const QString input = command.prepare();
+            handler.add(timeClick(command.button));
+            baseline.add(bareSet(input));
+        }
+        detail(options, command.name + u", setPlainText"_s, handler.median(), baseline.median());
+        report(
+            command.name + u" on 20000 lines over setPlainText"_s, handler.median() / baseline.median(), 3);
+    }
+}
+
+// ---- start-up ----------------------------------------------------------------------------------
+
+struct Startup
+{
+    double seconds;
+    double peakKb;
+};
+
+std::optional<Startup> startOnce(const QString &program)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"VEDHOLT_EXIT_WHEN_SHOWN"_s, u"1"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    process.setProcessEnvironment(environment);
+    process.setProgram(program);
+    timespec start {};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    process.start();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    const QList<QByteArray> words = process.readAllStandardOutput().trimmed().split(' ');
+    if (words.size() != 3 || words[0] != "shown")
+        return std::nullopt;
+    const qint64 startNs = static_cast<qint64>(start.tv_sec) * 1000000000LL + start.tv_nsec;
+    return Startup { static_cast<double>(words[1].toLongLong() - startNs) / 1e9, words[2].toDouble() };
+}
+
+bool runStartup(const Options &options)
+{
+    if (!options.wants(u"startup"_s))
+        return true;
+    const QString editor = QStringLiteral(VEDHOLT_BENCH_EDITOR);
+    const QString bare = QStringLiteral(VEDHOLT_BENCH_BARE);
+    Samples editorTime, bareTime, editorMemory, bareMemory;
+    // One start of each first, so that both find their libraries in the page cache alike.
+    for (int round = -1; round < 2 * options.rounds; ++round) {
+        const auto e = startOnce(editor);
+        const auto b = startOnce(bare);
+        if (!e || !b) {
+            std::fprintf(stderr, "start-up: %s did not report being shown\n", qPrintable(!e ? editor : bare));
+            return false;
+        }
+        if (round < 0)
+            continue;
+        editorTime.add(e->seconds);
+        bareTime.add(b->seconds);
+        editorMemory.add(e->peakKb);
+        bareMemory.add(b->peakKb);
+    }
+    detail(options, u"start-up time, editor and bare Qt"_s, editorTime.median(), bareTime.median());
+    report(u"start-up time over bare Qt"_s, editorTime.median() / bareTime.median(), 1.5);
+    detail(options, u"start-up peak memory, editor and bare Qt"_s, editorMemory.median(), bareMemory.median(),
+        "kB", 1);
+    report(u"start-up memory over bare Qt"_s, editorMemory.median() / bareMemory.median(), 1.5);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Freed memory stays with the heap for the next call, at 10 MB as at 1 MB. By default the
+    // allocator keeps the 1 MB texts' buffers for reuse but maps the 10 MB ones anew at each call, and
+    // the growth figures would weigh the kernel's page zeroing on one side only.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ui::applicationTitle());
+    ui::installFonts();
+
+    Options options;
+    const QStringList arguments = QApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--rounds" && i + 1 < arguments.size())
+            options.rounds = qMax(1, arguments[++i].toInt());
+        else if (argument == u"-v")
+            options.verbose = true;
+        else if (argument == u"pure" || argument == u"growth" || argument == u"editor"
+            || argument == u"startup")
+            options.groups.insert(argument);
+        else {
+            std::fprintf(stderr, "usage: vedholt-bench [--rounds N] [-v] [pure|growth|editor|startup]...\n");
+            return 2;
+        }
+    }
+
+    // Start-up first, while this process is still small: every child is forked from it.
+    if (!runStartup(options))
+        return 2;
+    runPure(options);
+    runEditor(options);
+    return allMet ? 0 : 1;
+}
