@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The desktop stage: the editor under a real X server with a window manager, driven by real X input,
+# then the install rules and the Debian package. Runs on the dev build; scripts/dev.sh test calls it.
+# In CI (CI set) the package is also installed into the system, started and removed again.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+source scripts/lib.sh
+
+ensure_packages xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick appstream desktop-file-utils \
+    libxml2-utils
+
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target vedholt >/dev/null
+
+echo "-- the editor on a desktop"
+bash tests/desktop/e2e.sh build/dev/src/app/vedholt
+echo "-- install and package"
+if [ -n "${CI:-}" ]; then
+    export INSTALL_DEB=${INSTALL_DEB:-1}
+fi
+bash tests/desktop/install.sh build/dev

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# The editor on a real X server, driven as a person would drive it: another program puts a deal on
+# the clipboard, the mouse and keyboard are real X input, and another program reads the HTML back.
+# It also checks what the window manager is told: title, size, a window that cannot be resized.
+#
+#   tests/desktop/e2e.sh BINARY
+#
+# Needs Xvfb, openbox, xdotool, xclip, xprop/xwininfo (x11-utils) and ImageMagick.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+binary=$(realpath "${1:?usage: $0 path/to/vedholt}")
+# shellcheck source=tests/desktop/session.sh
+source "$here/session.sh"
+
+# expect_clipboard WHAT FILE: the clipboard comes to hold FILE's lines, each ending in CR LF.
+expect_clipboard() {
+    local what=$1 expected=$session_dir/expected
+    sed 's/$/\r/' "$2" >"$expected"
+    wait_for 5 sh -c "xclip -o -selection clipboard -target UTF8_STRING | cmp -s - '$expected'" || true
+    clipboard_get >"$session_dir/received" || true
+    check "$what" cmp -s "$session_dir/received" "$expected"
+    if ! cmp -s "$session_dir/received" "$expected"; then
+        diff <(cat -A "$expected") <(cat -A "$session_dir/received") | head -40 || true
+        screenshot "$session_dir/failure-$check_failures.png" || true
+    fi
+}
+
+session_start
+# The desktop's opener of web addresses, as the editor finds it on its PATH: this one only notes the
+# address it is given, so no browser starts.
+mkdir "$session_dir/bin"
+cat >"$session_dir/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >>"$session_dir/opened"
+EOF
+chmod +x "$session_dir/bin/xdg-open"
+PATH=$session_dir/bin:$PATH session_start_vedholt "$binary"
+wid=$vedholt_window
+
+# --- What the window manager sees -------------------------------------------------------------
+
+check "title is \"Vedholt (2021-08-22)\"" \
+    grep -qxF '_NET_WM_NAME(UTF8_STRING) = "Vedholt (2021-08-22)"' <<<"$(xprop -id "$wid" _NET_WM_NAME)"
+check "window class is vedholt, the desktop entry's StartupWMClass" \
+    grep -qF '= "vedholt", ' <<<"$(xprop -id "$wid" WM_CLASS)"
+check "window is 571 wide (got $vedholt_width)" test "$vedholt_width" -eq 571
+
+# The menu bar sits above the client area inside the same X window. Its height is read off the
+# pixels (its bottom edge is the first row that differs from its top row), so that "height less
+# menu bar is 934" measures the client area rather than restating it.
+screenshot "$session_dir/start.png"
+menu_rows=$(convert "$session_dir/start.png" -crop 1x60+300+0 +repage -depth 8 txt:- |
+    awk -F'[,:]' 'NR == 2 { first = $0; sub(/^[^:]*:/, "", first) }
+                  NR > 2 { line = $0; sub(/^[^:]*:/, "", line); if (line != first) { print $2; exit } }')
+check "client area below the ${vedholt_menu}-pixel menu bar is 934 high (menu bar edge at row ${menu_rows:-?})" \
+    test "$((menu_rows + 1))" -eq "$vedholt_menu" -a "$((vedholt_height - menu_rows - 1))" -eq 934
+
+hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+check "size hints: minimum ${vedholt_width} by ${vedholt_height}" \
+    grep -qF "program specified minimum size: $vedholt_width by $vedholt_height" <<<"$hints"
+check "size hints: maximum ${vedholt_width} by ${vedholt_height}" \
+    grep -qF "program specified maximum size: $vedholt_width by $vedholt_height" <<<"$hints"
+
+# _MOTIF_WM_HINTS = flags, functions, decorations, ...: minimise is 0x8 among the functions and 0x20
+# among the decorations, maximise 0x10 and 0x40.
+read -r _ functions decorations _ < <(xprop -id "$wid" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+check "no minimise or maximise asked for (functions $functions, decorations $decorations)" \
+    test $((functions & 0x18)) -eq 0 -a $((decorations & 0x60)) -eq 0
+allowed=$(xprop -id "$wid" _NET_WM_ALLOWED_ACTIONS)
+check "window manager offers no resize or maximise" \
+    test -z "$(grep -oE '_NET_WM_ACTION_(RESIZE|MAXIMIZE_[A-Z]+)' <<<"$allowed")"
+xdotool windowsize "$wid" 800 600
+sleep 0.3
+size_after=$(xdotool getwindowgeometry "$wid" | awk '/Geometry:/ { print $2 }')
+check "a resize request leaves the window at ${vedholt_width}x${vedholt_height} (got $size_after)" \
+    test "$size_after" = "${vedholt_width}x${vedholt_height}"
+
+read -r _ screen_w screen_h < <(xdotool getdisplaygeometry | sed 's/^/x /')
+read -r win_x win_y < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { print x, $4 }')
+off_x=$((win_x + vedholt_width / 2 - screen_w / 2))
+off_y=$((win_y + vedholt_height / 2 - screen_h / 2))
+check "window centred on the screen (off by $off_x, $off_y)" test "${off_x#-}" -le 1 -a "${off_y#-}" -le 1
+
+# --- A deal from the clipboard into the article, out as HTML ------------------------------------
+
+# At start the outer tab strip has the focus: Tab goes into the import editor beyond the right edge,
+# where Ctrl+A selects the instructions so that typing replaces them.
+press Tab ctrl+a
+type_text "KD9"
+
+check "another program's clipboard text is offered" clipboard_put "$here/deal.txt"
+click Button8 # "Indsæt fra clipboard"
+# Tab from the board field enters "Giver/zone", which then shows board 7's dealer and vulnerability
+# ("S/Alle") in place of the imported "N/Ingen".
+click Edit37
+press Tab
+click tab_tekst
+click Memo2
+type_text "Første spil: Syd spillede 4H efter R10 ud."
+click Button11 # "Indsæt diagram"
+click Button13 # "Indsæt korttegn"
+click Button12 # "Send html-kode til clipboard"
+# article.html: the typed line with its suit letters as red symbols, then the diagram block; two of
+# its lines end in a blank ("22.08.2021 " and "Udspil: ").
+expect_clipboard "HTML fragment read back from the clipboard" "$here/article.html"
+
+# --- The import buttons, out of the mouse's reach, by Shift+Tab --------------------------------
+
+# From the first holding field Shift+Tab goes to the inner tab strip, then to "Find kandidat", the
+# last import button; Space presses it. Its candidate from the import editor, "KD9" (13, 12, 9
+# falling), is appended to the article, and the next HTML export carries it.
+click tab_diagram
+click Edit17
+press shift+Tab shift+Tab space
+click tab_tekst
+click Button12
+{
+    cat "$here/article.html"
+    echo '<test>KD9<br>'
+} >"$session_dir/article-and-candidate.html"
+expect_clipboard "Shift+Tab route: \"Find kandidat\" found the line typed into the import editor" \
+    "$session_dir/article-and-candidate.html"
+
+# --- The user guide, through the desktop's opener ---------------------------------------------
+
+# "Hjælp" is the menu bar's only menu, at its left end; Down and Return take its first item,
+# "Brugsvejledning".
+xdotool mousemove --window "$wid" 25 $((vedholt_menu / 2)) click 1
+sleep 0.3
+press Down Return
+wait_for 5 test -s "$session_dir/opened" || true
+opened=$(cat "$session_dir/opened" 2>/dev/null || true)
+check "\"Brugsvejledning\" asks the desktop to open the guide's page (${opened:-nothing})" \
+    grep -qxE 'https?://[^ ]+\?page_id=4325' <<<"$opened"
+
+check "the editor is still running" kill -0 "$vedholt_pid"
+
+check_summary desktop
