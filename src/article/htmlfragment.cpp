@@ -23,11 +23,13 @@ bool isMarkerLine(QStringView line)
 }
 
 // The exact size of the fragment, so that it is built in one allocation.
-qsizetype fragmentSize(const QStringList &lines)
+qsizetype fragmentSize(QStringView articleText)
 {
     qsizetype size = 0;
     bool inBlock = false;
-    for (const QString &line : lines) {
+    text::LineReader reader(articleText);
+    QStringView line;
+    while (reader.next(line)) {
         size += line.size() + CrLf.size();
         if (isMarkerLine(line)) {
             inBlock = line == PreOpen;
@@ -47,26 +49,30 @@ qsizetype fragmentSize(const QStringList &lines)
 
 QString BuildHtmlFragment(QStringView articleText)
 {
-    const QStringList lines = text::splitLines(articleText);
     QString fragment;
-    fragment.reserve(fragmentSize(lines));
+    fragment.reserve(fragmentSize(articleText));
 
     // Blocks are not counted: a second "<pre>" keeps the block open, a stray "</pre>" keeps it closed.
+    // The lines are read as views: a string per line would cost more than the fragment itself.
     bool inBlock = false;
-    for (const QString &line : lines) {
+    text::LineReader reader(articleText);
+    QStringView line;
+    while (reader.next(line)) {
         if (isMarkerLine(line)) {
             inBlock = line == PreOpen;
             fragment.append(line).append(CrLf);
             continue;
         }
-        for (const QChar c : line) {
-            if (c == Diamond)
-                fragment.append(DiamondSpan);
-            else if (c == Heart)
-                fragment.append(HeartSpan);
-            else
-                fragment.append(c);
+        // The text between two red suits goes over in one piece.
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line[i];
+            if (c != Diamond && c != Heart)
+                continue;
+            fragment.append(line.sliced(from, i - from)).append(c == Diamond ? DiamondSpan : HeartSpan);
+            from = i + 1;
         }
+        fragment.append(line.sliced(from));
         // Inside a block the line keeps its own break; outside, the browser needs the tag.
         if (!inBlock)
             fragment.append(LineBreakTag);

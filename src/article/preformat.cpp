@@ -2,11 +2,8 @@
 
 #include "text/linelist.h"
 
-#include <QStringList>
-
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace vedholt::article {
 
@@ -18,6 +15,9 @@ constexpr QStringView PreClose = u"</pre>";
 
 bool holdsBlockMarker(QStringView line)
 {
+    // Every marker holds "<" or "[": most lines have neither and need no search for the markers.
+    if (!line.contains(u'<') && !line.contains(u'['))
+        return false;
     static constexpr std::array<QStringView, 4> markers { PreOpen, PreClose, QStringView(u"[diagram=]"),
         QStringView(u"[=diagram]") };
     return std::any_of(
@@ -49,13 +49,18 @@ QString WrapSelectionInPre(QStringView text, int selStart, int selLength)
 
 QString WrapAllInPre(QStringView text)
 {
-    QStringList lines { PreOpen.toString() };
-    for (QString &line : text::splitLines(text)) {
+    // The lines are read as views and written straight into the result: no string per line.
+    QString result;
+    result.reserve(PreOpen.size() + PreClose.size() + 2 * CrLf.size() + text.size() + CrLf.size());
+    result.append(PreOpen).append(CrLf);
+    text::LineReader reader(text);
+    QStringView line;
+    while (reader.next(line)) {
         if (!holdsBlockMarker(line))
-            lines.append(std::move(line));
+            result.append(line).append(CrLf);
     }
-    lines.append(PreClose.toString());
-    return text::joinLines(lines);
+    result.append(PreClose).append(CrLf);
+    return result;
 }
 
 } // namespace vedholt::article

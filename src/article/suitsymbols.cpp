@@ -97,14 +97,15 @@ QString InsertSuitSymbolsInLine(QStringView line)
 
 QString InsertSuitSymbols(QStringView articleText)
 {
-    const QStringList lines = text::splitLines(articleText);
+    // Read as views twice, once for the size and once to write: no string per line.
     qsizetype size = 0;
-    for (const QString &line : lines)
+    QStringView line;
+    for (text::LineReader reader(articleText); reader.next(line);)
         size += line.size() + 2;
 
     QString result(size, Qt::Uninitialized);
     QChar *out = result.data();
-    for (const QString &line : lines) {
+    for (text::LineReader reader(articleText); reader.next(line);) {
         rewriteLine(line, out);
         out += line.size();
         *out++ = u'\r';

@@ -1,5 +1,6 @@
 #include "deal/clipboarddeal.h"
 
+#include "text/linelist.h"
 #include "text/strings.h"
 
 #include <initializer_list>
@@ -11,37 +12,6 @@ namespace vedholt::deal {
 namespace {
 
 constexpr int KeptLinesUsed = 19;
-
-// Hands out the lines of a text one at a time, broken as LineList breaks them (CR LF, a lone CR or a
-// lone LF; a break at the very end adds no line), so that a huge clipboard text is read only as far
-// as the deal goes instead of being split whole.
-class LineReader
-{
-public:
-    explicit LineReader(QStringView text)
-        : m_text(text)
-    { }
-
-    bool next(QStringView &line)
-    {
-        const qsizetype n = m_text.size();
-        if (m_pos >= n)
-            return false;
-        const qsizetype start = m_pos;
-        while (m_pos < n && m_text[m_pos] != u'\r' && m_text[m_pos] != u'\n')
-            ++m_pos;
-        line = m_text.mid(start, m_pos - start);
-        if (m_pos < n && m_text[m_pos] == u'\r')
-            ++m_pos;
-        if (m_pos < n && m_text[m_pos] == u'\n')
-            ++m_pos;
-        return true;
-    }
-
-private:
-    QStringView m_text;
-    qsizetype m_pos = 0;
-};
 
 // The first of the words that is found anywhere in line decides; their order is the precedence.
 struct Clue
@@ -82,7 +52,8 @@ QString holdingText(QString line)
 QList<FieldAssignment> ParseClipboardDeal(QStringView clipboardText)
 {
     QList<FieldAssignment> assignments;
-    LineReader reader(clipboardText);
+    // Read only as far as the deal goes: a huge clipboard text is never split whole.
+    text::LineReader reader(clipboardText);
     QStringView rawLine;
     while (assignments.size() < KeptLinesUsed && reader.next(rawLine)) {
         if (text::Trim(rawLine).isEmpty())

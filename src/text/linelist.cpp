@@ -13,22 +13,30 @@ constexpr char16_t LF = u'\n';
 constexpr QStringView crlf = u"\r\n";
 } // namespace
 
+bool LineReader::next(QStringView &line)
+{
+    const qsizetype n = m_text.size();
+    if (m_pos >= n)
+        return false;
+    const qsizetype start = m_pos;
+    while (m_pos < n && m_text[m_pos] != CR && m_text[m_pos] != LF)
+        ++m_pos;
+    line = m_text.sliced(start, m_pos - start);
+    // CR LF, a lone CR and a lone LF each end one line; LF CR is two breaks.
+    if (m_pos < n && m_text[m_pos] == CR)
+        ++m_pos;
+    if (m_pos < n && m_text[m_pos] == LF)
+        ++m_pos;
+    return true;
+}
+
 QStringList splitLines(QStringView text)
 {
     QStringList lines;
-    const qsizetype n = text.size();
-    qsizetype p = 0;
-    while (p < n) {
-        const qsizetype start = p;
-        while (p < n && text[p] != CR && text[p] != LF)
-            ++p;
-        lines.append(text.mid(start, p - start).toString());
-        // CR LF, a lone CR and a lone LF each end one line; LF CR is two breaks.
-        if (p < n && text[p] == CR)
-            ++p;
-        if (p < n && text[p] == LF)
-            ++p;
-    }
+    LineReader reader(text);
+    QStringView line;
+    while (reader.next(line))
+        lines.append(line.toString());
     return lines;
 }
 

@@ -37,7 +37,25 @@ private:
 
 // The lines of a text by the split rule above, without building a LineList.
 QStringList splitLines(QStringView text);
+
 // The lines joined by the join rule above.
 QString joinLines(const QStringList &lines);
+
+// Hands out the lines of a text one at a time by the split rule, as views into the text, so that a
+// text of a million lines is read without a string per line.
+class LineReader
+{
+public:
+    explicit LineReader(QStringView text)
+        : m_text(text)
+    { }
+
+    // Sets line to the next line; false once the text is used up.
+    bool next(QStringView &line);
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
 
 } // namespace vedholt::text
