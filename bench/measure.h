@@ -8,30 +8,48 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <vector>
 
 namespace vedholt::bench {
 
-// Seconds that one call of work takes, after one untimed call that warms caches and the heap's
-// small blocks. A call shorter than a millisecond is repeated until the batch is long enough for the
-// clock, and the batch's time divided.
+// Keeps a result alive so the compiler cannot drop the work that made it.
+inline void keep(qsizetype value)
+{
+    static volatile qsizetype sink = 0;
+    sink = sink + value;
+}
+
+// Overwrites a buffer larger than the processor's caches, so that the next call finds its input in
+// memory as a button press does, whatever the size: otherwise a 1 MB text is read from the cache and
+// a 10 MB one from memory, and the growth figures would measure the cache.
+inline void evictCaches()
+{
+    static std::vector<char> buffer(std::size_t(64) << 20);
+    static char value = 0;
+    std::memset(buffer.data(), ++value, buffer.size());
+    keep(buffer[buffer.size() / 2]);
+}
+
+// Seconds that one call of work takes, from cold caches, after one untimed call that warms the heap.
+// Calls shorter than a millisecond are timed a few more times, each from cold caches, and averaged.
 inline double secondsPerCall(const std::function<void()> &work)
 {
-    constexpr qint64 single = 1'000'000; // ns
-    constexpr qint64 batch = 5'000'000;
+    constexpr qint64 enough = 1'000'000; // ns
+    constexpr int mostCalls = 16;
     work();
-    qint64 calls = 1;
-    for (;;) {
+    qint64 total = 0;
+    int calls = 0;
+    do {
+        evictCaches();
         QElapsedTimer timer;
         timer.start();
-        for (qint64 i = 0; i < calls; ++i)
-            work();
-        const qint64 elapsed = timer.nsecsElapsed();
-        if ((calls == 1 && elapsed >= single) || elapsed >= batch || calls >= (1 << 20))
-            return static_cast<double>(elapsed) / 1e9 / static_cast<double>(calls);
-        calls *= std::max<qint64>(2, batch / std::max<qint64>(elapsed, 1) + 1);
-    }
+        work();
+        total += timer.nsecsElapsed();
+        ++calls;
+    } while (total < enough && calls < mostCalls);
+    return static_cast<double>(total) / 1e9 / calls;
 }
 
 class Samples
@@ -51,12 +69,5 @@ public:
 private:
     std::vector<double> m_values;
 };
-
-// Keeps a result alive so the compiler cannot drop the work that made it.
-inline void keep(qsizetype value)
-{
-    static volatile qsizetype sink = 0;
-    sink = sink + value;
-}
 
 } // namespace vedholt::bench

@@ -2,6 +2,7 @@
 # Set-up, build and run in one place, for a fresh Debian 12 machine and for CI.
 #   scripts/dev.sh run    install what is missing, build, start the editor
 #   scripts/dev.sh test   install what is missing, build, run every test
+#   scripts/dev.sh bench  install what is missing, build, run the benchmark (never part of test)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -42,8 +43,14 @@ test)
         bash "$stage"
     done
     ;;
+bench)
+    ensure_packages "${packages[@]}"
+    build dev
+    # Its figures are ratios measured in one run; it exits 1 when one misses its target.
+    exec "$root/build/dev/bench/vedholt-bench" "${@:2}"
+    ;;
 *)
-    sed -n '2,4p' "$0"
+    sed -n '2,5p' "$0"
     exit 2
     ;;
 esac
