@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything with the address and undefined behaviour sanitizers (the asan preset) and runs the
+# whole test suite on it. Any sanitizer report fails the stage: undefined behaviour stops the test at
+# once (-fno-sanitize-recover=all), and so do memory errors and leaks. No leak is suppressed: the
+# suite runs leak-free, Qt and fontconfig included.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
+
+ensure_packages g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
+    fonts-liberation fonts-wine fonts-dejavu-core
+
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan
