@@ -72,11 +72,13 @@ QString withCrLfBreaks(QStringView text)
 // a fixed number of code units, say) is written as U+FFFD instead of the "?" Qt would write.
 QByteArray utf8(QString text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+    QChar *c = text.data(); // the moved-in result is not shared, so this copies nothing
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (c[i].isHighSurrogate() && i + 1 < n && c[i + 1].isLowSurrogate())
             ++i;
-        else if (text[i].isSurrogate())
-            text[i] = QChar::ReplacementCharacter;
+        else if (c[i].isSurrogate())
+            c[i] = QChar::ReplacementCharacter;
     }
     return text.toUtf8();
 }
