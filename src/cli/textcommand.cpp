@@ -265,17 +265,19 @@ QString usage()
 
 Runs one of the editor's transformations on the UTF-8 text read from standard input and writes the
 result as UTF-8 to standard output, exactly as the editor would hold it: CR LF after every line the
-transformation writes. Input bytes that are not UTF-8 are read as U+FFFD, and so is written half a
-character (a lone UTF-16 surrogate) that a transformation cutting a fixed number of code units leaves.
+transformation writes. Input bytes that are not UTF-8 are read as U+FFFD; half a character (a lone
+UTF-16 surrogate) left by a transformation that cuts off a fixed number of code units is written as
+U+FFFD too.
 
 Article:
   html               the article as an HTML fragment ("Send html-kode til clipboard")
-  suits              suit letters S, H, R, K as symbols where they stand for suits ("Indsæt korttegn")
+  suits              suit letters S, H, R, K as symbols where they stand for a suit
+                     ("Indsæt korttegn")
   pre-all            the whole article in one <pre> block ("Præformattér alt")
   pre START LENGTH   the LENGTH characters after the first START in a <pre> block ("Præformattér
                      markeret tekst"). Both count UTF-16 code units, every line break of the input
                      taken as CR LF and counted as two, as the editor counts its selection; values
-                     outside the text are brought inside it, and an edge inside a character is refused.
+                     outside the text are brought inside it; an edge inside a character is refused.
 
 Import page, each input line read as one editor line (nothing wraps outside a window); the output is
 what the article editor holds afterwards when it was empty before:
@@ -287,8 +289,9 @@ what the article editor holds afterwards when it was empty before:
                      diagram a diagram copied as text; bbo one card to a line under each suit symbol
 
 Deal page:
-  diagram            the diagram block ("Indsæt diagram") of the deal fields given on standard input
-                     as lines EditNN=text, NN from 17 to 38; a field not given is empty
+  diagram            the diagram block ("Indsæt diagram") of the deal fields given on standard
+                     input as lines EditNN=text, NN from 17 to 38, each field at most once; a field
+                     not given is empty, empty lines are passed over
   clipboard-deal     the fields a deal copied as text fills ("Indsæt fra clipboard"), one line
                      EditNN=text each, in the order they are filled, LF after each
   dealer N           dealer and vulnerability of board N ("Giver/zone") and LF; nothing for a board
