@@ -241,18 +241,22 @@ std::optional<Holdings> LineOrderRawHoldings(const QStringList &keptLines, Input
 
 QStringList BboRuns(QStringView wholeText)
 {
-    const QStringList lines = text::splitLines(wholeText);
+    // Read line by line and only until the 16th run: a pasted hand record can be megabytes long.
     QStringList runs;
-    qsizetype i = 0;
-    while (i < lines.size() && runs.size() < RunsInADeal) {
-        const QString symbol = text::Trim(lines[i]);
-        ++i;
-        if (!isSuitSymbol(symbol))
+    text::LineReader reader(wholeText);
+    QStringView line;
+    bool more = reader.next(line);
+    while (more && runs.size() < RunsInADeal) {
+        const QStringView symbol = text::TrimmedView(line);
+        if (!isSuitSymbol(symbol)) {
+            more = reader.next(line);
             continue;
+        }
         // Rank lines are taken as they stand: a blank beside a rank ends the suit.
-        QString run = symbol;
-        for (; i < lines.size() && isRankLine(lines[i]); ++i)
-            run.append(lines[i]);
+        QString run = symbol.toString();
+        more = reader.next(line);
+        for (; more && isRankLine(line); more = reader.next(line))
+            run.append(line);
         runs.append(run);
     }
     return runs;

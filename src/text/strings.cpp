@@ -25,13 +25,18 @@ QString Copy(QStringView s, int index, int count)
 
 QString Trim(QStringView s)
 {
+    return TrimmedView(s).toString();
+}
+
+QStringView TrimmedView(QStringView s)
+{
     qsizetype first = 0;
     qsizetype last = s.size();
     while (first < last && s[first].unicode() <= 0x20)
         ++first;
     while (last > first && s[last - 1].unicode() <= 0x20)
         --last;
-    return s.mid(first, last - first).toString();
+    return s.sliced(first, last - first);
 }
 
 QString AnsiUpperCase(QStringView s)

@@ -19,6 +19,8 @@ QString Copy(QStringView s, int index, int count);
 
 // s without the leading and trailing characters at or below U+0020 (blanks and control characters).
 QString Trim(QStringView s);
+// The same part of s as Trim gives, as a view into s, for a test that needs no copy.
+QStringView TrimmedView(QStringView s);
 
 // Every code unit upper-cased on its own, so the length never changes; "æøå" gives "ÆØÅ".
 QString AnsiUpperCase(QStringView s);

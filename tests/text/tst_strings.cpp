@@ -70,6 +70,7 @@ private Q_SLOTS:
         QFETCH(QString, s);
         QFETCH(QString, expected);
         QCOMPARE(Trim(s), expected);
+        QCOMPARE(TrimmedView(s), QStringView(expected)); // the same part, without the copy
     }
 
     void upperCase_data()
