@@ -2,6 +2,7 @@
 
 #include "deal/dealfields.h"
 #include "deal/diagramblock.h"
+#include "text/linelist.h"
 
 #include <QStringList>
 
@@ -147,6 +148,18 @@ std::vector<QStringList> importBlocks(handimport::InputLayout layout)
     return { lines };
 }
 
+// A hand record's other lines, without suit signs: the converter reads past them to the runs.
+std::vector<QStringList> bboFiller()
+{
+    return {
+        { u"Spil 7"_s, u"Giver: Nord"_s, u"Zone: Ingen"_s },
+        { u"Nord"_s, u"A"_s, u"K"_s, u"10"_s },
+        { u"Kontrakt: 4 spar af Syd"_s, u"Udspil: hjerter konge"_s },
+        { u"Resultat: 11 stik"_s, QString() },
+        { u"Syd"_s, u"Q"_s, u"J"_s },
+    };
+}
+
 std::vector<QStringList> handBlocks()
 {
     return {
@@ -181,7 +194,10 @@ QString clipboardDealText(qsizetype characters)
 
 QString importText(handimport::InputLayout layout, qsizetype characters)
 {
-    return assemble(importBlocks(layout), characters, unlimitedLines);
+    if (layout != handimport::InputLayout::Bbo)
+        return assemble(importBlocks(layout), characters, unlimitedLines);
+    const QString deal = text::joinLines(importBlocks(layout).front());
+    return assemble(bboFiller(), characters - deal.size(), unlimitedLines) + deal;
 }
 
 QString handText(qsizetype characters)

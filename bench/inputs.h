@@ -19,7 +19,8 @@ QString articleLines(int lines);
 // Deals copied as text from a results page, one after another.
 QString clipboardDealText(qsizetype characters);
 
-// Card distributions pasted in the given layout, whole deals one after another.
+// Card distributions pasted in the given layout, whole deals one after another; for BBO one hand
+// record whose suit runs come after megabytes of its other lines, so that all of it is read.
 QString importText(handimport::InputLayout layout, qsizetype characters);
 
 // Pasted hand text: hands in English and Danish letters, suit lines, tabs, and comments between them.

@@ -1,8 +1,8 @@
 #pragma once
 
 // Timing that survives a noisy machine: every figure is a ratio of two times taken in the same run,
-// each the median of several rounds, the rounds of numerator and denominator interleaved so that a
-// slow moment of the machine hits both alike.
+// each the best of several rounds, the rounds of numerator and denominator interleaved so that a slow
+// spell of the machine hits both alike.
 
 #include <QElapsedTimer>
 #include <QString>
@@ -52,19 +52,13 @@ inline double secondsPerCall(const std::function<void()> &work)
     return static_cast<double>(total) / 1e9 / calls;
 }
 
+// The samples of one measurement; the figure is the fastest, since on a shared machine other work
+// only ever adds time to a sample, never takes it away.
 class Samples
 {
 public:
     void add(double value) { m_values.push_back(value); }
-    double median() const
-    {
-        if (m_values.empty())
-            return 0;
-        std::vector<double> sorted = m_values;
-        std::sort(sorted.begin(), sorted.end());
-        const std::size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
+    double best() const { return m_values.empty() ? 0 : *std::min_element(m_values.begin(), m_values.end()); }
 
 private:
     std::vector<double> m_values;

@@ -5,7 +5,7 @@
 //     <name>: <ratio> (target <= <T>) ok|MISS
 // and exits with 1 when a figure misses its target. Options:
 //     --rounds N      rounds per figure (default 7; start-up uses twice as many)
-//     -v              absolute medians on standard error as well
+//     -v              the times (or sizes) behind each ratio on standard error as well
 //     pure|growth|editor|startup   only these groups (default: all)
 
 #include "inputs.h"
@@ -201,12 +201,12 @@ void runPure(const Options &options)
     for (const Timings &t : all) {
         const QString &name = t.transformation.name;
         if (pure) {
-            detail(options, name + u" 10 MB, split+join"_s, t.onLarge.median(), t.splitJoin.median());
-            report(name + u" 10 MB over split+join"_s, t.onLarge.median() / t.splitJoin.median(), 3);
+            detail(options, name + u" 10 MB, split+join"_s, t.onLarge.best(), t.splitJoin.best());
+            report(name + u" 10 MB over split+join"_s, t.onLarge.best() / t.splitJoin.best(), 3);
         }
         if (growth) {
-            detail(options, name + u" 10 MB, 1 MB"_s, t.onLarge.median(), t.onSmall.median());
-            report(name + u" 10 MB over 1 MB"_s, t.onLarge.median() / t.onSmall.median(), 12);
+            detail(options, name + u" 10 MB, 1 MB"_s, t.onLarge.best(), t.onSmall.best());
+            report(name + u" 10 MB over 1 MB"_s, t.onLarge.best() / t.onSmall.best(), 12);
         }
     }
 }
@@ -285,8 +285,8 @@ void runEditor(const Options &options)
             setMemo(form.Memo2, QString());
             onEmpty.add(timeClick(form.Button11));
         }
-        detail(options, u"Indsæt diagram, 20000 lines and empty"_s, onArticle.median(), onEmpty.median());
-        report(u"Indsæt diagram on 20000 lines over on empty"_s, onArticle.median() / onEmpty.median(), 2);
+        detail(options, u"Indsæt diagram, 20000 lines and empty"_s, onArticle.best(), onEmpty.best());
+        report(u"Indsæt diagram on 20000 lines over on empty"_s, onArticle.best() / onEmpty.best(), 2);
     }
 
     struct Command
@@ -334,9 +334,8 @@ void runEditor(const Options &options)
             handler.add(timeClick(command.button));
             baseline.add(bareSet(input));
         }
-        detail(options, command.name + u", setPlainText"_s, handler.median(), baseline.median());
-        report(
-            command.name + u" on 20000 lines over setPlainText"_s, handler.median() / baseline.median(), 3);
+        detail(options, command.name + u", setPlainText"_s, handler.best(), baseline.best());
+        report(command.name + u" on 20000 lines over setPlainText"_s, handler.best() / baseline.best(), 3);
     }
 }
 
@@ -393,11 +392,11 @@ bool runStartup(const Options &options)
         editorMemory.add(e->peakKb);
         bareMemory.add(b->peakKb);
     }
-    detail(options, u"start-up time, editor and bare Qt"_s, editorTime.median(), bareTime.median());
-    report(u"start-up time over bare Qt"_s, editorTime.median() / bareTime.median(), 1.5);
-    detail(options, u"start-up peak memory, editor and bare Qt"_s, editorMemory.median(), bareMemory.median(),
+    detail(options, u"start-up time, editor and bare Qt"_s, editorTime.best(), bareTime.best());
+    report(u"start-up time over bare Qt"_s, editorTime.best() / bareTime.best(), 1.5);
+    detail(options, u"start-up peak memory, editor and bare Qt"_s, editorMemory.best(), bareMemory.best(),
         "kB", 1);
-    report(u"start-up memory over bare Qt"_s, editorMemory.median() / bareMemory.median(), 1.5);
+    report(u"start-up memory over bare Qt"_s, editorMemory.best() / bareMemory.best(), 1.5);
     return true;
 }
 
