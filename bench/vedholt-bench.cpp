@@ -92,25 +92,10 @@ struct Input
 struct Transformation
 {
     QString name;
-    QString (*input)(qsizetype characters);
+    std::function<QString(qsizetype characters)> input;
     bool readsLines;
     std::function<qsizetype(const Input &input)> run;
 };
-
-QString (*importInput(handimport::InputLayout layout))(qsizetype)
-{
-    switch (layout) {
-    case handimport::InputLayout::NorthWestEastSouth:
-        return [](qsizetype n) { return importText(handimport::InputLayout::NorthWestEastSouth, n); };
-    case handimport::InputLayout::NorthEastSouthWest:
-        return [](qsizetype n) { return importText(handimport::InputLayout::NorthEastSouthWest, n); };
-    case handimport::InputLayout::Diagram:
-        return [](qsizetype n) { return importText(handimport::InputLayout::Diagram, n); };
-    case handimport::InputLayout::Bbo:
-        break;
-    }
-    return [](qsizetype n) { return importText(handimport::InputLayout::Bbo, n); };
-}
 
 std::vector<Transformation> transformations()
 {
@@ -136,11 +121,12 @@ std::vector<Transformation> transformations()
         { handimport::InputLayout::Bbo, u"BBO"_s },
     };
     for (const auto &[layout, name] : layouts) {
-        list.push_back(
-            { u"ConvertCardDistribution "_s + name, importInput(layout), true, [layout](const Input &in) {
-                 const auto result = handimport::ConvertCardDistribution(in.lines, in.text, layout);
-                 return result.lines.size() + (result.message ? result.message->size() : 0);
-             } });
+        list.push_back({ u"ConvertCardDistribution "_s + name,
+            [layout](qsizetype n) { return importText(layout, n); }, true,
+            [layout](const Input &in) {
+                const auto result = handimport::ConvertCardDistribution(in.lines, in.text, layout);
+                return result.lines.size() + (result.message ? result.message->size() : 0);
+            } });
     }
     // The analysers' results are joined into the text that goes into the article.
     list.push_back({ u"AnalyseHandLine every line"_s, handText, true, [](const Input &in) {
