@@ -233,7 +233,11 @@ void TForm1::Button3Click()
 void TForm1::Button1Click()
 {
     const auto layout = handimport::ChooseInputLayout(NV1->isChecked(), Diagram1->isChecked(), FraBBO1->isChecked());
-    const auto conversion = handimport::ConvertCardDistribution(displayLines(*Memo1), Memo1->Text(), layout);
+    // The BBO layout reads the whole text and the others only the lines: laying out a long paste for
+    // display lines that are not read would cost more than the conversion.
+    const bool bbo = layout == handimport::InputLayout::Bbo;
+    const auto conversion = handimport::ConvertCardDistribution(
+        bbo ? QStringList() : displayLines(*Memo1), bbo ? Memo1->Text() : QString(), layout);
     if (conversion.message) {
         ui::ShowMessage(*conversion.message);
         return;
