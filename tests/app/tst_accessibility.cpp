@@ -1,4 +1,4 @@
-#include "app/mainwindow.h"
+#include "app/windowtest.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
 #include "ui/edit.h"
@@ -38,29 +38,11 @@ QList<QWidget *> reachableControls(TForm1 *form)
 
 } // namespace
 
-class TestAccessibility : public QObject
+class TestAccessibility : public testing::WindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<testing::MainWindow> window;
-    std::unique_ptr<testing::BoxRecorder> boxes;
-    TForm1 *form = nullptr;
-
 private Q_SLOTS:
-    void init()
-    {
-        boxes = std::make_unique<testing::BoxRecorder>();
-        window = std::make_unique<testing::MainWindow>();
-        QVERIFY(window->ready);
-        form = window->form.get();
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        boxes.reset();
-    }
-
     void everyReachableControlHasAName_data()
     {
         QTest::addColumn<QString>("innerPage");

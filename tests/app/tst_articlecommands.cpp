@@ -1,7 +1,7 @@
 // The article commands of the "Tekst" page and the unseen "Memo2Clear", driven through the window:
 // selections made with the keyboard, buttons clicked or pressed with Space.
 
-#include "app/mainwindow.h"
+#include "app/windowtest.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
 #include "support/guitest.h"
@@ -56,29 +56,11 @@ void pressRepeatedly(
 
 } // namespace
 
-class TestArticleCommands : public QObject
+class TestArticleCommands : public testing::WindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<testing::BoxRecorder> boxes;
-    std::unique_ptr<testing::MainWindow> window;
-    TForm1 *form = nullptr;
-
 private Q_SLOTS:
-    void init()
-    {
-        boxes = std::make_unique<testing::BoxRecorder>();
-        window = std::make_unique<testing::MainWindow>();
-        QVERIFY(window->ready);
-        form = window->form.get();
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        boxes.reset();
-    }
-
     void insertSuitSymbols_data()
     {
         QTest::addColumn<QString>("article");

@@ -2,7 +2,7 @@
 // the clipboard and the import editor, and an article of 200,000 lines, finishes in reasonable time
 // and leaves what its rules say. The time each handler takes is logged, so a slow one shows.
 
-#include "app/mainwindow.h"
+#include "app/windowtest.h"
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
@@ -111,13 +111,9 @@ void selectMiddle(ui::Memo &memo, int length)
 
 } // namespace
 
-class TestBigInputs : public QObject
+class TestBigInputs : public testing::WindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<testing::MainWindow> window;
-    std::unique_ptr<testing::BoxRecorder> boxes;
-    TForm1 *form = nullptr;
 
     QString fields(int first, int last) const
     {
@@ -130,17 +126,8 @@ class TestBigInputs : public QObject
 private Q_SLOTS:
     void init()
     {
-        boxes = std::make_unique<testing::BoxRecorder>();
-        window = std::make_unique<testing::MainWindow>();
-        QVERIFY(window->ready);
-        form = window->form.get();
+        openWindow();
         form->PageControl2->setActivePage(form->TabSheet3); // the article's buttons give it the focus
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        boxes.reset();
     }
 
     void pastedTextThroughEveryButton()

@@ -1,7 +1,7 @@
 // From a deal on the clipboard to the article's HTML on the clipboard, driven through the window as
 // a user drives it: mouse clicks on buttons and tabs, keys typed into fields and the article.
 
-#include "app/mainwindow.h"
+#include "app/windowtest.h"
 #include "article/htmlfragment.h"
 #include "support/guitest.h"
 #include "text/linelist.h"
@@ -172,29 +172,21 @@ void setDealFields(TForm1 &form, const FieldTexts &texts)
 
 } // namespace
 
-class TestDealRoad : public QObject
+class TestDealRoad : public testing::WindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<testing::BoxRecorder> boxes;
-    std::unique_ptr<testing::MainWindow> window;
-    TForm1 *form = nullptr;
 
 private Q_SLOTS:
     void init()
     {
-        boxes = std::make_unique<testing::BoxRecorder>();
-        window = std::make_unique<testing::MainWindow>();
-        QVERIFY(window->ready);
-        form = window->form.get();
+        openWindow();
         QGuiApplication::clipboard()->clear();
     }
 
     void cleanup()
     {
         ui::Clipboard::simulateOpenFailure(std::nullopt);
-        window.reset();
-        boxes.reset();
+        closeWindow();
     }
 
     void fromClipboardDealToPublishedHtml()

@@ -1,4 +1,4 @@
-#include "app/mainwindow.h"
+#include "app/windowtest.h"
 #include "handimport/handanalysis.h"
 #include "support/guitest.h"
 #include "text/linelist.h"
@@ -125,13 +125,9 @@ void press(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
             return;                                                                                          \
     } while (false)
 
-class TestImportPage : public QObject
+class TestImportPage : public testing::WindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<testing::MainWindow> window;
-    std::unique_ptr<testing::BoxRecorder> boxes;
-    TForm1 *form = nullptr;
 
     QAction *inputItem(const QString &name) const
     {
@@ -202,20 +198,6 @@ class TestImportPage : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        boxes = std::make_unique<testing::BoxRecorder>();
-        window = std::make_unique<testing::MainWindow>();
-        QVERIFY(window->ready);
-        form = window->form.get();
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        boxes.reset();
-    }
-
     void convertAppendsTheDiagram_data()
     {
         QTest::addColumn<QString>("item");

@@ -1,4 +1,4 @@
-#include "app/mainwindow.h"
+#include "app/windowtest.h"
 #include "handimport/candidates.h"
 #include "support/guitest.h"
 #include "text/editorappend.h"
@@ -31,29 +31,11 @@ void press(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public testing::WindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<testing::MainWindow> window;
-    std::unique_ptr<testing::BoxRecorder> boxes;
-    TForm1 *form = nullptr;
-
 private Q_SLOTS:
-    void init()
-    {
-        boxes = std::make_unique<testing::BoxRecorder>();
-        window = std::make_unique<testing::MainWindow>();
-        QVERIFY(window->ready);
-        form = window->form.get();
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        boxes.reset();
-    }
-
     void windowProperties()
     {
         QCOMPARE(form->windowTitle(), u"Vedholt (2021-08-22)"_s);

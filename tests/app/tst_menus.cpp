@@ -1,5 +1,5 @@
 #include "app/UserGuide.h"
-#include "app/mainwindow.h"
+#include "app/windowtest.h"
 #include "support/guitest.h"
 #include "ui/memo.h"
 #include "ui/shell.h"
@@ -165,30 +165,15 @@ private:
 
 } // namespace
 
-class TestMenus : public QObject
+class TestMenus : public testing::WindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<testing::MainWindow> window;
-    std::unique_ptr<testing::BoxRecorder> boxes;
-    TForm1 *form = nullptr;
-    TForm2 *news = nullptr;
-
 private Q_SLOTS:
-    void init()
-    {
-        boxes = std::make_unique<testing::BoxRecorder>();
-        window = std::make_unique<testing::MainWindow>();
-        QVERIFY(window->ready);
-        form = window->form.get();
-        news = window->news.get();
-    }
-
     void cleanup()
     {
         QCOMPARE(boxes->boxes.size(), 0);
-        window.reset();
-        boxes.reset();
+        closeWindow();
     }
 
     void menuBarShowsOnlyHelp()

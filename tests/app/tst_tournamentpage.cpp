@@ -2,7 +2,7 @@
 // "Start turnering" lays out, and the board-number click on the first round's sheet. The page's tab
 // is hidden, so the tests press the buttons and raise the grid's click signal themselves.
 
-#include "app/mainwindow.h"
+#include "app/windowtest.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
 #include "ui/stringgrid.h"

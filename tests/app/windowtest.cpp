@@ -1,0 +1,38 @@
+#include "app/windowtest.h"
+
+namespace vedholt::testing {
+
+MainWindow::MainWindow()
+    : form(std::make_unique<TForm1>())
+    , news(std::make_unique<TForm2>(form.get()))
+{
+    form->setNewsWindow(news.get());
+    form->show();
+    form->activateWindow();
+    ready = QTest::qWaitForWindowActive(form.get());
+}
+
+MainWindow::~MainWindow()
+{
+    news.reset();
+    form.reset();
+}
+
+void WindowTest::openWindow()
+{
+    boxes = std::make_unique<BoxRecorder>();
+    window = std::make_unique<MainWindow>();
+    form = window->form.get();
+    news = window->news.get();
+    QVERIFY(window->ready);
+}
+
+void WindowTest::closeWindow()
+{
+    window.reset();
+    boxes.reset();
+    form = nullptr;
+    news = nullptr;
+}
+
+} // namespace vedholt::testing
