@@ -1,6 +1,7 @@
 #include "app/windowtest.h"
 #include "handimport/handanalysis.h"
 #include "support/guitest.h"
+#include "support/workedexamples.h"
 #include "text/linelist.h"
 #include "ui/controls.h"
 #include "ui/edit.h"
@@ -73,21 +74,7 @@ const QString BboInput = BboHeading + BboSouth + BboWest + BboNorthWithoutSpades
     + BboEastWithoutSpades + BboEastSpades + u"Udspil: ♥4\r\n"_s;
 
 // What "Konvertér" appends for the deal, line by line: an empty line, then the diagram.
-const QStringList WorkedExampleDiagram = {
-    u""_s,
-    u"        ♠ KD5"_s,
-    u"        ♥ ET98"_s,
-    u"        ♦ B72"_s,
-    u"        ♣ ED43"_s,
-    u"♠ T984          ♠ EB73"_s,
-    u"♥ K652          ♥ D7"_s,
-    u"♦ ET3           ♦ KD986"_s,
-    u"♣ K9            ♣ B86"_s,
-    u"        ♠ E62"_s,
-    u"        ♥ B43"_s,
-    u"        ♦ D54"_s,
-    u"        ♣ BT765"_s,
-};
+const QStringList WorkedExampleDiagram = vedholt::testing::convertedWorkedExample();
 
 // The deal's holdings as the converter keeps them: North, East, South, West, each spades to clubs.
 const handimport::Holdings WorkedExampleHoldings = {

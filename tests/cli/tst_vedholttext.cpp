@@ -1,4 +1,5 @@
 #include "cli/textcommand.h"
+#include "support/workedexamples.h"
 
 #include <QProcess>
 #include <QTest>
@@ -77,21 +78,7 @@ QByteArray bboDeal(int runs = 16)
 }
 
 // The 13 lines "Konvertér" appends, an empty one first, each ending in CR LF in an empty article.
-const QStringList convertedDeal {
-    QString(),
-    u"        ♠ KD5"_s,
-    u"        ♥ ET98"_s,
-    u"        ♦ B72"_s,
-    u"        ♣ ED43"_s,
-    u"♠ T984          ♠ EB73"_s,
-    u"♥ K652          ♥ D7"_s,
-    u"♦ ET3           ♦ KD986"_s,
-    u"♣ K9            ♣ B86"_s,
-    u"        ♠ E62"_s,
-    u"        ♥ B43"_s,
-    u"        ♦ D54"_s,
-    u"        ♣ BT765"_s,
-};
+const QStringList convertedDeal = vedholt::testing::convertedWorkedExample();
 
 const QStringList dealFieldLines {
     u"Edit33=22.08.2021"_s,

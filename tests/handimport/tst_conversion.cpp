@@ -1,6 +1,7 @@
 #include "handimport/conversion.h"
 #include "handimport/conversion_p.h"
 
+#include "support/workedexamples.h"
 #include "text/linelist.h"
 
 #include <QTest>
@@ -81,21 +82,7 @@ QString exampleBbo(QChar everySymbol = QChar())
 
 QStringList exampleDiagram()
 {
-    return {
-        QString(),
-        u"        ♠ KD5"_s,
-        u"        ♥ ET98"_s,
-        u"        ♦ B72"_s,
-        u"        ♣ ED43"_s,
-        u"♠ T984          ♠ EB73"_s,
-        u"♥ K652          ♥ D7"_s,
-        u"♦ ET3           ♦ KD986"_s,
-        u"♣ K9            ♣ B86"_s,
-        u"        ♠ E62"_s,
-        u"        ♥ B43"_s,
-        u"        ♦ D54"_s,
-        u"        ♣ BT765"_s,
-    };
+    return vedholt::testing::convertedWorkedExample();
 }
 
 // The example's holdings in table order: North, East, South, West, each spades to clubs.
