@@ -12,7 +12,7 @@ ensure_packages xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagema
     libxml2-utils
 
 cmake --preset dev >/dev/null
-cmake --build --preset dev --target vedholt >/dev/null
+cmake --build --preset dev --target vedholt vedholt-text >/dev/null
 
 echo "-- the editor on a desktop"
 bash tests/desktop/e2e.sh build/dev/src/app/vedholt

@@ -42,10 +42,13 @@ icon=$root/usr/share/icons/hicolor/scalable/apps/$id.svg
 
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 check "program installed as /usr/bin/vedholt" test -x "$root/usr/bin/vedholt"
+check "transformer installed as /usr/bin/vedholt-text" test -x "$root/usr/bin/vedholt-text"
+check "installed transformer turns suit letters into symbols" \
+    test "$(printf 'S E K 5 3' | "$root/usr/bin/vedholt-text" suits)" = "$(printf '\xe2\x99\xa0 E K 5 3\r')"
 check "desktop entry in /usr/share/applications" test -f "$desktop"
 check "icon in the hicolor theme, scalable" test -f "$icon"
 check "metainfo in /usr/share/metainfo" test -f "$metainfo"
-check "nothing else installed" test "$(cd "$root" && find . -type f | wc -l)" -eq 4
+check "nothing else installed" test "$(cd "$root" && find . -type f | wc -l)" -eq 5
 
 check "desktop-file-validate accepts the desktop entry" quietly desktop-file-validate "$desktop"
 for key in 'Name=Vedholt' 'GenericName\[da\]=.' 'Comment\[da\]=.' 'Categories=Office;' "Icon=$id" \
@@ -69,9 +72,9 @@ control=$(dpkg-deb -f "$deb")
 for dep in libqt6core6 libqt6gui6 libqt6widgets6 fonts-wine fonts-liberation fonts-dejavu-core; do
     check "package depends on $dep" grep -qE "^Depends:.*\b$dep\b" <<<"$control"
 done
-check "package holds the four installed files" \
+check "package holds the five installed files" \
     test "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort | tr '\n' ' ')" = \
-    "./usr/bin/vedholt ./usr/share/applications/$id.desktop ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml "
+    "./usr/bin/vedholt ./usr/bin/vedholt-text ./usr/share/applications/$id.desktop ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml "
 # A system with nothing installed (an empty package status) must find every dependency in the archive.
 if compgen -G '/var/lib/apt/lists/*Packages*' >/dev/null; then
     touch "$session_dir/empty-status"
