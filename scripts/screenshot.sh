@@ -2,7 +2,8 @@
 # Takes the README's pictures of the main window on a private X server, with a deal pasted from the
 # clipboard and an article built from it:
 #   scripts/screenshot.sh [BINARY]    (BINARY defaults to the dev build's editor)
-# Writes docs/main-window.png (the "Diagram" page) and docs/article-page.png (the "Tekst" page).
+# Writes docs/main-window.png (the "Diagram" page), docs/article-page.png (the "Tekst" page) and
+# docs/news-window.png (the change log).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -41,6 +42,17 @@ click Button11 # "Indsæt diagram"
 click Button13 # "Indsæt korttegn"
 screenshot "$session_dir/article.png"
 
+# "Hjælp", then its second item, "Nyheder/programmeringslog"
+xdotool mousemove --window "$vedholt_window" 15 $((vedholt_menu / 2)) click 1
+sleep 0.3
+press Down Down Return
+news_window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Nyheder/Programmeringslog$' | head -n1)
+sleep 0.3
+import -window root "$session_dir/news.png"
+
 convert "$session_dir/diagram.png" -strip docs/main-window.png
 convert "$session_dir/article.png" -strip docs/article-page.png
-ls -l docs/main-window.png docs/article-page.png
+# the news window over the main window, as the desktop shows it
+convert "$session_dir/news.png" -strip docs/news-window.png
+[ -n "$news_window" ] || { echo "The change log did not open" >&2; exit 1; }
+ls -l docs/main-window.png docs/article-page.png docs/news-window.png
