@@ -134,6 +134,24 @@ opened=$(cat "$session_dir/opened" 2>/dev/null || true)
 check "\"Brugsvejledning\" asks the desktop to open the guide's page (${opened:-nothing})" \
     grep -qxE 'https?://[^ ]+\?page_id=4325' <<<"$opened"
 
+# --- A failure in a handler: the application's error box, once --------------------------------
+
+# A board number that is no integer makes entering "Giver/zone" fail. The error box is a real modal
+# window titled "Vedholt"; Return closes it, and the focus coming back to "Giver/zone" from the box
+# does not count as entering the field again, so no second box follows.
+click tab_diagram
+click Edit37
+press ctrl+a
+type_text "Spil 7"
+press Tab
+wait_for 5 sh -c "xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null" || true
+check "a board number that is no integer shows the error box" \
+    sh -c "xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null"
+press Return
+sleep 1
+check "closing the error box brings no second one" \
+    sh -c "! xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null"
+
 check "the editor is still running" kill -0 "$vedholt_pid"
 
 check_summary desktop
