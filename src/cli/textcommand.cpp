@@ -41,13 +41,10 @@ struct ShownMessage
     QString text;
 };
 
-// The error box adds a "." after a last character that comes after "." in code order, so that the
-// message reads as a sentence; a failure reaches standard error the same way.
+// A failure reaches standard error as the error box shows it.
 QString errorBoxText(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
+    return AsSentence(message);
 }
 
 // The text as the editor holds it once pasted: CR LF, a lone CR and a lone LF each become CR LF.

@@ -10,4 +10,11 @@ Failure::Failure(QString message)
 {
 }
 
+QString AsSentence(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
 } // namespace vedholt

@@ -21,4 +21,8 @@ private:
     QByteArray m_utf8;
 };
 
+// A failure's message as the error box shows it: a "." is added when the last character comes after
+// "." in code order, so that the message reads as a sentence ("... value." but "... (3)").
+QString AsSentence(const QString &message);
+
 } // namespace vedholt

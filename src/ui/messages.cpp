@@ -40,9 +40,7 @@ void ShowMessage(const QString &text)
 
 QString errorBoxText(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
+    return AsSentence(message);
 }
 
 void ShowErrorBox(const QString &message)
