@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-
 using namespace Qt::StringLiterals;
 using namespace vedholt;
 

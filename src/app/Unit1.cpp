@@ -49,7 +49,7 @@ TForm1::TForm1(QWidget *parent)
     // Fixed border with system menu and close only: ask the window manager for no minimise or
     // maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     setFont(ui::pixelFont(u"Tahoma"_s, 13));
 
     auto *client = new QWidget(this);
@@ -73,8 +73,9 @@ TForm1::TForm1(QWidget *parent)
     TabSheet1 = PageControl1->addPage(u"Import"_s);
     TabSheet2 = PageControl1->addPage(u"Journalist"_s, false);
     Turnering = PageControl1->addPage(u"Turnering"_s, false);
-    for (ui::TabSheet *page : {TabSheet1, TabSheet2, Turnering})
-        page->resize(571 - 2 * ui::PageControl::FrameWidth, 934 - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
+    for (ui::TabSheet *page : { TabSheet1, TabSheet2, Turnering })
+        page->resize(571 - 2 * ui::PageControl::FrameWidth,
+            934 - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
 
     buildImportControls();
 
@@ -86,8 +87,8 @@ TForm1::TForm1(QWidget *parent)
     TabSheet6 = PageControl2->addPage(u"PBN 2.1"_s, false);
     TabSheet12 = PageControl2->addPage(u"Diagram"_s);
     const QSize innerPage(TabSheet1->width() - 2 * ui::PageControl::FrameWidth,
-                          TabSheet1->height() - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
-    for (ui::TabSheet *page : {TabSheet3, TabSheet5, TabSheet4, TabSheet6, TabSheet12})
+        TabSheet1->height() - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
+    for (ui::TabSheet *page : { TabSheet3, TabSheet5, TabSheet4, TabSheet6, TabSheet12 })
         page->resize(innerPage);
 
     buildTextPage();
@@ -113,30 +114,35 @@ TForm1::~TForm1() = default;
 
 ui::Edit *TForm1::dealEdit(int number) const
 {
-    ui::Edit *const edits[] = {Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24,
-                               Edit25, Edit26, Edit27, Edit28, Edit29, Edit30, Edit31, Edit32,
-                               Edit33, Edit34, Edit35, Edit36, Edit37, Edit38};
+    ui::Edit *const edits[]
+        = { Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27, Edit28,
+              Edit29, Edit30, Edit31, Edit32, Edit33, Edit34, Edit35, Edit36, Edit37, Edit38 };
     Q_ASSERT(number >= deal::DealFields::First && number <= deal::DealFields::Last);
     return edits[number - deal::DealFields::First];
 }
 
 void TForm1::bindEvents()
 {
-    const auto keyPress = [this](ui::Memo &sender, QChar &key) {
-        ui::runHandler([&] { MemoKeyPress(sender, key); });
-    };
+    const auto keyPress
+        = [this](ui::Memo &sender, QChar &key) { ui::runHandler([&] { MemoKeyPress(sender, key); }); };
     Memo1->setKeyPressHandler(keyPress);
     Memo2->setKeyPressHandler(keyPress);
     connect(Edit38, &ui::Edit::entered, this, ui::guarded(this, &TForm1::Edit38Enter));
 
     const std::pair<ui::Button *, void (TForm1::*)()> clicks[] = {
-        {Button8, &TForm1::Button8Click},   {Button11, &TForm1::Button11Click},
-        {Button12, &TForm1::Button12Click}, {Button13, &TForm1::Button13Click},
-        {Button14, &TForm1::Button14Click}, {Button15, &TForm1::Button15Click},
-        {Button1, &TForm1::Button1Click},   {Button2, &TForm1::Button2Click},
-        {Button3, &TForm1::Button3Click},   {Button4, &TForm1::Button4Click},
-        {Button5, &TForm1::Button5Click},   {Button6, &TForm1::Button6Click},
-        {Button7, &TForm1::Button7Click},
+        { Button8, &TForm1::Button8Click },
+        { Button11, &TForm1::Button11Click },
+        { Button12, &TForm1::Button12Click },
+        { Button13, &TForm1::Button13Click },
+        { Button14, &TForm1::Button14Click },
+        { Button15, &TForm1::Button15Click },
+        { Button1, &TForm1::Button1Click },
+        { Button2, &TForm1::Button2Click },
+        { Button3, &TForm1::Button3Click },
+        { Button4, &TForm1::Button4Click },
+        { Button5, &TForm1::Button5Click },
+        { Button6, &TForm1::Button6Click },
+        { Button7, &TForm1::Button7Click },
     };
     for (const auto &[button, handler] : clicks) {
         if (button)
@@ -232,7 +238,8 @@ void TForm1::Button3Click()
 
 void TForm1::Button1Click()
 {
-    const auto layout = handimport::ChooseInputLayout(NV1->isChecked(), Diagram1->isChecked(), FraBBO1->isChecked());
+    const auto layout
+        = handimport::ChooseInputLayout(NV1->isChecked(), Diagram1->isChecked(), FraBBO1->isChecked());
     // The BBO layout reads the whole text and the others only the lines: laying out a long paste for
     // display lines that are not read would cost more than the conversion.
     const bool bbo = layout == handimport::InputLayout::Bbo;

@@ -104,7 +104,7 @@ public:
                       *Edit37 = nullptr, *Edit38 = nullptr;
 
     // "Journalist" (tab hidden, no handler uses it).
-    std::array<vedholt::ui::Edit *, 16> journalistEdits{};
+    std::array<vedholt::ui::Edit *, 16> journalistEdits {};
 
     // "Turnering" (tab hidden).
     vedholt::ui::Label *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr;
@@ -148,7 +148,7 @@ private:
     void bindEvents();
     void chainFocusOrder();
 
-    vedholt::handimport::Holdings Easydeal{};
+    vedholt::handimport::Holdings Easydeal {};
     TForm2 *Form2 = nullptr;
     bool shown = false;
 };

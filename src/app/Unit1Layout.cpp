@@ -63,7 +63,7 @@ ui::Memo *memoAt(QWidget *parent, const QRect &geometry, const QString &text)
     return memo;
 }
 
-const QStringList suitSigns{u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s};
+const QStringList suitSigns { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s };
 
 // The instructions the import editor starts with; several lines end in a blank that belongs to them.
 const QString importInstructions = u"Indsæt kortfordeling/hånd/NS/ØV\r\n"
@@ -163,18 +163,26 @@ void TForm1::buildDiagramPage()
         int labelLeft, labelTop;
     };
     const Holding holdings[] = {
-        {Edit17, 146, 19, 121, 130, 21},  {Edit18, 146, 46, 121, 130, 45},
-        {Edit19, 146, 76, 121, 130, 76},  {Edit20, 146, 103, 121, 130, 106},
-        {Edit21, 32, 133, 108, 16, 135},  {Edit22, 32, 163, 108, 16, 163},
-        {Edit23, 32, 193, 108, 16, 193},  {Edit24, 32, 223, 108, 16, 223},
-        {Edit25, 281, 131, 121, 265, 133}, {Edit26, 281, 161, 121, 265, 163},
-        {Edit27, 281, 191, 121, 265, 191}, {Edit28, 281, 221, 121, 265, 223},
-        {Edit29, 146, 253, 121, 130, 253}, {Edit30, 146, 283, 121, 130, 283},
-        {Edit31, 146, 313, 121, 130, 313}, {Edit32, 146, 343, 121, 130, 343},
+        { Edit17, 146, 19, 121, 130, 21 },
+        { Edit18, 146, 46, 121, 130, 45 },
+        { Edit19, 146, 76, 121, 130, 76 },
+        { Edit20, 146, 103, 121, 130, 106 },
+        { Edit21, 32, 133, 108, 16, 135 },
+        { Edit22, 32, 163, 108, 16, 163 },
+        { Edit23, 32, 193, 108, 16, 193 },
+        { Edit24, 32, 223, 108, 16, 223 },
+        { Edit25, 281, 131, 121, 265, 133 },
+        { Edit26, 281, 161, 121, 265, 163 },
+        { Edit27, 281, 191, 121, 265, 191 },
+        { Edit28, 281, 221, 121, 265, 223 },
+        { Edit29, 146, 253, 121, 130, 253 },
+        { Edit30, 146, 283, 121, 130, 283 },
+        { Edit31, 146, 313, 121, 130, 313 },
+        { Edit32, 146, 343, 121, 130, 343 },
     };
     // Spoken names of the holding fields: the suit signs beside them say nothing to a screen reader.
-    const QString seatNames[] = {u"Nord"_s, u"Vest"_s, u"Øst"_s, u"Syd"_s};
-    const QString suitNames[] = {u"spar"_s, u"hjerter"_s, u"ruder"_s, u"klør"_s};
+    const QString seatNames[] = { u"Nord"_s, u"Vest"_s, u"Øst"_s, u"Syd"_s };
+    const QString suitNames[] = { u"spar"_s, u"hjerter"_s, u"ruder"_s, u"klør"_s };
     int n = 0;
     for (const Holding &h : holdings) {
         suitLabelAt(Panel1, suitSigns[n % 4], h.labelLeft, h.labelTop);
@@ -186,14 +194,15 @@ void TForm1::buildDiagramPage()
 
 void TForm1::buildJournalistPage()
 {
-    const int lefts[] = {456, 720, 456, 224};
-    const int tops[][4] = {{191, 218, 245, 272}, {264, 291, 318, 345}, {509, 536, 563, 590}, {327, 354, 381, 408}};
+    const int lefts[] = { 456, 720, 456, 224 };
+    const int tops[][4]
+        = { { 191, 218, 245, 272 }, { 264, 291, 318, 345 }, { 509, 536, 563, 590 }, { 327, 354, 381, 408 } };
     for (int column = 0; column < 4; ++column) {
         for (int suit = 0; suit < 4; ++suit) {
             const int n = column * 4 + suit;
             labelAt(TabSheet2, suitSigns[suit], lefts[column] - 16, tops[column][suit]);
-            journalistEdits[static_cast<std::size_t>(n)] =
-                editAt(TabSheet2, lefts[column], tops[column][suit], 121, u"Edit"_s + QString::number(n + 1));
+            journalistEdits[static_cast<std::size_t>(n)] = editAt(
+                TabSheet2, lefts[column], tops[column][suit], 121, u"Edit"_s + QString::number(n + 1));
         }
     }
 }
@@ -202,8 +211,8 @@ void TForm1::chainFocusOrder()
 {
     // Container by container, depth first: the outer tabs, the import controls, the inner tabs,
     // then the page showing. Controls on pages not showing are skipped by Tab on their own.
-    QList<QWidget *> order{PageControl1->tabBar(), Memo1, Button2, Button1, Button3, Button4, Button5,
-                           PageControl2->tabBar()};
+    QList<QWidget *> order { PageControl1->tabBar(), Memo1, Button2, Button1, Button3, Button4, Button5,
+        PageControl2->tabBar() };
     for (int n = 17; n <= 32; ++n)
         order << dealEdit(n);
     order << Edit37 << Edit38 << Button8 << Button9 << Button10 << Edit33 << Edit34 << Edit35 << Edit36;

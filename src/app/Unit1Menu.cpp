@@ -24,7 +24,8 @@ QAction *item(
     if (checkable) {
         // Qt flips a checkable item's mark when it is clicked; here a mark changes only when a handler
         // sets it, so the flip is undone first (handlers connected later then write the marks).
-        QObject::connect(action, &QAction::triggered, action, [action](bool checked) { action->setChecked(!checked); });
+        QObject::connect(
+            action, &QAction::triggered, action, [action](bool checked) { action->setChecked(!checked); });
     }
     return action;
 }

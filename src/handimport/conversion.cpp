@@ -129,8 +129,7 @@ QStringList FormatConvertedDiagram(const Holdings &normalised)
     for (const Suit suit : AllSuits) {
         const QString &west = normalised[HoldingIndex(Hand::West, suit)];
         const QString &east = normalised[HoldingIndex(Hand::East, suit)];
-        lines.append(
-            symbolOf(suit) % u' ' % west % padding(14, west.size()) % symbolOf(suit) % u' ' % east);
+        lines.append(symbolOf(suit) % u' ' % west % padding(14, west.size()) % symbolOf(suit) % u' ' % east);
     }
     for (const Suit suit : AllSuits)
         lines.append(singleHandLine(suit, normalised[HoldingIndex(Hand::South, suit)]));

@@ -7,8 +7,7 @@ namespace vedholt {
 Failure::Failure(QString message)
     : m_message(std::move(message))
     , m_utf8(m_message.toUtf8())
-{
-}
+{ }
 
 QString AsSentence(const QString &message)
 {

@@ -56,8 +56,7 @@ QString joinLines(const QStringList &lines)
 
 LineList::LineList(QStringList lines)
     : m_lines(std::move(lines))
-{
-}
+{ }
 
 void LineList::SetTextStr(QStringView text)
 {

@@ -46,8 +46,7 @@ void Panel::paintEvent(QPaintEvent *event)
 TabSheet::TabSheet(const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_caption(caption)
-{
-}
+{ }
 
 PageControl::PageControl(QWidget *parent)
     : QWidget(parent)
@@ -128,7 +127,8 @@ void PageControl::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const int tabHeight = qMin(m_tabs->sizeHint().height(), StripHeight - 2);
     m_tabs->setGeometry(2, StripHeight - tabHeight, width() - 4, tabHeight);
-    m_stack->setGeometry(FrameWidth, StripHeight, width() - 2 * FrameWidth, height() - StripHeight - FrameWidth);
+    m_stack->setGeometry(
+        FrameWidth, StripHeight, width() - 2 * FrameWidth, height() - StripHeight - FrameWidth);
 }
 
 void PageControl::paintEvent(QPaintEvent *)

@@ -6,8 +6,7 @@ namespace vedholt::ui {
 
 Edit::Edit(QWidget *parent)
     : QLineEdit(parent)
-{
-}
+{ }
 
 void Edit::SetText(const QString &text)
 {

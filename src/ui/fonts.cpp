@@ -12,7 +12,8 @@ void installFonts()
 {
     if (QFontDatabase::families().contains(u"Tahoma"_s))
         return;
-    for (const QString &path : {u"/usr/share/wine/fonts/tahoma.ttf"_s, u"/usr/share/wine/fonts/tahomabd.ttf"_s}) {
+    for (const QString &path :
+        { u"/usr/share/wine/fonts/tahoma.ttf"_s, u"/usr/share/wine/fonts/tahomabd.ttf"_s }) {
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }

@@ -1,7 +1,7 @@
 #include "ui/memo.h"
 
-#include "text/failure.h"
 #include "text/editorappend.h"
+#include "text/failure.h"
 #include "ui/clipboard.h"
 
 #include <QKeyEvent>
@@ -52,7 +52,7 @@ QChar typedCharacter(const QKeyEvent &event)
 
 void MemoLines::Add(const QString &line)
 {
-    m_memo.appendLines({line});
+    m_memo.appendLines({ line });
 }
 
 void MemoLines::AddStrings(const QStringList &lines)
@@ -189,7 +189,7 @@ void Memo::keyPressEvent(QKeyEvent *event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && event->modifiers().testFlag(Qt::ShiftModifier)) {
         QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text(),
-                        event->isAutoRepeat(), static_cast<ushort>(event->count()));
+            event->isAutoRepeat(), static_cast<ushort>(event->count()));
         QPlainTextEdit::keyPressEvent(&plain);
         event->setAccepted(plain.isAccepted());
         return;
@@ -238,7 +238,7 @@ const std::vector<Memo::DisplayLine> &Memo::displayLines() const
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next(), ++number) {
         const QString &text = m_blockTexts.emplace_back(block.text());
         if (!wraps || text.isEmpty()) {
-            m_displayLines.push_back({number, 0, static_cast<int>(text.size())});
+            m_displayLines.push_back({ number, 0, static_cast<int>(text.size()) });
             continue;
         }
         QTextLayout layout(text, font);
@@ -246,7 +246,7 @@ const std::vector<Memo::DisplayLine> &Memo::displayLines() const
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            m_displayLines.push_back({number, line.textStart(), line.textLength()});
+            m_displayLines.push_back({ number, line.textStart(), line.textLength() });
         }
         layout.endLayout();
     }

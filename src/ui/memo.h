@@ -15,8 +15,7 @@ class MemoLines
 public:
     explicit MemoLines(Memo &memo)
         : m_memo(memo)
-    {
-    }
+    { }
 
     // Appends one line at the end: on a new line of its own when the text does not end with a
     // break, followed by a break when it does (or is empty). Costs in proportion to the line.

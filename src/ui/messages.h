@@ -30,8 +30,7 @@ BoxPresenter setBoxPresenter(BoxPresenter presenter);
 void runHandler(const std::function<void()> &handler);
 
 // A slot that runs receiver->handler() through runHandler, for connecting signals to handlers.
-template <typename Receiver>
-auto guarded(Receiver *receiver, void (Receiver::*handler)())
+template <typename Receiver> auto guarded(Receiver *receiver, void (Receiver::*handler)())
 {
     return [receiver, handler] { runHandler([&] { (receiver->*handler)(); }); };
 }

@@ -14,8 +14,8 @@ QMargins frameMargins(const QWidget &window)
 {
     const QRect inner = window.geometry();
     const QRect outer = window.frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom() };
 }
 
 } // namespace
@@ -30,8 +30,9 @@ void centreOnScreen(QWidget &window, const QWidget *frameLike)
         frame = frameMargins(*frameLike);
     const QRect available = screen->availableGeometry();
     const QSize outer = window.size().grownBy(frame);
-    const QPoint frameTopLeft(std::max(available.left(), available.left() + (available.width() - outer.width()) / 2),
-                              std::max(available.top(), available.top() + (available.height() - outer.height()) / 2));
+    const QPoint frameTopLeft(
+        std::max(available.left(), available.left() + (available.width() - outer.width()) / 2),
+        std::max(available.top(), available.top() + (available.height() - outer.height()) / 2));
     // The client area is placed, not the frame: before a window is mapped, X11 reads a position as
     // the client's.
     window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));

@@ -58,8 +58,8 @@ private Q_SLOTS:
 
     void pagesAtStart()
     {
-        QCOMPARE(visibleTabs(form->PageControl1), QStringList{u"Import"_s});
-        QCOMPARE(visibleTabs(form->PageControl2), (QStringList{u"Tekst"_s, u"Diagram"_s}));
+        QCOMPARE(visibleTabs(form->PageControl1), QStringList { u"Import"_s });
+        QCOMPARE(visibleTabs(form->PageControl2), (QStringList { u"Tekst"_s, u"Diagram"_s }));
         QCOMPARE(form->PageControl1->activePage(), form->TabSheet1);
         QCOMPARE(form->PageControl2->activePage(), form->TabSheet12);
         QCOMPARE(form->TabSheet1->size(), QSize(563, 903));
@@ -84,7 +84,8 @@ private Q_SLOTS:
         QCOMPARE(form->Memo5->Text(), u"Afventer programmering\r\n"_s);
         QCOMPARE(form->Memo6->Text(), u"Afventer programmering\r\n"_s);
         const QString instructions = form->Memo1->Text();
-        QVERIFY(instructions.startsWith(u"Indsæt kortfordeling/hånd/NS/ØV\r\nIalt 4, 8, 12 eller 16 linier\r\n"_s));
+        QVERIFY(instructions.startsWith(
+            u"Indsæt kortfordeling/hånd/NS/ØV\r\nIalt 4, 8, 12 eller 16 linier\r\n"_s));
         QVERIFY(instructions.contains(u"\r\nAlle andre linier fjernes. Blanke linier dog \r\n"_s));
         QVERIFY(instructions.endsWith(u"\r\nTryk Konvertér\r\n\r\n"_s));
         QCOMPARE(instructions.count(u"\r\n"_s), 10);
@@ -116,21 +117,30 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QRect, expected);
-        const QHash<QString, QWidget *> controls{
-            {u"Memo1"_s, form->Memo1},     {u"Button2"_s, form->Button2}, {u"Button5"_s, form->Button5},
-            {u"Button11"_s, form->Button11}, {u"Button12"_s, form->Button12}, {u"Memo2"_s, form->Memo2},
-            {u"Panel3"_s, form->Panel3},   {u"Panel1"_s, form->Panel1},   {u"Button8"_s, form->Button8},
-            {u"Edit33"_s, form->Edit33},   {u"Edit37"_s, form->Edit37},   {u"Edit21"_s, form->Edit21},
-            {u"Edit28"_s, form->Edit28},   {u"Edit32"_s, form->Edit32},
+        const QHash<QString, QWidget *> controls {
+            { u"Memo1"_s, form->Memo1 },
+            { u"Button2"_s, form->Button2 },
+            { u"Button5"_s, form->Button5 },
+            { u"Button11"_s, form->Button11 },
+            { u"Button12"_s, form->Button12 },
+            { u"Memo2"_s, form->Memo2 },
+            { u"Panel3"_s, form->Panel3 },
+            { u"Panel1"_s, form->Panel1 },
+            { u"Button8"_s, form->Button8 },
+            { u"Edit33"_s, form->Edit33 },
+            { u"Edit37"_s, form->Edit37 },
+            { u"Edit21"_s, form->Edit21 },
+            { u"Edit28"_s, form->Edit28 },
+            { u"Edit32"_s, form->Edit32 },
         };
         QCOMPARE(controls.value(name)->geometry(), expected);
     }
 
     void importControlsAreOutOfTheMousesReach()
     {
-        for (QWidget *control : {static_cast<QWidget *>(form->Memo1), static_cast<QWidget *>(form->Button1),
-                                 static_cast<QWidget *>(form->Button3), static_cast<QWidget *>(form->Button4),
-                                 static_cast<QWidget *>(form->Button5)}) {
+        for (QWidget *control : { static_cast<QWidget *>(form->Memo1), static_cast<QWidget *>(form->Button1),
+                 static_cast<QWidget *>(form->Button3), static_cast<QWidget *>(form->Button4),
+                 static_cast<QWidget *>(form->Button5) }) {
             QVERIFY(control->isVisible());
             QVERIFY(control->x() >= form->TabSheet1->width());
         }
@@ -150,8 +160,8 @@ private Q_SLOTS:
     void shiftTabFromTheInnerStripWalksTheImportButtons()
     {
         form->PageControl2->tabBar()->setFocus();
-        const QList<QWidget *> expected{form->Button5, form->Button4, form->Button3,
-                                        form->Button1, form->Button2, form->Memo1};
+        const QList<QWidget *> expected { form->Button5, form->Button4, form->Button3, form->Button1,
+            form->Button2, form->Memo1 };
         for (QWidget *next : expected) {
             press(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -229,7 +239,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("box");
         const QString untouched = u"Giver/zone"_s;
-        for (const bool byClick : {false, true}) {
+        for (const bool byClick : { false, true }) {
             const char *way = byClick ? "click" : "Tab";
             QTest::addRow("board 14 by %s", way) << u"14"_s << byClick << u"Ø/Ingen"_s << QString();
             QTest::addRow("leading blanks by %s", way) << u"  5"_s << byClick << u"N/NS"_s << QString();
@@ -239,8 +249,8 @@ private Q_SLOTS:
             QTest::addRow("negative board by %s", way) << u"-5"_s << byClick << untouched << QString();
             QTest::addRow("trailing blank by %s", way)
                 << u"5 "_s << byClick << untouched << u"'5 ' is not a valid integer value."_s;
-            QTest::addRow("the prompt by %s", way)
-                << u"Spil nummer"_s << byClick << untouched << u"'Spil nummer' is not a valid integer value."_s;
+            QTest::addRow("the prompt by %s", way) << u"Spil nummer"_s << byClick << untouched
+                                                   << u"'Spil nummer' is not a valid integer value."_s;
         }
     }
 

@@ -37,10 +37,9 @@ class BoxRecorder
 public:
     BoxRecorder()
         : m_previous(ui::setBoxPresenter([this](QMessageBox &box) {
-            boxes.append({box.icon(), box.windowTitle(), box.text(), box.standardButtons()});
+            boxes.append({ box.icon(), box.windowTitle(), box.text(), box.standardButtons() });
         }))
-    {
-    }
+    { }
     ~BoxRecorder() { ui::setBoxPresenter(m_previous); }
     BoxRecorder(const BoxRecorder &) = delete;
     BoxRecorder &operator=(const BoxRecorder &) = delete;
@@ -53,14 +52,14 @@ private:
 
 } // namespace vedholt::testing
 
-#define VEDHOLT_GUI_TEST_MAIN(TestObject)                                                                  \
-    int main(int argc, char *argv[])                                                                       \
-    {                                                                                                      \
-        vedholt::testing::prepareGuiTestEnvironment();                                                     \
-        QApplication app(argc, argv);                                                                      \
-        QApplication::setApplicationName(vedholt::ui::applicationTitle());                                \
-        vedholt::ui::installFonts();                                                                       \
-        TestObject tc;                                                                                     \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                         \
-        return QTest::qExec(&tc, argc, argv);                                                              \
+#define VEDHOLT_GUI_TEST_MAIN(TestObject)                                                                    \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        vedholt::testing::prepareGuiTestEnvironment();                                                       \
+        QApplication app(argc, argv);                                                                        \
+        QApplication::setApplicationName(vedholt::ui::applicationTitle());                                   \
+        vedholt::ui::installFonts();                                                                         \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
     }

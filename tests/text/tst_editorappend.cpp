@@ -16,19 +16,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("empty editor gets the line and a break") << QString() << QStringList{u"x"_s} << u"x\r\n"_s;
+        QTest::newRow("empty editor gets the line and a break")
+            << QString() << QStringList { u"x"_s } << u"x\r\n"_s;
         QTest::newRow("break goes in front after an open line")
-            << u"x"_s << QStringList{u"y"_s} << u"x\r\ny"_s;
+            << u"x"_s << QStringList { u"y"_s } << u"x\r\ny"_s;
         QTest::newRow("empty line after an open line is really there")
-            << u"x"_s << QStringList{QString()} << u"x\r\n\r\n"_s;
-        QTest::newRow("after a final break") << u"x\r\n"_s << QStringList{u"y"_s} << u"x\r\ny\r\n"_s;
+            << u"x"_s << QStringList { QString() } << u"x\r\n\r\n"_s;
+        QTest::newRow("after a final break") << u"x\r\n"_s << QStringList { u"y"_s } << u"x\r\ny\r\n"_s;
         QTest::newRow("lines one by one into an empty editor")
-            << QString() << QStringList{u"a"_s, QString(), u"b"_s} << u"a\r\n\r\nb\r\n"_s;
+            << QString() << QStringList { u"a"_s, QString(), u"b"_s } << u"a\r\n\r\nb\r\n"_s;
         // the open line stays open until an empty line closes it; then lines end with breaks again
         QTest::newRow("empty line in a run switches to closed lines")
-            << u"x"_s << QStringList{u"a"_s, QString(), u"b"_s, u"c"_s} << u"x\r\na\r\n\r\nb\r\nc\r\n"_s;
+            << u"x"_s << QStringList { u"a"_s, QString(), u"b"_s, u"c"_s } << u"x\r\na\r\n\r\nb\r\nc\r\n"_s;
         QTest::newRow("several lines after an open line")
-            << u"x"_s << QStringList{u"a"_s, u"b"_s} << u"x\r\na\r\nb"_s;
+            << u"x"_s << QStringList { u"a"_s, u"b"_s } << u"x\r\na\r\nb"_s;
         QTest::newRow("nothing to append") << u"x"_s << QStringList() << u"x"_s;
     }
 
@@ -41,7 +42,7 @@ private Q_SLOTS:
         // appending all at once equals appending one by one
         QString oneByOne = text;
         for (const QString &line : lines)
-            oneByOne = AppendLines(oneByOne, {line});
+            oneByOne = AppendLines(oneByOne, { line });
         QCOMPARE(oneByOne, expected);
     }
 };

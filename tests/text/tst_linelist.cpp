@@ -18,21 +18,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
 
         QTest::newRow("empty text gives no lines") << QString() << QStringList();
-        QTest::newRow("text without breaks is one line") << u"x"_s << QStringList{u"x"_s};
-        QTest::newRow("final CR LF adds no empty line") << u"x\r\n"_s << QStringList{u"x"_s};
+        QTest::newRow("text without breaks is one line") << u"x"_s << QStringList { u"x"_s };
+        QTest::newRow("final CR LF adds no empty line") << u"x\r\n"_s << QStringList { u"x"_s };
         QTest::newRow("two final breaks leave one empty line")
-            << u"x\r\n\r\n"_s << QStringList{u"x"_s, QString()};
+            << u"x\r\n\r\n"_s << QStringList { u"x"_s, QString() };
         QTest::newRow("leading break gives an empty first line")
-            << u"\r\ny"_s << QStringList{QString(), u"y"_s};
-        QTest::newRow("LF CR is two breaks") << u"x\n\ry"_s << QStringList{u"x"_s, QString(), u"y"_s};
-        QTest::newRow("CR CR is two breaks") << u"x\r\ry"_s << QStringList{u"x"_s, QString(), u"y"_s};
-        QTest::newRow("lone CR ends a line") << u"x\ry"_s << QStringList{u"x"_s, u"y"_s};
-        QTest::newRow("lone LF ends a line") << u"x\ny"_s << QStringList{u"x"_s, u"y"_s};
-        QTest::newRow("one CR LF alone is one empty line") << u"\r\n"_s << QStringList{QString()};
+            << u"\r\ny"_s << QStringList { QString(), u"y"_s };
+        QTest::newRow("LF CR is two breaks") << u"x\n\ry"_s << QStringList { u"x"_s, QString(), u"y"_s };
+        QTest::newRow("CR CR is two breaks") << u"x\r\ry"_s << QStringList { u"x"_s, QString(), u"y"_s };
+        QTest::newRow("lone CR ends a line") << u"x\ry"_s << QStringList { u"x"_s, u"y"_s };
+        QTest::newRow("lone LF ends a line") << u"x\ny"_s << QStringList { u"x"_s, u"y"_s };
+        QTest::newRow("one CR LF alone is one empty line") << u"\r\n"_s << QStringList { QString() };
         QTest::newRow("NUL belongs to its line")
-            << QStringView(u"a\0b\r\nc", 6).toString() << QStringList{QStringView(u"a\0b", 3).toString(), u"c"_s};
+            << QStringView(u"a\0b\r\nc", 6).toString()
+            << QStringList { QStringView(u"a\0b", 3).toString(), u"c"_s };
         QTest::newRow("tabs and no-break spaces stay")
-            << u"\t\u00a0x \r\n"_s << QStringList{u"\t\u00a0x "_s};
+            << u"\t\u00a0x \r\n"_s << QStringList { u"\t\u00a0x "_s };
     }
 
     void split()
@@ -52,11 +53,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("no lines give the empty string") << QStringList() << QString();
-        QTest::newRow("one empty line gives CR LF") << QStringList{QString()} << u"\r\n"_s;
-        QTest::newRow("every line ends in CR LF")
-            << QStringList{u"x"_s, u"y"_s} << u"x\r\ny\r\n"_s;
-        QTest::newRow("stored breaks are written as they are")
-            << QStringList{u"a\nb"_s} << u"a\nb\r\n"_s;
+        QTest::newRow("one empty line gives CR LF") << QStringList { QString() } << u"\r\n"_s;
+        QTest::newRow("every line ends in CR LF") << QStringList { u"x"_s, u"y"_s } << u"x\r\ny\r\n"_s;
+        QTest::newRow("stored breaks are written as they are") << QStringList { u"a\nb"_s } << u"a\nb\r\n"_s;
     }
 
     void join()
@@ -99,7 +98,7 @@ private Q_SLOTS:
     {
         QFETCH(int, index);
         QFETCH(QString, message);
-        LineList list(QStringList{u"a"_s, u"b"_s});
+        LineList list(QStringList { u"a"_s, u"b"_s });
         try {
             list.Get(index);
             QFAIL("Get did not fail");
@@ -112,7 +111,7 @@ private Q_SLOTS:
         } catch (const Failure &failure) {
             QCOMPARE(failure.message(), message);
         }
-        QCOMPARE(list.lines(), (QStringList{u"a"_s, u"b"_s}));
+        QCOMPARE(list.lines(), (QStringList { u"a"_s, u"b"_s }));
     }
 
     void addPutCountClear()

@@ -118,7 +118,7 @@ private Q_SLOTS:
             article += u"Linje "_s + QString::number(i) + u" med ♥ og \u00a0\r\n"_s;
         Shown shown;
         shown.memo->SetText(article);
-        shown.memo->Lines().AddStrings({u"<pre>"_s, QString(), u"</pre>"_s});
+        shown.memo->Lines().AddStrings({ u"<pre>"_s, QString(), u"</pre>"_s });
         QCOMPARE(shown.memo->Text(), article + u"<pre>\r\n\r\n</pre>\r\n"_s);
     }
 
@@ -127,11 +127,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("empty text has none") << QString() << QStringList();
-        QTest::newRow("x CR LF is one") << u"x\r\n"_s << QStringList{u"x"_s};
-        QTest::newRow("x CR LF y is two") << u"x\r\ny"_s << QStringList{u"x"_s, u"y"_s};
-        QTest::newRow("x CR LF y CR LF is two") << u"x\r\ny\r\n"_s << QStringList{u"x"_s, u"y"_s};
-        QTest::newRow("inner empty lines count") << u"x\r\n\r\n\r\ny"_s
-                                                 << QStringList{u"x"_s, QString(), QString(), u"y"_s};
+        QTest::newRow("x CR LF is one") << u"x\r\n"_s << QStringList { u"x"_s };
+        QTest::newRow("x CR LF y is two") << u"x\r\ny"_s << QStringList { u"x"_s, u"y"_s };
+        QTest::newRow("x CR LF y CR LF is two") << u"x\r\ny\r\n"_s << QStringList { u"x"_s, u"y"_s };
+        QTest::newRow("inner empty lines count")
+            << u"x\r\n\r\n\r\ny"_s << QStringList { u"x"_s, QString(), QString(), u"y"_s };
     }
 
     void displayLineCount()
@@ -252,7 +252,7 @@ private Q_SLOTS:
         shown.memo->SetText(u"ab\r\ncd"_s);
         shown.memo->setFocus();
         QTest::keyClick(shown.memo, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(seen, QList<QChar>{QChar(1)});
+        QCOMPARE(seen, QList<QChar> { QChar(1) });
         QCOMPARE(shown.memo->Text(), u"ab\r\ncd"_s);
         QCOMPARE(shown.memo->SelText(), u"ab\r\ncd"_s);
 

@@ -14,12 +14,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter at the end") << u"'x' is not a valid integer value"_s
-                                           << u"'x' is not a valid integer value."_s;
+        QTest::newRow("letter at the end")
+            << u"'x' is not a valid integer value"_s << u"'x' is not a valid integer value."_s;
         QTest::newRow("full stop already") << u"Done."_s << u"Done."_s;
         // ")" and "!" come before "." in code order
-        QTest::newRow("closing parenthesis") << u"List index out of bounds (3)"_s
-                                             << u"List index out of bounds (3)"_s;
+        QTest::newRow("closing parenthesis")
+            << u"List index out of bounds (3)"_s << u"List index out of bounds (3)"_s;
         QTest::newRow("exclamation mark") << u"Stop!"_s << u"Stop!"_s;
         QTest::newRow("digit") << u"Fejl 7"_s << u"Fejl 7."_s;
         QTest::newRow("empty") << QString() << QString();
