@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Every C++ source follows the committed .clang-format; prints the files that do not.
+#   clang-format -i <file>   formats one in place
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
+ensure_packages clang-format
+
+mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench -name '*.cpp' -o -name '*.h')
+if ! clang-format --dry-run -Werror "${files[@]}" 2>/dev/null; then
+    clang-format --dry-run "${files[@]}" 2>&1 | grep -o '^[^:]*' | sort -u | sed 's/^/not formatted: /' >&2
+    exit 1
+fi
+echo "all ${#files[@]} C++ files formatted"
