@@ -9,7 +9,7 @@ ensure_packages clang-format
 
 mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench -name '*.cpp' -o -name '*.h')
 if ! clang-format --dry-run -Werror "${files[@]}" 2>/dev/null; then
-    clang-format --dry-run "${files[@]}" 2>&1 | grep -o '^[^:]*' | sort -u | sed 's/^/not formatted: /' >&2
+    clang-format --dry-run "${files[@]}" 2>&1 | grep -oE '^[^: ]+\.(cpp|h):' | tr -d : | sort -u | sed 's/^/not formatted: /' >&2
     exit 1
 fi
 echo "all ${#files[@]} C++ files formatted"
