@@ -8,9 +8,13 @@
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace vedholt::testing {
 
@@ -19,6 +23,15 @@ inline void prepareGuiTestEnvironment()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Qt wants a private runtime folder; CI and chroots often have none.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray runtime
+            = QDir::tempPath().toUtf8() + "/vedholt-tests-" + QByteArray::number(getuid());
+        QDir().mkpath(QString::fromUtf8(runtime));
+        QFile::setPermissions(
+            QString::fromUtf8(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    }
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
 }
