@@ -207,6 +207,26 @@ private Q_SLOTS:
         }
     }
 
+    void tabInTheEditorsIsACharacter_data()
+    {
+        QTest::addColumn<bool>("importEditor");
+        QTest::newRow("article") << false;
+        QTest::newRow("import editor") << true;
+    }
+
+    void tabInTheEditorsIsACharacter()
+    {
+        QFETCH(bool, importEditor);
+        if (!importEditor)
+            form->PageControl2->setActivePage(form->TabSheet3);
+        ui::Memo *memo = importEditor ? form->Memo1 : form->Memo2;
+        memo->SetText(QString());
+        memo->SetFocus();
+        press(memo, Qt::Key_Tab);
+        QCOMPARE(memo->Text(), u"\t"_s);
+        QCOMPARE(QApplication::focusWidget(), memo);
+    }
+
     void ctrlASelectsAllAndInsertsNothing_data()
     {
         QTest::addColumn<bool>("importEditor");
