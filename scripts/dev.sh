@@ -16,20 +16,22 @@ packages=(
     fonts-liberation fonts-wine fonts-dejavu-core
 )
 
+# build PRESET [TARGET...]: configures and builds the preset, everything or only the targets named.
 build() {
     local preset=$1
+    shift
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
+    cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
 case "${1:-}" in
 run)
-    ensure_packages "${packages[@]}"
-    build dev
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "No display: start this from a desktop session (DISPLAY or WAYLAND_DISPLAY unset)." >&2
         exit 2
     fi
+    ensure_packages "${packages[@]}"
+    build dev vedholt
     exec "$root/build/dev/src/app/vedholt"
     ;;
 test)
