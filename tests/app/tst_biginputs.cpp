@@ -12,6 +12,7 @@
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
 #include "support/guitest.h"
+#include "support/workedexamples.h"
 #include "text/editorappend.h"
 #include "text/linelist.h"
 #include "ui/clipboard.h"
@@ -221,9 +222,7 @@ private Q_SLOTS:
         QString article = longArticle(articleLines);
         form->Memo2->SetText(article);
         QCOMPARE(form->Memo2->Lines().Count(), articleLines);
-        const QStringList deal { u"♠ K D 5"_s, u"♥ A 10 9 8"_s, u"♦ kn 7 2"_s, u"♣ A Q 4 3"_s,
-            u"♠ 10 9 8 4     ♠ A J 7 3"_s, u"♥ K 6 5 2     ♥ Q 7"_s, u"♦ A 10 3       ♦ K Q 9 8 6"_s,
-            u"♣ K 9         ♣ J 8 6"_s, u"♠ A 6 2"_s, u"♥ J 4 3"_s, u"♦ Q 5 4"_s, u"♣ J 10 7 6 5"_s };
+        const QStringList deal = testing::lineOrderWorkedExample();
         form->Memo1->SetText(text::joinLines(deal));
 
         // The deal page as it starts: prompts in the board fields, so 18 lines without an auction.

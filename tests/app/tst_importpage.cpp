@@ -29,33 +29,17 @@ const QString ImportInstructions = u"Indsæt kortfordeling/hånd/NS/ØV\r\n"
 
 // One deal, written in every layout the converter reads.
 
-const QString NorthLines = u"♠ K D 5\r\n♥ A 10 9 8\r\n♦ kn 7 2\r\n♣ A Q 4 3\r\n"_s;
-const QString WestLines = u"♠ 10 9 8 4\r\n♥ K 6 5 2\r\n♦ A 10 3\r\n♣ K 9\r\n"_s;
-const QString EastLines = u"♠ A J 7 3\r\n♥ Q 7\r\n♦ K Q 9 8 6\r\n♣ J 8 6\r\n"_s;
-const QString SouthLines = u"♠ A 6 2\r\n♥ J 4 3\r\n♦ Q 5 4\r\n♣ J 10 7 6 5\r\n"_s;
+const QString NorthLines = vedholt::text::joinLines(vedholt::testing::workedExampleHands().north);
+const QString WestLines = vedholt::text::joinLines(vedholt::testing::workedExampleHands().west);
+const QString EastLines = vedholt::text::joinLines(vedholt::testing::workedExampleHands().east);
+const QString SouthLines = vedholt::text::joinLines(vedholt::testing::workedExampleHands().south);
 
 // West and East share a line, each part opening with the suit's sign.
-const QString LineOrderInput = NorthLines
-    + u"♠ 10 9 8 4     ♠ A J 7 3\r\n"
-      u"♥ K 6 5 2     ♥ Q 7\r\n"
-      u"♦ A 10 3       ♦ K Q 9 8 6\r\n"
-      u"♣ K 9         ♣ J 8 6\r\n"_s
-    + SouthLines;
+const QString LineOrderInput = vedholt::text::joinLines(vedholt::testing::lineOrderWorkedExample());
 
 // A diagram copied as text: the columns apart by tabs or two blanks, a seat name before North's
 // spades, and no suit signs.
-const QString DiagramInput = u"Nord\tK D 5\r\n"
-                             u"E 10 9 8\r\n"
-                             u"kn 7 2\r\n"
-                             u"E D 4 3\r\n"
-                             u"10 9 8 4\tE B 7 3\r\n"
-                             u"K 6 5 2  D 7\r\n"
-                             u"E 10 3\t\tK D 9 8 6\r\n"
-                             u"K 9\tB 8 6\r\n"
-                             u"E 6 2\r\n"
-                             u"B 4 3\r\n"
-                             u"D 5 4\r\n"
-                             u"B 10 7 6 5\r\n"_s;
+const QString DiagramInput = vedholt::text::joinLines(vedholt::testing::diagramWorkedExample());
 
 // A hand record as copied from the table view: one card to a line under each suit sign, the hands
 // South, West, North, East, each from clubs up, between headings and seat names.

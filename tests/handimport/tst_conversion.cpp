@@ -15,44 +15,18 @@ namespace {
 
 QStringList exampleLineOrder()
 {
-    return {
-        u"♠ K D 5"_s,
-        u"♥ A 10 9 8"_s,
-        u"♦ kn 7 2"_s,
-        u"♣ A Q 4 3"_s,
-        u"♠ 10 9 8 4     ♠ A J 7 3"_s,
-        u"♥ K 6 5 2     ♥ Q 7"_s,
-        u"♦ A 10 3       ♦ K Q 9 8 6"_s,
-        u"♣ K 9         ♣ J 8 6"_s,
-        u"♠ A 6 2"_s,
-        u"♥ J 4 3"_s,
-        u"♦ Q 5 4"_s,
-        u"♣ J 10 7 6 5"_s,
-    };
+    return vedholt::testing::lineOrderWorkedExample();
 }
 
 QStringList exampleDiagramLayout()
 {
-    return {
-        u"Nord\tK D 5"_s,
-        u"E 10 9 8"_s,
-        u"kn 7 2"_s,
-        u"E D 4 3"_s,
-        u"10 9 8 4\tE B 7 3"_s,
-        u"K 6 5 2  D 7"_s,
-        u"E 10 3\t\tK D 9 8 6"_s,
-        u"K 9\tB 8 6"_s,
-        u"E 6 2"_s,
-        u"B 4 3"_s,
-        u"D 5 4"_s,
-        u"B 10 7 6 5"_s,
-    };
+    return vedholt::testing::diagramWorkedExample();
 }
 
-const QStringList northLines = { u"♠ K D 5"_s, u"♥ A 10 9 8"_s, u"♦ kn 7 2"_s, u"♣ A Q 4 3"_s };
-const QStringList eastLines = { u"♠ A J 7 3"_s, u"♥ Q 7"_s, u"♦ K Q 9 8 6"_s, u"♣ J 8 6"_s };
-const QStringList southLines = { u"♠ A 6 2"_s, u"♥ J 4 3"_s, u"♦ Q 5 4"_s, u"♣ J 10 7 6 5"_s };
-const QStringList westLines = { u"♠ 10 9 8 4"_s, u"♥ K 6 5 2"_s, u"♦ A 10 3"_s, u"♣ K 9"_s };
+const QStringList northLines = vedholt::testing::workedExampleHands().north;
+const QStringList eastLines = vedholt::testing::workedExampleHands().east;
+const QStringList southLines = vedholt::testing::workedExampleHands().south;
+const QStringList westLines = vedholt::testing::workedExampleHands().west;
 
 // A hand record as copied from the table view: one card to a line under each suit sign, the hands
 // South, West, North, East, each from clubs up, with headings and seat names around them.
