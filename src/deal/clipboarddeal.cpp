@@ -39,8 +39,33 @@ QString dealerVulnerabilityText(const QString &line)
             { { u"-"_s, u"Ingen"_s }, { u"NS"_s, u"NS"_s }, { u"ØV"_s, u"ØV"_s }, { u"ALLE"_s, u"Alle"_s } });
 }
 
-// A holding line is a two-character suit prefix and the cards; a suit sign alone is a void.
-QString holdingText(QString line)
+bool isSuitSign(QChar c)
+{
+    return c == u'♠' || c == u'♥' || c == u'♦' || c == u'♣';
+}
+
+// A holding line is a suit sign and the cards. Where the line starts with the sign, perhaps after
+// blanks, the cards are what follows the sign and one blank, so "♠KD5" and "  ♠ KD5" keep every card;
+// a sign with nothing after it is a void. Any other line is taken as a two-character prefix and the
+// cards, a line of one character being a void.
+QString holdingText(QStringView line)
+{
+    const QStringView afterBlanks = text::TrimLeftView(line);
+    if (!afterBlanks.isEmpty() && isSuitSign(afterBlanks.front())) {
+        QStringView cards = afterBlanks.sliced(1);
+        if (cards.isEmpty())
+            return u"-"_s;
+        if (cards.front() == u' ')
+            cards = cards.sliced(1);
+        return cards.toString();
+    }
+    if (line.size() == 1)
+        return u"-"_s;
+    return line.mid(2).toString();
+}
+
+// The date line keeps the plain two-character prefix.
+QString prefixedText(QString line)
 {
     if (line.size() == 1)
         line += u" -"_s;
@@ -65,8 +90,10 @@ QList<FieldAssignment> ParseClipboardDeal(QStringView clipboardText)
             assignments.append({ 37, line });
         else if (index == 1)
             assignments.append({ 38, dealerVulnerabilityText(line) });
-        else // holdings Edit17 .. Edit32, then the date Edit33, which follows directly
+        else if (index < KeptLinesUsed - 1) // holdings Edit17 .. Edit32
             assignments.append({ DealFields::First + static_cast<int>(index) - 2, holdingText(line) });
+        else // the date, Edit33, which follows the last holding directly
+            assignments.append({ 33, prefixedText(line) });
     }
     return assignments;
 }

@@ -30,13 +30,19 @@ QString Trim(QStringView s)
 
 QStringView TrimmedView(QStringView s)
 {
-    qsizetype first = 0;
+    s = TrimLeftView(s);
     qsizetype last = s.size();
-    while (first < last && s[first].unicode() <= 0x20)
-        ++first;
-    while (last > first && s[last - 1].unicode() <= 0x20)
+    while (last > 0 && s[last - 1].unicode() <= 0x20)
         --last;
-    return s.sliced(first, last - first);
+    return s.first(last);
+}
+
+QStringView TrimLeftView(QStringView s)
+{
+    qsizetype first = 0;
+    while (first < s.size() && s[first].unicode() <= 0x20)
+        ++first;
+    return s.sliced(first);
 }
 
 QString AnsiUpperCase(QStringView s)

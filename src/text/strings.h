@@ -21,6 +21,8 @@ QString Copy(QStringView s, int index, int count);
 QString Trim(QStringView s);
 // The same part of s as Trim gives, as a view into s, for a test that needs no copy.
 QStringView TrimmedView(QStringView s);
+// s without the leading characters that Trim removes, as a view into s.
+QStringView TrimLeftView(QStringView s);
 
 // Every code unit upper-cased on its own, so the length never changes; "æøå" gives "ÆØÅ".
 QString AnsiUpperCase(QStringView s);

@@ -252,11 +252,16 @@ private Q_SLOTS:
         QTest::newRow("clipboard-deal: a copied deal, blank lines skipped")
             << QStringList { u"clipboard-deal"_s } << lines(copiedDeal) << lines(copiedDealFields, "\n")
             << QByteArray() << int(Done);
-        // "♠" and the first half of the emoji are the two-character prefix that is dropped.
+        // "x" and the first half of the emoji are the two-character prefix that is dropped.
         QTest::newRow("clipboard-deal: half a character left is written as U+FFFD")
-            << QStringList { u"clipboard-deal"_s } << QByteArray("1\nNord\n\xE2\x99\xA0\xF0\x9F\x98\x80\n")
+            << QStringList { u"clipboard-deal"_s } << QByteArray("1\nNord\nx\xF0\x9F\x98\x80\n")
             << "Edit37=1\nEdit38=N/\nEdit17=" + replacement + "\n"
             << QByteArray() << int(Done);
+        QTest::newRow("clipboard-deal: cards right after the suit sign, or blanks before it")
+            << QStringList { u"clipboard-deal"_s }
+            << QByteArray("1\nNord\n\xE2\x99\xA0KD5\n  \xE2\x99\xA5 E843\n \xE2\x99\xA6\n")
+            << QByteArray("Edit37=1\nEdit38=N/\nEdit17=KD5\nEdit18=E843\nEdit19=-\n") << QByteArray()
+            << int(Done);
         QTest::newRow("clipboard-deal: blank lines only fill nothing")
             << QStringList { u"clipboard-deal"_s } << QByteArray(" \r\n\t\r\n") << QByteArray()
             << QByteArray() << int(Done);

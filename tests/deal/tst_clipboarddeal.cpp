@@ -111,16 +111,22 @@ private Q_SLOTS:
         QTest::newRow("suit sign and blank dropped") << u"♠ KD5"_s << u"KD5"_s;
         QTest::newRow("lower-case honours upper-cased") << u"♠ ekdbt"_s << u"EKDBT"_s;
         QTest::newRow("inner and trailing blanks stay") << u"♠ K D 5  "_s << u"K D 5  "_s;
-        QTest::newRow("no blank after the sign loses the first card") << u"♠KD5"_s << u"D5"_s;
+        QTest::newRow("no blank after the sign keeps every card") << u"♠KD5"_s << u"KD5"_s;
+        QTest::newRow("only one blank after the sign is dropped") << u"♠  KD5"_s << u" KD5"_s;
+        QTest::newRow("one leading blank before the sign") << u" ♠ KD5"_s << u"KD5"_s;
+        QTest::newRow("two leading blanks before the sign") << u"  ♠ KD5"_s << u"KD5"_s;
+        QTest::newRow("tab before the sign") << u"\t♦KD5"_s << u"KD5"_s;
         QTest::newRow("lone suit sign is a void") << u"♥"_s << u"-"_s;
-        QTest::newRow("any lone character is a void") << u"x"_s << u"-"_s;
-        QTest::newRow("lone character with blanks is not alone") << u" ♥ "_s << u" "_s;
-        QTest::newRow("exactly two characters give nothing") << u"♥-"_s << u""_s;
+        QTest::newRow("suit sign after blanks alone is a void") << u" ♥"_s << u"-"_s;
         QTest::newRow("suit sign and blank give nothing") << u"♥ "_s << u""_s;
+        QTest::newRow("suit sign between blanks gives nothing") << u" ♥ "_s << u""_s;
+        // Without a suit sign in front the line keeps its two-character prefix.
+        QTest::newRow("letter prefix dropped") << u"S KD5"_s << u"KD5"_s;
+        QTest::newRow("two blanks dropped") << u"  KD5"_s << u"KD5"_s;
+        QTest::newRow("sign after a letter is no sign in front") << u"x♠KD5"_s << u"KD5"_s;
+        QTest::newRow("any lone character is a void") << u"x"_s << u"-"_s;
+        QTest::newRow("exactly two characters give nothing") << u"x-"_s << u""_s;
         QTest::newRow("surrogate pair is two characters") << u"\U0001F0A1"_s << u""_s;
-        QTest::newRow("one leading blank leaves the sign's blank") << u" ♠ KD5"_s << u" KD5"_s;
-        QTest::newRow("two leading blanks leave the sign") << u"  ♠ KD5"_s << u"♠ KD5"_s;
-        QTest::newRow("three leading blanks leave one") << u"   ♠ KD5"_s << u" ♠ KD5"_s;
     }
 
     void holding()
@@ -142,6 +148,19 @@ private Q_SLOTS:
         const Assignments assignments = ParseClipboardDeal(text);
         QCOMPARE(assignments.size(), 19);
         QCOMPARE(assignments.last(), (FieldAssignment { 33, u"2"_s }));
+    }
+
+    // The date line is no holding: a suit sign in front of it is a prefix like any other.
+    void dateLineKeepsItsPrefix()
+    {
+        QString text = u"14\nNord\n"_s;
+        for (int line = 3; line <= 18; ++line)
+            text += u"♣ 2\n"_s;
+        const auto date
+            = [&](const QString &line) { return ParseClipboardDeal(QString(text + line)).last(); };
+        QCOMPARE(date(u"♠21.11.2026"_s), (FieldAssignment { 33, u"1.11.2026"_s }));
+        QCOMPARE(date(u"  ♠ 21.11.2026"_s), (FieldAssignment { 33, u"♠ 21.11.2026"_s }));
+        QCOMPARE(date(u"♠"_s), (FieldAssignment { 33, u"-"_s }));
     }
 };
 

@@ -51,10 +51,26 @@ QList<deal::FieldAssignment> model(const QString &clipboard)
                         QStringLiteral("Alle") });
             assignments.append({ 38, devu });
         } else {
-            if (line.size() == 1)
-                line += QStringLiteral(" -");
-            assignments.append(
-                { i == 18 ? 33 : 17 + i - 2, Copy(line, 3, static_cast<int>(line.size()) - 2) });
+            // a holding that starts with a suit sign after its blanks: what follows the sign and
+            // one blank; any other line (and the date) loses two characters
+            int sign = 1;
+            while (sign <= line.size() && line[sign - 1].unicode() <= 0x20)
+                ++sign;
+            const bool suitInFront
+                = i < 18 && sign <= line.size() && QStringLiteral("♠♥♦♣").contains(line[sign - 1]);
+            if (suitInFront) {
+                QString cards = Copy(line, sign + 1, static_cast<int>(line.size()));
+                if (sign == line.size())
+                    cards = QStringLiteral("-");
+                else if (cards.startsWith(u' '))
+                    cards = Copy(cards, 2, static_cast<int>(cards.size()));
+                assignments.append({ 17 + i - 2, cards });
+            } else {
+                if (line.size() == 1)
+                    line += QStringLiteral(" -");
+                assignments.append(
+                    { i == 18 ? 33 : 17 + i - 2, Copy(line, 3, static_cast<int>(line.size()) - 2) });
+            }
         }
     }
     return assignments;
