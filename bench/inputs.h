@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Texts such as the editor meets them, made up line by line from a few dozen realistic lines, to any

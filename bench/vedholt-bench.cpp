@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vedholt-bench: how fast the editor is next to what the toolkit itself costs.
 //
 // Every figure is a ratio of two times (or memory sizes) taken in the same run, because absolute

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Set-up, build and run in one place, for a fresh Debian 12 machine and for CI.
 #   scripts/dev.sh run    install what is missing, build, start the editor
 #   scripts/dev.sh test   install what is missing, build, run every test
@@ -52,7 +55,7 @@ bench)
     exec "$root/build/dev/bench/vedholt-bench" "${@:2}"
     ;;
 *)
-    sed -n '2,5p' "$0"
+    sed -n '6,8p' "$0"
     exit 2
     ;;
 esac

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the scripts in this folder: installing Debian packages that are missing.
 
 # ensure_packages PKG...: installs the packages that are not installed yet (sudo when not root).

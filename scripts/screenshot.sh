@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the README's pictures of the main window on a private X server, with a deal pasted from the
 # clipboard and an article built from it:
 #   scripts/screenshot.sh [BINARY]    (BINARY defaults to the dev build's editor)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop stage: the editor under a real X server with a window manager, driven by real X input,
 # then the install rules and the Debian package. Runs on the dev build; scripts/dev.sh test calls it.
 # In CI (CI set) the package is also installed into the system, started and removed again.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every C++ source follows the committed .clang-format; prints the files that do not.
 #   clang-format -i <file>   formats one in place
 set -euo pipefail

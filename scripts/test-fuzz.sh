@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets of the pure transformations with clang and runs each for a bounded
 # time, starting from the seeds in tests/fuzz/corpus/<target>. Any crash, sanitizer report, broken
 # property, slow input (-timeout) or memory blow-up (-rss_limit_mb) fails the stage; the input that

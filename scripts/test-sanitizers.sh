@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds everything with the address and undefined behaviour sanitizers (the asan preset) and runs the
 # whole test suite on it. Any sanitizer report fails the stage: undefined behaviour stops the test at
 # once (-fno-sanitize-recover=all), and so do memory errors and leaks. No leak is suppressed: the

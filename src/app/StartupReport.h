@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // For the start-up benchmark: when the environment variable VEDHOLT_EXIT_WHEN_SHOWN is set, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's controls, page by page, with their positions, texts, fonts and focus order.
 
 #include "app/Unit1.h"

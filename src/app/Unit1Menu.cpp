@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main menu: "Hjælp" on the bar, five menus that never show, and the Input marks.
 
 #include "app/Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tournament page: start list, movement guide and round sheets. Its tab never shows, yet the
 // show-time set-up runs at every start and the handlers work on the hidden controls.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The reading steps of ConvertCardDistribution, one layout at a time, for the tests to reach the raw

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The article commands of the "Tekst" page and the unseen "Memo2Clear", driven through the window:
 // selections made with the keyboard, buttons clicked or pressed with Space.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pasted text of web-page size: every handler of the import, text and diagram pages takes 20 MB in
 // the clipboard and the import editor, and an article of 200,000 lines, finishes in reasonable time
 // and leaves what its rules say. The time each handler takes is logged, so a slow one shows.

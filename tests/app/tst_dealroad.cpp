@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From a deal on the clipboard to the article's HTML on the clipboard, driven through the window as
 // a user drives it: mouse clicks on buttons and tabs, keys typed into fields and the article.
 

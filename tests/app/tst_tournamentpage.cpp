@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tournament page: start list and movement guide after start-up, the round sheets that
 // "Start turnering" lays out, and the board-number click on the first round's sheet. The page's tab
 // is hidden, so the tests press the buttons and raise the grid's click signal themselves.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Lets field assignments travel in data-driven test tables and print when a comparison fails.

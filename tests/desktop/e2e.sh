@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The editor on a real X server, driven as a person would drive it: another program puts a deal on
 # the clipboard, the mouse and keyboard are real X input, and another program reads the HTML back.
 # It also checks what the window manager is told: title, size, a window that cannot be resized.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a user gets: the files `cmake --install` puts into the standard places, validated as a
 # desktop would read them, and the Debian package made from them, which must start from its desktop
 # entry's command.

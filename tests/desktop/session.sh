@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # A private X desktop for driving the editor as a person would: Xvfb on a free display, openbox as
 # window manager (focus and size hints need one), and the editor's window found and mapped out.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A deal copied as text: the field assignments equal those of a plain reading of the rules over a
 // LineList (the parser itself reads the text line by line and stops after the 19th kept line), and
 // the dealer/vulnerability text is always one of the forms the rules can build.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card distribution converter in all four layouts: a message exactly when the input has the
 // wrong number of lines or suit runs for its layout, and otherwise the diagram of normalised holdings
 // (13 lines) or of the one or two hands given (5 or 9 lines), holdings without blanks.

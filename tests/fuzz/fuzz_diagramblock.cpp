@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The diagram block: 18 lines and one for each heading and the auction header that the fields call
 // for; every field text stands whole in its line, padded with blanks to its column and never cut.
 // The input's lines are the fields Edit17, Edit18, ... Edit38 in turn; missing ones are empty.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hand analysis and candidate search against a step-by-step reading of their rules, and what their
 // output always is: a card string has no separator in front and none doubled, and holds only
 // characters with a card value.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The HTML fragment: one output line per article line, each marker line written as it is, every
 // other line giving back the article line once its red spans are undone and, outside a block, its
 // "<br>" is taken off.

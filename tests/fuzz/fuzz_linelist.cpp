@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Splitting, joining and appending lines: split, join and split again gives the same lines, and the
 // join is the text with every break written as CR LF.
 

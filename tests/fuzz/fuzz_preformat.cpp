@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preformatted blocks. Wrapping a selection and taking out the two marker lines, and the CR LF the
 // wrap appends after the text before the selection, after the selection (when there is one) and after
 // the text behind it, gives back the text. Wrapping everything gives one block of the lines that hold

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a number: StrToInt accepts exactly the forms of an independent model (leading blanks, a
 // sign, decimal digits or a hexadecimal number after "$", "x", "X", "0x" or "0X", nothing after) and
 // gives the same value; otherwise it fails with its message. The board cycle takes every number.

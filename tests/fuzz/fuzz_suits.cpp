@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Suit symbols: every line keeps its length, and a character changes only from a suit letter to its
 // own symbol; the whole text is its lines rewritten one by one.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What every fuzz target shares: the fuzzer's bytes as texts, and a check that stops the run.

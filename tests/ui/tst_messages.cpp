@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/guitest.h"
 #include "text/failure.h"
 #include "ui/messages.h"
