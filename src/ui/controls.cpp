@@ -3,13 +3,27 @@
 
 #include "ui/controls.h"
 
+#include "text/failure.h"
+
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QWheelEvent>
+
+using namespace Qt::StringLiterals;
 
 namespace vedholt::ui {
+
+void RequireFocusable(const QWidget &control)
+{
+    if (!control.isVisible() || !control.isEnabled())
+        throw Failure(u"Cannot focus a disabled or invisible window"_s);
+}
 
 Button::Button(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
@@ -51,22 +65,100 @@ TabSheet::TabSheet(const QString &caption, QWidget *parent)
     , m_caption(caption)
 { }
 
+TabStrip::TabStrip(QWidget *parent)
+    : QTabBar(parent)
+{
+    setDrawBase(false);
+    setExpanding(false);
+    setUsesScrollButtons(false);
+    // Tab reaches the strip; a click gives it the focus in mousePressEvent, on a tab only.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+int TabStrip::visibleTabFrom(int index, int step) const
+{
+    const int direction = step < 0 ? -1 : 1;
+    for (int i = index + direction; i >= 0 && i < count(); i += direction) {
+        if (isTabVisible(i) && (step -= direction) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void TabStrip::selectVisible(int index)
+{
+    if (index >= 0 && isTabVisible(index))
+        setCurrentIndex(index);
+}
+
+void TabStrip::keyPressEvent(QKeyEvent *event)
+{
+    // Qt's own stepping lands on hidden tabs, so the strip steps itself.
+    const bool rightToLeft = isRightToLeft();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        selectVisible(visibleTabFrom(currentIndex(), rightToLeft ? 1 : -1));
+        break;
+    case Qt::Key_Right:
+        selectVisible(visibleTabFrom(currentIndex(), rightToLeft ? -1 : 1));
+        break;
+    case Qt::Key_Home:
+        selectVisible(visibleTabFrom(-1, 1));
+        break;
+    case Qt::Key_End:
+        selectVisible(visibleTabFrom(count(), -1));
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TabStrip::wheelEvent(QWheelEvent *event)
+{
+    const QPoint delta = event->angleDelta();
+    const int turn = qAbs(delta.y()) >= qAbs(delta.x()) ? delta.y() : delta.x();
+    if (turn != 0)
+        selectVisible(visibleTabFrom(currentIndex(), turn > 0 ? -1 : 1));
+    event->accept();
+}
+
+void TabStrip::mousePressEvent(QMouseEvent *event)
+{
+    // The strip takes the focus before the page changes, so the focus never wanders into the new page.
+    if (event->button() == Qt::LeftButton && tabAt(event->position().toPoint()) >= 0)
+        setFocus(Qt::MouseFocusReason);
+    QTabBar::mousePressEvent(event);
+}
+
 PageControl::PageControl(QWidget *parent)
     : QWidget(parent)
-    , m_tabs(new QTabBar(this))
+    , m_tabs(new TabStrip(this))
     , m_stack(new QStackedWidget(this))
 {
-    m_tabs->setDrawBase(false);
-    m_tabs->setExpanding(false);
-    m_tabs->setUsesScrollButtons(false);
-    m_tabs->setFocusPolicy(Qt::TabFocus);
-    // keyboard and mouse select tabs on the bar; the stack follows, hidden tabs never being offered
+    // Whatever route selects a tab, the stack follows; a hidden tab made current by any route Qt
+    // offers is put back at once.
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
-        if (index < 0)
+        if (index < 0 || index == m_stack->currentIndex())
             return;
-        m_stack->setCurrentIndex(index);
-        Q_EMIT activePageChanged(m_pages[static_cast<std::size_t>(index)]);
+        if (!m_tabs->isTabVisible(index)) {
+            const QSignalBlocker blocker(m_tabs);
+            m_tabs->setCurrentIndex(m_stack->currentIndex());
+            return;
+        }
+        showPage(index);
     });
+}
+
+void PageControl::showPage(int index)
+{
+    QWidget *const leaving = m_stack->currentWidget();
+    QWidget *const focus = QApplication::focusWidget();
+    if (leaving && focus && leaving->isAncestorOf(focus))
+        m_tabs->setFocus(Qt::OtherFocusReason);
+    m_stack->setCurrentIndex(index);
+    Q_EMIT activePageChanged(m_pages[static_cast<std::size_t>(index)]);
 }
 
 TabSheet *PageControl::addPage(const QString &caption, bool tabVisible)
@@ -95,7 +187,9 @@ void PageControl::setActivePage(TabSheet *page)
     if (index < 0 || !m_tabs->isTabVisible(index))
         return;
     m_tabs->setCurrentIndex(index);
-    m_stack->setCurrentIndex(index);
+    // the strip's signal has shown the page unless it was the strip's current tab already
+    if (m_stack->currentIndex() != index)
+        showPage(index);
 }
 
 TabSheet *PageControl::activePage() const

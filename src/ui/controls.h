@@ -6,13 +6,16 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 
 #include <vector>
 
 class QStackedWidget;
-class QTabBar;
 
 namespace vedholt::ui {
+
+// Fails with "Cannot focus a disabled or invisible window" unless the control can take the focus now.
+void RequireFocusable(const QWidget &control);
 
 // A push button that Space and Enter press when it has the focus.
 class Button : public QPushButton
@@ -62,8 +65,33 @@ private:
     QString m_caption;
 };
 
+// The tab strip of a PageControl. The arrow keys, Home, End and the wheel step between the tabs that
+// are shown, never onto a hidden one, and a mouse press on a tab gives the strip the keyboard focus.
+class TabStrip : public QTabBar
+{
+    Q_OBJECT
+
+public:
+    explicit TabStrip(QWidget *parent);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // The shown tab step tabs away from the current one (negative: to the left), or -1 when there is
+    // none that far.
+    int visibleTabFrom(int index, int step) const;
+    void selectVisible(int index);
+};
+
 // Pages under a strip of tabs, some of which may be hidden. A page whose tab is hidden can never be
 // selected, by the user or by the program; its controls stay hidden but keep their texts.
+//
+// A page switch never hands the focus to a control on the new page: when the focus was on the page
+// being left, it goes to the tab strip, as a tab strip that was clicked or stepped through holds it.
+// So no field is entered by a page switch.
 //
 // The tab strip is 27 pixels high and the frame 4 pixels wide, so a page's client area is the
 // control's size less 8 pixels across and 31 down.
@@ -81,7 +109,7 @@ public:
     void setActivePage(TabSheet *page);
     TabSheet *activePage() const;
     bool isTabVisible(TabSheet *page) const;
-    QTabBar *tabBar() const { return m_tabs; }
+    TabStrip *tabBar() const { return m_tabs; }
     // Makes the control fill its parent's client area, now and when the parent is resized.
     void fillParent();
 
@@ -95,8 +123,10 @@ protected:
 
 private:
     int indexOf(TabSheet *page) const;
+    // Shows the page at index, whose tab is shown, taking the focus off the page it replaces.
+    void showPage(int index);
 
-    QTabBar *m_tabs;
+    TabStrip *m_tabs;
     QStackedWidget *m_stack;
     std::vector<TabSheet *> m_pages;
 };

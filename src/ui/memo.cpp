@@ -4,15 +4,13 @@
 #include "ui/memo.h"
 
 #include "text/editorappend.h"
-#include "text/failure.h"
 #include "ui/clipboard.h"
+#include "ui/controls.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
-
-using namespace Qt::StringLiterals;
 
 namespace vedholt::ui {
 
@@ -106,6 +104,9 @@ void Memo::Clear()
 
 void Memo::appendLines(const QStringList &lines)
 {
+    // appending nothing leaves the text, the caret and the selection as they are
+    if (lines.isEmpty())
+        return;
     QTextDocument *doc = document();
     const bool atLineStart = doc->isEmpty() || (doc->blockCount() > 1 && doc->lastBlock().length() == 1);
     const QString addition = text::AppendedLines(atLineStart, lines);
@@ -156,8 +157,7 @@ void Memo::SelectAll()
 
 void Memo::SetFocus()
 {
-    if (!isVisible() || !isEnabled())
-        throw Failure(u"Cannot focus a disabled or invisible window"_s);
+    RequireFocusable(*this);
     if (window()->focusWidget() == this && hasFocus())
         return;
     setFocus(Qt::OtherFocusReason);

@@ -38,18 +38,6 @@ const QString suitSymbolsArticle = u"Syd spillede 4♠, og Nord havde ♠EK53.\r
 
 const QString threeLines = u"Første linie\r\nAnden linie\r\nTredje linie"_s;
 
-void clickTab(ui::PageControl *pages, const QString &caption)
-{
-    QTabBar *bar = pages->tabBar();
-    for (int i = 0; i < bar->count(); ++i) {
-        if (bar->isTabVisible(i) && bar->tabText(i) == caption) {
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-            return;
-        }
-    }
-    QFAIL("no such tab");
-}
-
 void pressRepeatedly(
     QWidget *widget, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -78,7 +66,7 @@ private Q_SLOTS:
         QFETCH(QString, article);
         QFETCH(QString, expected);
 
-        clickTab(form->PageControl2, u"Tekst"_s);
+        testing::clickTab(form->PageControl2, u"Tekst"_s);
         form->Memo2->SetText(article);
         QTest::mouseClick(form->Button13, Qt::LeftButton);
         QCOMPARE(form->Memo2->Text(), expected);
@@ -124,7 +112,7 @@ private Q_SLOTS:
         QFETCH(int, selLength);
         QFETCH(QString, expected);
 
-        clickTab(form->PageControl2, u"Tekst"_s);
+        testing::clickTab(form->PageControl2, u"Tekst"_s);
         form->Memo2->SetText(threeLines);
         form->Memo2->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form->Memo2, Qt::Key_Home, Qt::ControlModifier);
@@ -160,7 +148,7 @@ private Q_SLOTS:
         QFETCH(QString, article);
         QFETCH(QString, expected);
 
-        clickTab(form->PageControl2, u"Tekst"_s);
+        testing::clickTab(form->PageControl2, u"Tekst"_s);
         form->Memo2->SetText(article);
         QTest::mouseClick(form->Button15, Qt::LeftButton);
         QCOMPARE(form->Memo2->Text(), expected);
@@ -191,7 +179,7 @@ private Q_SLOTS:
         QFETCH(QStringList, boxTexts);
         QFETCH(bool, editorFocused);
 
-        clickTab(form->PageControl2, page);
+        testing::clickTab(form->PageControl2, page);
         form->Memo2->SetText(article);
 
         // The button lies beyond the window's edge: only Shift+Tab from the inner tab strip gets there.

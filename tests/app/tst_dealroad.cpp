@@ -138,18 +138,6 @@ QString clipboardText()
     return QGuiApplication::clipboard()->text();
 }
 
-void clickTab(ui::PageControl *pages, const QString &caption)
-{
-    QTabBar *bar = pages->tabBar();
-    for (int i = 0; i < bar->count(); ++i) {
-        if (bar->isTabVisible(i) && bar->tabText(i) == caption) {
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-            return;
-        }
-    }
-    QFAIL("no such tab");
-}
-
 FieldTexts dealFieldTexts(const TForm1 &form)
 {
     FieldTexts texts;
@@ -216,7 +204,7 @@ private Q_SLOTS:
         expected.insert(typedEventFields);
         QCOMPARE(dealFieldTexts(*form), expected);
 
-        clickTab(form->PageControl2, u"Tekst"_s);
+        testing::clickTab(form->PageControl2, u"Tekst"_s);
         QCOMPARE(form->PageControl2->activePage(), form->TabSheet3);
         QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton);
         for (qsizetype i = 0; i < typedArticle.size(); ++i) {
@@ -359,7 +347,7 @@ private Q_SLOTS:
 
         const QString sentinel = u"tidligere indhold"_s;
         QGuiApplication::clipboard()->setText(sentinel);
-        clickTab(form->PageControl2, u"Tekst"_s);
+        testing::clickTab(form->PageControl2, u"Tekst"_s);
         form->Memo2->SetText(article);
         QTextCursor caret = form->Memo2->textCursor();
         caret.setPosition(qMin(2, static_cast<int>(article.size())));
@@ -386,7 +374,7 @@ private Q_SLOTS:
 
         setDealFields(*form, copiedDealFields);
         setDealFields(*form, typedEventFields);
-        clickTab(form->PageControl2, u"Tekst"_s);
+        testing::clickTab(form->PageControl2, u"Tekst"_s);
         form->Memo2->SetText(article);
         // A selection far from the end is neither replaced nor where the block goes.
         QTextCursor selection = form->Memo2->textCursor();

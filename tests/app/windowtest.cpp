@@ -3,7 +3,21 @@
 
 #include "app/windowtest.h"
 
+#include "ui/controls.h"
+
 namespace vedholt::testing {
+
+void clickTab(ui::PageControl *pages, const QString &caption)
+{
+    ui::TabStrip *strip = pages->tabBar();
+    for (int i = 0; i < strip->count(); ++i) {
+        if (strip->isTabVisible(i) && strip->tabText(i) == caption) {
+            QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(i).center());
+            return;
+        }
+    }
+    QFAIL("no such tab");
+}
 
 MainWindow::MainWindow()
     : form(std::make_unique<TForm1>())

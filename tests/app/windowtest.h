@@ -13,7 +13,14 @@
 
 #include <memory>
 
+namespace vedholt::ui {
+class PageControl;
+}
+
 namespace vedholt::testing {
+
+// A mouse click on the shown tab with this caption; fails the test when there is none.
+void clickTab(ui::PageControl *pages, const QString &caption);
 
 // TForm1 and its news window, created and shown the way main() does it.
 struct MainWindow
