@@ -85,6 +85,40 @@ off_x=$((win_x + vedholt_width / 2 - screen_w / 2))
 off_y=$((win_y + vedholt_height / 2 - screen_h / 2))
 check "window centred on the screen (off by $off_x, $off_y)" test "${off_x#-}" -le 1 -a "${off_y#-}" -le 1
 
+# --- Hidden tabs stay out of reach -------------------------------------------------------------
+
+# same_picture WHAT REFERENCE: the window looks exactly as in REFERENCE, so no other page showed up.
+same_picture() {
+    local now=$session_dir/now-$check_failures.png
+    screenshot "$now"
+    check "$1" sh -c "[ \"\$(compare -metric AE '$2' '$now' null: 2>&1)\" = 0 ]"
+}
+
+# At start the outer strip has the focus and "Import" is its only shown tab: neither Right nor the
+# wheel over the strip brings up a hidden page.
+screenshot "$session_dir/outer.png"
+press Right Right End
+same_picture "Right and End on the outer strip keep the \"Import\" page" "$session_dir/outer.png"
+xdotool mousemove --window "$wid" 30 $((14 + vedholt_menu))
+sleep 0.2
+screenshot "$session_dir/outer-hover.png"
+xdotool click 5 click 5 click 4
+sleep 0.2
+same_picture "the wheel over the outer strip keeps the \"Import\" page" "$session_dir/outer-hover.png"
+
+# On the inner strip only "Tekst" and "Diagram" are shown: Right from "Tekst" is "Diagram", and
+# neither Right nor the wheel goes on past it.
+click tab_tekst
+click tab_diagram
+screenshot "$session_dir/inner.png"
+press Left Right
+same_picture "Left, Right on the inner strip: \"Tekst\", then \"Diagram\" again" "$session_dir/inner.png"
+press Right End
+xdotool click 5 click 5
+sleep 0.2
+same_picture "Right, End and the wheel keep \"Diagram\", the last shown tab" "$session_dir/inner.png"
+click tab_import # the outer strip holds the focus again, as at start
+
 # --- A deal from the clipboard into the article, out as HTML ------------------------------------
 
 # At start the outer tab strip has the focus: Tab goes into the import editor beyond the right edge,
@@ -125,6 +159,54 @@ click Button12
 expect_clipboard "Shift+Tab route: \"Find kandidat\" found the line typed into the import editor" \
     "$session_dir/article-and-candidate.html"
 
+# A click on the "Diagram" tab leaves the keyboard on its strip: Shift+Tab from there is "Find
+# kandidat", and Space presses it, so the candidate is appended a second time.
+click tab_diagram
+press shift+Tab space
+click tab_tekst
+click Button12
+echo '<test>KD9<br>' >>"$session_dir/article-and-candidate.html"
+expect_clipboard "click on \"Diagram\", Shift+Tab, Space: \"Find kandidat\" ran" \
+    "$session_dir/article-and-candidate.html"
+
+# --- A page switch does not enter "Giver/zone" -------------------------------------------------
+
+# The user's own dealer and vulnerability over board 7's "S/Alle" survive a trip to "Tekst" and
+# back, and so does the board number's prompt: no error box comes up on the way.
+click tab_diagram
+click Edit38
+press ctrl+a
+type_text "N/NS"
+click tab_tekst
+click tab_diagram
+click tab_tekst
+click Memo2
+press ctrl+a Delete
+click Button11 # "Indsæt diagram"
+click Button12
+has_own_text="timeout 5 xclip -o -selection clipboard -target UTF8_STRING | grep -q '^N/NS '"
+wait_for 5 sh -c "$has_own_text" || true
+check "the typed \"N/NS\" is in the inserted diagram after \"Tekst\" and back" sh -c "$has_own_text"
+
+# With the board number's prompt, entering "Giver/zone" fails once; the focus coming back to it from
+# the box, from the menu bar (Alt, Esc) or from a trip to "Tekst" brings no second box.
+click tab_diagram
+click Edit37
+press ctrl+a
+type_text "Spil nummer"
+click Edit38
+wait_for 5 sh -c "xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null" || true
+check "entering \"Giver/zone\" under the prompt shows the error box" \
+    sh -c "xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null"
+press Return
+sleep 0.5
+press alt Escape
+click tab_tekst
+click tab_diagram
+sleep 1
+check "Alt and Esc, \"Tekst\" and back bring no second error box" \
+    sh -c "! xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null"
+
 # --- The user guide, through the desktop's opener ---------------------------------------------
 
 # "Hjælp" is the menu bar's only menu, at its left end; Down and Return take its first item,
@@ -135,7 +217,7 @@ press Down Return
 wait_for 5 test -s "$session_dir/opened" || true
 opened=$(cat "$session_dir/opened" 2>/dev/null || true)
 check "\"Brugsvejledning\" asks the desktop to open the guide's page (${opened:-nothing})" \
-    grep -qxE 'https?://[^ ]+\?page_id=4325' <<<"$opened"
+    grep -qxE '(https?|file)://[^ ]+\?page_id=4325' <<<"$opened"
 
 # --- A failure in a handler: the application's error box, once --------------------------------
 

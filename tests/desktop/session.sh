@@ -183,6 +183,7 @@ session_stop_vedholt() {
 page_left=8
 page_top=54
 declare -A vedholt_points=(
+    [tab_import]="30 14"      # the outer strip's only shown tab
     [tab_tekst]="30 41"       # the first tab, "Tekst"
     [tab_diagram]="95 41"     # "Diagram" follows "Tekst", whose tab is 56 pixels wide in Tahoma 13 px
     [Button8]="$((page_left + 81)) $((page_top + 16 + 12))"            # Panel2 at 0, 0
@@ -190,6 +191,7 @@ declare -A vedholt_points=(
     [Edit35]="$((page_left + 57 + 95 + 135)) $((page_top + 57 + 76 + 12))"
     [Edit36]="$((page_left + 57 + 95 + 135)) $((page_top + 57 + 106 + 12))"
     [Edit37]="$((page_left + 69 + 16 + 47)) $((page_top + 209 + 16 + 12))" # Panel1 at 69, 209
+    [Edit38]="$((page_left + 69 + 16 + 47)) $((page_top + 209 + 46 + 12))"
     [Edit17]="$((page_left + 69 + 146 + 60)) $((page_top + 209 + 19 + 12))"
     [Memo2]="$((page_left + 270)) $((page_top + 81 + 300))"            # below Panel4, 81 high
     [Button11]="$((page_left + 68)) $((page_top + 10 + 12))"           # Panel4 at 0, 0
