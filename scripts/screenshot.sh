@@ -6,7 +6,8 @@
 # clipboard and an article built from it:
 #   scripts/screenshot.sh [BINARY]    (BINARY defaults to the dev build's editor)
 # Writes docs/main-window.png (the "Diagram" page), docs/article-page.png (the "Tekst" page) and
-# docs/news-window.png (the change log).
+# docs/news-window.png (the change log), and the user guide's pictures in docs/guide/: the window as
+# it starts, the error box of a board number that is none, the "Hjælp" menu, and the two pages.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -19,12 +20,30 @@ if [ ! -x "$binary" ]; then
     echo "No editor at $binary: build it first (cmake --preset dev && cmake --build --preset dev)" >&2
     exit 2
 fi
-mkdir -p docs
+mkdir -p docs/guide
 # shellcheck source=tests/desktop/session.sh
 source tests/desktop/session.sh
 
 session_start
 session_start_vedholt "$binary"
+# "Giver/zone", below "Spil nummer" in Panel1
+vedholt_points[Edit38]="$((page_left + 69 + 16 + 47)) $((page_top + 209 + 46 + 12))"
+
+screenshot "$session_dir/start.png"
+# Entering "Giver/zone" while "Spil nummer" holds no number: the error box, over the window
+click Edit38
+timeout 10 xdotool search --sync --onlyvisible --name '^Vedholt$' >/dev/null
+sleep 0.3
+import -window root "$session_dir/error.png"
+press Return
+sleep 0.3
+
+# "Hjælp" open, its items showing
+xdotool mousemove --window "$vedholt_window" 15 $((vedholt_menu / 2)) click 1
+sleep 0.4
+import -window root "$session_dir/help-menu.png"
+press Escape
+sleep 0.3
 
 clipboard_put tests/desktop/deal.txt
 click Button8 # "Indsæt fra clipboard"
@@ -57,5 +76,16 @@ convert "$session_dir/diagram.png" -strip docs/main-window.png
 convert "$session_dir/article.png" -strip docs/article-page.png
 # the news window over the main window, as the desktop shows it
 convert "$session_dir/news.png" -strip docs/news-window.png
+# The guide's pictures. The boxes and menus are separate windows, so those come from the whole
+# screen, cut to the main window's place.
+read -r win_x win_y < <(xwininfo -id "$vedholt_window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { print x, $4 }')
+cut_window() {
+    convert "$1" -crop "${vedholt_width}x${vedholt_height}+${win_x}+${win_y}" +repage -strip "$2"
+}
+convert "$session_dir/start.png" -strip docs/guide/vindue.png
+cut_window "$session_dir/error.png" docs/guide/fejlboks.png
+convert "$session_dir/help-menu.png" -crop "${vedholt_width}x160+${win_x}+${win_y}" +repage -strip docs/guide/hjaelp-menu.png
+cp docs/main-window.png docs/guide/diagram.png
+cp docs/article-page.png docs/guide/tekst.png
 [ -n "$news_window" ] || { echo "The change log did not open" >&2; exit 1; }
-ls -l docs/main-window.png docs/article-page.png docs/news-window.png
+ls -l docs/main-window.png docs/article-page.png docs/news-window.png docs/guide/*.png

@@ -12,10 +12,11 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
 ensure_packages xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick appstream desktop-file-utils \
-    libxml2-utils
+    libxml2-utils lintian
 
 cmake --preset dev >/dev/null
-cmake --build --preset dev --target vedholt vedholt-text >/dev/null
+# the programs and what the install takes besides them: manual pages, change log, the guide
+cmake --build --preset dev --target vedholt vedholt-text vedholt_manpages vedholt_changelog vedholt_guide >/dev/null
 
 echo "-- the editor on a desktop"
 bash tests/desktop/e2e.sh build/dev/src/app/vedholt

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
-ensure_packages g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
+ensure_packages g++ cmake ninja-build pkg-config help2man qt6-base-dev qt6-base-dev-tools libgl-dev \
     fonts-liberation fonts-wine fonts-dejavu-core
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1

@@ -128,7 +128,7 @@ void TForm1::FraBBO1Click()
 
 void TForm1::Hjlp2Click()
 {
-    ui::OpenWebAddress(QString::fromUtf16(UserGuideAddress));
+    ui::OpenWebAddress(app::UserGuideAddress());
 }
 
 void TForm1::Nyhederprogrammeringslog1Click()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/CommandLine.h"
 #include "app/FHelp.h"
 #include "app/StartupReport.h"
 #include "app/Unit1.h"
@@ -9,11 +10,34 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+int answer(const vedholt::app::CommandLineAnswer &answer)
+{
+    std::fwrite(answer.out.constData(), 1, static_cast<std::size_t>(answer.out.size()), stdout);
+    std::fwrite(answer.err.constData(), 1, static_cast<std::size_t>(answer.err.size()), stderr);
+    return std::fflush(stdout) == 0 ? answer.status : 1;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // --help and --version answer before Qt looks for a display, so they work in any terminal; any
+    // other argument may be one of Qt's own, which only the application object takes out.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto early = vedholt::app::AnswerCommandLine(arguments); early && early->status == 0)
+        return answer(*early);
+
     // Sizes are pixels at 96 dpi whatever the screen's scaling.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
+    if (const auto rest = vedholt::app::AnswerCommandLine(QApplication::arguments().mid(1)))
+        return answer(*rest);
     QApplication::setApplicationName(vedholt::ui::applicationTitle());
     QApplication::setApplicationDisplayName(QString());
     vedholt::ui::installFonts();

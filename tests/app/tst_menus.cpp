@@ -306,12 +306,17 @@ private Q_SLOTS:
 
         QCOMPARE(opener.addresses.size(), 1);
         const QUrl address = opener.addresses.constFirst();
-        QCOMPARE(address.toString(), QString::fromUtf16(UserGuideAddress));
+        QCOMPARE(address.toString(QUrl::FullyEncoded), app::UserGuideAddress());
         QVERIFY(address.isValid());
-        QVERIFY(address.scheme() == u"https"_s || address.scheme() == u"http"_s);
-        QVERIFY(!address.host().isEmpty());
         QCOMPARE(address.query(), u"page_id=4325"_s);
         QVERIFY(address.toString().endsWith(u"?page_id=4325"_s));
+        if (address.isLocalFile()) {
+            // no site set when building: the guide beside this program or the installed one
+            QVERIFY(address.path().endsWith(u"/brugsvejledning.html"_s));
+        } else {
+            QVERIFY(address.scheme() == u"https"_s || address.scheme() == u"http"_s);
+            QVERIFY(!address.host().isEmpty());
+        }
         // the program goes on at once: nothing modal, nothing reported
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }

@@ -217,7 +217,7 @@ press Down Return
 wait_for 5 test -s "$session_dir/opened" || true
 opened=$(cat "$session_dir/opened" 2>/dev/null || true)
 check "\"Brugsvejledning\" asks the desktop to open the guide's page (${opened:-nothing})" \
-    grep -qxE '(https?|file)://[^ ]+\?page_id=4325' <<<"$opened"
+    test "$opened" = "file://$(cd "$(dirname "$binary")" && pwd)/guide/brugsvejledning.html?page_id=4325"
 
 # --- A failure in a handler: the application's error box, once --------------------------------
 

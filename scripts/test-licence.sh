@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The licence stage: every file in the repository states its copyright and licence, in its own
+# header or in .reuse/dep5, and every licence named has its text in LICENSES/.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+source scripts/lib.sh
+ensure_packages reuse
+
+# Files that git ignores (the build folders) are not looked at.
+reuse lint
