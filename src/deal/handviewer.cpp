@@ -116,14 +116,15 @@ FormReading ReadHandViewerAddress(QStringView text)
 QString HandViewerQuery(const ForeignDeal &deal)
 {
     QStringList parts;
+    // An unknown hand is written empty, so that a deal of one known hand is still this form.
     for (const Seat seat : Seats) {
+        QString value;
         if (const auto &hand = deal.hand(seat)) {
-            QString value;
             static constexpr QStringView letters = u"shdc";
             for (int suit = 0; suit < 4; ++suit)
                 value += letters[suit] + FallingRanks(hand->suits[suit]).toLower();
-            parts << SeatLetters[static_cast<qsizetype>(seat)] + u'=' + value;
         }
+        parts << SeatLetters[static_cast<qsizetype>(seat)] + u'=' + value;
     }
     if (deal.dealer)
         parts << u"d="_s + SeatLetters[static_cast<qsizetype>(*deal.dealer)];

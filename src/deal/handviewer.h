@@ -19,8 +19,9 @@ namespace vedholt::deal {
 // percent-decoded, "+" being a blank; a "%" that starts no escape stays as it is.
 FormReading ReadHandViewerAddress(QStringView text);
 
-// The query that shows the deal: "?n=...&e=...&s=...&w=...&d=...&v=...&b=...&nn=...", only the
-// parts the deal gives, names percent-encoded. The web address is a base address followed by it.
+// The query that shows the deal: "?n=...&e=...&s=...&w=...&d=...&v=...&b=...&nn=...", every hand
+// (an unknown one empty) and otherwise only the parts the deal gives, names percent-encoded. The web address
+// is a base address followed by it.
 QString HandViewerQuery(const ForeignDeal &deal);
 
 } // namespace vedholt::deal

@@ -251,6 +251,8 @@ QString quoted(const QString &value)
     if (value.isEmpty())
         return u"\"?\""_s;
     QString escaped = value;
+    // a tag stands on one line
+    escaped.replace(u'\r', u' ').replace(u'\n', u' ');
     escaped.replace(u'\\', u"\\\\"_s).replace(u'"', u"\\\""_s);
     return u'"' + escaped + u'"';
 }
