@@ -15,8 +15,7 @@ namespace {
 struct Game
 {
     bool hasTags = false;
-    std::optional<QString> deal;
-    QString event, date, board, dealer, vulnerable;
+    QString deal, event, date, board, dealer, vulnerable;
     std::array<QString, 4> names; // by Seat
 };
 
@@ -126,50 +125,59 @@ private:
         if (name.isEmpty() || m_at >= m_text.size() || m_text[m_at] != u'"')
             return skipToLineEnd();
         ++m_at;
-        QString value;
+        const qsizetype valueStart = m_at;
         bool closed = false;
+        bool escapes = false;
         while (m_at < m_text.size() && !isLineBreak(m_text[m_at])) {
-            QChar c = m_text[m_at++];
+            const QChar c = m_text[m_at++];
             if (c == u'"') {
                 closed = true;
                 break;
             }
-            if (c == u'\\' && m_at < m_text.size() && (m_text[m_at] == u'"' || m_text[m_at] == u'\\'))
-                c = m_text[m_at++];
-            value += c;
+            if (c == u'\\' && m_at < m_text.size() && (m_text[m_at] == u'"' || m_text[m_at] == u'\\')) {
+                escapes = true;
+                ++m_at;
+            }
         }
+        const QStringView raw = m_text.sliced(valueStart, m_at - valueStart - (closed ? 1 : 0));
         skipBlanks();
         if (!closed || m_at >= m_text.size() || m_text[m_at] != u']')
             return skipToLineEnd();
         ++m_at;
-        store(game, name, text::Trim(value));
+        game.hasTags = true;
+        // Only the tags the deal page uses are copied out; a result file has many more.
+        if (QString *value = slot(game, name))
+            *value = text::Trim(escapes ? unescaped(raw) : raw);
     }
 
-    static void store(Game &game, QStringView name, QString value)
+    static QString unescaped(QStringView raw)
     {
-        game.hasTags = true;
-        if (name == u"Deal") {
-            if (!unknownValue(value))
-                game.deal = std::move(value);
-        } else if (name == u"Event") {
-            game.event = std::move(value);
-        } else if (name == u"Date") {
-            game.date = std::move(value);
-        } else if (name == u"Board") {
-            game.board = std::move(value);
-        } else if (name == u"Dealer") {
-            game.dealer = std::move(value);
-        } else if (name == u"Vulnerable") {
-            game.vulnerable = std::move(value);
-        } else if (name == u"North") {
-            game.names[0] = std::move(value);
-        } else if (name == u"East") {
-            game.names[1] = std::move(value);
-        } else if (name == u"South") {
-            game.names[2] = std::move(value);
-        } else if (name == u"West") {
-            game.names[3] = std::move(value);
+        QString value;
+        for (qsizetype i = 0; i < raw.size(); ++i)
+            value += (raw[i] == u'\\' && i + 1 < raw.size()) ? raw[++i] : raw[i];
+        return value;
+    }
+
+    static QString *slot(Game &game, QStringView name)
+    {
+        if (name == u"Deal")
+            return &game.deal;
+        if (name == u"Event")
+            return &game.event;
+        if (name == u"Date")
+            return &game.date;
+        if (name == u"Board")
+            return &game.board;
+        if (name == u"Dealer")
+            return &game.dealer;
+        if (name == u"Vulnerable")
+            return &game.vulnerable;
+        static constexpr QStringView seats[] = { u"North", u"East", u"South", u"West" };
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            if (name == seats[seat])
+                return &game.names[seat];
         }
+        return nullptr;
     }
 
     QStringView m_text;
@@ -212,7 +220,7 @@ std::optional<Vulnerability> vulnerabilityOf(const QString &value)
 FormReading dealOf(const Game &game)
 {
     FormReading reading;
-    const QString &value = *game.deal;
+    const QString &value = game.deal;
     const std::optional<Seat> first = value.size() >= 2 && value[1] == u':' ? seatOf(value[0]) : std::nullopt;
     const QStringList hands = value.sliced(first ? 2 : 0).split(u' ', Qt::SkipEmptyParts);
     if (!first || hands.size() != 4) {
@@ -286,7 +294,7 @@ FormReading ReadPbn(QStringView text, std::optional<int> board)
     std::optional<Game> first;
     int deals = 0;
     while (std::optional<Game> game = scanner.next()) {
-        if (!game->deal)
+        if (unknownValue(game->deal))
             continue;
         ++deals;
         if (!board)
