@@ -6,8 +6,10 @@
 
 #include "app/windowtest.h"
 #include "support/guitest.h"
+#include "text/linelist.h"
 #include "ui/controls.h"
 #include "ui/edit.h"
+#include "ui/memo.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,6 +31,22 @@ const QString linString = u"pn|Sofie,Vera,Niels,Ole|md|4SA62H975DJ864CJT2,SJT94H
                           u"SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|sv|o|ah|Board 14|"_s;
 const QString viewerAddress = u"https://example.org/viewer?n=skq5ha843dt72ck96&e=s873hkqjt62dq9ca7"
                               u"&s=sa62h975dj864cjt2&w=sjt94hdak53cq8543&d=e&v=-&b=14"_s;
+
+// The example deal as "export" writes it from its board, dealer text and holdings alone.
+const QString exportedPbn
+    = u"[Event \"?\"]\n[Date \"?\"]\n[Board \"14\"]\n[West \"?\"]\n[North \"?\"]\n"
+      u"[East \"?\"]\n[South \"?\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n"
+      u"[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"_s;
+const QString exportedLin
+    = u"md|4SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|sv|o|"
+      u"ah|Board 14|"_s;
+
+// "Indsæt diagram" in an empty article after pasting the example deal into empty fields.
+const QStringList exampleDiagram { u"<pre>"_s, u"14      ♠ KD5"_s, u"Ø/Ingen ♥ E843"_s, u"        ♦ T72"_s,
+    u"        ♣ K96"_s, u"♠ BT94          ♠ 873"_s, u"♥ -             ♥ KDBT62"_s, u"♦ EK53          ♦ D9"_s,
+    u"♣ D8543         ♣ E7"_s, u"        ♠ E62"_s, u"        ♥ 975"_s, u"        ♦ B864"_s,
+    u"        ♣ BT2"_s, QString(), u"Ø       S       V       N"_s, QString(), QString(), u"Udspil: "_s,
+    u"</pre>"_s };
 
 FieldTexts exampleFields(const FieldTexts &more)
 {
@@ -131,6 +149,27 @@ private Q_SLOTS:
         }
         QCOMPARE(QApplication::focusWidget(), form->Button8);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    }
+
+    void eachFormGivesTheSameDiagram_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("PBN game") << exportedPbn;
+        QTest::newRow("LIN string") << exportedLin;
+        QTest::newRow("hand viewer address") << viewerAddress;
+    }
+
+    // A deal written out in each form, pasted into empty fields and inserted into an empty article.
+    void eachFormGivesTheSameDiagram()
+    {
+        QFETCH(QString, clipboard);
+        for (int n = 17; n <= 38; ++n)
+            form->dealEdit(n)->SetText(QString());
+        QGuiApplication::clipboard()->setText(clipboard);
+        form->Button8->click();
+        form->Button11->click(); // "Indsæt diagram"
+        QCOMPARE(text::splitLines(form->Memo2->Text()), exampleDiagram);
+        QVERIFY(boxes->boxes.isEmpty());
     }
 };
 
