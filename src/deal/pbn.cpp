@@ -222,7 +222,9 @@ FormReading dealOf(const Game &game)
     FormReading reading;
     const QString &value = game.deal;
     const std::optional<Seat> first = value.size() >= 2 && value[1] == u':' ? seatOf(value[0]) : std::nullopt;
-    const QStringList hands = value.sliced(first ? 2 : 0).split(u' ', Qt::SkipEmptyParts);
+    QString handsText = value.sliced(first ? 2 : 0);
+    handsText.replace(u'\t', u' '); // hands apart by any blanks
+    const QStringList hands = handsText.split(u' ', Qt::SkipEmptyParts);
     if (!first || hands.size() != 4) {
         reading.message = u"PBN-spillets Deal-tag kan ikke læses"_s;
         return reading;

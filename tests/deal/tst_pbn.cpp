@@ -47,6 +47,15 @@ private Q_SLOTS:
         QTest::newRow("deal string starting at West, lower-case ranks and 10")
             << u"[Deal \"w:jt94..ak53.q8543 kq5.a843.1072.k96 873.kqjt62.q9.a7 a62.975.j864.j102\"]"_s
             << NoBoard << exampleHoldings() << QString();
+        QTest::newRow("hands apart by tabs and several blanks")
+            << u"[Deal \"N:KQ5.A843.T72.K96\t873.KQJT62.Q9.A7   A62.975.J864.JT2 \tJT94..AK53.Q8543\"]"_s
+            << NoBoard << exampleHoldings() << QString();
+        QString manyGames;
+        for (int board = 1; board < 2000; ++board)
+            manyGames += game(QString::number(board), u"N:AKQJT98765432... - - -"_s) + u"\r\n"_s;
+        QTest::newRow("the last of 2000 games")
+            << manyGames + game(u"2000"_s, examplePbnDeal) << 2000
+            << Assignments { { 37, u"2000"_s }, { 38, u"V/ØV"_s } } + exampleHoldings() << QString();
         QTest::newRow("board without dealer or vulnerability takes them from the cycle")
             << game(u"7"_s, examplePbnDeal) << NoBoard
             << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings() << QString();
