@@ -195,6 +195,34 @@ QString clipboardDealText(qsizetype characters)
     return assemble(clipboardBlocks(), characters, unlimitedLines);
 }
 
+QString pbnResultFile(qsizetype characters)
+{
+    static const QString deals[] = {
+        u"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543"_s,
+        u"E:AK53.Q2.JT84.K97 T76.T83.AQ652.AJ 842.954.K93.T843 QJ9.AKJ76.7.Q652"_s,
+    };
+    QString text;
+    text.reserve(characters + 4096);
+    text += u"% PBN 2.1\r\n% EXPORT\r\n\r\n"_s;
+    for (int board = 1; text.size() < characters; ++board) {
+        text += u"[Event \"Klubaften\"]\r\n[Site \"Vedholt\"]\r\n[Date \"2026.11.21\"]\r\n[Board \""_s
+            + QString::number(board)
+            + u"\"]\r\n[West \"Vera\"]\r\n[North \"Niels\"]\r\n[East \"Ole\"]\r\n"
+              u"[South \"Sofie\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal \""_s
+            + deals[board % 2]
+            + u"\"]\r\n[Scoring \"MP\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n"
+              u"{ Syd vandt 4S }\r\n[Auction \"N\"]\r\n1D Pass 1S Pass\r\n2S Pass 4S AP\r\n\r\n"_s;
+    }
+    return text;
+}
+
+QString clipboardDealTextWithMd(qsizetype characters)
+{
+    std::vector<QStringList> blocks = clipboardBlocks();
+    blocks.push_back({ u"Se md|her, og pn|Niels|: en kommentar med | streger"_s, QString() });
+    return assemble(blocks, characters, unlimitedLines);
+}
+
 QString importText(handimport::InputLayout layout, qsizetype characters)
 {
     if (layout != handimport::InputLayout::Bbo)

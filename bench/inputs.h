@@ -22,6 +22,14 @@ QString articleLines(int lines);
 // Deals copied as text from a results page, one after another.
 QString clipboardDealText(qsizetype characters);
 
+// A result file in the portable bridge notation: one game after another, boards 1, 2, 3, ... with
+// tags, a deal, an auction and a comment each.
+QString pbnResultFile(qsizetype characters);
+
+// Deals copied as text with play record keys ("md|", "pn|") standing in the prose between them: the
+// mark of that form without the form.
+QString clipboardDealTextWithMd(qsizetype characters);
+
 // Card distributions pasted in the given layout, whole deals one after another; for BBO one hand
 // record whose suit runs come after megabytes of its other lines, so that all of it is read.
 QString importText(handimport::InputLayout layout, qsizetype characters);

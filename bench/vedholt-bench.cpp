@@ -20,6 +20,7 @@
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
 #include "deal/clipboarddeal.h"
+#include "deal/dealforms.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
@@ -116,6 +117,14 @@ std::vector<Transformation> transformations()
             } },
         { u"ParseClipboardDeal"_s, clipboardDealText, false,
             [](const Input &in) { return deal::ParseClipboardDeal(in.text).size(); } },
+        // "Indsæt fra clipboard" now: every text is searched for the marks of the file forms.
+        { u"ReadClipboardDeal copied text"_s, clipboardDealText, false,
+            [](const Input &in) { return deal::ReadClipboardDeal(in.text, 7).fields.size(); } },
+        { u"ReadClipboardDeal copied text with md|"_s, clipboardDealTextWithMd, false,
+            [](const Input &in) { return deal::ReadClipboardDeal(in.text, 7).fields.size(); } },
+        // A board that no game has: every game is read before the message.
+        { u"ReadClipboardDeal PBN, board past the last"_s, pbnResultFile, false,
+            [](const Input &in) { return deal::ReadClipboardDeal(in.text, 999999).message->size(); } },
     };
     const std::pair<handimport::InputLayout, QString> layouts[] = {
         { handimport::InputLayout::NorthWestEastSouth, u"N-V-Ø-S"_s },

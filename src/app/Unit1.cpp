@@ -6,8 +6,8 @@
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
-#include "deal/clipboarddeal.h"
 #include "deal/dealervulnerability.h"
+#include "deal/dealforms.h"
 #include "deal/diagramblock.h"
 #include "handimport/candidates.h"
 #include "handimport/handanalysis.h"
@@ -188,7 +188,13 @@ void TForm1::Edit38Enter()
 void TForm1::Button8Click()
 {
     const QString preinput = ui::Clipboard::AsText();
-    for (const deal::FieldAssignment &assignment : deal::ParseClipboardDeal(preinput))
+    // The typed board number picks one game of several; a field that holds none picks nothing.
+    const auto reading = deal::ReadClipboardDeal(preinput, text::TryStrToInt(Edit37->Text()));
+    if (reading.message) {
+        ui::ShowMessage(*reading.message);
+        return;
+    }
+    for (const deal::FieldAssignment &assignment : reading.fields)
         dealEdit(assignment.edit)->SetText(assignment.text);
 }
 

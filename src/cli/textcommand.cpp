@@ -9,6 +9,7 @@
 #include "deal/clipboarddeal.h"
 #include "deal/dealervulnerability.h"
 #include "deal/dealfields.h"
+#include "deal/dealforms.h"
 #include "deal/diagramblock.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
@@ -188,12 +189,50 @@ QString convert(const QString &input, handimport::InputLayout layout)
     return text::AppendedLines(true, conversion.lines);
 }
 
-QString clipboardDeal(QStringView input)
+// The board of "clipboard-deal --board N" (or --board=N), standing in for the typed "Spil nummer".
+std::optional<int> parseBoard(const QStringList &args)
 {
+    const QStringList options = args.mid(1);
+    if (options.isEmpty())
+        return std::nullopt;
+    if (options.size() == 2 && options[0] == u"--board")
+        return readNumber(options[1]);
+    if (options.size() == 1 && options[0].startsWith(u"--board="))
+        return readNumber(options[0].sliced(8));
+    throw UsageError { u"clipboard-deal takes only --board N"_s };
+}
+
+QString clipboardDeal(QStringView input, std::optional<int> board)
+{
+    const deal::ClipboardDealReading reading = deal::ReadClipboardDeal(input, board);
+    if (reading.message)
+        throw ShownMessage { *reading.message };
     QString listing;
-    for (const deal::FieldAssignment &assignment : deal::ParseClipboardDeal(input))
+    for (const deal::FieldAssignment &assignment : reading.fields)
         listing += u"Edit"_s + text::IntToStr(assignment.edit) + u'=' + assignment.text + u'\n';
     return listing;
+}
+
+deal::DealForm parseForm(const QStringList &args)
+{
+    expectArguments(args, 1);
+    if (args[1] == u"pbn")
+        return deal::DealForm::Pbn;
+    if (args[1] == u"lin")
+        return deal::DealForm::Lin;
+    if (args[1] == u"url")
+        return deal::DealForm::HandViewer;
+    throw UsageError { u"unknown form '%1' (pbn, lin or url)"_s.arg(args[1]) };
+}
+
+QString exportDeal(QStringView input, deal::DealForm form)
+{
+    const deal::DealExport written
+        = deal::ExportDeal(parseFields(input), form, QStringLiteral(VEDHOLT_HAND_VIEWER_URL));
+    if (written.message)
+        throw ShownMessage { *written.message };
+    // A PBN game ends in its own line break; the one-line forms get one.
+    return written.text.endsWith(u'\n') ? written.text : written.text + u'\n';
 }
 
 QString dealer(const QString &board)
@@ -247,8 +286,12 @@ QString run(const QStringList &args, const std::function<QByteArray()> &readInpu
         return text::AppendedLines(true, deal::BuildDiagramBlock(parseFields(input())).lines());
     }
     if (command == u"clipboard-deal") {
-        expectArguments(args, 0);
-        return clipboardDeal(input());
+        const auto board = parseBoard(args);
+        return clipboardDeal(input(), board);
+    }
+    if (command == u"export") {
+        const auto form = parseForm(args);
+        return exportDeal(input(), form);
     }
     if (command == u"dealer") {
         expectArguments(args, 1);
@@ -292,8 +335,22 @@ Deal page:
   diagram            the diagram block ("Indsæt diagram") of the deal fields given on standard
                      input as lines EditNN=text, NN from 17 to 38, each field at most once; a field
                      not given is empty, empty lines are passed over
-  clipboard-deal     the fields a deal copied as text fills ("Indsæt fra clipboard"), one line
-                     EditNN=text each, in the order they are filled, LF after each
+  clipboard-deal [--board N]
+                     the fields a deal on the clipboard fills ("Indsæt fra clipboard"), one line
+                     EditNN=text each, in the order they are filled, LF after each. The text is read
+                     as a hand viewer address (a query with two of n, e, s, w, or lin=), a PBN text
+                     ([Deal "..."]), a LIN string (md|), or else as a deal copied as text, line by
+                     line. N stands for the board number typed into "Spil nummer": of several PBN
+                     games, the one with that board is taken. A deal in one of the three forms
+                     that fails the check (a card twice, an unknown card, hands of different sizes)
+                     is the editor's message instead, and no field is filled
+  export pbn|lin|url the deal fields given on standard input as for diagram, written out as one PBN
+                     game (Event, Date, Board, the four names, Dealer, Vulnerable, Deal with North
+                     first), as a LIN string, or as the address of the hand viewer page set when
+                     building ()"_s VEDHOLT_HAND_VIEWER_URL uR"() with the deal in its query; LF
+                     at the end. Holdings may be written with E K D B or A K Q J, T or 10, in any
+                     case, with blanks; "-" or an empty field is a void, a hand of four empty fields
+                     unknown. A deal that fails the check is a message with exit status 1
   dealer N           dealer and vulnerability of board N ("Giver/zone") and LF; nothing for a board
                      of 0 or below, which leaves the field as it is. Reads no input.
 
@@ -306,6 +363,7 @@ command reads: the reason and this text go to standard error.
 Examples:
   printf 'Syd spillede 4S\r\n' | vedholt-text suits
   vedholt-text clipboard-deal < deal.txt | vedholt-text diagram
+  vedholt-text clipboard-deal --board 7 < results.pbn | vedholt-text export url
 )"_s;
 }
 

@@ -268,6 +268,63 @@ private Q_SLOTS:
         QTest::newRow("clipboard-deal: blank lines only fill nothing")
             << QStringList { u"clipboard-deal"_s } << QByteArray(" \r\n\t\r\n") << QByteArray()
             << QByteArray() << int(Done);
+        // Two PBN games; --board stands in for the number typed into "Spil nummer".
+        const QByteArray twoGames = "[Board \"1\"]\n[Deal \"N:AKQ... - - -\"]\n\n[Board \"2\"]\n"
+                                    "[Deal \"S:- 432... - -\"]\n";
+        QTest::newRow("clipboard-deal: the first PBN game without --board")
+            << QStringList { u"clipboard-deal"_s } << twoGames
+            << QByteArray("Edit37=1\nEdit38=N/Ingen\nEdit17=EKD\nEdit18=-\nEdit19=-\nEdit20=-\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("clipboard-deal --board 2 takes that game")
+            << QStringList { u"clipboard-deal"_s, u"--board"_s, u"2"_s } << twoGames
+            << QByteArray("Edit37=2\nEdit38=\xC3\x98/NS\nEdit21=432\nEdit22=-\nEdit23=-\nEdit24=-\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("clipboard-deal --board=7 that no game of several has")
+            << QStringList { u"clipboard-deal"_s, u"--board=7"_s } << twoGames << QByteArray()
+            << QByteArray(
+                   "Spillet p\xC3\xA5 clipboardet kan ikke bruges: spil 7 findes ikke blandt de 2 spil\n")
+            << int(Message);
+        QTest::newRow("clipboard-deal: a LIN deal that fails the check is the message")
+            << QStringList { u"clipboard-deal"_s } << QByteArray("md|3SA,SA,,|") << QByteArray()
+            << QByteArray(
+                   "Spillet p\xC3\xA5 clipboardet kan ikke bruges: \xE2\x99\xA0\x45 st\xC3\xA5r to gange\n")
+            << int(Message);
+        QTest::newRow("clipboard-deal: a hand viewer address")
+            << QStringList { u"clipboard-deal"_s } << QByteArray("https://example.org/v?n=sa&s=hk&b=3\n")
+            << QByteArray("Edit37=3\nEdit38=S/\xC3\x98V\nEdit17=E\nEdit18=-\nEdit19=-\nEdit20=-\nEdit29=-\n"
+                          "Edit30=K\nEdit31=-\nEdit32=-\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("clipboard-deal: a board that is no number")
+            << QStringList { u"clipboard-deal"_s, u"--board"_s, u"x"_s } << QByteArray() << QByteArray()
+            << usageError("'x' is not a valid integer value.") << int(BadUsage);
+        QTest::newRow("clipboard-deal: another option")
+            << QStringList { u"clipboard-deal"_s, u"--bord"_s, u"2"_s } << QByteArray() << QByteArray()
+            << usageError("clipboard-deal takes only --board N") << int(BadUsage);
+        QTest::newRow("export pbn: one game, unknown names as ?")
+            << QStringList { u"export"_s, u"pbn"_s } << lines(dealFieldLines, "\n")
+            << QByteArray(
+                   "[Event \"Klubaften\"]\n[Date \"2021.08.22\"]\n[Board \"14\"]\n[West \"?\"]\n"
+                   "[North \"Par 3\"]\n[East \"Par 6\"]\n[South \"?\"]\n[Dealer \"E\"]\n"
+                   "[Vulnerable \"None\"]\n[Deal \"N:KQ5.A843.T72.K96 873.QJT62.Q9.A74 A62.97.J8654.JT2 "
+                   "JT94.K5.AK3.Q853\"]\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("export lin: names and hands from South")
+            << QStringList { u"export"_s, u"lin"_s } << lines(dealFieldLines, "\n")
+            << QByteArray("pn|,,Par 3,Par 6|md|4SA62H97DJ8654CJT2,SJT94HK5DAK3CQ853,SKQ5HA843DT72CK96,"
+                          "S873HQJT62DQ9CA74|sv|o|ah|Board 14|\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("export url: the hand viewer set when building, the deal in its query")
+            << QStringList { u"export"_s, u"url"_s } << lines(dealFieldLines, "\n")
+            << QByteArray(
+                   VEDHOLT_HAND_VIEWER_URL "?n=skq5ha843dt72ck96&e=s873hqjt62dq9ca74&s=sa62h97dj8654cjt2"
+                                           "&w=sjt94hk5dak3cq853&d=e&v=-&b=14&nn=Par%203&en=Par%206\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("export: a deal that fails the check")
+            << QStringList { u"export"_s, u"lin"_s } << QByteArray("Edit17=EK\nEdit21=x\n") << QByteArray()
+            << QByteArray("Spillet kan ikke skrives ud: ukendt kort 'X' hos Vest\n") << int(Message);
+        QTest::newRow("export: an unknown form")
+            << QStringList { u"export"_s, u"html"_s } << QByteArray() << QByteArray()
+            << usageError("unknown form 'html' (pbn, lin or url)") << int(BadUsage);
         QTest::newRow("dealer: board 17 starts the cycle again")
             << QStringList { u"dealer"_s, u"17"_s } << QByteArray() << QByteArray("N/Ingen\n") << QByteArray()
             << int(Done);

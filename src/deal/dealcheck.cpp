@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "deal/dealcheck.h"
+
+#include <array>
+#include <bitset>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::deal {
+
+namespace {
+
+constexpr QStringView Ranks = u"AKQJT98765432";
+constexpr QStringView DanishRanks = u"EKDBT98765432";
+constexpr QStringView SuitSigns = u"♠♥♦♣";
+constexpr int HandSize = 13;
+
+QString cardName(int suit, qsizetype rank)
+{
+    return SuitSigns.sliced(suit, 1) + DanishRanks.sliced(rank, 1);
+}
+
+} // namespace
+
+std::optional<QString> CheckDeal(ForeignDeal &deal)
+{
+    std::bitset<52> seen;
+    qsizetype cards = 0;
+    for (const Seat seat : Seats) {
+        const auto &hand = deal.hand(seat);
+        if (!hand)
+            continue;
+        if (!hand->suitless.isEmpty())
+            return u"kort '%1' uden farve hos %2"_s.arg(hand->suitless.front(), SeatName(seat));
+        for (int suit = 0; suit < 4; ++suit) {
+            for (const QChar c : hand->suits[suit]) {
+                const qsizetype rank = Ranks.indexOf(c);
+                if (rank < 0)
+                    return u"ukendt kort '%1' hos %2"_s.arg(c, SeatName(seat));
+                const auto bit = static_cast<std::size_t>(suit * HandSize + rank);
+                if (seen.test(bit))
+                    return u"%1 står to gange"_s.arg(cardName(suit, rank));
+                seen.set(bit);
+            }
+        }
+        if (hand->cardCount() > HandSize)
+            return u"%1 har %2 kort"_s.arg(SeatName(seat)).arg(hand->cardCount());
+        cards += hand->cardCount();
+    }
+    if (cards == 0)
+        return u"der er ingen kort i spillet"_s;
+
+    std::optional<Seat> unknown;
+    int known = 0;
+    qsizetype most = 0;
+    for (const Seat seat : Seats) {
+        if (const auto &hand = deal.hand(seat)) {
+            ++known;
+            most = std::max(most, hand->cardCount());
+        } else {
+            unknown = seat;
+        }
+    }
+    for (const Seat seat : Seats) {
+        const auto &hand = deal.hand(seat);
+        if (hand && hand->cardCount() != most)
+            return u"%1 har %2 kort"_s.arg(SeatName(seat)).arg(hand->cardCount());
+    }
+    if (known == 3 && most == HandSize) {
+        Hand rest;
+        for (int suit = 0; suit < 4; ++suit) {
+            for (qsizetype rank = 0; rank < Ranks.size(); ++rank) {
+                if (!seen.test(static_cast<std::size_t>(suit * HandSize + rank)))
+                    rest.suits[suit] += Ranks[rank];
+            }
+        }
+        deal.hand(*unknown) = rest;
+    }
+    return std::nullopt;
+}
+
+} // namespace vedholt::deal

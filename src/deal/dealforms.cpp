@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "deal/dealforms.h"
+
+#include "deal/clipboarddeal.h"
+#include "deal/dealcheck.h"
+#include "deal/handviewer.h"
+#include "deal/lin.h"
+#include "deal/pbn.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::deal {
+
+namespace {
+
+FormReading readForm(QStringView text, std::optional<int> board)
+{
+    if (FormReading address = ReadHandViewerAddress(text); address.recognised())
+        return address;
+    if (FormReading pbn = ReadPbn(text, board); pbn.recognised())
+        return pbn;
+    return ReadLin(text);
+}
+
+} // namespace
+
+ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board)
+{
+    FormReading reading = readForm(text, board);
+    if (!reading.recognised())
+        return { ParseClipboardDeal(text), std::nullopt };
+    if (reading.deal) {
+        if (auto failure = CheckDeal(*reading.deal))
+            reading.message = *failure;
+    }
+    if (!reading.message.isEmpty())
+        return { {}, u"Spillet på clipboardet kan ikke bruges: "_s + reading.message };
+    return { FieldsOfDeal(*reading.deal), std::nullopt };
+}
+
+DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &handViewerBase)
+{
+    ForeignDeal deal = DealFromFields(fields);
+    if (auto failure = CheckDeal(deal))
+        return { {}, u"Spillet kan ikke skrives ud: "_s + *failure };
+    switch (form) {
+    case DealForm::Pbn:
+        return { WritePbn(deal), std::nullopt };
+    case DealForm::Lin:
+        return { WriteLin(deal), std::nullopt };
+    case DealForm::HandViewer:
+        return { handViewerBase + HandViewerQuery(deal), std::nullopt };
+    }
+    return {};
+}
+
+} // namespace vedholt::deal

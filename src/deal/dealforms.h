@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "deal/dealfields.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace vedholt::deal {
+
+// What "Indsæt fra clipboard" makes of the clipboard's text: the fields to fill, or one message
+// and no field.
+struct ClipboardDealReading
+{
+    QList<FieldAssignment> fields;
+    std::optional<QString> message;
+};
+
+// Reads the clipboard's text as the first of these forms whose mark it carries: a hand viewer's web
+// address, a portable bridge notation text ([Deal "..."]), a play record string (md|). A deal in one
+// of them is checked (CheckDeal) and gives only the fields it has a value for; a failed check or a
+// deal that cannot be read gives "Spillet på clipboardet kan ikke bruges: " and the reason. Any other
+// text, and a text whose mark stands in it without the form around it, is a deal copied as text
+// (ParseClipboardDeal). `board` is the board number the user has typed, which picks one game of
+// several.
+ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board);
+
+enum class DealForm { Pbn, Lin, HandViewer };
+
+// The deal fields written out in a form; for the hand viewer, the base address followed by its
+// query. A deal that fails the check gives "Spillet kan ikke skrives ud: " and the reason instead.
+struct DealExport
+{
+    QString text;
+    std::optional<QString> message;
+};
+DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &handViewerBase);
+
+} // namespace vedholt::deal

@@ -1,0 +1,316 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "deal/foreigndeal.h"
+
+#include "deal/dealervulnerability.h"
+#include "text/strings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::deal {
+
+namespace {
+
+constexpr QStringView Ranks = u"AKQJT98765432";
+
+// The deal page's holding fields go North, West, East, South, not clockwise.
+int firstHoldingField(Seat seat)
+{
+    switch (seat) {
+    case Seat::North:
+        return 17;
+    case Seat::West:
+        return 21;
+    case Seat::East:
+        return 25;
+    case Seat::South:
+        return 29;
+    }
+    return 17;
+}
+
+int suitIndex(QChar letter)
+{
+    switch (letter.toUpper().unicode()) {
+    case u'S':
+        return 0;
+    case u'H':
+        return 1;
+    case u'D':
+        return 2;
+    case u'C':
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+QString danishHolding(const QString &suit)
+{
+    QString holding = FallingRanks(suit);
+    if (holding.isEmpty())
+        return u"-"_s;
+    for (QChar &c : holding) {
+        if (c == u'A')
+            c = u'E';
+        else if (c == u'Q')
+            c = u'D';
+        else if (c == u'J')
+            c = u'B';
+    }
+    return holding;
+}
+
+// A holding field's cards: Danish or English honour letters, T or 10, blanks and "-" passed over.
+QString fieldRanks(QStringView field)
+{
+    QString ranks;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar c = field[i].toUpper();
+        if (c.isSpace() || c == u'-')
+            continue;
+        if (c == u'1' && i + 1 < field.size() && field[i + 1] == u'0') {
+            ranks += u'T';
+            ++i;
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'E':
+            ranks += u'A';
+            break;
+        case u'D':
+            ranks += u'Q';
+            break;
+        case u'B':
+            ranks += u'J';
+            break;
+        default:
+            ranks += c;
+        }
+    }
+    return ranks;
+}
+
+struct DealerAndVulnerability
+{
+    std::optional<Seat> dealer;
+    std::optional<Vulnerability> vulnerable;
+};
+
+// "Ø/Ingen" and the like, as the deal page writes them; either part may be missing or unknown.
+DealerAndVulnerability readDealerText(QStringView text)
+{
+    DealerAndVulnerability result;
+    const QString upper = text::AnsiUpperCase(text::TrimmedView(text));
+    const qsizetype slash = upper.indexOf(u'/');
+    if (slash < 0)
+        return result;
+    const QStringView dealer = text::TrimmedView(QStringView(upper).first(slash));
+    const QStringView vulnerable = text::TrimmedView(QStringView(upper).sliced(slash + 1));
+    if (dealer == u"N")
+        result.dealer = Seat::North;
+    else if (dealer == u"Ø")
+        result.dealer = Seat::East;
+    else if (dealer == u"S")
+        result.dealer = Seat::South;
+    else if (dealer == u"V")
+        result.dealer = Seat::West;
+    if (vulnerable == u"INGEN")
+        result.vulnerable = Vulnerability::None;
+    else if (vulnerable == u"NS")
+        result.vulnerable = Vulnerability::NorthSouth;
+    else if (vulnerable == u"ØV")
+        result.vulnerable = Vulnerability::EastWest;
+    else if (vulnerable == u"ALLE")
+        result.vulnerable = Vulnerability::Both;
+    return result;
+}
+
+QString dealerLetter(Seat seat)
+{
+    constexpr QStringView letters = u"NØSV";
+    return letters.sliced(static_cast<qsizetype>(seat), 1).toString();
+}
+
+QString vulnerabilityWord(Vulnerability vulnerable)
+{
+    switch (vulnerable) {
+    case Vulnerability::None:
+        return u"Ingen"_s;
+    case Vulnerability::NorthSouth:
+        return u"NS"_s;
+    case Vulnerability::EastWest:
+        return u"ØV"_s;
+    case Vulnerability::Both:
+        return u"Alle"_s;
+    }
+    return {};
+}
+
+// What a board's place in the cycle adds to what a form gives.
+DealerAndVulnerability completedByBoard(DealerAndVulnerability given, std::optional<int> board)
+{
+    if (board && (!given.dealer || !given.vulnerable)) {
+        if (const auto cycle = DealerVulnerability(*board)) {
+            const DealerAndVulnerability fromCycle = readDealerText(*cycle);
+            given.dealer = given.dealer ? given.dealer : fromCycle.dealer;
+            given.vulnerable = given.vulnerable ? given.vulnerable : fromCycle.vulnerable;
+        }
+    }
+    return given;
+}
+
+QString pairNames(const QString &first, const QString &second)
+{
+    if (!first.isEmpty() && !second.isEmpty())
+        return first + u" - "_s + second;
+    return first.isEmpty() ? second : first;
+}
+
+void splitPairNames(QStringView text, QString &first, QString &second)
+{
+    const QStringView trimmed = text::TrimmedView(text);
+    const qsizetype dash = trimmed.indexOf(u" - ");
+    if (dash < 0) {
+        first = trimmed.toString();
+        return;
+    }
+    first = text::Trim(trimmed.first(dash));
+    second = text::Trim(trimmed.sliced(dash + 3));
+}
+
+} // namespace
+
+qsizetype Hand::cardCount() const
+{
+    qsizetype count = suitless.size();
+    for (const QString &suit : suits)
+        count += suit.size();
+    return count;
+}
+
+QString SeatName(Seat seat)
+{
+    static const QString names[] = { u"Nord"_s, u"Øst"_s, u"Syd"_s, u"Vest"_s };
+    return names[static_cast<int>(seat)];
+}
+
+std::optional<Vulnerability> VulnerabilityByLetter(QChar letter)
+{
+    switch (letter.toLower().unicode()) {
+    case u'n':
+        return Vulnerability::NorthSouth;
+    case u'e':
+        return Vulnerability::EastWest;
+    case u'b':
+        return Vulnerability::Both;
+    default:
+        return std::nullopt;
+    }
+}
+
+void AppendRanks(QString &suit, QStringView ranks)
+{
+    for (qsizetype i = 0; i < ranks.size(); ++i) {
+        const QChar c = ranks[i];
+        if (c.isSpace())
+            continue;
+        if (c == u'1' && i + 1 < ranks.size() && ranks[i + 1] == u'0') {
+            suit += u'T';
+            ++i;
+        } else {
+            suit += c.toUpper();
+        }
+    }
+}
+
+Hand ReadSuitLetterHand(QStringView text)
+{
+    Hand hand;
+    int suit = -1;
+    qsizetype runStart = 0;
+    const auto endRun = [&](qsizetype end) {
+        AppendRanks(suit < 0 ? hand.suitless : hand.suits[static_cast<std::size_t>(suit)],
+            text.sliced(runStart, end - runStart));
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int next = suitIndex(text[i]);
+        if (next < 0)
+            continue;
+        endRun(i);
+        suit = next;
+        runStart = i + 1;
+    }
+    endRun(text.size());
+    return hand;
+}
+
+QString FallingRanks(const QString &suit)
+{
+    QString falling;
+    for (const QChar rank : Ranks) {
+        for (const QChar c : suit) {
+            if (c == rank)
+                falling += rank;
+        }
+    }
+    return falling;
+}
+
+QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal)
+{
+    QList<FieldAssignment> fields;
+    if (deal.board)
+        fields.append({ 37, text::IntToStr(*deal.board) });
+    const DealerAndVulnerability given = completedByBoard({ deal.dealer, deal.vulnerable }, deal.board);
+    if (given.dealer || given.vulnerable) {
+        fields.append({ 38,
+            (given.dealer ? dealerLetter(*given.dealer) + u'/' : QString())
+                + (given.vulnerable ? vulnerabilityWord(*given.vulnerable) : QString()) });
+    }
+    for (const Seat seat : { Seat::North, Seat::West, Seat::East, Seat::South }) {
+        if (const auto &hand = deal.hand(seat)) {
+            for (int suit = 0; suit < 4; ++suit)
+                fields.append({ firstHoldingField(seat) + suit, danishHolding(hand->suits[suit]) });
+        }
+    }
+    if (!deal.date.isEmpty())
+        fields.append({ 33, deal.date });
+    if (!deal.event.isEmpty())
+        fields.append({ 34, deal.event });
+    const QString northSouth = pairNames(deal.name(Seat::North), deal.name(Seat::South));
+    if (!northSouth.isEmpty())
+        fields.append({ 35, northSouth });
+    const QString eastWest = pairNames(deal.name(Seat::East), deal.name(Seat::West));
+    if (!eastWest.isEmpty())
+        fields.append({ 36, eastWest });
+    return fields;
+}
+
+ForeignDeal DealFromFields(const DealFields &fields)
+{
+    ForeignDeal deal;
+    for (const Seat seat : Seats) {
+        Hand hand;
+        bool given = false;
+        for (int suit = 0; suit < 4; ++suit) {
+            const QString &field = fields[firstHoldingField(seat) + suit];
+            given = given || !text::TrimmedView(field).isEmpty();
+            hand.suits[suit] = fieldRanks(field);
+        }
+        if (given)
+            deal.hand(seat) = hand;
+    }
+    deal.board = text::TryStrToInt(fields[37]);
+    const DealerAndVulnerability given = completedByBoard(readDealerText(fields[38]), deal.board);
+    deal.dealer = given.dealer;
+    deal.vulnerable = given.vulnerable;
+    deal.date = text::Trim(fields[33]);
+    deal.event = text::Trim(fields[34]);
+    splitPairNames(fields[35], deal.name(Seat::North), deal.name(Seat::South));
+    splitPairNames(fields[36], deal.name(Seat::East), deal.name(Seat::West));
+    return deal;
+}
+
+} // namespace vedholt::deal

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "deal/dealfields.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace vedholt::deal {
+
+// The seats clockwise, the order every file form and every message uses.
+enum class Seat { North, East, South, West };
+inline constexpr std::array<Seat, 4> Seats { Seat::North, Seat::East, Seat::South, Seat::West };
+
+enum class Vulnerability { None, NorthSouth, EastWest, Both };
+
+// One hand as a file form gives it: the rank characters of each suit, spades to clubs, upper-cased,
+// the ten as "T", in the order read and not yet checked. Characters that stood before any suit
+// letter belong to no suit and are kept apart, so that the check can name them.
+struct Hand
+{
+    std::array<QString, 4> suits;
+    QString suitless;
+
+    qsizetype cardCount() const;
+};
+
+// A deal read from a file form or from the deal fields. Whatever the form leaves out is absent: a
+// hand not given (or given as unknown), no board, no dealer; an empty text is an unknown one.
+struct ForeignDeal
+{
+    std::array<std::optional<Hand>, 4> hands; // by Seat
+    std::optional<int> board;
+    std::optional<Seat> dealer;
+    std::optional<Vulnerability> vulnerable;
+    QString date; // as the deal page writes it, "21.11.2026"
+    QString event;
+    std::array<QString, 4> names; // by Seat
+
+    std::optional<Hand> &hand(Seat seat) { return hands[static_cast<std::size_t>(seat)]; }
+    const std::optional<Hand> &hand(Seat seat) const { return hands[static_cast<std::size_t>(seat)]; }
+    QString &name(Seat seat) { return names[static_cast<std::size_t>(seat)]; }
+    const QString &name(Seat seat) const { return names[static_cast<std::size_t>(seat)]; }
+};
+
+// What a reader of one form makes of a text: not that form at all (so the text is read as a deal
+// copied as text), a deal, or the reason why the deal in that form cannot be used (one sentence
+// without the leading "Spillet på clipboardet kan ikke bruges: ").
+struct FormReading
+{
+    std::optional<ForeignDeal> deal;
+    QString message;
+
+    bool recognised() const { return deal.has_value() || !message.isEmpty(); }
+};
+
+// The Danish seat name ("Nord", "Øst", "Syd", "Vest"), for messages.
+QString SeatName(Seat seat);
+
+// A hand written as suit letters each followed by its ranks ("SAKQHJT9D8765C432"), in any case and
+// suit order; "10" is the ten, blanks are passed over.
+Hand ReadSuitLetterHand(QStringView text);
+
+// The vulnerability that a letter of the file forms names: n North-South, e East-West, b both, in
+// any case; nothing for any other character, since the forms differ in how they write "none".
+std::optional<Vulnerability> VulnerabilityByLetter(QChar letter);
+
+// Appends the ranks of one suit as a file form writes them: upper-cased, "10" as "T", blanks dropped.
+void AppendRanks(QString &suit, QStringView ranks);
+
+// The field assignments of a checked deal, only for what it gives: board Edit37, dealer and
+// vulnerability Edit38 (the part the deal does not give taken from the board's place in the
+// 16-board cycle), the holdings of each known hand in Danish letters, falling, a void as "-", the
+// date Edit33, the event Edit34 and the pairs' names Edit35 "North - South" and Edit36 "East - West"
+// (a lone known name on its own).
+QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal);
+
+// The deal the fields hold, for writing it out in a file form. Holdings may use the Danish letters
+// (E K D B) or the English ones (A K Q J), T or 10, in any case, with blanks; "-" or an empty field is
+// a void, and a hand whose four fields are empty is unknown. Edit38 gives dealer and vulnerability
+// when it holds a text such as "Ø/Ingen"; the board's place in the cycle stands in for what it lacks.
+// Edit35 and Edit36 are split at " - " into the two names. The result is not checked.
+ForeignDeal DealFromFields(const DealFields &fields);
+
+// The ranks of a suit, English letters, falling ("AKQT2"), for writing file forms.
+QString FallingRanks(const QString &suit);
+
+} // namespace vedholt::deal

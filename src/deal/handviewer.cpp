@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "deal/handviewer.h"
+
+#include "deal/lin.h"
+#include "text/strings.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::deal {
+
+namespace {
+
+constexpr QStringView SeatLetters = u"nesw"; // clockwise, as Seat
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+QString percentDecoded(QStringView value)
+{
+    const QByteArray bytes = value.toUtf8();
+    QByteArray decoded;
+    decoded.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '+') {
+            decoded += ' ';
+        } else if (c == '%' && i + 2 < bytes.size() && hexValue(bytes[i + 1]) >= 0
+            && hexValue(bytes[i + 2]) >= 0) {
+            decoded += static_cast<char>(hexValue(bytes[i + 1]) * 16 + hexValue(bytes[i + 2]));
+            i += 2;
+        } else {
+            decoded += c;
+        }
+    }
+    return QString::fromUtf8(decoded);
+}
+
+// The query's parameters, the first of each name; nothing when the text is no web address.
+std::optional<QHash<QString, QString>> queryOf(QStringView text)
+{
+    const QStringView address = text::TrimmedView(text);
+    if (!address.startsWith(u"http://", Qt::CaseInsensitive)
+        && !address.startsWith(u"https://", Qt::CaseInsensitive))
+        return std::nullopt;
+    for (const QChar c : address) {
+        if (c.isSpace())
+            return std::nullopt;
+    }
+    const qsizetype question = address.indexOf(u'?');
+    if (question < 0)
+        return std::nullopt;
+    QStringView query = address.sliced(question + 1);
+    if (const qsizetype hash = query.indexOf(u'#'); hash >= 0)
+        query = query.first(hash);
+    QHash<QString, QString> parameters;
+    for (const QStringView pair : query.split(u'&')) {
+        const qsizetype equals = pair.indexOf(u'=');
+        const QString name = percentDecoded(equals < 0 ? pair : pair.first(equals)).toLower();
+        if (!name.isEmpty() && !parameters.contains(name))
+            parameters.insert(name, equals < 0 ? QString() : percentDecoded(pair.sliced(equals + 1)));
+    }
+    return parameters;
+}
+
+} // namespace
+
+FormReading ReadHandViewerAddress(QStringView text)
+{
+    const auto parameters = queryOf(text);
+    if (!parameters)
+        return {};
+    if (parameters->contains(u"lin"_s))
+        return ReadLin(parameters->value(u"lin"_s));
+    int hands = 0;
+    for (const QChar seat : SeatLetters)
+        hands += parameters->contains(QString(seat)) ? 1 : 0;
+    if (hands < 2)
+        return {};
+
+    ForeignDeal deal;
+    for (const Seat seat : Seats) {
+        const QString letter = SeatLetters.sliced(static_cast<qsizetype>(seat), 1).toString();
+        const QString hand = text::Trim(parameters->value(letter));
+        if (!hand.isEmpty())
+            deal.hand(seat) = ReadSuitLetterHand(hand);
+        deal.name(seat) = text::Trim(parameters->value(letter + u'n'));
+    }
+    const QString dealer = text::Trim(parameters->value(u"d"_s)).toLower();
+    if (const qsizetype seat = dealer.isEmpty() ? -1 : SeatLetters.indexOf(dealer[0]); seat >= 0)
+        deal.dealer = Seats[static_cast<std::size_t>(seat)];
+    const QString vulnerable = text::Trim(parameters->value(u"v"_s)).toLower();
+    if (!vulnerable.isEmpty())
+        deal.vulnerable = VulnerabilityByLetter(vulnerable[0]).value_or(Vulnerability::None);
+    const QString board = text::Trim(parameters->value(u"b"_s));
+    if (!board.isEmpty())
+        deal.board = text::TryStrToInt(board);
+    FormReading reading;
+    reading.deal = std::move(deal);
+    return reading;
+}
+
+QString HandViewerQuery(const ForeignDeal &deal)
+{
+    QStringList parts;
+    // An unknown hand is written empty, so that a deal of one known hand is still this form.
+    for (const Seat seat : Seats) {
+        QString value;
+        if (const auto &hand = deal.hand(seat)) {
+            static constexpr QStringView letters = u"shdc";
+            for (int suit = 0; suit < 4; ++suit)
+                value += letters[suit] + FallingRanks(hand->suits[suit]).toLower();
+        }
+        parts << SeatLetters[static_cast<qsizetype>(seat)] + u'=' + value;
+    }
+    if (deal.dealer)
+        parts << u"d="_s + SeatLetters[static_cast<qsizetype>(*deal.dealer)];
+    if (deal.vulnerable) {
+        static const QString codes[] = { u"-"_s, u"n"_s, u"e"_s, u"b"_s };
+        parts << u"v="_s + codes[static_cast<int>(*deal.vulnerable)];
+    }
+    if (deal.board)
+        parts << u"b="_s + text::IntToStr(*deal.board);
+    for (const Seat seat : Seats) {
+        if (!deal.name(seat).isEmpty()) {
+            const QChar letter = SeatLetters[static_cast<qsizetype>(seat)];
+            parts << letter + u"n="_s + QString::fromLatin1(QUrl::toPercentEncoding(deal.name(seat)));
+        }
+    }
+    return u'?' + parts.join(u'&');
+}
+
+} // namespace vedholt::deal

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exampledeal.h"
+
+#include <QTest>
+
+using namespace vedholt::deal;
+using namespace vedholt::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Assignments = QList<FieldAssignment>;
+
+const QString base = u"https://example.org/viewer"_s;
+
+const Assignments exampleEvent { { 33, u"21.11.2026"_s }, { 34, u"Klubaften"_s }, { 35, u"Niels - Sofie"_s },
+    { 36, u"Ole - Vera"_s } };
+
+} // namespace
+
+Q_DECLARE_METATYPE(DealForm)
+
+class TestDealForms : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exportExample_data()
+    {
+        QTest::addColumn<DealForm>("form");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("pbn: one game, North first in the deal")
+            << DealForm::Pbn
+            << u"[Event \"Klubaften\"]\n[Date \"2026.11.21\"]\n[Board \"14\"]\n[West \"Vera\"]\n[North "
+               u"\"Niels\"]\n"
+               "[East \"Ole\"]\n[South \"Sofie\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n[Deal \""_s
+                + examplePbnDeal + u"\"]\n"_s;
+        QTest::newRow("lin: names and hands from South, East deals as 4")
+            << DealForm::Lin << u"pn|Sofie,Vera,Niels,Ole|md|4"_s + exampleLinDeal + u"|sv|o|ah|Board 14|"_s;
+        QTest::newRow("hand viewer: the base address and the query") << DealForm::HandViewer
+                                                                     << base
+                + u"?n=skq5ha843dt72ck96&e=s873hkqjt62dq9ca7&s=sa62h975dj864cjt2&w=sjt94hdak53cq8543&d=e&v=-&"
+                  u"b=14"
+                  "&nn=Niels&en=Ole&sn=Sofie&wn=Vera"_s;
+    }
+
+    void exportExample()
+    {
+        QFETCH(DealForm, form);
+        QFETCH(QString, expected);
+        const DealExport written
+            = ExportDeal(dealFieldsWith(exampleBoardAndHoldings() + exampleEvent), form, base);
+        QCOMPARE(written.message, std::nullopt);
+        QCOMPARE(written.text, expected);
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<Assignments>("fields");
+        QTest::addColumn<Assignments>("readBack");
+
+        const Assignments example = exampleBoardAndHoldings() + exampleEvent;
+        QTest::newRow("the example deal with every field") << example << example;
+        QTest::newRow("holdings typed loosely come back in the page's letters")
+            << Assignments { { 17, u"k d 5"_s }, { 18, u"e 8 4 3"_s }, { 19, u"10 7 2"_s }, { 20, u"K96 "_s },
+                   { 21, u"bt94"_s }, { 22, QString() }, { 23, u"EK53"_s }, { 24, u"D8543"_s },
+                   { 25, u"873"_s }, { 26, u"KDBT62"_s }, { 27, u"Q9"_s }, { 28, u"A7"_s },
+                   { 29, u"E 6 2"_s }, { 30, u"975"_s }, { 31, u"B864"_s }, { 32, u"J102"_s } }
+            << exampleHoldings();
+        QTest::newRow("end position of two hands, a lone name, no board")
+            << Assignments { { 17, u"K"_s }, { 18, u"-"_s }, { 29, u"E"_s }, { 35, u"Niels"_s },
+                   { 37, u"Spil nummer"_s }, { 38, u"Giver/zone"_s } }
+            << Assignments { { 17, u"K"_s }, { 18, u"-"_s }, { 19, u"-"_s }, { 20, u"-"_s }, { 29, u"E"_s },
+                   { 30, u"-"_s }, { 31, u"-"_s }, { 32, u"-"_s }, { 35, u"Niels"_s } };
+        QTest::newRow("a board without dealer text gets the cycle's")
+            << Assignments { { 37, u"7"_s } } + exampleHoldings()
+            << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings();
+    }
+
+    // What a form writes, read back as a paste into empty fields, gives the fields it carries.
+    void roundTrip()
+    {
+        QFETCH(Assignments, fields);
+        QFETCH(Assignments, readBack);
+        for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {
+            const DealExport written = ExportDeal(dealFieldsWith(fields), form, base);
+            QCOMPARE(written.message, std::nullopt);
+            const ClipboardDealReading reading = ReadClipboardDeal(written.text, std::nullopt);
+            QCOMPARE(reading.message, std::nullopt);
+            DealFields expected = dealFieldsWith(readBack);
+            if (form != DealForm::Pbn) // only the portable notation carries the date and the event
+                expected[33] = expected[34] = QString();
+            QCOMPARE(dealFieldsWith(reading.fields), expected);
+        }
+    }
+
+    void exportFailure_data()
+    {
+        QTest::addColumn<Assignments>("fields");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("a card twice") << Assignments { { 17, u"E"_s }, { 21, u"e"_s } }
+                                      << u"Spillet kan ikke skrives ud: ♠E står to gange"_s;
+        QTest::newRow("a letter that is no card")
+            << Assignments { { 17, u"EX"_s } } << u"Spillet kan ikke skrives ud: ukendt kort 'X' hos Nord"_s;
+        QTest::newRow("hands of different sizes") << Assignments { { 17, u"EK"_s }, { 25, u"D"_s } }
+                                                  << u"Spillet kan ikke skrives ud: Øst har 1 kort"_s;
+        QTest::newRow("no cards") << Assignments { { 37, u"14"_s } }
+                                  << u"Spillet kan ikke skrives ud: der er ingen kort i spillet"_s;
+    }
+
+    void exportFailure()
+    {
+        QFETCH(Assignments, fields);
+        QFETCH(QString, message);
+        for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {
+            const DealExport written = ExportDeal(dealFieldsWith(fields), form, base);
+            QCOMPARE(written.message, message);
+            QCOMPARE(written.text, QString());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDealForms)
+#include "tst_dealforms.moc"

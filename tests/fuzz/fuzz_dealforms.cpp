@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A pasted deal in a file form: a text that one of the readers takes gives either a message and no
+// field, or fields whose deal passes the check; writing those fields out again and reading them back
+// gives the same holdings. A text that no reader takes is read exactly as a copied deal.
+
+#include "fuzzinput.h"
+
+#include "deal/clipboarddeal.h"
+#include "deal/dealcheck.h"
+#include "deal/dealforms.h"
+#include "deal/handviewer.h"
+#include "deal/lin.h"
+#include "deal/pbn.h"
+
+using namespace vedholt;
+using namespace vedholt::deal;
+
+namespace {
+
+DealFields applied(const QList<FieldAssignment> &assignments)
+{
+    DealFields fields;
+    for (const FieldAssignment &assignment : assignments)
+        fields[assignment.edit] = assignment.text;
+    return fields;
+}
+
+bool sameHoldings(const DealFields &a, const DealFields &b)
+{
+    for (int edit = 17; edit <= 32; ++edit) {
+        if (a[edit] != b[edit])
+            return false;
+    }
+    return true;
+}
+
+void checkBoard(const QString &text, std::optional<int> board)
+{
+    const bool recognised = ReadHandViewerAddress(text).recognised() || ReadPbn(text, board).recognised()
+        || ReadLin(text).recognised();
+    const ClipboardDealReading reading = ReadClipboardDeal(text, board);
+    if (!recognised) {
+        FUZZ_CHECK(!reading.message);
+        FUZZ_CHECK(reading.fields == ParseClipboardDeal(text));
+        return;
+    }
+    if (reading.message) {
+        FUZZ_CHECK(reading.fields.isEmpty());
+        return;
+    }
+    const DealFields fields = applied(reading.fields);
+    ForeignDeal deal = DealFromFields(fields);
+    FUZZ_CHECK(!CheckDeal(deal));
+    for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {
+        const DealExport written = ExportDeal(fields, form, QStringLiteral("https://example.org/v"));
+        FUZZ_CHECK(!written.message);
+        // A name may carry another form's mark into a play record string, so only the other two
+        // forms are read back.
+        if (form == DealForm::Lin)
+            continue;
+        const ClipboardDealReading again = ReadClipboardDeal(written.text, std::nullopt);
+        FUZZ_CHECK(!again.message);
+        FUZZ_CHECK(sameHoldings(applied(again.fields), fields));
+    }
+}
+
+void check(const QString &text)
+{
+    checkBoard(text, std::nullopt);
+    checkBoard(text, 14);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::forEachReading(data, size, check);
+    return 0;
+}
