@@ -362,7 +362,9 @@ command reads: the reason and this text go to standard error.
 
 Examples:
   printf 'Syd spillede 4S\r\n' | vedholt-text suits
+
   vedholt-text clipboard-deal < deal.txt | vedholt-text diagram
+
   vedholt-text clipboard-deal --board 7 < results.pbn | vedholt-text export url
 )"_s;
 }
