@@ -33,15 +33,7 @@ click tab_tekst
 click Memo2
 click Button11 # "Indsæt diagram"
 click Button12 # "Send html-kode til clipboard"
-expected=$session_dir/expected
-sed 's/$/\r/' "$here/dealpaste.html" >"$expected"
-wait_for 5 sh -c "xclip -o -selection clipboard -target UTF8_STRING | cmp -s - '$expected'" || true
-clipboard_get >"$session_dir/received" || true
-check "board 2's fields, read back as the article's HTML" cmp -s "$session_dir/received" "$expected"
-if ! cmp -s "$session_dir/received" "$expected"; then
-    diff <(cat -A "$expected") <(cat -A "$session_dir/received") | head -40 || true
-    screenshot "$session_dir/failure.png" || true
-fi
+expect_clipboard "board 2's fields, read back as the article's HTML" "$here/dealpaste.html"
 
 check "the editor is still running" kill -0 "$vedholt_pid"
 

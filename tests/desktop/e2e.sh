@@ -16,19 +16,6 @@ binary=$(realpath "${1:?usage: $0 path/to/vedholt}")
 # shellcheck source=tests/desktop/session.sh
 source "$here/session.sh"
 
-# expect_clipboard WHAT FILE: the clipboard comes to hold FILE's lines, each ending in CR LF.
-expect_clipboard() {
-    local what=$1 expected=$session_dir/expected
-    sed 's/$/\r/' "$2" >"$expected"
-    wait_for 5 sh -c "xclip -o -selection clipboard -target UTF8_STRING | cmp -s - '$expected'" || true
-    clipboard_get >"$session_dir/received" || true
-    check "$what" cmp -s "$session_dir/received" "$expected"
-    if ! cmp -s "$session_dir/received" "$expected"; then
-        diff <(cat -A "$expected") <(cat -A "$session_dir/received") | head -40 || true
-        screenshot "$session_dir/failure-$check_failures.png" || true
-    fi
-}
-
 session_start
 # The desktop's opener of web addresses, as the editor finds it on its PATH: this one only notes the
 # address it is given, so no browser starts.

@@ -233,6 +233,19 @@ clipboard_get() {
     timeout 5 xclip -o -selection clipboard -target UTF8_STRING
 }
 
+# expect_clipboard WHAT FILE: the clipboard comes to hold FILE's lines, each ending in CR LF.
+expect_clipboard() {
+    local what=$1 expected=$session_dir/expected
+    sed 's/$/\r/' "$2" >"$expected"
+    wait_for 5 sh -c "xclip -o -selection clipboard -target UTF8_STRING | cmp -s - '$expected'" || true
+    clipboard_get >"$session_dir/received" || true
+    check "$what" cmp -s "$session_dir/received" "$expected"
+    if ! cmp -s "$session_dir/received" "$expected"; then
+        diff <(cat -A "$expected") <(cat -A "$session_dir/received") | head -40 || true
+        screenshot "$session_dir/failure-$check_failures.png" || true
+    fi
+}
+
 # screenshot FILE: the editor's window, without the window manager's frame.
 screenshot() {
     import -window "$vedholt_window" "$1"
