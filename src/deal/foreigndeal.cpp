@@ -269,11 +269,12 @@ QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal)
             (given.dealer ? dealerLetter(*given.dealer) + u'/' : QString())
                 + (given.vulnerable ? vulnerabilityWord(*given.vulnerable) : QString()) });
     }
+    // An unknown hand empties its fields, so that no card of the deal shown before stays beside it.
     for (const Seat seat : { Seat::North, Seat::West, Seat::East, Seat::South }) {
-        if (const auto &hand = deal.hand(seat)) {
-            for (int suit = 0; suit < 4; ++suit)
-                fields.append({ firstHoldingField(seat) + suit, danishHolding(hand->suits[suit]) });
-        }
+        const auto &hand = deal.hand(seat);
+        for (int suit = 0; suit < 4; ++suit)
+            fields.append(
+                { firstHoldingField(seat) + suit, hand ? danishHolding(hand->suits[suit]) : QString() });
     }
     if (!deal.date.isEmpty())
         fields.append({ 33, deal.date });

@@ -101,11 +101,13 @@ private Q_SLOTS:
             << pbnGames << u"14"_s
             << exampleFields({ { 33, u"21.11.2026"_s }, { 34, u"Klubaften"_s }, { 35, u"Niels - Sofie"_s } })
             << QString();
+        // Its other hands are unknown: their fields are emptied, no card of the earlier deal stays.
+        FieldTexts firstGame { { 37, u"13"_s }, { 38, u"N/Alle"_s }, { 17, u"EKDBT98765432"_s },
+            { 18, u"-"_s }, { 19, u"-"_s }, { 20, u"-"_s }, { 33, u"21.11.2026"_s }, { 34, u"Klubaften"_s } };
+        for (int n = 21; n <= 32; ++n)
+            firstGame.insert(n, QString());
         QTest::newRow("PBN: the prompt in Spil nummer takes the first game")
-            << pbnGames << u"Spil nummer"_s
-            << FieldTexts { { 37, u"13"_s }, { 38, u"N/Alle"_s }, { 17, u"EKDBT98765432"_s }, { 18, u"-"_s },
-                   { 19, u"-"_s }, { 20, u"-"_s }, { 33, u"21.11.2026"_s }, { 34, u"Klubaften"_s } }
-            << QString();
+            << pbnGames << u"Spil nummer"_s << firstGame << QString();
         QTest::newRow("LIN string") << linString << u"Spil nummer"_s
                                     << exampleFields({ { 35, u"Niels - Sofie"_s }, { 36, u"Ole - Vera"_s } })
                                     << QString();

@@ -271,13 +271,17 @@ private Q_SLOTS:
         // Two PBN games; --board stands in for the number typed into "Spil nummer".
         const QByteArray twoGames = "[Board \"1\"]\n[Deal \"N:AKQ... - - -\"]\n\n[Board \"2\"]\n"
                                     "[Deal \"S:- 432... - -\"]\n";
-        QTest::newRow("clipboard-deal: the first PBN game without --board")
+        QTest::newRow("clipboard-deal: the first PBN game without --board, unknown hands emptied")
             << QStringList { u"clipboard-deal"_s } << twoGames
-            << QByteArray("Edit37=1\nEdit38=N/Ingen\nEdit17=EKD\nEdit18=-\nEdit19=-\nEdit20=-\n")
+            << QByteArray("Edit37=1\nEdit38=N/Ingen\nEdit17=EKD\nEdit18=-\nEdit19=-\nEdit20=-\n"
+                          "Edit21=\nEdit22=\nEdit23=\nEdit24=\nEdit25=\nEdit26=\n"
+                          "Edit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n")
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal --board 2 takes that game")
             << QStringList { u"clipboard-deal"_s, u"--board"_s, u"2"_s } << twoGames
-            << QByteArray("Edit37=2\nEdit38=\xC3\x98/NS\nEdit21=432\nEdit22=-\nEdit23=-\nEdit24=-\n")
+            << QByteArray("Edit37=2\nEdit38=\xC3\x98/NS\nEdit17=\nEdit18=\nEdit19=\nEdit20=\n"
+                          "Edit21=432\nEdit22=-\nEdit23=-\nEdit24=-\n"
+                          "Edit25=\nEdit26=\nEdit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n")
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal --board=7 that no game of several has")
             << QStringList { u"clipboard-deal"_s, u"--board=7"_s } << twoGames << QByteArray()
@@ -291,8 +295,9 @@ private Q_SLOTS:
             << int(Message);
         QTest::newRow("clipboard-deal: a hand viewer address")
             << QStringList { u"clipboard-deal"_s } << QByteArray("https://example.org/v?n=sa&s=hk&b=3\n")
-            << QByteArray("Edit37=3\nEdit38=S/\xC3\x98V\nEdit17=E\nEdit18=-\nEdit19=-\nEdit20=-\nEdit29=-\n"
-                          "Edit30=K\nEdit31=-\nEdit32=-\n")
+            << QByteArray("Edit37=3\nEdit38=S/\xC3\x98V\nEdit17=E\nEdit18=-\nEdit19=-\nEdit20=-\n"
+                          "Edit21=\nEdit22=\nEdit23=\nEdit24=\nEdit25=\nEdit26=\nEdit27=\nEdit28=\n"
+                          "Edit29=-\nEdit30=K\nEdit31=-\nEdit32=-\n")
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal: a board that is no number")
             << QStringList { u"clipboard-deal"_s, u"--board"_s, u"x"_s } << QByteArray() << QByteArray()

@@ -33,6 +33,13 @@ inline QList<deal::FieldAssignment> exampleHoldings()
         { 32, u"BT2"_s } };
 }
 
+// The four fields of a hand the form leaves unknown, emptied; first is its spades field.
+inline QList<deal::FieldAssignment> unknownHand(int first)
+{
+    return { { first, QString() }, { first + 1, QString() }, { first + 2, QString() },
+        { first + 3, QString() } };
+}
+
 // Board, dealer and vulnerability, then the holdings: what a form gives that has no more.
 inline QList<deal::FieldAssignment> exampleBoardAndHoldings()
 {

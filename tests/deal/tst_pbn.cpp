@@ -77,10 +77,11 @@ private Q_SLOTS:
             << u"Spillet på clipboardet kan ikke bruges: spil 9 findes ikke blandt de 2 spil"_s;
         QTest::newRow("a typed board that the only game lacks: that game")
             << game(u"14"_s, examplePbnDeal) << 9 << exampleBoardAndHoldings() << QString();
-        QTest::newRow("unknown hand leaves its fields, others as given")
+        QTest::newRow("unknown hands empty their fields, others as given")
             << u"[Deal \"N:KQ5.A843.T72.K96 - - JT94..AK53.Q8543\"]"_s << NoBoard
             << Assignments { { 17, u"KD5"_s }, { 18, u"E843"_s }, { 19, u"T72"_s }, { 20, u"K96"_s },
                    { 21, u"BT94"_s }, { 22, u"-"_s }, { 23, u"EK53"_s }, { 24, u"D8543"_s } }
+                + unknownHand(25) + unknownHand(29)
             << QString();
         QTest::newRow("question marks and empty values leave their fields")
             << u"[Event \"?\"]\n[Date \"2026.??.21\"]\n[Board \"?\"]\n[North \"\"]\n[South \"Sofie\"]\n"
