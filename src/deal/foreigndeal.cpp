@@ -258,6 +258,17 @@ QString FallingRanks(const QString &suit)
     return falling;
 }
 
+QString SuitLetterHand(const std::optional<Hand> &hand)
+{
+    QString text;
+    if (hand) {
+        static constexpr QStringView letters = u"SHDC";
+        for (int suit = 0; suit < 4; ++suit)
+            text += letters[suit] + FallingRanks(hand->suits[suit]);
+    }
+    return text;
+}
+
 QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal)
 {
     QList<FieldAssignment> fields;

@@ -91,5 +91,8 @@ ForeignDeal DealFromFields(const DealFields &fields);
 
 // The ranks of a suit, English letters, falling ("AKQT2"), for writing file forms.
 QString FallingRanks(const QString &suit);
+// A hand as suit letters each followed by its falling ranks ("SAKQHJT9D8765C432"), the way
+// ReadSuitLetterHand reads it; an unknown hand is the empty text.
+QString SuitLetterHand(const std::optional<Hand> &hand);
 
 } // namespace vedholt::deal

@@ -117,15 +117,8 @@ QString HandViewerQuery(const ForeignDeal &deal)
 {
     QStringList parts;
     // An unknown hand is written empty, so that a deal of one known hand is still this form.
-    for (const Seat seat : Seats) {
-        QString value;
-        if (const auto &hand = deal.hand(seat)) {
-            static constexpr QStringView letters = u"shdc";
-            for (int suit = 0; suit < 4; ++suit)
-                value += letters[suit] + FallingRanks(hand->suits[suit]).toLower();
-        }
-        parts << SeatLetters[static_cast<qsizetype>(seat)] + u'=' + value;
-    }
+    for (const Seat seat : Seats)
+        parts << SeatLetters[static_cast<qsizetype>(seat)] + u'=' + SuitLetterHand(deal.hand(seat)).toLower();
     if (deal.dealer)
         parts << u"d="_s + SeatLetters[static_cast<qsizetype>(*deal.dealer)];
     if (deal.vulnerable) {

@@ -134,15 +134,8 @@ QString WriteLin(const ForeignDeal &deal)
     if (deal.dealer)
         lin += dealerDigits[static_cast<qsizetype>(*deal.dealer)];
     QStringList hands;
-    for (const Seat seat : LinOrder) {
-        QString hand;
-        if (const auto &given = deal.hand(seat)) {
-            static constexpr QStringView letters = u"SHDC";
-            for (int suit = 0; suit < 4; ++suit)
-                hand += letters[suit] + FallingRanks(given->suits[suit]);
-        }
-        hands << hand;
-    }
+    for (const Seat seat : LinOrder)
+        hands << SuitLetterHand(deal.hand(seat));
     lin += hands.join(u',') + u'|';
     if (deal.vulnerable) {
         static constexpr QStringView codes = u"oneb";
