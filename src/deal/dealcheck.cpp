@@ -12,8 +12,6 @@ namespace vedholt::deal {
 
 namespace {
 
-constexpr QStringView Ranks = u"AKQJT98765432";
-constexpr QStringView DanishRanks = u"EKDBT98765432";
 constexpr QStringView SuitSigns = u"♠♥♦♣";
 constexpr int HandSize = 13;
 

@@ -12,8 +12,6 @@ namespace vedholt::deal {
 
 namespace {
 
-constexpr QStringView Ranks = u"AKQJT98765432";
-
 // The deal page's holding fields go North, West, East, South, not clockwise.
 int firstHoldingField(Seat seat)
 {
@@ -51,14 +49,8 @@ QString danishHolding(const QString &suit)
     QString holding = FallingRanks(suit);
     if (holding.isEmpty())
         return u"-"_s;
-    for (QChar &c : holding) {
-        if (c == u'A')
-            c = u'E';
-        else if (c == u'Q')
-            c = u'D';
-        else if (c == u'J')
-            c = u'B';
-    }
+    for (QChar &c : holding)
+        c = DanishRanks[Ranks.indexOf(c)];
     return holding;
 }
 
@@ -66,28 +58,11 @@ QString danishHolding(const QString &suit)
 QString fieldRanks(QStringView field)
 {
     QString ranks;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const QChar c = field[i].toUpper();
-        if (c.isSpace() || c == u'-')
-            continue;
-        if (c == u'1' && i + 1 < field.size() && field[i + 1] == u'0') {
-            ranks += u'T';
-            ++i;
-            continue;
-        }
-        switch (c.unicode()) {
-        case u'E':
-            ranks += u'A';
-            break;
-        case u'D':
-            ranks += u'Q';
-            break;
-        case u'B':
-            ranks += u'J';
-            break;
-        default:
-            ranks += c;
-        }
+    AppendRanks(ranks, field);
+    ranks.remove(u'-');
+    for (QChar &c : ranks) {
+        if (const qsizetype rank = DanishRanks.indexOf(c); rank >= 0)
+            c = Ranks[rank];
     }
     return ranks;
 }

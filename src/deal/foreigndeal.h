@@ -20,6 +20,11 @@ inline constexpr std::array<Seat, 4> Seats { Seat::North, Seat::East, Seat::Sout
 
 enum class Vulnerability { None, NorthSouth, EastWest, Both };
 
+// The ranks of a suit, falling, as the file forms write them and as the deal page does (E K D B for
+// the honours); the same place in both names the same card.
+inline constexpr QStringView Ranks = u"AKQJT98765432";
+inline constexpr QStringView DanishRanks = u"EKDBT98765432";
+
 // One hand as a file form gives it: the rank characters of each suit, spades to clubs, upper-cased,
 // the ten as "T", in the order read and not yet checked. Characters that stood before any suit
 // letter belong to no suit and are kept apart, so that the check can name them.
