@@ -385,7 +385,8 @@ int runCommand(
         err = (u"vedholt-text: "_s + error.reason + u"\n\n"_s + usage()).toUtf8();
         return BadUsage;
     } catch (const ShownMessage &message) {
-        err = (message.text + u'\n').toUtf8();
+        // a message may quote the text it refuses, half a character included
+        err = utf8(message.text + u'\n');
     } catch (const Failure &failure) {
         err = (errorBoxText(failure.message()) + u'\n').toUtf8();
     } catch (const std::bad_alloc &) {

@@ -33,20 +33,21 @@ private Q_SLOTS:
         // East is left out, as play records often do; the check fills in the 13 cards left.
         QTest::newRow("fourth hand left out is filled in")
             << u"md|4SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,|ah|Board 14|sv|0|"_s
-            << exampleBoardAndHoldings() << QString();
+            << exampleBoardAndHoldings() + noNames() << QString();
         QTest::newRow("lines between pairs, lower case and 10, dealer South, both vulnerable")
             << u"md|1sa62h975dj864cj102,sjt94hdak53cq8543,skq5ha843d1072ck96,s873hkqjt62dq9ca7|\nsv|b|\n"_s
-            << Assignments { { 38, u"S/Alle"_s } } + exampleHoldings() << QString();
+            << Assignments { { 38, u"S/Alle"_s } } + exampleHoldings() + noNames() << QString();
         QTest::newRow("no dealer digit, board without its word, vulnerability from the cycle")
             << u"ah|7|md|"_s + exampleLinDeal + u"|"_s
-            << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings() << QString();
+            << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings() + noNames()
+            << QString();
         QTest::newRow("dealer West, North-South vulnerable, empty names skipped")
             << u"pn|,,Niels,|md|2"_s + exampleLinDeal + u"|sv|n|"_s
             << Assignments { { 38, u"V/NS"_s } } + exampleHoldings() + Assignments { { 35, u"Niels"_s } }
             << QString();
         QTest::newRow("within a web address, key after an equals sign")
             << u"lin=md|3"_s + exampleLinDeal + u"|sv|e|"_s
-            << Assignments { { 38, u"N/ØV"_s } } + exampleHoldings() << QString();
+            << Assignments { { 38, u"N/ØV"_s } } + exampleHoldings() + noNames() << QString();
         QTest::newRow("a card twice") << u"md|3SA,SA,,|"_s << Assignments()
                                       << u"Spillet på clipboardet kan ikke bruges: ♠E står to gange"_s;
         QTest::newRow("an unknown card")

@@ -46,42 +46,46 @@ private Q_SLOTS:
         // The hands go clockwise from the seat before the colon: West, North, East, South.
         QTest::newRow("deal string starting at West, lower-case ranks and 10")
             << u"[Deal \"w:jt94..ak53.q8543 kq5.a843.1072.k96 873.kqjt62.q9.a7 a62.975.j864.j102\"]"_s
-            << NoBoard << exampleHoldings() << QString();
+            << NoBoard << exampleHoldings() + noNames() << QString();
         QTest::newRow("hands apart by tabs and several blanks")
             << u"[Deal \"N:KQ5.A843.T72.K96\t873.KQJT62.Q9.A7   A62.975.J864.JT2 \tJT94..AK53.Q8543\"]"_s
-            << NoBoard << exampleHoldings() << QString();
+            << NoBoard << exampleHoldings() + noNames() << QString();
         QString manyGames;
         for (int board = 1; board < 2000; ++board)
             manyGames += game(QString::number(board), u"N:AKQJT98765432... - - -"_s) + u"\r\n"_s;
         QTest::newRow("the last of 2000 games")
             << manyGames + game(u"2000"_s, examplePbnDeal) << 2000
-            << Assignments { { 37, u"2000"_s }, { 38, u"V/ØV"_s } } + exampleHoldings() << QString();
+            << Assignments { { 37, u"2000"_s }, { 38, u"V/ØV"_s } } + exampleHoldings() + noNames()
+            << QString();
         QTest::newRow("board without dealer or vulnerability takes them from the cycle")
             << game(u"7"_s, examplePbnDeal) << NoBoard
-            << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings() << QString();
+            << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings() + noNames()
+            << QString();
         QTest::newRow("dealer given, vulnerability from the cycle")
             << game(u"7"_s, examplePbnDeal, u"[Dealer \"N\"]\n"_s) << NoBoard
-            << Assignments { { 37, u"7"_s }, { 38, u"N/Alle"_s } } + exampleHoldings() << QString();
+            << Assignments { { 37, u"7"_s }, { 38, u"N/Alle"_s } } + exampleHoldings() + noNames()
+            << QString();
         QTest::newRow("dealer and vulnerability without a board")
             << u"[Dealer \"W\"]\n[Vulnerable \"All\"]\n[Deal \""_s + examplePbnDeal + u"\"]"_s << NoBoard
-            << Assignments { { 38, u"V/Alle"_s } } + exampleHoldings() << QString();
-        QTest::newRow("typed board picks its game") << game(u"1"_s, u"N:AKQJT98765432... - - -"_s) + u"\n"_s
-                + game(u"14"_s, examplePbnDeal) + u"\n"_s + game(u"15"_s, u"N:- AKQJT98765432... - -"_s)
-                                                    << 14 << exampleBoardAndHoldings() << QString();
+            << Assignments { { 38, u"V/Alle"_s } } + exampleHoldings() + noNames() << QString();
+        QTest::newRow("typed board picks its game")
+            << game(u"1"_s, u"N:AKQJT98765432... - - -"_s) + u"\n"_s + game(u"14"_s, examplePbnDeal) + u"\n"_s
+                + game(u"15"_s, u"N:- AKQJT98765432... - -"_s)
+            << 14 << exampleBoardAndHoldings() + noNames() << QString();
         QTest::newRow("no typed board takes the first game with a deal")
             << u"[Event \"Uden spil\"]\n\n"_s + game(u"14"_s, examplePbnDeal) + u"\n"_s
                 + game(u"15"_s, u"N:AKQJT98765432... - - -"_s)
-            << NoBoard << exampleBoardAndHoldings() << QString();
+            << NoBoard << exampleBoardAndHoldings() + noNames() << QString();
         QTest::newRow("a typed board that no game of several has")
             << game(u"1"_s, examplePbnDeal) + u"\n"_s + game(u"2"_s, examplePbnDeal) << 9 << Assignments()
             << u"Spillet på clipboardet kan ikke bruges: spil 9 findes ikke blandt de 2 spil"_s;
         QTest::newRow("a typed board that the only game lacks: that game")
-            << game(u"14"_s, examplePbnDeal) << 9 << exampleBoardAndHoldings() << QString();
+            << game(u"14"_s, examplePbnDeal) << 9 << exampleBoardAndHoldings() + noNames() << QString();
         QTest::newRow("unknown hands empty their fields, others as given")
             << u"[Deal \"N:KQ5.A843.T72.K96 - - JT94..AK53.Q8543\"]"_s << NoBoard
             << Assignments { { 17, u"KD5"_s }, { 18, u"E843"_s }, { 19, u"T72"_s }, { 20, u"K96"_s },
                    { 21, u"BT94"_s }, { 22, u"-"_s }, { 23, u"EK53"_s }, { 24, u"D8543"_s } }
-                + unknownHand(25) + unknownHand(29)
+                + unknownHand(25) + unknownHand(29) + noNames()
             << QString();
         QTest::newRow("question marks and empty values leave their fields")
             << u"[Event \"?\"]\n[Date \"2026.??.21\"]\n[Board \"?\"]\n[North \"\"]\n[South \"Sofie\"]\n"
@@ -93,10 +97,11 @@ private Q_SLOTS:
                u"- - -\"] }\n"
                "[Event \"Klub \\\"Esset\\\"\"]\n[Deal \""_s
                 + examplePbnDeal + u"\"]\n[Auction \"E\"]\n1H Pass 2H Pass\n"_s
-            << NoBoard << exampleHoldings() + Assignments { { 34, u"Klub \"Esset\""_s } } << QString();
+            << NoBoard << exampleHoldings() + Assignments { { 34, u"Klub \"Esset\""_s } } + noNames()
+            << QString();
         QTest::newRow("malformed tags are passed over")
             << u"[Event Klubaften]\n[ \"x\"]\n[Board \"14\" \n[Deal \""_s + examplePbnDeal + u"\"]"_s
-            << NoBoard << exampleHoldings() << QString();
+            << NoBoard << exampleHoldings() + noNames() << QString();
         // The mark without a whole tag pair is no deal in this form: the text is read line by line.
         QTest::newRow("unclosed quote is read as copied text")
             << u"[Deal \"N:KQ5.A843\n"_s << NoBoard << Assignments { { 37, u"[DEAL \"N:KQ5.A843"_s } }
