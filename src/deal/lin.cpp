@@ -76,9 +76,11 @@ private:
     qsizetype m_at;
 };
 
+// key is two lower-case letters; the record may write them in either case.
 bool isKey(const Pair &pair, QStringView key)
 {
-    return pair.key.compare(key, Qt::CaseInsensitive) == 0;
+    return pair.key.size() == 2 && (pair.key[0].unicode() | 0x20) == key[0].unicode()
+        && (pair.key[1].unicode() | 0x20) == key[1].unicode();
 }
 
 // One board of a record, with the first value of each key the deal page reads. A record of several
