@@ -24,10 +24,10 @@ struct ClipboardDealReading
 
 // Reads the clipboard's text as the first of these forms whose mark it carries: a hand viewer's web
 // address, a portable bridge notation text ([Deal "..."]), a play record string (md|), a deal string
-// alone (ReadBareDealString). A text copied from a web page's source, with "&quot;" and the like for
-// its characters, is read as the text the page shows. A deal in one of them is checked (CheckDeal)
-// and gives only the fields it has a value for, the pairs' names emptied when it names no player; a
-// failed check or a deal that cannot be read gives "Spillet på clipboardet kan ikke bruges: " and the
+// alone (ReadBareDealString); PBN text and addresses copied from a web page's source, with "&quot;"
+// and the like for their characters, are read as the text the page shows. A deal in one of them is checked
+// (CheckDeal) and gives only the fields it has a value for, the pairs' names emptied when it names no player;
+// a failed check or a deal that cannot be read gives "Spillet på clipboardet kan ikke bruges: " and the
 // reason. Any other text, and a text whose mark stands in it without the form around it, is a deal
 // copied as text (ParseClipboardDeal), unless a holding it would fill holds anything but cards: then
 // "Teksten på clipboardet er ikke et spil: " and the seat, suit and text (CheckCopiedHoldings), and no

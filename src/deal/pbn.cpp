@@ -5,6 +5,7 @@
 
 #include "deal/dealstring.h"
 #include "deal/filegames.h"
+#include "deal/pagesource.h"
 #include "text/strings.h"
 
 using namespace Qt::StringLiterals;
@@ -341,12 +342,8 @@ QString pbnHand(const std::optional<Hand> &hand)
     return suits.join(u'.');
 }
 
-} // namespace
-
-FormReading ReadPbn(QStringView text, std::optional<int> board)
+FormReading readGames(QStringView text, std::optional<int> board)
 {
-    if (!text.contains(u"Deal"))
-        return {};
     Scanner scanner(text);
     const auto nextDeal = [&scanner]() {
         std::optional<Game> game = scanner.next();
@@ -355,6 +352,20 @@ FormReading ReadPbn(QStringView text, std::optional<int> board)
         return game;
     };
     return PickGame(board, nextDeal, boardOf, dealOf);
+}
+
+} // namespace
+
+FormReading ReadPbn(QStringView text, std::optional<int> board)
+{
+    if (!text.contains(u"Deal"))
+        return {};
+    // Copied from a page's source, the tags' quotes stand as "&quot;".
+    if (text.contains(u"&quot;")) {
+        if (const std::optional<QString> shown = WithoutHtmlEntities(text))
+            return readGames(*shown, board);
+    }
+    return readGames(text, board);
 }
 
 QString WritePbn(const ForeignDeal &deal)
