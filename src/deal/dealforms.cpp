@@ -14,9 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
 
-namespace {
-
-FormReading readForm(QStringView text, std::optional<int> board)
+FormReading ReadDealForm(QStringView text, std::optional<int> board)
 {
     if (FormReading address = ReadHandViewerAddress(text); address.recognised())
         return address;
@@ -25,13 +23,6 @@ FormReading readForm(QStringView text, std::optional<int> board)
     if (FormReading lin = ReadLin(text, board); lin.recognised())
         return lin;
     return ReadBareDealString(text);
-}
-
-} // namespace
-
-FormReading ReadDealForm(QStringView text, std::optional<int> board)
-{
-    return readForm(text, board);
 }
 
 ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board)

@@ -21,6 +21,7 @@ constexpr std::array<Seat, 4> LinOrder { Seat::South, Seat::West, Seat::North, S
 // One key|value| pair of a record; a value without its closing bar runs to the end of the text.
 struct Pair
 {
+    const QChar *start = nullptr; // where the pair stands in the text, blanks before its key included
     QStringView key;
     QStringView value;
     bool closed = true;
@@ -48,6 +49,7 @@ public:
             return std::nullopt;
         }
         Pair pair;
+        pair.start = m_text.data() + m_at;
         pair.key = text::TrimmedView(m_text.sliced(m_at, keyEnd - m_at));
         const qsizetype valueEnd = m_text.indexOf(u'|', keyEnd + 1);
         if (valueEnd < 0) {
@@ -91,6 +93,7 @@ struct Board
     std::optional<Pair> md, sv, ah, qx;
     std::optional<QStringView> names; // the pn| in force when the deal came
     QStringView event; // the first field of the record's vg|
+    QStringView text; // the board's own pairs as written, for a PairReader of its own
 };
 
 class BoardReader
@@ -105,6 +108,8 @@ public:
     {
         Board board;
         bool any = false;
+        const QChar *start = nullptr;
+        const QChar *end = nullptr;
         while (
             std::optional<Pair> pair = m_pending ? std::exchange(m_pending, std::nullopt) : m_pairs.next()) {
             std::optional<Pair> *slot = nullptr;
@@ -125,7 +130,8 @@ public:
                 if (board.md && !board.names)
                     board.names = m_names;
             } else if (isKey(*pair, u"vg") && !m_event) {
-                m_event = pair->value.split(u',').front();
+                const qsizetype comma = pair->value.indexOf(u',');
+                m_event = comma < 0 ? pair->value : pair->value.first(comma);
             }
             if (slot && *slot) {
                 m_pending = pair;
@@ -136,11 +142,15 @@ public:
                 if (slot == &board.md)
                     board.names = m_names;
             }
+            if (!any)
+                start = pair->start;
+            end = pair->value.data() + pair->value.size();
             any = true;
         }
         if (!any)
             return std::nullopt;
         board.event = m_event.value_or(QStringView());
+        board.text = QStringView(start, end);
         return board;
     }
 
