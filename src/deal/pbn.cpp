@@ -8,6 +8,8 @@
 #include "deal/pagesource.h"
 #include "text/strings.h"
 
+#include <QStringMatcher>
+
 using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
@@ -342,6 +344,15 @@ QString pbnHand(const std::optional<Hand> &hand)
     return suits.join(u'.');
 }
 
+// Whether the name of a Deal tag stands anywhere: a quick look that spares the reading of a text that
+// cannot be this form. The matcher skips ahead by the name's length where a plain search of so short
+// a word looks at every character.
+bool mayHoldDealTag(QStringView text)
+{
+    static const QStringMatcher dealName(u"Deal");
+    return dealName.indexIn(text) >= 0;
+}
+
 FormReading readGames(QStringView text, std::optional<int> board)
 {
     Scanner scanner(text);
@@ -358,7 +369,7 @@ FormReading readGames(QStringView text, std::optional<int> board)
 
 FormReading ReadPbn(QStringView text, std::optional<int> board)
 {
-    if (!text.contains(u"Deal"))
+    if (!mayHoldDealTag(text))
         return {};
     // Copied from a page's source, the tags' quotes stand as "&quot;".
     if (text.contains(u"&quot;")) {
