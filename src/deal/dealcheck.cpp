@@ -44,6 +44,16 @@ bool isCards(QStringView holding)
     return !(hyphen && anyCard) && holding.count(u'-') <= 1;
 }
 
+// A message box shows a line of a pasted page in part: its first 60 characters, never half of one.
+QString quotedPart(const QString &text)
+{
+    constexpr qsizetype shown = 60;
+    if (text.size() <= shown)
+        return text;
+    const qsizetype cut = text[shown - 1].isHighSurrogate() ? shown - 1 : shown;
+    return text.first(cut) + u'…';
+}
+
 } // namespace
 
 std::optional<QString> CheckCopiedHoldings(const QList<FieldAssignment> &fields)
@@ -55,7 +65,7 @@ std::optional<QString> CheckCopiedHoldings(const QList<FieldAssignment> &fields)
         if (holding < 0 || holding >= 16 || isCards(field.text))
             continue;
         return u"%1 %2 '%3'"_s.arg(
-            SeatName(fieldSeats[holding / 4]), SuitSigns.sliced(holding % 4, 1), field.text);
+            SeatName(fieldSeats[holding / 4]), SuitSigns.sliced(holding % 4, 1), quotedPart(field.text));
     }
     return std::nullopt;
 }

@@ -26,7 +26,8 @@ std::optional<QString> CheckDeal(ForeignDeal &deal);
 // Checks what a deal copied as text would write into the holding fields Edit17 .. Edit32: each holds
 // cards only (E K D B or A K Q J, T or 10, 9 to 2, x for a small card, in any case, blanks between
 // them), or "-", or nothing. Returns the first other one as the seat, the suit sign and the text, such
-// as "Nord ♠ 'D VENLIG HILSEN'"; nothing when every holding is cards.
+// as "Nord ♠ 'D VENLIG HILSEN'" (a text of more than 60 characters cut there and ended by "…"); nothing
+// when every holding is cards.
 std::optional<QString> CheckCopiedHoldings(const QList<FieldAssignment> &fields);
 
 } // namespace vedholt::deal

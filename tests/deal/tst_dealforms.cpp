@@ -56,6 +56,9 @@ private Q_SLOTS:
         QTest::newRow("a letter among the cards of a later hand")
             << u"14\nNord\n♠ KD5\n♥ E843\n♦ T72\n♣ K96\n♠ BT94\n♥ -\n♦ EK53\n♣ D8543\n♠ 873\n♥ KDBT62 (6)\n"_s
             << Assignments() << u"Teksten på clipboardet er ikke et spil: Øst ♥ 'KDBT62 (6)'"_s;
+        QTest::newRow("a long line is quoted in part, never half a character")
+            << u"14\nNord\n♠ "_s + QString(59, u'A') + u"\U0001F600 og mere\n"_s << Assignments()
+            << u"Teksten på clipboardet er ikke et spil: Nord ♠ '"_s + QString(59, u'A') + u"…'"_s;
         QTest::newRow("a hyphen among cards") << u"14\nNord\n♠ KD5-\n"_s << Assignments()
                                               << u"Teksten på clipboardet er ikke et spil: Nord ♠ 'KD5-'"_s;
         QTest::newRow("a one alone is no ten") << u"14\nNord\n♠ K1\n"_s << Assignments()
