@@ -13,6 +13,7 @@
 
 #include "handimport/conversion.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include <array>
@@ -143,6 +144,9 @@ public:
 
     // The last conversion's holdings, kept between presses of "Konvertér".
     const vedholt::handimport::Holdings &easydeal() const { return Easydeal; }
+
+    // The platform's shortcut for a standard command, or the fallback where the platform has none.
+    static QKeySequence standardShortcut(QKeySequence::StandardKey key, const QString &fallback);
 
     // The article's file and drafts.
     vedholt::app::ArticleKeeper &keeper() const { return *Keeper; }

@@ -49,6 +49,13 @@ QMenu *hiddenMenu(QMenuBar *bar, const QString &name, const QString &caption)
 
 } // namespace
 
+QKeySequence TForm1::standardShortcut(QKeySequence::StandardKey key, const QString &fallback)
+{
+    // Some desktops name no key for "Gem som" or "Afslut"; then the keys most editors use.
+    const QKeySequence platform(key);
+    return platform.isEmpty() ? QKeySequence(fallback) : platform;
+}
+
 void TForm1::buildMenu()
 {
     QMenuBar *bar = menuBar();
@@ -59,10 +66,10 @@ void TForm1::buildMenu()
     Gem1 = item(Filer1, u"Gem1"_s, u"&Gem"_s);
     Gemsom1 = item(Filer1, u"Gemsom1"_s, u"Gem &som"_s);
     Afslut1 = item(Filer1, u"Afslut1"_s, u"&Afslut"_s);
-    bn1->setShortcut(QKeySequence::Open);
-    Gem1->setShortcut(QKeySequence::Save);
-    Gemsom1->setShortcut(QKeySequence::SaveAs);
-    Afslut1->setShortcut(QKeySequence::Quit);
+    bn1->setShortcut(standardShortcut(QKeySequence::Open, u"Ctrl+O"_s));
+    Gem1->setShortcut(standardShortcut(QKeySequence::Save, u"Ctrl+S"_s));
+    Gemsom1->setShortcut(standardShortcut(QKeySequence::SaveAs, u"Ctrl+Shift+S"_s));
+    Afslut1->setShortcut(standardShortcut(QKeySequence::Quit, u"Ctrl+Q"_s));
 
     // Plain checkable items: the handlers below keep exactly one of them checked.
     Vrktj1 = hiddenMenu(bar, u"Vrktj1"_s, u"Input"_s);

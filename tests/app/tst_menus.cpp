@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 using namespace vedholt;
@@ -41,18 +42,19 @@ template <typename T, std::size_t N> T named(const std::pair<QString, T> (&table
     return {};
 }
 
-// The standard shortcuts of "Filer"; every other item has none.
+// The standard shortcuts of "Filer" (the usual keys where the platform names none); every other item has
+// none.
 QKeySequence shortcutOf(const TForm1 &form, const QAction *action)
 {
-    const std::pair<const QAction *, QKeySequence::StandardKey> keys[] = {
-        { form.bn1, QKeySequence::Open },
-        { form.Gem1, QKeySequence::Save },
-        { form.Gemsom1, QKeySequence::SaveAs },
-        { form.Afslut1, QKeySequence::Quit },
+    const std::tuple<const QAction *, QKeySequence::StandardKey, QString> keys[] = {
+        { form.bn1, QKeySequence::Open, u"Ctrl+O"_s },
+        { form.Gem1, QKeySequence::Save, u"Ctrl+S"_s },
+        { form.Gemsom1, QKeySequence::SaveAs, u"Ctrl+Shift+S"_s },
+        { form.Afslut1, QKeySequence::Quit, u"Ctrl+Q"_s },
     };
-    for (const auto &[item, key] : keys) {
+    for (const auto &[item, key, usual] : keys) {
         if (item == action)
-            return QKeySequence(key);
+            return QKeySequence(key).isEmpty() ? QKeySequence(usual) : QKeySequence(key);
     }
     return {};
 }
