@@ -19,7 +19,7 @@ ArticleKeeper::ArticleKeeper(QString draftFolder, std::function<text::Draft()> s
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(DraftDelayMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { post(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { writeInBackground(); });
 }
 
 ArticleKeeper::~ArticleKeeper()
@@ -45,7 +45,7 @@ void ArticleKeeper::changed()
     m_timer.start();
 }
 
-void ArticleKeeper::post()
+void ArticleKeeper::writeInBackground()
 {
     m_timer.stop();
     if (!m_dirty)
@@ -76,7 +76,7 @@ void ArticleKeeper::post()
 
 void ArticleKeeper::writeNow()
 {
-    post();
+    writeInBackground();
     flush();
 }
 

@@ -36,6 +36,8 @@ public:
 
     // Something the draft holds changed: the draft is written once no change has come for a while.
     void changed();
+    // Hands the draft to the writer's thread now if anything changed since the last one; returns at once.
+    void writeInBackground();
     // Writes the draft now if anything changed since the last one, and waits until it is written.
     void writeNow();
     // Waits for a draft being written.
@@ -51,8 +53,6 @@ Q_SIGNALS:
     void draftFailed(const QString &message);
 
 private:
-    void post();
-
     text::DraftFolder m_folder;
     QString m_draftFile;
     std::function<text::Draft()> m_snapshot;

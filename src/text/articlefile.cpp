@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <QUtf8StringView>
+
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -21,20 +23,53 @@ constexpr char16_t windows1252High[32] = { 0x20AC, 0x0081, 0x201A, 0x0192, 0x201
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D,
     0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178 };
 
+struct ByteScan
+{
+    bool nul = false;
+    // a break other than CR LF: a lone CR or a lone LF
+    bool bareBreak = false;
+};
+
+// One pass over the bytes, eight at a time: most words of a text hold no control byte at all. In UTF-8
+// and in Windows-1252 alike NUL, CR and LF are the bytes 0, 13 and 10 and stand for nothing else.
+ByteScan scanBytes(QByteArrayView bytes)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const auto holds = [](quint64 word, unsigned char byte) {
+        const quint64 x = word ^ (ones * byte);
+        return ((x - ones) & ~x & highs) != 0;
+    };
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    ByteScan scan;
+    const auto look = [&](qsizetype i) {
+        if (data[i] == '\0')
+            scan.nul = true;
+        else if (data[i] == '\n' && (i == 0 || data[i - 1] != '\r'))
+            scan.bareBreak = true;
+        else if (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'))
+            scan.bareBreak = true;
+    };
+    qsizetype i = 0;
+    for (; i + 8 <= size && !scan.nul; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (holds(word, '\0') || holds(word, '\r') || holds(word, '\n')) {
+            for (qsizetype j = i; j < i + 8; ++j)
+                look(j);
+        }
+    }
+    for (; i < size && !scan.nul; ++i)
+        look(i);
+    return scan;
+}
+
 // Every break, CR LF, CR or LF, as CR LF; nothing else changes.
 QString withCrLfBreaks(const QString &text)
 {
-    qsizetype bare = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
-            ++bare;
-        else if (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))
-            ++bare;
-    }
-    if (bare == 0)
-        return text;
     QString result;
-    result.reserve(text.size() + bare);
+    result.reserve(text.size() + text.size() / 32);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\r') {
@@ -65,17 +100,18 @@ QString FromWindows1252(const QByteArray &bytes)
 
 ArticleReading DecodeArticle(const QByteArray &bytes)
 {
-    if (bytes.contains('\0'))
+    const ByteScan scan = scanBytes(bytes);
+    if (scan.nul)
         return { std::nullopt, u"Filen er ikke en tekstfil (den indeholder NUL-tegn)"_s };
     QByteArrayView body(bytes);
     const bool bom = body.startsWith("\xEF\xBB\xBF");
     if (bom)
         body = body.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (utf8.hasError())
+    QString text = QString::fromUtf8(body);
+    // invalid UTF-8 shows as replacement characters; only then are the bytes checked in full
+    if (text.contains(QChar::ReplacementCharacter) && !QUtf8StringView(body).isValidUtf8())
         text = FromWindows1252(bytes);
-    return { withCrLfBreaks(text), {} };
+    return { scan.bareBreak ? withCrLfBreaks(text) : text, {} };
 }
 
 QByteArray EncodeArticle(const QString &text)
@@ -95,10 +131,10 @@ ArticleReading ReadArticleFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return { std::nullopt, file.errorString() };
-    // read one byte more than allowed, in case the file grew after it was measured
-    const QByteArray bytes = file.read(MaxArticleFileSize + 1);
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return { std::nullopt, file.errorString() };
+    // the file may have grown after it was measured
     if (bytes.size() > MaxArticleFileSize)
         return { std::nullopt, u"Filen er større end 64 MB"_s };
     return DecodeArticle(bytes);
