@@ -75,7 +75,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("NUL in the middle") << QByteArray("abc\0def", 7);
-        QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE" "a\0b\0", 6);
+        QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE"
+                                                   "a\0b\0",
+            6);
         QTest::newRow("NUL alone") << QByteArray(1, '\0');
     }
 
