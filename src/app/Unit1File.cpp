@@ -16,6 +16,7 @@
 #include "ui/messages.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -23,6 +24,13 @@ using namespace Qt::StringLiterals;
 using namespace vedholt;
 
 namespace {
+
+// Where the file dialogs start when the article has no file: the documents folder, or home without one.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 QString dealFieldName(int number)
 {
@@ -90,9 +98,7 @@ bool TForm1::saveArticle(bool askForName)
 {
     QString path = Keeper->fileName();
     if (askForName || path.isEmpty()) {
-        const QString start = path.isEmpty()
-            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u"/artikel.txt"_s
-            : path;
+        const QString start = path.isEmpty() ? documentsFolder() + u"/artikel.txt"_s : path;
         path = ui::ChooseFileToSave(this, start);
         if (path.isEmpty())
             return false;
@@ -131,9 +137,8 @@ void TForm1::bn1Click()
     if (!mayReplaceArticle())
         return;
     const QString &file = Keeper->fileName();
-    const QString path = ui::ChooseFileToOpen(this,
-        file.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                       : QFileInfo(file).absolutePath());
+    const QString path
+        = ui::ChooseFileToOpen(this, file.isEmpty() ? documentsFolder() : QFileInfo(file).absolutePath());
     if (path.isEmpty())
         return;
     const text::ArticleReading reading = text::ReadArticleFile(path);
