@@ -101,7 +101,14 @@ class TestFileMenu : public testing::WindowTest
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QDir(draftFolder()).removeRecursively(); }
+    void initTestCase()
+    {
+        // a drafts folder of this test's own, apart from other window tests that run beside it
+        QCoreApplication::setOrganizationName(u"tst_filemenu"_s);
+        QVERIFY(draftFolder().contains(u"/.qttest/"_s));
+        QVERIFY(draftFolder().contains(u"/tst_filemenu/"_s));
+        QDir(draftFolder()).removeRecursively();
+    }
 
     void init()
     {
