@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QUtf8StringView>
 
 #include <cstring>
@@ -104,10 +105,15 @@ ArticleReading DecodeArticle(const QByteArray &bytes)
     if (scan.nul)
         return { std::nullopt, u"Filen er ikke en tekstfil (den indeholder NUL-tegn)"_s };
     QByteArrayView body(bytes);
-    const bool bom = body.startsWith("\xEF\xBB\xBF");
-    if (bom)
-        body = body.sliced(3);
-    QString text = QString::fromUtf8(body);
+    constexpr QByteArrayView bom = "\xEF\xBB\xBF";
+    if (body.startsWith(bom))
+        body = body.sliced(bom.size());
+    // Only the first BOM is dropped: a second one is a character of the text, which the decoder must
+    // not take for a BOM of its own.
+    QString text = body.startsWith(bom) ? QStringDecoder(QStringDecoder::Utf8,
+                       QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+                                              .decode(body)
+                                        : QString::fromUtf8(body);
     // invalid UTF-8 shows as replacement characters; only then are the bytes checked in full
     if (text.contains(QChar::ReplacementCharacter) && !QUtf8StringView(body).isValidUtf8())
         text = FromWindows1252(bytes);

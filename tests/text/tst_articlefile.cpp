@@ -45,6 +45,10 @@ private Q_SLOTS:
         QTest::newRow("UTF-8") << QByteArray("\xC3\xA6\xC3\xB8\xC3\xA5 \xE2\x99\xA0K") << u"æøå ♠K"_s;
         QTest::newRow("UTF-8 BOM dropped") << QByteArray("\xEF\xBB\xBFSpar \xE2\x99\xA5") << u"Spar ♥"_s;
         QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << QString();
+        QTest::newRow("only the first BOM dropped")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << u"\uFEFFx"_s;
+        QTest::newRow("a cut-off character at the end is no UTF-8")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB") << u"ï»¿ï»¿ï»"_s;
         QTest::newRow("Windows-1252 Danish letters")
             << QByteArray("\xE6\xF8\xE5 \xC6\xD8\xC5") << u"æøå ÆØÅ"_s;
         QTest::newRow("Windows-1252 euro, quotes, dash")
