@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QUtf8StringView>
+#include <QtAlgorithms>
 
 #include <cstring>
 
@@ -31,38 +32,44 @@ struct ByteScan
     bool bareBreak = false;
 };
 
-// One pass over the bytes, eight at a time: most words of a text hold no control byte at all. In UTF-8
-// and in Windows-1252 alike NUL, CR and LF are the bytes 0, 13 and 10 and stand for nothing else.
+// One pass over the bytes, eight at a time and without branches: the bytes that are NUL, CR or LF are
+// marked in masks, and every LF must have a CR just before it and every CR an LF just after it, in the
+// same word or across the boundary to the next. In UTF-8 and in Windows-1252 alike NUL, CR and LF are
+// the bytes 0, 13 and 10 and stand for nothing else.
 ByteScan scanBytes(QByteArrayView bytes)
 {
     constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    const auto holds = [](quint64 word, unsigned char byte) {
+    constexpr quint64 lows = 0x7F7F7F7F7F7F7F7FULL;
+    // the top bit of every byte of the word that equals byte, and no other bit
+    const auto marks = [](quint64 word, unsigned char byte) {
         const quint64 x = word ^ (ones * byte);
-        return ((x - ones) & ~x & highs) != 0;
+        return ~(((x & lows) + lows) | x | lows);
     };
     const char *data = bytes.data();
     const qsizetype size = bytes.size();
-    ByteScan scan;
-    const auto look = [&](qsizetype i) {
-        if (data[i] == '\0')
-            scan.nul = true;
-        else if (data[i] == '\n' && (i == 0 || data[i - 1] != '\r'))
-            scan.bareBreak = true;
-        else if (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'))
-            scan.bareBreak = true;
-    };
+    quint64 nul = 0, bare = 0, previousCr = 0, previousLf = 0;
     qsizetype i = 0;
-    for (; i + 8 <= size && !scan.nul; i += 8) {
+    for (; i + 8 <= size; i += 8) {
         quint64 word;
         std::memcpy(&word, data + i, sizeof word);
-        if (holds(word, '\0') || holds(word, '\r') || holds(word, '\n')) {
-            for (qsizetype j = i; j < i + 8; ++j)
-                look(j);
-        }
+        const quint64 cr = marks(word, '\r');
+        const quint64 lf = marks(word, '\n');
+        nul |= marks(word, 0);
+        // an LF without a CR before it, and a CR of the word before without an LF after it
+        bare |= lf & ~((cr << 8) | (previousCr >> 56));
+        bare |= previousCr & ~((previousLf >> 8) | (lf << 56));
+        previousCr = cr;
+        previousLf = lf;
     }
-    for (; i < size && !scan.nul; ++i)
-        look(i);
+    // the last word's CRs, the one at its end followed by the first byte after it
+    const quint64 lfAfter = i < size && data[i] == '\n' ? 0x80 : 0;
+    bare |= previousCr & ~((previousLf >> 8) | (lfAfter << 56));
+    ByteScan scan { nul != 0, bare != 0 };
+    for (; i < size; ++i) {
+        scan.nul = scan.nul || data[i] == '\0';
+        scan.bareBreak = scan.bareBreak || (data[i] == '\n' && (i == 0 || data[i - 1] != '\r'))
+            || (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'));
+    }
     return scan;
 }
 

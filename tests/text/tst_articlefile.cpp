@@ -61,6 +61,16 @@ private Q_SLOTS:
         QTest::newRow("CR breaks") << QByteArray("a\rb\r") << u"a\r\nb\r\n"_s;
         QTest::newRow("mixed breaks") << QByteArray("a\r\nb\nc\rd") << u"a\r\nb\r\nc\r\nd"_s;
         QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << u"a\r\n\r\nb"_s;
+        // the bytes are looked at eight at a time: breaks on and across the edges of those words
+        QTest::newRow("CR LF across a word's edge")
+            << QByteArray("1234567\r\nabcdefgh") << u"1234567\r\nabcdefgh"_s;
+        QTest::newRow("lone CR at a word's end")
+            << QByteArray("1234567\rabcdefgh") << u"1234567\r\nabcdefgh"_s;
+        QTest::newRow("lone LF at a word's start")
+            << QByteArray("12345678\nabcdefg") << u"12345678\r\nabcdefg"_s;
+        QTest::newRow("lone CR ending the last word") << QByteArray("1234567\r") << u"1234567\r\n"_s;
+        QTest::newRow("CR at a word's end, LF after the last word")
+            << QByteArray("1234567\r\n") << u"1234567\r\n"_s;
         QTest::newRow("no final break stays without") << QByteArray("a\nb") << u"a\r\nb"_s;
         QTest::newRow("tab and no-break space stay") << QByteArray("K\t5\xC2\xA0") << u"K\t5\u00a0"_s;
     }
@@ -83,6 +93,8 @@ private Q_SLOTS:
                                                    "a\0b\0",
             6);
         QTest::newRow("NUL alone") << QByteArray(1, '\0');
+        QTest::newRow("NUL after the last whole word") << QByteArray("12345678\0", 9);
+        QTest::newRow("NUL at a word's end") << QByteArray("1234567\0abcdefgh", 16);
     }
 
     void notText()
