@@ -13,6 +13,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__) && !defined(VEDHOLT_NO_SIMD)
+#include <emmintrin.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace vedholt::text {
@@ -32,38 +36,35 @@ struct ByteScan
     bool bareBreak = false;
 };
 
-// One pass over the bytes, eight at a time and without branches: the bytes that are NUL, CR or LF are
-// marked in masks, and every LF must have a CR just before it and every CR an LF just after it, in the
-// same word or across the boundary to the next. In UTF-8 and in Windows-1252 alike NUL, CR and LF are
-// the bytes 0, 13 and 10 and stand for nothing else.
-ByteScan scanBytes(QByteArrayView bytes)
+// The bytes that are NUL, CR or LF in one block of Width bytes, as masks of Bits bits a byte, byte k's
+// mark being the top bit of its Bits.
+struct BlockMarks
 {
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 lows = 0x7F7F7F7F7F7F7F7FULL;
-    // the top bit of every byte of the word that equals byte, and no other bit
-    const auto marks = [](quint64 word, unsigned char byte) {
-        const quint64 x = word ^ (ones * byte);
-        return ~(((x & lows) + lows) | x | lows);
-    };
+    quint64 nul, cr, lf;
+};
+
+// One pass over the bytes a block at a time and without branches: every LF must have a CR just before
+// it and every CR an LF just after it, in the same block or across the edge to the next. In UTF-8 and in
+// Windows-1252 alike NUL, CR and LF are the bytes 0, 13 and 10 and stand for nothing else.
+template <int Width, int Bits, typename Marks> ByteScan scanBlocks(QByteArrayView bytes, Marks marks)
+{
+    constexpr int lastByte = Bits * (Width - 1);
     const char *data = bytes.data();
     const qsizetype size = bytes.size();
     quint64 nul = 0, bare = 0, previousCr = 0, previousLf = 0;
     qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, data + i, sizeof word);
-        const quint64 cr = marks(word, '\r');
-        const quint64 lf = marks(word, '\n');
-        nul |= marks(word, 0);
-        // an LF without a CR before it, and a CR of the word before without an LF after it
-        bare |= lf & ~((cr << 8) | (previousCr >> 56));
-        bare |= previousCr & ~((previousLf >> 8) | (lf << 56));
-        previousCr = cr;
-        previousLf = lf;
+    for (; i + Width <= size; i += Width) {
+        const BlockMarks block = marks(data + i);
+        nul |= block.nul;
+        // an LF without a CR before it, and a CR of the block before without an LF after it
+        bare |= block.lf & ~((block.cr << Bits) | (previousCr >> lastByte));
+        bare |= previousCr & ~((previousLf >> Bits) | (block.lf << lastByte));
+        previousCr = block.cr;
+        previousLf = block.lf;
     }
-    // the last word's CRs, the one at its end followed by the first byte after it
-    const quint64 lfAfter = i < size && data[i] == '\n' ? 0x80 : 0;
-    bare |= previousCr & ~((previousLf >> 8) | (lfAfter << 56));
+    // the last block's CRs, the one at its end followed by the first byte after it
+    const quint64 lfAfter = i < size && data[i] == '\n' ? quint64(1) << (Bits - 1) : 0;
+    bare |= previousCr & ~((previousLf >> Bits) | (lfAfter << lastByte));
     ByteScan scan { nul != 0, bare != 0 };
     for (; i < size; ++i) {
         scan.nul = scan.nul || data[i] == '\0';
@@ -71,6 +72,40 @@ ByteScan scanBytes(QByteArrayView bytes)
             || (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'));
     }
     return scan;
+}
+
+ByteScan scanBytes(QByteArrayView bytes)
+{
+#if defined(__SSE2__) && !defined(VEDHOLT_NO_SIMD)
+    // sixty-four bytes at a time, one bit a byte, from four loads of sixteen
+    return scanBlocks<64, 1>(bytes, [](const char *block) {
+        __m128i v[4];
+        for (int k = 0; k < 4; ++k)
+            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * k));
+        const auto marks = [&v](char byte) {
+            const __m128i b = _mm_set1_epi8(byte);
+            quint64 mask = 0;
+            for (int k = 0; k < 4; ++k)
+                mask |= static_cast<quint64>(static_cast<quint32>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], b))))
+                    << (16 * k);
+            return mask;
+        };
+        return BlockMarks { marks('\0'), marks('\r'), marks('\n') };
+    });
+#else
+    // eight bytes at a time in a word, the top bit of each byte marking it
+    return scanBlocks<8, 8>(bytes, [](const char *block) {
+        constexpr quint64 ones = 0x0101010101010101ULL;
+        constexpr quint64 lows = 0x7F7F7F7F7F7F7F7FULL;
+        quint64 word;
+        std::memcpy(&word, block, sizeof word);
+        const auto marks = [word](unsigned char byte) {
+            const quint64 x = word ^ (ones * byte);
+            return ~(((x & lows) + lows) | x | lows);
+        };
+        return BlockMarks { marks(0), marks('\r'), marks('\n') };
+    });
+#endif
 }
 
 // Every break, CR LF, CR or LF, as CR LF; nothing else changes.
@@ -115,13 +150,13 @@ ArticleReading DecodeArticle(const QByteArray &bytes)
     constexpr QByteArrayView bom = "\xEF\xBB\xBF";
     if (body.startsWith(bom))
         body = body.sliced(bom.size());
-    // Only the first BOM is dropped: a second one is a character of the text, which the decoder must
-    // not take for a BOM of its own.
+    // Only the first BOM is dropped: a second one is a character of the text, which the decoder must not
+    // take for a BOM of its own. Bytes that are no UTF-8 decode with replacement characters; only then
+    // are they checked in full.
     QString text = body.startsWith(bom) ? QStringDecoder(QStringDecoder::Utf8,
                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
                                               .decode(body)
                                         : QString::fromUtf8(body);
-    // invalid UTF-8 shows as replacement characters; only then are the bytes checked in full
     if (text.contains(QChar::ReplacementCharacter) && !QUtf8StringView(body).isValidUtf8())
         text = FromWindows1252(bytes);
     return { scan.bareBreak ? withCrLfBreaks(text) : text, {} };

@@ -61,7 +61,13 @@ private Q_SLOTS:
         QTest::newRow("CR breaks") << QByteArray("a\rb\r") << u"a\r\nb\r\n"_s;
         QTest::newRow("mixed breaks") << QByteArray("a\r\nb\nc\rd") << u"a\r\nb\r\nc\r\nd"_s;
         QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << u"a\r\n\r\nb"_s;
-        // the bytes are looked at eight at a time: breaks on and across the edges of those words
+        // the bytes are looked at eight or sixteen at a time: breaks on and across the edges of those blocks
+        QTest::newRow("CR LF across a sixteen-byte edge")
+            << QByteArray("123456789012345\r\nabcdefghijklmnop") << u"123456789012345\r\nabcdefghijklmnop"_s;
+        QTest::newRow("lone CR at a sixteen-byte edge")
+            << QByteArray("123456789012345\rabcdefghijklmnop") << u"123456789012345\r\nabcdefghijklmnop"_s;
+        QTest::newRow("lone LF after a sixteen-byte edge")
+            << QByteArray("1234567890123456\nabcdefghijklmno") << u"1234567890123456\r\nabcdefghijklmno"_s;
         QTest::newRow("CR LF across a word's edge")
             << QByteArray("1234567\r\nabcdefgh") << u"1234567\r\nabcdefgh"_s;
         QTest::newRow("lone CR at a word's end")
