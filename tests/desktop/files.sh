@@ -91,7 +91,7 @@ printf '%s\n' "$typed" | sed 's/^/    | /'
 # --- Killed outright, started again, the draft restored ---------------------------------------
 
 kill -KILL -- "-$vedholt_pid"
-wait "$vedholt_pid" 2>/dev/null || true
+{ wait "$vedholt_pid"; } 2>/dev/null || true
 rest=()
 for pid in "${session_pids[@]}"; do
     [ "$pid" = "$vedholt_pid" ] || rest+=("$pid")
@@ -118,8 +118,11 @@ echo "brought back by \"Gendan kladde\":"
 printf '%s\n' "$restored" | sed 's/^/    | /'
 check "the article is back" test "$restored" = "$typed"
 click tab_diagram
-check "North's spades are back" test "$(copy_of Edit17)" = "EK53"
-check "the pair's names are back" test "$(copy_of Edit35)" = "Hansen - Jensen"
+spades=$(copy_of Edit17)
+pair=$(copy_of Edit35)
+echo "    deal fields: North's spades \"$spades\", NS \"$pair\""
+check "North's spades are back" test "$spades" = "EK53"
+check "the pair's names are back" test "$pair" = "Hansen - Jensen"
 check "the caption names the file again, unsaved" \
     test "$(xdotool getwindowname "$vedholt_window")" = "klumme.txt* – Vedholt (2021-08-22)"
 
