@@ -9,11 +9,12 @@
 // and exits with 1 when a figure misses its target. Options:
 //     --rounds N      rounds per figure (default 7; start-up uses twice as many)
 //     -v              the times (or sizes) behind each ratio on standard error as well
-//     pure|growth|editor|startup   only these groups (default: all)
+//     pure|growth|editor|files|startup   only these groups (default: all)
 
 #include "inputs.h"
 #include "measure.h"
 
+#include "app/ArticleKeeper.h"
 #include "app/FHelp.h"
 #include "app/Unit1.h"
 #include "article/htmlfragment.h"
@@ -24,6 +25,7 @@
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
+#include "text/articlefile.h"
 #include "text/linelist.h"
 #include "ui/controls.h"
 #include "ui/edit.h"
@@ -36,6 +38,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <cstdio>
@@ -335,6 +339,102 @@ void runEditor(const Options &options)
         detail(options, command.name + u", setPlainText"_s, handler.best(), baseline.best());
         report(command.name + u" on 20000 lines over setPlainText"_s, handler.best() / baseline.best(), 3);
     }
+
+    // Ctrl+Z after each command that changes the article: taken back whole, as fast as the command.
+    const auto timeUndo = [&](ui::Button *button) {
+        button->click();
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        form.Memo2->undo();
+        QCoreApplication::processEvents();
+        return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    };
+    {
+        Samples undo, baseline;
+        for (int round = 0; round < options.rounds; ++round) {
+            setMemo(form.Memo2, article);
+            undo.add(timeUndo(form.Button11));
+            baseline.add(bareSet(article));
+        }
+        detail(options, u"Indsæt diagram undone, setPlainText"_s, undo.best(), baseline.best());
+        report(u"Indsæt diagram undone on 20000 lines over setPlainText"_s, undo.best() / baseline.best(), 3);
+    }
+    for (const Command &command : commands) {
+        if (command.button == form.Button12)
+            continue; // it changes no article
+        Samples undo, baseline;
+        for (int round = 0; round < options.rounds; ++round) {
+            const QString input = command.prepare();
+            undo.add(timeUndo(command.button));
+            baseline.add(bareSet(input));
+        }
+        detail(options, command.name + u" undone, setPlainText"_s, undo.best(), baseline.best());
+        report(
+            command.name + u" undone on 20000 lines over setPlainText"_s, undo.best() / baseline.best(), 3);
+    }
+}
+
+// ---- files and drafts --------------------------------------------------------------------------
+
+void runFiles(const Options &options)
+{
+    if (!options.wants(u"files"_s))
+        return;
+    QTemporaryDir dir;
+    const QString text = articleText(largeText);
+    const QString path = dir.filePath(u"artikel.txt"_s);
+    const QString plain = dir.filePath(u"plain.txt"_s);
+
+    Samples save, bareWrite, open, bareRead;
+    for (int round = 0; round < options.rounds; ++round) {
+        save.add(secondsPerCall(
+            [&] { keep(text::WriteFileAtomically(path, text::EncodeArticle(text)) ? 1 : 0); }));
+        bareWrite.add(secondsPerCall([&] {
+            QFile file(plain);
+            keep(file.open(QIODevice::WriteOnly) ? file.write(text.toUtf8()) : -1);
+        }));
+        open.add(secondsPerCall([&] { keep(text::ReadArticleFile(path).text->size()); }));
+        bareRead.add(secondsPerCall([&] {
+            QFile file(plain);
+            keep(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).size() : -1);
+        }));
+    }
+    detail(options, u"Gem 10 MB, QFile write"_s, save.best(), bareWrite.best());
+    report(u"Gem 10 MB over QFile write with UTF-8"_s, save.best() / bareWrite.best(), 2);
+    detail(options, u"Åbn 10 MB, QFile read"_s, open.best(), bareRead.best());
+    report(u"Åbn 10 MB over QFile read with UTF-8"_s, open.best() / bareRead.best(), 2);
+
+    // A draft: what the thread handling input spends (the rest is the writer's thread's).
+    TForm1 form;
+    form.show();
+    QPlainTextEdit bare;
+    bare.resize(form.Memo2->size());
+    bare.show();
+    settle();
+    form.Memo2->SetText(text);
+    settle();
+    Samples handOver, written, baseline;
+    for (int round = 0; round < options.rounds; ++round) {
+        form.Memo2->Lines().Add(QString::number(round)); // a change, so that there is a draft to write
+        form.keeper().timer().stop();
+        QElapsedTimer timer;
+        timer.start();
+        form.keeper().writeInBackground();
+        handOver.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        form.keeper().flush();
+        written.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        bare.clear();
+        settle();
+        timer.restart();
+        bare.setPlainText(text);
+        QCoreApplication::processEvents();
+        baseline.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+    detail(options, u"draft 10 MB handed over, setPlainText"_s, handOver.best(), baseline.best());
+    detail(
+        options, u"draft 10 MB written (writer's thread), setPlainText"_s, written.best(), baseline.best());
+    report(u"draft of 10 MB on the input thread over setPlainText"_s, handOver.best() / baseline.best(), 1);
 }
 
 // ---- start-up ----------------------------------------------------------------------------------
@@ -413,6 +513,8 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
     QApplication application(argc, argv);
     QApplication::setApplicationName(ui::applicationTitle());
+    // the drafts the benchmark writes go to a test folder, not the user's
+    QStandardPaths::setTestModeEnabled(true);
     ui::installFonts();
 
     Options options;
@@ -423,11 +525,12 @@ int main(int argc, char *argv[])
             options.rounds = qMax(1, arguments[++i].toInt());
         else if (argument == u"-v")
             options.verbose = true;
-        else if (argument == u"pure" || argument == u"growth" || argument == u"editor"
+        else if (argument == u"pure" || argument == u"growth" || argument == u"editor" || argument == u"files"
             || argument == u"startup")
             options.groups.insert(argument);
         else {
-            std::fprintf(stderr, "usage: vedholt-bench [--rounds N] [-v] [pure|growth|editor|startup]...\n");
+            std::fprintf(
+                stderr, "usage: vedholt-bench [--rounds N] [-v] [pure|growth|editor|files|startup]...\n");
             return 2;
         }
     }
@@ -437,5 +540,6 @@ int main(int argc, char *argv[])
         return 2;
     runPure(options);
     runEditor(options);
+    runFiles(options);
     return allMet ? 0 : 1;
 }

@@ -7,7 +7,8 @@
 #   scripts/screenshot.sh [BINARY]    (BINARY defaults to the dev build's editor)
 # Writes docs/main-window.png (the "Diagram" page), docs/article-page.png (the "Tekst" page) and
 # docs/news-window.png (the change log), and the user guide's pictures in docs/guide/: the window as
-# it starts, the error box of a board number that is none, the "Hjælp" menu, and the two pages.
+# it starts, the error box of a board number that is none, the "Hjælp" and "Filer" menus, and the two
+# pages.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -39,9 +40,16 @@ press Return
 sleep 0.3
 
 # "Hjælp" open, its items showing
-xdotool mousemove --window "$vedholt_window" 15 $((vedholt_menu / 2)) click 1
+xdotool mousemove --window "$vedholt_window" "$help_menu_x" $((vedholt_menu / 2)) click 1
 sleep 0.4
 import -window root "$session_dir/help-menu.png"
+press Escape
+sleep 0.3
+
+# "Filer" open, its items and their keys showing
+xdotool mousemove --window "$vedholt_window" "$file_menu_x" $((vedholt_menu / 2)) click 1
+sleep 0.4
+import -window root "$session_dir/file-menu.png"
 press Escape
 sleep 0.3
 
@@ -65,7 +73,7 @@ click Button13 # "Indsæt korttegn"
 screenshot "$session_dir/article.png"
 
 # "Hjælp", then its second item, "Nyheder/programmeringslog"
-xdotool mousemove --window "$vedholt_window" 15 $((vedholt_menu / 2)) click 1
+xdotool mousemove --window "$vedholt_window" "$help_menu_x" $((vedholt_menu / 2)) click 1
 sleep 0.3
 press Down Down Return
 news_window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Nyheder/Programmeringslog$' | head -n1)
@@ -85,6 +93,7 @@ cut_window() {
 convert "$session_dir/start.png" -strip docs/guide/vindue.png
 cut_window "$session_dir/error.png" docs/guide/fejlboks.png
 convert "$session_dir/help-menu.png" -crop "${vedholt_width}x160+${win_x}+${win_y}" +repage -strip docs/guide/hjaelp-menu.png
+convert "$session_dir/file-menu.png" -crop "${vedholt_width}x180+${win_x}+${win_y}" +repage -strip docs/guide/filer-menu.png
 cp docs/main-window.png docs/guide/diagram.png
 cp docs/article-page.png docs/guide/tekst.png
 [ -n "$news_window" ] || { echo "The change log did not open" >&2; exit 1; }

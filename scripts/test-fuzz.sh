@@ -18,7 +18,7 @@ ensure_packages clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-d
 seconds=${FUZZ_SECONDS:-12}
 build=build/fuzz
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(linelist strtoint html suits preformat clipboarddeal dealforms diagramblock conversion handanalysis)
+[ ${#targets[@]} -gt 0 ] || targets=(linelist strtoint html suits preformat clipboarddeal dealforms diagramblock conversion handanalysis articlefile)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVEDHOLT_FUZZ=ON -DVEDHOLT_WERROR=ON >/dev/null

@@ -147,10 +147,16 @@ void TForm1::bindEvents()
         { Button6, &TForm1::Button6Click },
         { Button7, &TForm1::Button7Click },
     };
+    // Whatever one click does to the article is one step of the article's undo.
     for (const auto &[button, handler] : clicks) {
-        if (button)
-            connect(button, &QAbstractButton::clicked, this, ui::guarded(this, handler));
+        if (button) {
+            connect(button, &QAbstractButton::clicked, this, [this, handler = handler] {
+                const ui::Memo::UndoStep step(*Memo2);
+                ui::runHandler([&] { (this->*handler)(); });
+            });
+        }
     }
+    setUpArticleKeeping();
 }
 
 void TForm1::showEvent(QShowEvent *event)

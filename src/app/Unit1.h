@@ -13,6 +13,7 @@
 
 #include "handimport/conversion.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include <array>
@@ -33,6 +34,10 @@ class TabSheet;
 } // namespace vedholt::ui
 
 class TForm2;
+
+namespace vedholt::app {
+class ArticleKeeper;
+}
 
 class TForm1 : public QMainWindow
 {
@@ -69,6 +74,12 @@ public:
     void FraBBO1Click();
     void Hjlp2Click();
     void Nyhederprogrammeringslog1Click();
+    // "Filer" (Unit1File.cpp).
+    void bn1Click();
+    void Gendankladde1Click();
+    void Gem1Click();
+    void Gemsom1Click();
+    void Afslut1Click();
 
     // Controls. They are public so that the window's tests drive them as a user would.
     vedholt::ui::Label *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
@@ -123,7 +134,7 @@ public:
     // Main menu: hidden menus and their items, and "Hjælp".
     QMenu *Filer1 = nullptr, *Vrktj1 = nullptr, *Sprog1 = nullptr, *Funktion1 = nullptr,
           *Journalist2 = nullptr, *Hjlp1 = nullptr;
-    QAction *bn1 = nullptr, *Gem1 = nullptr, *Gemsom1 = nullptr, *Afslut1 = nullptr;
+    QAction *bn1 = nullptr, *Gendankladde1 = nullptr, *Gem1 = nullptr, *Gemsom1 = nullptr, *Afslut1 = nullptr;
     QAction *NV1 = nullptr, *N1 = nullptr, *Diagram1 = nullptr, *FraBBO1 = nullptr;
     QAction *Dansk1 = nullptr, *Svensk1 = nullptr, *Engelsk1 = nullptr, *Fransk1 = nullptr,
             *Spansk1 = nullptr;
@@ -134,8 +145,15 @@ public:
     // The last conversion's holdings, kept between presses of "Konvertér".
     const vedholt::handimport::Holdings &easydeal() const { return Easydeal; }
 
+    // The platform's shortcut for a standard command, or the fallback where the platform has none.
+    static QKeySequence standardShortcut(QKeySequence::StandardKey key, const QString &fallback);
+
+    // The article's file and drafts.
+    vedholt::app::ArticleKeeper &keeper() const { return *Keeper; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QString NumberOfBlanks(int NoB) const;
@@ -150,8 +168,14 @@ private:
     void buildMenu();
     void bindEvents();
     void chainFocusOrder();
+    void setUpArticleKeeping();
+    bool saveArticle(bool askForName);
+    bool mayReplaceArticle();
+    void updateCaption();
 
     vedholt::handimport::Holdings Easydeal {};
     TForm2 *Form2 = nullptr;
+    vedholt::app::ArticleKeeper *Keeper = nullptr;
+    QString Caption;
     bool shown = false;
 };

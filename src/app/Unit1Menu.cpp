@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main menu: "Hjælp" on the bar, five menus that never show, and the Input marks.
+// The main menu: "Filer" and "Hjælp" on the bar, four menus that never show, and the Input marks.
 
 #include "app/Unit1.h"
 
@@ -49,15 +49,27 @@ QMenu *hiddenMenu(QMenuBar *bar, const QString &name, const QString &caption)
 
 } // namespace
 
+QKeySequence TForm1::standardShortcut(QKeySequence::StandardKey key, const QString &fallback)
+{
+    // Some desktops name no key for "Gem som" or "Afslut"; then the keys most editors use.
+    const QKeySequence platform(key);
+    return platform.isEmpty() ? QKeySequence(fallback) : platform;
+}
+
 void TForm1::buildMenu()
 {
     QMenuBar *bar = menuBar();
 
-    Filer1 = hiddenMenu(bar, u"Filer1"_s, u"Filer"_s);
-    bn1 = item(Filer1, u"bn1"_s, u"Åbn"_s);
-    Gem1 = item(Filer1, u"Gem1"_s, u"Gem"_s);
-    Gemsom1 = item(Filer1, u"Gemsom1"_s, u"Gem som"_s);
-    Afslut1 = item(Filer1, u"Afslut1"_s, u"Afslut"_s);
+    Filer1 = menu(bar, u"Filer1"_s, u"&Filer"_s);
+    bn1 = item(Filer1, u"bn1"_s, u"&Åbn"_s);
+    Gendankladde1 = item(Filer1, u"Gendankladde1"_s, u"Gendan &kladde"_s);
+    Gem1 = item(Filer1, u"Gem1"_s, u"&Gem"_s);
+    Gemsom1 = item(Filer1, u"Gemsom1"_s, u"Gem &som"_s);
+    Afslut1 = item(Filer1, u"Afslut1"_s, u"&Afslut"_s);
+    bn1->setShortcut(standardShortcut(QKeySequence::Open, u"Ctrl+O"_s));
+    Gem1->setShortcut(standardShortcut(QKeySequence::Save, u"Ctrl+S"_s));
+    Gemsom1->setShortcut(standardShortcut(QKeySequence::SaveAs, u"Ctrl+Shift+S"_s));
+    Afslut1->setShortcut(standardShortcut(QKeySequence::Quit, u"Ctrl+Q"_s));
 
     // Plain checkable items: the handlers below keep exactly one of them checked.
     Vrktj1 = hiddenMenu(bar, u"Vrktj1"_s, u"Input"_s);
@@ -90,6 +102,11 @@ void TForm1::buildMenu()
         { N1, &TForm1::N1Click },
         { Diagram1, &TForm1::Diagram1Click },
         { FraBBO1, &TForm1::FraBBO1Click },
+        { bn1, &TForm1::bn1Click },
+        { Gendankladde1, &TForm1::Gendankladde1Click },
+        { Gem1, &TForm1::Gem1Click },
+        { Gemsom1, &TForm1::Gemsom1Click },
+        { Afslut1, &TForm1::Afslut1Click },
         { Hjlp2, &TForm1::Hjlp2Click },
         { Nyhederprogrammeringslog1, &TForm1::Nyhederprogrammeringslog1Click },
     };

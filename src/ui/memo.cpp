@@ -89,17 +89,36 @@ QString Memo::Text() const
     return withCrLf(document()->toRawText());
 }
 
+void Memo::beginEdit(QTextCursor &cursor)
+{
+    if (m_stepDepth > 0 && m_stepStarted)
+        cursor.joinPreviousEditBlock();
+    else
+        cursor.beginEditBlock();
+    m_stepStarted = m_stepDepth > 0;
+}
+
 void Memo::SetText(const QString &text)
 {
     if (text == Text())
         return;
-    setPlainText(text);
+    // An edit of the document rather than a new document, so that the editor's undo can take it back.
+    QTextCursor all(document());
+    beginEdit(all);
+    all.select(QTextCursor::Document);
+    if (text.isEmpty())
+        all.removeSelectedText();
+    else
+        all.insertText(text);
+    all.endEditBlock();
+    invalidateDisplayLines();
+    setTextCursor(QTextCursor(document()));
 }
 
 void Memo::Clear()
 {
     if (!document()->isEmpty())
-        setPlainText(QString());
+        SetText(QString());
 }
 
 void Memo::appendLines(const QStringList &lines)
@@ -111,13 +130,12 @@ void Memo::appendLines(const QStringList &lines)
     const bool atLineStart = doc->isEmpty() || (doc->blockCount() > 1 && doc->lastBlock().length() == 1);
     const QString addition = text::AppendedLines(atLineStart, lines);
 
-    // Appended text is not the user's typing: the editor's undo must not take it back.
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
     QTextCursor end(doc);
     end.movePosition(QTextCursor::End);
+    beginEdit(end);
     end.insertText(addition);
-    doc->setUndoRedoEnabled(undo);
+    end.endEditBlock();
+    invalidateDisplayLines();
 
     QTextCursor caret = textCursor();
     if (caret.hasSelection() || !caret.atEnd()) {
@@ -187,6 +205,15 @@ void Memo::keyPressEvent(QKeyEvent *event)
                 return;
             }
         }
+    }
+    // Redo answers Ctrl+Y as well as the platform's own key (Ctrl+Shift+Z), as writers know both.
+    if (event->matches(QKeySequence::Redo)
+        || (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier)
+        || (event->key() == Qt::Key_Z && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
+        if (!isReadOnly())
+            redo();
+        event->accept();
+        return;
     }
     // Shift+Enter would put a line separator inside the paragraph; the text knows only CR LF.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)

@@ -51,7 +51,8 @@ public:
     explicit Memo(QWidget *parent = nullptr);
 
     QString Text() const;
-    // Replaces the whole text; the same text again changes nothing. The focus does not move.
+    // Replaces the whole text, as one step of the editor's undo; afterwards the caret stands at the
+    // start. The same text again changes nothing. The focus does not move.
     void SetText(const QString &text);
     void Clear();
     MemoLines Lines() { return MemoLines(*this); }
@@ -67,6 +68,26 @@ public:
     void CopyToClipboard();
 
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
+
+    // While it lives, every change made through SetText, Clear and Lines() is part of one step of the
+    // editor's undo, so that Ctrl+Z takes back what a command did as a whole. Steps may nest; the
+    // outermost one counts.
+    class UndoStep
+    {
+    public:
+        explicit UndoStep(Memo &memo)
+            : m_memo(memo)
+        {
+            if (m_memo.m_stepDepth++ == 0)
+                m_memo.m_stepStarted = false;
+        }
+        ~UndoStep() { --m_memo.m_stepDepth; }
+        UndoStep(const UndoStep &) = delete;
+        UndoStep &operator=(const UndoStep &) = delete;
+
+    private:
+        Memo &m_memo;
+    };
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -84,6 +105,8 @@ private:
     };
 
     void appendLines(const QStringList &lines);
+    // Opens the edit block of one change: a block of its own, or a part of the undo step being made.
+    void beginEdit(QTextCursor &cursor);
     const std::vector<DisplayLine> &displayLines() const;
     void invalidateDisplayLines() const { m_displayLinesValid = false; }
     int textOffset(int documentPosition) const;
@@ -94,6 +117,8 @@ private:
     // then costs no search of the document and no copy of its text.
     mutable std::vector<QString> m_blockTexts;
     mutable bool m_displayLinesValid = false;
+    int m_stepDepth = 0;
+    bool m_stepStarted = false;
 };
 
 } // namespace vedholt::ui

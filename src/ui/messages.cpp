@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -20,13 +21,18 @@ BoxPresenter &presenter()
     return current;
 }
 
-void present(QMessageBox::Icon icon, const QString &text)
+void present(QMessageBox &box)
 {
-    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     if (presenter())
         presenter()(box);
     else
         box.exec();
+}
+
+void present(QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    present(box);
 }
 
 } // namespace
@@ -49,6 +55,23 @@ QString errorBoxText(const QString &message)
 void ShowErrorBox(const QString &message)
 {
     present(QMessageBox::Critical, errorBoxText(message));
+}
+
+SaveChangesAnswer AskSaveChanges(const QString &text)
+{
+    QMessageBox box(
+        QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton *save = box.addButton(u"&Gem"_s, QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(u"Gem &ikke"_s, QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(u"&Annullér"_s, QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    present(box);
+    if (box.clickedButton() == save)
+        return SaveChangesAnswer::Save;
+    if (box.clickedButton() == discard)
+        return SaveChangesAnswer::Discard;
+    return SaveChangesAnswer::Cancel;
 }
 
 BoxPresenter setBoxPresenter(BoxPresenter next)

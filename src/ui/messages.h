@@ -22,6 +22,11 @@ void ShowMessage(const QString &text);
 void ShowErrorBox(const QString &message);
 QString errorBoxText(const QString &message);
 
+// The question before the article is replaced while it has unsaved changes: "Gem", "Gem ikke" or
+// "Annullér". Escape, closing the box or a box answered by no button is "Annullér".
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+SaveChangesAnswer AskSaveChanges(const QString &text);
+
 // Every box is built in full and handed to the presenter, which by default shows it modally.
 // Tests install one that looks at the box and returns at once, so no modal loop can hang them.
 using BoxPresenter = std::function<void(QMessageBox &box)>;

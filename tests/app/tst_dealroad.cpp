@@ -222,8 +222,10 @@ private Q_SLOTS:
         QVERIFY(withDiagram.endsWith(u"\r\n</pre>\r\n"_s));
         QCOMPARE(dealFieldTexts(*form), expected);
         QCOMPARE(QApplication::focusWidget(), form->Button11);
-        // What a button appends is not the user's typing: the editor's undo does not take it back.
+        // What a button appends is one step of the editor's undo: taken back whole, and done again.
         QTest::keyClick(form->Memo2, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Memo2->Text(), article);
+        QTest::keyClick(form->Memo2, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(form->Memo2->Text(), withDiagram);
 
         const int selStart = form->Memo2->SelStart();

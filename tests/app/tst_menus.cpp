@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 using namespace vedholt;
@@ -41,6 +42,23 @@ template <typename T, std::size_t N> T named(const std::pair<QString, T> (&table
     return {};
 }
 
+// The standard shortcuts of "Filer" (the usual keys where the platform names none); every other item has
+// none.
+QKeySequence shortcutOf(const TForm1 &form, const QAction *action)
+{
+    const std::tuple<const QAction *, QKeySequence::StandardKey, QString> keys[] = {
+        { form.bn1, QKeySequence::Open, u"Ctrl+O"_s },
+        { form.Gem1, QKeySequence::Save, u"Ctrl+S"_s },
+        { form.Gemsom1, QKeySequence::SaveAs, u"Ctrl+Shift+S"_s },
+        { form.Afslut1, QKeySequence::Quit, u"Ctrl+Q"_s },
+    };
+    for (const auto &[item, key, usual] : keys) {
+        if (item == action)
+            return QKeySequence(key).isEmpty() ? QKeySequence(usual) : QKeySequence(key);
+    }
+    return {};
+}
+
 QMenu *menuNamed(const TForm1 &form, const QString &name)
 {
     const std::pair<QString, QMenu *> menus[] = {
@@ -58,6 +76,7 @@ QAction *itemNamed(const TForm1 &form, const QString &name)
 {
     const std::pair<QString, QAction *> items[] = {
         { u"bn1"_s, form.bn1 },
+        { u"Gendankladde1"_s, form.Gendankladde1 },
         { u"Gem1"_s, form.Gem1 },
         { u"Gemsom1"_s, form.Gemsom1 },
         { u"Afslut1"_s, form.Afslut1 },
@@ -179,7 +198,7 @@ private Q_SLOTS:
         closeWindow();
     }
 
-    void menuBarShowsOnlyHelp()
+    void menuBarShowsFilerAndHelp()
     {
         QMenuBar *bar = form->menuBar();
         const QList<QAction *> expected
@@ -187,11 +206,13 @@ private Q_SLOTS:
                   form->Funktion1->menuAction(), form->Journalist2->menuAction(), form->Hjlp1->menuAction() };
         QCOMPARE(bar->actions(), expected);
         for (QAction *menu : expected) {
-            const bool help = menu == form->Hjlp1->menuAction();
-            QCOMPARE(menu->isVisible(), help);
+            const bool shown = menu == form->Hjlp1->menuAction() || menu == form->Filer1->menuAction();
+            QCOMPARE(menu->isVisible(), shown);
             // what the bar actually lays out: nothing for a hidden menu
-            QCOMPARE(bar->actionGeometry(menu).isEmpty(), !help);
+            QCOMPARE(bar->actionGeometry(menu).isEmpty(), !shown);
         }
+        QVERIFY(bar->actionGeometry(form->Filer1->menuAction()).right()
+            < bar->actionGeometry(form->Hjlp1->menuAction()).left());
     }
 
     void menuTree_data()
@@ -203,9 +224,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("checkedAtStart");
 
-        QTest::newRow("Filer") << 0 << u"Filer1"_s << u"Filer"_s
-                               << QStringList { u"bn1"_s, u"Gem1"_s, u"Gemsom1"_s, u"Afslut1"_s }
-                               << QStringList { u"Åbn"_s, u"Gem"_s, u"Gem som"_s, u"Afslut"_s }
+        // "Filer" shows, with access keys and the platform's shortcuts
+        QTest::newRow("Filer") << 0 << u"Filer1"_s << u"&Filer"_s
+                               << QStringList { u"bn1"_s, u"Gendankladde1"_s, u"Gem1"_s, u"Gemsom1"_s,
+                                      u"Afslut1"_s }
+                               << QStringList { u"&Åbn"_s, u"Gendan &kladde"_s, u"&Gem"_s, u"Gem &som"_s,
+                                      u"&Afslut"_s }
                                << QStringList {};
         // the first two captions name the order of the hands; the first lacks a space before S
         QTest::newRow("Input") << 1 << u"Vrktj1"_s << u"Input"_s << InputItems
@@ -253,7 +277,7 @@ private Q_SLOTS:
             QCOMPARE(action->objectName(), items.at(i));
             QCOMPARE(action->text(), captions.at(i));
             QCOMPARE(action->isChecked(), checkedAtStart.contains(items.at(i)));
-            QVERIFY(action->shortcut().isEmpty());
+            QCOMPARE(action->shortcut(), shortcutOf(*form, action));
             // exclusivity is the handlers' work alone, not an automatic group's
             QCOMPARE(action->actionGroup(), nullptr);
         }

@@ -199,6 +199,13 @@ declare -A vedholt_points=(
     [Button12]="$((page_left + 143 + 88)) $((page_top + 41 + 12))"
 )
 
+# The middle of "Hjælp" on the menu bar, after "Filer" (Tahoma 13 px).
+# shellcheck disable=SC2034 # read by the scripts that source this one
+help_menu_x=68
+# The middle of "Filer", the menu bar's first menu.
+# shellcheck disable=SC2034
+file_menu_x=22
+
 # click CONTROL: a left click in the middle of the control, as a mouse on the screen gives it.
 click() {
     local x y

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <unistd.h>
@@ -36,6 +38,8 @@ inline void prepareGuiTestEnvironment()
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    // drafts and other data go to a test folder, never to the user's own
+    QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
 }
 
@@ -47,13 +51,18 @@ struct RecordedBox
     QMessageBox::StandardButtons buttons;
 };
 
-// While it lives, every box is recorded and dismissed at once.
+// While it lives, every box is recorded and dismissed at once; a box with a button whose caption,
+// without its access key, is the answer gets that button clicked.
 class BoxRecorder
 {
 public:
     BoxRecorder()
         : m_previous(ui::setBoxPresenter([this](QMessageBox &box) {
             boxes.append({ box.icon(), box.windowTitle(), box.text(), box.standardButtons() });
+            for (QAbstractButton *button : box.buttons()) {
+                if (!answer.isEmpty() && QString(button->text()).remove(u'&') == answer)
+                    button->click();
+            }
         }))
     { }
     ~BoxRecorder() { ui::setBoxPresenter(m_previous); }
@@ -61,6 +70,7 @@ public:
     BoxRecorder &operator=(const BoxRecorder &) = delete;
 
     QList<RecordedBox> boxes;
+    QString answer;
 
 private:
     ui::BoxPresenter m_previous;

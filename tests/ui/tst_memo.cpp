@@ -11,8 +11,12 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace vedholt;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::function<void(vedholt::ui::Memo &)>)
 
 namespace {
 
@@ -103,14 +107,66 @@ private Q_SLOTS:
         QCOMPARE(shown.memo->SelLength(), 0);
     }
 
-    void appendCannotBeUndone()
+    void appendIsOneUndoStep()
     {
         Shown shown;
         shown.memo->setFocus();
         QTest::keyClicks(shown.memo, u"abc"_s);
         shown.memo->Lines().Add(u"x"_s);
-        shown.memo->undo();
+        QTest::keyClick(shown.memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shown.memo->Text(), u"abc"_s);
+        QTest::keyClick(shown.memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(shown.memo->Text(), u"abc\r\nx"_s);
+        // the typing before is a step of its own
+        QTest::keyClick(shown.memo, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(shown.memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shown.memo->Text(), QString());
+    }
+
+    void writesAreUndoneAsOneStep_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<std::function<void(ui::Memo &)>>("write");
+        const std::function<void(ui::Memo &)> setText
+            = [](ui::Memo &memo) { memo.SetText(u"neu\r\ntext"_s); };
+        const std::function<void(ui::Memo &)> clear = [](ui::Memo &memo) { memo.Clear(); };
+        const std::function<void(ui::Memo &)> clearAndAppend = [](ui::Memo &memo) {
+            const ui::Memo::UndoStep step(memo);
+            memo.Clear();
+            memo.Lines().AddStrings({ u"a"_s, u"b"_s });
+            memo.Lines().Add(u"c"_s);
+        };
+        const std::function<void(ui::Memo &)> nested = [](ui::Memo &memo) {
+            const ui::Memo::UndoStep outer(memo);
+            memo.SetText(u"x"_s);
+            const ui::Memo::UndoStep inner(memo);
+            memo.Lines().Add(u"y"_s);
+        };
+        QTest::newRow("SetText") << u"gammel"_s << u"neu\r\ntext"_s << setText;
+        QTest::newRow("SetText on empty") << QString() << u"neu\r\ntext"_s << setText;
+        QTest::newRow("Clear") << u"a\r\nb\r\n"_s << QString() << clear;
+        QTest::newRow("Clear and appends in one step")
+            << u"gammel"_s << u"a\r\nb\r\nc\r\n"_s << clearAndAppend;
+        QTest::newRow("empty editor, Clear and appends")
+            << QString() << u"a\r\nb\r\nc\r\n"_s << clearAndAppend;
+        QTest::newRow("nested steps") << u"gammel"_s << u"x\r\ny"_s << nested;
+    }
+
+    void writesAreUndoneAsOneStep()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(std::function<void(ui::Memo &)>, write);
+        Shown shown;
+        shown.memo->setFocus();
+        shown.memo->SetText(before);
+        write(*shown.memo);
+        QCOMPARE(shown.memo->Text(), after);
+        QTest::keyClick(shown.memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shown.memo->Text(), before);
+        QTest::keyClick(shown.memo, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(shown.memo->Text(), after);
     }
 
     void appendKeepsTheTextBefore()

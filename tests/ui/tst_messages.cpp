@@ -35,6 +35,44 @@ private Q_SLOTS:
         QCOMPARE(ui::errorBoxText(message), shown);
     }
 
+    void saveChangesQuestion_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Gem") << u"Gem"_s << int(ui::SaveChangesAnswer::Save);
+        QTest::newRow("Gem ikke") << u"Gem ikke"_s << int(ui::SaveChangesAnswer::Discard);
+        QTest::newRow("Annullér") << u"Annullér"_s << int(ui::SaveChangesAnswer::Cancel);
+        QTest::newRow("no button (Escape, closed)") << QString() << int(ui::SaveChangesAnswer::Cancel);
+    }
+
+    void saveChangesQuestion()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(int, answer);
+        QStringList captions;
+        QString escape, preferred;
+        const auto previous = ui::setBoxPresenter([&](QMessageBox &box) {
+            for (QAbstractButton *button : box.buttons())
+                captions << QString(button->text()).remove(u'&');
+            escape = box.escapeButton() ? QString(box.escapeButton()->text()).remove(u'&') : QString();
+            preferred = box.defaultButton() ? QString(box.defaultButton()->text()).remove(u'&') : QString();
+            QCOMPARE(box.icon(), QMessageBox::Question);
+            QCOMPARE(box.windowTitle(), u"Vedholt"_s);
+            QCOMPARE(box.text(), u"Gemme?"_s);
+            for (QAbstractButton *button : box.buttons()) {
+                if (QString(button->text()).remove(u'&') == clicked)
+                    button->click();
+            }
+        });
+        const ui::SaveChangesAnswer given = ui::AskSaveChanges(u"Gemme?"_s);
+        ui::setBoxPresenter(previous);
+        QCOMPARE(int(given), answer);
+        captions.sort();
+        QCOMPARE(captions, (QStringList { u"Annullér"_s, u"Gem"_s, u"Gem ikke"_s }));
+        QCOMPARE(escape, u"Annullér"_s);
+        QCOMPARE(preferred, u"Gem"_s);
+    }
+
     void failingHandlerShowsTheErrorBox()
     {
         testing::BoxRecorder boxes;

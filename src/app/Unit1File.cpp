@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Filer": the article saved to and opened from a file, its drafts, and the caption that names the file.
+
+#include "app/ArticleKeeper.h"
+#include "app/Unit1.h"
+
+#include "deal/dealfields.h"
+#include "text/articlefile.h"
+#include "text/drafts.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/edit.h"
+#include "ui/memo.h"
+#include "ui/messages.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+using namespace vedholt;
+
+namespace {
+
+// Where the file dialogs start when the article has no file: the documents folder, or home without one.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString dealFieldName(int number)
+{
+    return u"Edit"_s + QString::number(number);
+}
+
+// The editor's position of a caret given in the text's characters, where a CR LF counts two.
+int documentPosition(const QString &text, int caret)
+{
+    caret = qBound(0, caret, static_cast<int>(text.size()));
+    return caret - static_cast<int>(QStringView(text).first(caret).count(u"\r\n"));
+}
+
+} // namespace
+
+void TForm1::setUpArticleKeeping()
+{
+    Caption = windowTitle();
+    Keeper = new app::ArticleKeeper(
+        app::ArticleKeeper::defaultDraftFolder(),
+        [this] {
+            // only copies here: the writer's thread converts and writes
+            text::Draft draft;
+            draft.saved = QDateTime::currentDateTimeUtc();
+            draft.fileName = Keeper->fileName();
+            draft.article = Memo2->document()->toRawText();
+            draft.caret = Memo2->SelStart();
+            for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
+                draft.fields.append({ dealFieldName(n), dealEdit(n)->Text() });
+            // fields added to the free part of the page are kept by their names
+            for (ui::Edit *edit : Panel1->findChildren<ui::Edit *>()) {
+                if (!edit->objectName().isEmpty())
+                    draft.fields.append({ edit->objectName(), edit->Text() });
+            }
+            return draft;
+        },
+        this);
+    connect(Keeper, &app::ArticleKeeper::draftFailed, this,
+        [](const QString &message) { ui::runHandler([&] { ui::ShowErrorBox(message); }); });
+    connect(Memo2->document(), &QTextDocument::contentsChanged, Keeper, &app::ArticleKeeper::changed);
+    for (ui::Edit *edit : TabSheet12->findChildren<ui::Edit *>())
+        connect(edit, &QLineEdit::textChanged, Keeper, &app::ArticleKeeper::changed);
+    connect(Memo2->document(), &QTextDocument::modificationChanged, this, [this] { updateCaption(); });
+}
+
+void TForm1::updateCaption()
+{
+    const QString &file = Keeper->fileName();
+    if (file.isEmpty()) {
+        setWindowTitle(Caption);
+        return;
+    }
+    setWindowTitle(QFileInfo(file).fileName() + u"[*] – "_s + Caption);
+    setWindowModified(Memo2->document()->isModified());
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    // closing asks nothing: what the window held is in the draft
+    Keeper->writeNow();
+}
+
+bool TForm1::saveArticle(bool askForName)
+{
+    QString path = Keeper->fileName();
+    if (askForName || path.isEmpty()) {
+        const QString start = path.isEmpty() ? documentsFolder() + u"/artikel.txt"_s : path;
+        path = ui::ChooseFileToSave(this, start);
+        if (path.isEmpty())
+            return false;
+    }
+    if (const auto failure = text::WriteFileAtomically(path, text::EncodeArticle(Memo2->Text()))) {
+        ui::ShowErrorBox(text::SaveFailureMessage(path, *failure));
+        return false;
+    }
+    Keeper->setFileName(path);
+    Memo2->document()->setModified(false);
+    updateCaption();
+    return true;
+}
+
+bool TForm1::mayReplaceArticle()
+{
+    if (!Memo2->document()->isModified())
+        return true;
+    const QString &file = Keeper->fileName();
+    const QString question = file.isEmpty()
+        ? u"Artiklen er ikke gemt. Vil du gemme den først?"_s
+        : u"Artiklen er ændret. Vil du gemme ændringerne i \"%1\" først?"_s.arg(QFileInfo(file).fileName());
+    switch (ui::AskSaveChanges(question)) {
+    case ui::SaveChangesAnswer::Save:
+        return saveArticle(false);
+    case ui::SaveChangesAnswer::Discard:
+        return true;
+    case ui::SaveChangesAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TForm1::bn1Click()
+{
+    if (!mayReplaceArticle())
+        return;
+    const QString &file = Keeper->fileName();
+    const QString path
+        = ui::ChooseFileToOpen(this, file.isEmpty() ? documentsFolder() : QFileInfo(file).absolutePath());
+    if (path.isEmpty())
+        return;
+    const text::ArticleReading reading = text::ReadArticleFile(path);
+    if (!reading.text) {
+        ui::ShowErrorBox(text::OpenFailureMessage(path, reading.reason));
+        return;
+    }
+    {
+        const ui::Memo::UndoStep step(*Memo2);
+        Memo2->SetText(*reading.text);
+    }
+    Memo2->document()->setModified(false);
+    Keeper->setFileName(path);
+    updateCaption();
+    PageControl2->setActivePage(TabSheet3);
+}
+
+void TForm1::Gendankladde1Click()
+{
+    Keeper->flush();
+    QList<text::StoredDraft> drafts = Keeper->folder().list();
+    // this run's own draft holds what the window shows already
+    drafts.removeIf([this](const text::StoredDraft &stored) { return stored.path == Keeper->draftFile(); });
+    if (drafts.isEmpty()) {
+        ui::ShowMessage(u"Der er ingen kladder at gendanne."_s);
+        return;
+    }
+    QStringList captions;
+    for (const text::StoredDraft &stored : drafts)
+        captions << text::DraftCaption(stored.draft);
+    const auto chosen = ui::ChooseFromList(
+        this, { u"Gendan kladde"_s, u"Vælg den kladde, der skal gendannes:"_s, captions });
+    if (!chosen || !mayReplaceArticle())
+        return;
+
+    const text::Draft &draft = drafts.at(*chosen).draft;
+    {
+        const ui::Memo::UndoStep step(*Memo2);
+        Memo2->SetText(draft.article);
+    }
+    QTextCursor caret = Memo2->textCursor();
+    caret.setPosition(
+        qMin(documentPosition(draft.article, draft.caret), Memo2->document()->characterCount() - 1));
+    Memo2->setTextCursor(caret);
+    for (const auto &[name, value] : draft.fields) {
+        ui::Edit *edit = nullptr;
+        for (int n = deal::DealFields::First; n <= deal::DealFields::Last && !edit; ++n) {
+            if (name == dealFieldName(n))
+                edit = dealEdit(n);
+        }
+        if (!edit)
+            edit = Panel1->findChild<ui::Edit *>(name);
+        if (edit)
+            edit->SetText(value);
+    }
+    // the restored article is saved nowhere yet
+    Keeper->setFileName(draft.fileName);
+    Memo2->document()->setModified(true);
+    updateCaption();
+    PageControl2->setActivePage(TabSheet3);
+}
+
+void TForm1::Gem1Click()
+{
+    saveArticle(false);
+}
+
+void TForm1::Gemsom1Click()
+{
+    saveArticle(true);
+}
+
+void TForm1::Afslut1Click()
+{
+    close();
+}

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/dialogs.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::ui {
+
+namespace {
+
+FileDialogPresenter &filePresenter()
+{
+    static FileDialogPresenter current;
+    return current;
+}
+
+ListPresenter &listPresenter()
+{
+    static ListPresenter current;
+    return current;
+}
+
+const QString articleFilters = u"Artikler (*.txt);;Alle filer (*)"_s;
+
+QString presentFileDialog(QWidget *parent, const FileDialogRequest &request)
+{
+    if (filePresenter())
+        return filePresenter()(request);
+    if (request.kind == FileDialogKind::Open)
+        return QFileDialog::getOpenFileName(parent, request.caption, request.start, request.filters);
+    return QFileDialog::getSaveFileName(parent, request.caption, request.start, request.filters);
+}
+
+} // namespace
+
+FileDialogPresenter setFileDialogPresenter(FileDialogPresenter presenter)
+{
+    return std::exchange(filePresenter(), std::move(presenter));
+}
+
+QString ChooseFileToOpen(QWidget *parent, const QString &start)
+{
+    return presentFileDialog(parent, { FileDialogKind::Open, u"Åbn artikel"_s, start, articleFilters });
+}
+
+QString ChooseFileToSave(QWidget *parent, const QString &start)
+{
+    QString path
+        = presentFileDialog(parent, { FileDialogKind::Save, u"Gem artikel som"_s, start, articleFilters });
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && !QFileInfo(path).isDir())
+        path += u".txt"_s;
+    return path;
+}
+
+ListPresenter setListPresenter(ListPresenter presenter)
+{
+    return std::exchange(listPresenter(), std::move(presenter));
+}
+
+std::optional<int> ChooseFromList(QWidget *parent, const ListRequest &request)
+{
+    if (listPresenter())
+        return listPresenter()(request);
+
+    QDialog dialog(parent);
+    dialog.setWindowTitle(request.caption);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(request.label, &dialog);
+    auto *list = new QListWidget(&dialog);
+    label->setBuddy(list);
+    list->addItems(request.items);
+    list->setCurrentRow(0);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(u"Gendan"_s);
+    buttons->button(QDialogButtonBox::Cancel)->setText(u"Annullér"_s);
+    layout->addWidget(label);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    list->setFocus();
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
+        return std::nullopt;
+    return list->currentRow();
+}
+
+} // namespace vedholt::ui

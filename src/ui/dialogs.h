@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The dialogs that ask the user for a file or for one item of a list. Like the message boxes, each
+// goes through a presenter that tests replace, so that no modal dialog can hang a test.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace vedholt::ui {
+
+enum class FileDialogKind { Open, Save };
+
+struct FileDialogRequest
+{
+    FileDialogKind kind;
+    QString caption;
+    // Where the dialog starts: a folder, or for saving a suggested file.
+    QString start;
+    QString filters;
+};
+
+// Gives the chosen file's path, or the empty string when the user cancelled.
+using FileDialogPresenter = std::function<QString(const FileDialogRequest &request)>;
+// Installs a presenter (an empty one restores Qt's file dialog) and returns the one before it.
+FileDialogPresenter setFileDialogPresenter(FileDialogPresenter presenter);
+
+// "Åbn": a file to read; empty when cancelled.
+QString ChooseFileToOpen(QWidget *parent, const QString &start);
+// "Gem som": a file to write; ".txt" is added to a name without an extension. Empty when cancelled.
+QString ChooseFileToSave(QWidget *parent, const QString &start);
+
+struct ListRequest
+{
+    QString caption;
+    QString label;
+    QStringList items;
+};
+
+// Gives the chosen item's index, or nothing when the user cancelled.
+using ListPresenter = std::function<std::optional<int>(const ListRequest &request)>;
+ListPresenter setListPresenter(ListPresenter presenter);
+
+// A small dialog listing the items, the first one chosen; Return takes the chosen one, Escape cancels.
+std::optional<int> ChooseFromList(QWidget *parent, const ListRequest &request);
+
+} // namespace vedholt::ui

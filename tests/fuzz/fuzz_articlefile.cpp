@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Reading an article file and keeping a draft: any bytes decode as a plain model says (NUL refused,
+// UTF-8 or else Windows-1252, every break as CR LF), and a draft of any text reads back as written.
+
+#include "fuzzinput.h"
+
+#include "text/articlefile.h"
+#include "text/drafts.h"
+
+#include <QStringDecoder>
+#include <QUtf8StringView>
+
+using namespace vedholt;
+using namespace vedholt::text;
+
+namespace {
+
+// The text with CR LF, a lone CR and a lone LF each written as CR LF, one character at a time.
+QString crLfModel(const QString &text)
+{
+    QString model;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            model += QStringLiteral("\r\n");
+        } else {
+            model += text[i];
+        }
+    }
+    return model;
+}
+
+void checkDecoding(const QByteArray &bytes)
+{
+    const ArticleReading reading = DecodeArticle(bytes);
+    if (bytes.contains('\0')) {
+        FUZZ_CHECK(!reading.text && !reading.reason.isEmpty());
+        return;
+    }
+    FUZZ_CHECK(reading.text);
+    const QByteArrayView body = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF")
+        ? QByteArrayView(bytes).sliced(3)
+        : QByteArrayView(bytes);
+    const QString decoded = QUtf8StringView(body).isValidUtf8() ? QStringDecoder(QStringDecoder::Utf8,
+                                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+                                                                      .decode(body)
+                                                                : FromWindows1252(bytes);
+    FUZZ_CHECK(*reading.text == crLfModel(decoded));
+    // what "Gem" writes of it reads back the same, unless the text itself starts with a BOM character,
+    // which reading drops
+    if (!reading.text->startsWith(QChar(0xFEFF)))
+        FUZZ_CHECK(*DecodeArticle(EncodeArticle(*reading.text)).text == *reading.text);
+}
+
+void checkDraft(const QString &text)
+{
+    Draft draft;
+    draft.saved = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
+    draft.article = text;
+    draft.fileName = text.left(20);
+    draft.caret = static_cast<int>(text.size());
+    draft.fields = { { QStringLiteral("Edit17"), text.right(10) } };
+    const auto back = DecodeDraft(EncodeDraft(draft));
+    FUZZ_CHECK(back);
+    // U+2029, the editor's paragraph separator, is kept as CR LF; anything UTF-8 cannot carry is lost
+    // alike by the encoding of the whole file. (The "x" keeps a leading U+FEFF from being taken for a
+    // BOM, as it is no BOM inside the draft file.)
+    const auto expected = [](const QString &written) {
+        const QString value = QStringLiteral("x")
+            + QString(written).replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+        return QString::fromUtf8(value.toUtf8()).mid(1);
+    };
+    FUZZ_CHECK(back->article == expected(text));
+    FUZZ_CHECK(back->fileName == expected(draft.fileName));
+    FUZZ_CHECK(back->field(QStringLiteral("Edit17")) == expected(draft.fields.first().second));
+    FUZZ_CHECK(back->caret == draft.caret && back->saved == draft.saved);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    checkDecoding(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    fuzz::forEachReading(data, size, checkDraft);
+    return 0;
+}

@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "text/articlefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace vedholt;
+using namespace vedholt::text;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestArticleFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("empty file") << QByteArray() << QString();
+        QTest::newRow("plain ASCII, CR LF") << QByteArray("Syd\r\nNord") << u"Syd\r\nNord"_s;
+        QTest::newRow("UTF-8") << QByteArray("\xC3\xA6\xC3\xB8\xC3\xA5 \xE2\x99\xA0K") << u"æøå ♠K"_s;
+        QTest::newRow("UTF-8 BOM dropped") << QByteArray("\xEF\xBB\xBFSpar \xE2\x99\xA5") << u"Spar ♥"_s;
+        QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << QString();
+        QTest::newRow("only the first BOM dropped")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << u"\uFEFFx"_s;
+        QTest::newRow("a cut-off character at the end is no UTF-8")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB") << u"ï»¿ï»¿ï»"_s;
+        QTest::newRow("Windows-1252 Danish letters")
+            << QByteArray("\xE6\xF8\xE5 \xC6\xD8\xC5") << u"æøå ÆØÅ"_s;
+        QTest::newRow("Windows-1252 euro, quotes, dash")
+            << QByteArray("\x80 \x93x\x94 \x96 \x85") << u"€ “x” – …"_s;
+        QTest::newRow("Windows-1252 unassigned bytes stand for themselves")
+            << QByteArray("\x81\x8D\x8F\x90\x9D") << u"\u0081\u008D\u008F\u0090\u009D"_s;
+        QTest::newRow("one invalid UTF-8 byte reads the whole file as Windows-1252")
+            << QByteArray("\xC3\xA6 og \xE6") << u"Ã¦ og æ"_s;
+        QTest::newRow("LF breaks") << QByteArray("a\nb\n") << u"a\r\nb\r\n"_s;
+        QTest::newRow("CR breaks") << QByteArray("a\rb\r") << u"a\r\nb\r\n"_s;
+        QTest::newRow("mixed breaks") << QByteArray("a\r\nb\nc\rd") << u"a\r\nb\r\nc\r\nd"_s;
+        QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << u"a\r\n\r\nb"_s;
+        // the bytes are looked at eight or sixteen at a time: breaks on and across the edges of those blocks
+        QTest::newRow("CR LF across a sixteen-byte edge")
+            << QByteArray("123456789012345\r\nabcdefghijklmnop") << u"123456789012345\r\nabcdefghijklmnop"_s;
+        QTest::newRow("lone CR at a sixteen-byte edge")
+            << QByteArray("123456789012345\rabcdefghijklmnop") << u"123456789012345\r\nabcdefghijklmnop"_s;
+        QTest::newRow("lone LF after a sixteen-byte edge")
+            << QByteArray("1234567890123456\nabcdefghijklmno") << u"1234567890123456\r\nabcdefghijklmno"_s;
+        QTest::newRow("CR LF across a word's edge")
+            << QByteArray("1234567\r\nabcdefgh") << u"1234567\r\nabcdefgh"_s;
+        QTest::newRow("lone CR at a word's end")
+            << QByteArray("1234567\rabcdefgh") << u"1234567\r\nabcdefgh"_s;
+        QTest::newRow("lone LF at a word's start")
+            << QByteArray("12345678\nabcdefg") << u"12345678\r\nabcdefg"_s;
+        QTest::newRow("lone CR ending the last word") << QByteArray("1234567\r") << u"1234567\r\n"_s;
+        QTest::newRow("CR at a word's end, LF after the last word")
+            << QByteArray("1234567\r\n") << u"1234567\r\n"_s;
+        QTest::newRow("no final break stays without") << QByteArray("a\nb") << u"a\r\nb"_s;
+        QTest::newRow("tab and no-break space stay") << QByteArray("K\t5\xC2\xA0") << u"K\t5\u00a0"_s;
+    }
+
+    void decode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const ArticleReading reading = DecodeArticle(bytes);
+        QVERIFY(reading.text);
+        QCOMPARE(*reading.text, text);
+        QVERIFY(reading.reason.isEmpty());
+    }
+
+    void notText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("NUL in the middle") << QByteArray("abc\0def", 7);
+        QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE"
+                                                   "a\0b\0",
+            6);
+        QTest::newRow("NUL alone") << QByteArray(1, '\0');
+        QTest::newRow("NUL after the last whole word") << QByteArray("12345678\0", 9);
+        QTest::newRow("NUL at a word's end") << QByteArray("1234567\0abcdefgh", 16);
+    }
+
+    void notText()
+    {
+        QFETCH(QByteArray, bytes);
+        const ArticleReading reading = DecodeArticle(bytes);
+        QVERIFY(!reading.text);
+        QVERIFY(reading.reason.contains(u"ikke en tekstfil"_s));
+    }
+
+    void readFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size"); // a sparse file of this size instead of the bytes when not 0
+        QTest::addColumn<QString>("reason"); // empty when the file reads
+        QTest::newRow("a text file") << u"a.txt"_s << QByteArray("x\ny") << qint64(0) << QString();
+        QTest::newRow("missing") << QString() << QByteArray() << qint64(0) << u"Filen findes ikke"_s;
+        QTest::newRow("a folder") << u"folder"_s << QByteArray() << qint64(0) << u"Navnet er en mappe"_s;
+        QTest::newRow("inside a file")
+            << u"a.txt/b.txt"_s << QByteArray() << qint64(0) << u"Filen findes ikke"_s;
+        QTest::newRow("larger than 64 MB")
+            << u"big.txt"_s << QByteArray() << MaxArticleFileSize + 1 << u"Filen er større end 64 MB"_s;
+        QTest::newRow("not text") << u"nul.txt"_s << QByteArray("a\0b", 3) << qint64(0)
+                                  << u"Filen er ikke en tekstfil (den indeholder NUL-tegn)"_s;
+    }
+
+    void readFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath(u"a.txt"_s), "x\ny"));
+        QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+        const QString path = dir.filePath(name.isEmpty() ? u"missing.txt"_s : name);
+        if (size > 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        } else if (!bytes.isEmpty()) {
+            QVERIFY(writeBytes(path, bytes));
+        }
+        const ArticleReading reading = ReadArticleFile(path);
+        QCOMPARE(reading.reason, reason);
+        QCOMPARE(reading.text.has_value(), reason.isEmpty());
+        if (reading.text)
+            QCOMPARE(*reading.text, u"x\r\ny"_s);
+    }
+
+    void saveRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("CR LF kept, no BOM") << u"Syd\r\nNord\r\n"_s << QByteArray("Syd\r\nNord\r\n");
+        QTest::newRow("Danish and suit symbols as UTF-8")
+            << u"æøå ♠♥♦♣"_s
+            << QByteArray("\xC3\xA6\xC3\xB8\xC3\xA5 \xE2\x99\xA0\xE2\x99\xA5\xE2\x99\xA6\xE2\x99\xA3");
+        QTest::newRow("no final break") << u"a\r\n<pre>\r\nb"_s << QByteArray("a\r\n<pre>\r\nb");
+        QTest::newRow("a character outside the BMP") << u"\U0001F0A1"_s << QByteArray("\xF0\x9F\x82\xA1");
+    }
+
+    void saveRoundTrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"artikel.txt"_s);
+        QVERIFY(writeBytes(path, "an earlier, longer article"));
+        QCOMPARE(WriteFileAtomically(path, EncodeArticle(text)), std::nullopt);
+        QCOMPARE(readBytes(path), bytes);
+        const ArticleReading back = ReadArticleFile(path);
+        QVERIFY(back.text);
+        QCOMPARE(*back.text, text);
+        // nothing is left behind beside the file
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"artikel.txt"_s });
+    }
+
+    void saveFailureLeavesTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("the name is a folder") << u"folder"_s << false;
+        QTest::newRow("the folder is a file") << u"earlier.txt/new.txt"_s << false;
+        QTest::newRow("the folder is missing") << u"missing/new.txt"_s << false;
+        QTest::newRow("a read-only folder") << u"folder/earlier.txt"_s << true;
+    }
+
+    void saveFailureLeavesTheEarlierFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, readOnlyFolder);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+        QVERIFY(writeBytes(dir.filePath(u"earlier.txt"_s), "earlier"));
+        QVERIFY(writeBytes(dir.filePath(u"folder/earlier.txt"_s), "earlier"));
+        if (readOnlyFolder) {
+            if (geteuid() == 0)
+                QSKIP("the superuser writes into read-only folders");
+            QVERIFY(QFile::setPermissions(dir.filePath(u"folder"_s), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const auto failure = WriteFileAtomically(dir.filePath(target), EncodeArticle(u"new"_s));
+        if (readOnlyFolder)
+            QFile::setPermissions(
+                dir.filePath(u"folder"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(failure);
+        QVERIFY(!failure->isEmpty());
+        QCOMPARE(readBytes(dir.filePath(u"earlier.txt"_s)), QByteArray("earlier"));
+        QCOMPARE(readBytes(dir.filePath(u"folder/earlier.txt"_s)), QByteArray("earlier"));
+        QVERIFY(QFileInfo(dir.filePath(u"folder"_s)).isDir());
+    }
+
+    void messagesNameTheFileAndTheReason()
+    {
+        QCOMPARE(OpenFailureMessage(u"/tmp/a.txt"_s, u"Filen findes ikke"_s),
+            u"Filen \"/tmp/a.txt\" kunne ikke åbnes: Filen findes ikke."_s);
+        QCOMPARE(SaveFailureMessage(u"/tmp/a.txt"_s, u"Navnet er en mappe"_s),
+            u"Artiklen kunne ikke gemmes i \"/tmp/a.txt\": Navnet er en mappe."_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArticleFile)
+#include "tst_articlefile.moc"
