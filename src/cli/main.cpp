@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -46,5 +47,7 @@ int main(int argc, char *argv[])
         std::fputs("vedholt-text: cannot write standard output\n", stderr);
         return vedholt::cli::Message;
     }
+    if (status == vedholt::cli::TimeOut)
+        std::_Exit(status); // the solver's thread still runs and must not meet the exit's destructors
     return status;
 }

@@ -13,8 +13,10 @@
 namespace vedholt::cli {
 
 // What the process ends with: done, a message the editor would have shown (on standard error), or
-// arguments or input that the command cannot take (the reason and the usage on standard error).
-enum ExitStatus { Done = 0, Message = 1, BadUsage = 2 };
+// arguments or input that the command cannot take (the reason and the usage on standard error), or a
+// calculation that took longer than allowed. After TimeOut a thread of the calculation may still run:
+// the process must end at once, without running destructors (std::_Exit).
+enum ExitStatus { Done = 0, Message = 1, BadUsage = 2, TimeOut = 3 };
 
 // The text that --help prints.
 QString usage();
