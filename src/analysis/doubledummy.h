@@ -87,6 +87,7 @@ SolverDeal DealForSolver(const deal::DealFields &fields);
 // The par line: "Par: " and the contracts, each "4♠ NS" (in notrump "3UT ØV", tricks over or under
 // as "+1" or "-2", a doubled one with "D" after the strain, a single declarer as "N", "Ø", "S" or
 // "V"), then the score with its sign, all separated by ", ". A passed-out deal is "Par: pas, 0".
+// A made contract is written at the lowest level that scores the same: "1♥+2", "3UT+1", "6♠+1".
 QString ParLine(const ParResult &par);
 
 // The table and the par line as a preformatted block for the article: "<pre>", the strain header,

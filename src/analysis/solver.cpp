@@ -83,10 +83,12 @@ DoubleDummy Solve(const deal::ForeignDeal &dealt)
     solved.par.score = par.score;
     for (int i = 0; i < par.number && i < 10; ++i) {
         const contractType &contract = par.contracts[i];
+        if (contract.level < 1)
+            continue; // passed out
         // The library's strains of a contract: notrump, spades, hearts, diamonds, clubs, as ours.
-        solved.par.contracts.append({ contract.level, static_cast<Strain>(contract.denom),
-            static_cast<Declarers>(contract.seats),
-            contract.underTricks > 0 ? -contract.underTricks : contract.overTricks });
+        solved.par.contracts.append(
+            { contract.level, static_cast<Strain>(contract.denom), static_cast<Declarers>(contract.seats),
+                contract.underTricks > 0 ? -contract.underTricks : contract.overTricks });
     }
     return solved;
 }
