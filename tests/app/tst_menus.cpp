@@ -49,6 +49,7 @@ QMenu *menuNamed(const TForm1 &form, const QString &name)
         { u"Sprog1"_s, form.Sprog1 },
         { u"Funktion1"_s, form.Funktion1 },
         { u"Journalist2"_s, form.Journalist2 },
+        { u"Spil1"_s, form.Spil1 },
         { u"Hjlp1"_s, form.Hjlp1 },
     };
     return named(menus, name);
@@ -74,6 +75,7 @@ QAction *itemNamed(const TForm1 &form, const QString &name)
         { u"Journalist1"_s, form.Journalist1 },
         { u"Dealer1"_s, form.Dealer1 },
         { u"Diagram2"_s, form.Diagram2 },
+        { u"Indstdobbeltdummy1"_s, form.Indstdobbeltdummy1 },
         { u"Hjlp2"_s, form.Hjlp2 },
         { u"Nyhederprogrammeringslog1"_s, form.Nyhederprogrammeringslog1 },
     };
@@ -182,12 +184,12 @@ private Q_SLOTS:
     void menuBarShowsOnlyHelp()
     {
         QMenuBar *bar = form->menuBar();
-        const QList<QAction *> expected
-            = { form->Filer1->menuAction(), form->Vrktj1->menuAction(), form->Sprog1->menuAction(),
-                  form->Funktion1->menuAction(), form->Journalist2->menuAction(), form->Hjlp1->menuAction() };
+        const QList<QAction *> expected = { form->Filer1->menuAction(), form->Vrktj1->menuAction(),
+            form->Sprog1->menuAction(), form->Funktion1->menuAction(), form->Journalist2->menuAction(),
+            form->Spil1->menuAction(), form->Hjlp1->menuAction() };
         QCOMPARE(bar->actions(), expected);
         for (QAction *menu : expected) {
-            const bool help = menu == form->Hjlp1->menuAction();
+            const bool help = menu == form->Hjlp1->menuAction() || menu == form->Spil1->menuAction();
             QCOMPARE(menu->isVisible(), help);
             // what the bar actually lays out: nothing for a hidden menu
             QCOMPARE(bar->actionGeometry(menu).isEmpty(), !help);
@@ -225,7 +227,9 @@ private Q_SLOTS:
         QTest::newRow("Journalist") << 4 << u"Journalist2"_s << u"Journalist"_s
                                     << QStringList { u"Diagram2"_s } << QStringList { u"Diagram"_s }
                                     << QStringList {};
-        QTest::newRow("Hjælp") << 5 << u"Hjlp1"_s << u"Hjælp"_s
+        QTest::newRow("Spil") << 5 << u"Spil1"_s << u"Spil"_s << QStringList { u"Indstdobbeltdummy1"_s }
+                              << QStringList { u"Indsæt &dobbelt dummy"_s } << QStringList {};
+        QTest::newRow("Hjælp") << 6 << u"Hjlp1"_s << u"Hjælp"_s
                                << QStringList { u"Hjlp2"_s, u"Nyhederprogrammeringslog1"_s }
                                << QStringList { u"Brugsvejledning"_s, u"Nyheder/programmeringslog"_s }
                                << QStringList {};

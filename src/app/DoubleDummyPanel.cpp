@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/DoubleDummyPanel.h"
+
+#include "text/strings.h"
+#include "ui/fonts.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::app {
+
+namespace {
+
+// A calculation that takes longer is given up; the library takes minutes on rare deals.
+const QString patience = u"300"_s;
+constexpr int TimedOutStatus = 3;
+const QString calculating = u"Beregner …"_s;
+const QString failed = u"Beregningen mislykkedes"_s;
+const QString tooLong = u"Beregningen tog for lang tid"_s;
+
+QLabel *cellLabel(const QString &text, QWidget *parent, bool red = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFont(ui::pixelFont(u"Courier New"_s, 16));
+    if (red) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+// What vedholt-text dd reads: the holdings, board and dealer fields as EditNN=text lines.
+QByteArray calculationInput(const deal::DealFields &fields)
+{
+    QString input;
+    for (int n = 17; n <= 32; ++n)
+        input += u"Edit"_s + text::IntToStr(n) + u'=' + fields[n] + u'\n';
+    for (const int n : { 37, 38 })
+        input += u"Edit"_s + text::IntToStr(n) + u'=' + fields[n] + u'\n';
+    return input.toUtf8();
+}
+
+} // namespace
+
+DoubleDummyPanel::DoubleDummyPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setAccessibleName(u"Dobbelt dummy"_s);
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    const QString strains[] = { u"UT"_s, u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s };
+    for (int c = 0; c < 5; ++c)
+        grid->addWidget(cellLabel(strains[c], this, c == 2 || c == 3), 0, c + 1);
+    const QString seats[] = { u"N"_s, u"S"_s, u"Ø"_s, u"V"_s };
+    for (int r = 0; r < 4; ++r) {
+        grid->addWidget(cellLabel(seats[r], this), r + 1, 0);
+        for (int c = 0; c < 5; ++c) {
+            m_cells[r][c] = cellLabel(QString(), this);
+            m_cells[r][c]->setMinimumWidth(30);
+            grid->addWidget(m_cells[r][c], r + 1, c + 1);
+        }
+    }
+    grid->setColumnStretch(6, 1);
+
+    m_par = new QLabel(this);
+    m_status = new QLabel(this);
+    QPalette quiet = m_status->palette();
+    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::Disabled, QPalette::WindowText));
+    m_status->setPalette(quiet);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addLayout(grid);
+    column->addWidget(m_par);
+    column->addWidget(m_status);
+    column->addStretch(1);
+
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(Pause);
+    connect(&m_pause, &QTimer::timeout, this, &DoubleDummyPanel::start);
+}
+
+DoubleDummyPanel::~DoubleDummyPanel()
+{
+    stop();
+}
+
+QString DoubleDummyPanel::calculatorPath()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + u"/vedholt-text"_s;
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QStringLiteral(VEDHOLT_TEXT_IN_BUILD_TREE);
+}
+
+void DoubleDummyPanel::setDeal(const deal::DealFields &fields)
+{
+    const analysis::SolverDeal ready = analysis::DealForSolver(fields);
+    if (!ready.deal) {
+        m_pause.stop();
+        stop();
+        m_wanted.clear();
+        m_shown.clear();
+        show(std::nullopt, ready.reason);
+        return;
+    }
+    const QByteArray input = calculationInput(fields);
+    if (input == m_wanted)
+        return; // a field the deal does not read changed, or the same deal again
+    m_wanted = input;
+    if (input == m_shown && m_result) {
+        m_pause.stop();
+        stop();
+        show(m_result, QString());
+        return;
+    }
+    show(std::nullopt, calculating);
+    m_pause.start();
+}
+
+DoubleDummyPanel::Block DoubleDummyPanel::blockFor(const deal::DealFields &fields)
+{
+    setDeal(fields);
+    if (m_wanted.isEmpty())
+        return { {}, status() };
+    if (m_shown != m_wanted) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (m_pause.isActive() || m_running != m_wanted) {
+            m_pause.stop();
+            start();
+        }
+        if (QProcess *process = m_process) {
+            // finish() runs from the finished signal, within the wait.
+            process->waitForFinished(patience.toInt() * 1000);
+        }
+        QGuiApplication::restoreOverrideCursor();
+    }
+    if (m_shown != m_wanted || !m_result)
+        return { {}, status().isEmpty() ? failed : status() };
+    return { analysis::DoubleDummyBlock(m_result->table, m_result->parLine), {} };
+}
+
+QString DoubleDummyPanel::cell(deal::Seat seat, analysis::Strain strain) const
+{
+    const auto row = std::find(analysis::TableSeats.begin(), analysis::TableSeats.end(), seat)
+        - analysis::TableSeats.begin();
+    return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(strain)]->text();
+}
+
+QString DoubleDummyPanel::parLine() const
+{
+    return m_par->text();
+}
+
+QString DoubleDummyPanel::status() const
+{
+    return m_status->text();
+}
+
+void DoubleDummyPanel::show(const std::optional<analysis::ShownResult> &result, const QString &status)
+{
+    for (std::size_t r = 0; r < 4; ++r) {
+        for (std::size_t c = 0; c < 5; ++c) {
+            m_cells[r][c]->setText(result
+                    ? text::IntToStr(result->table.at(analysis::TableSeats[r], analysis::Strains[c]))
+                    : QString());
+        }
+    }
+    m_par->setText(result ? result->parLine : QString());
+    m_status->setText(status);
+}
+
+void DoubleDummyPanel::start()
+{
+    stop();
+    if (m_wanted.isEmpty())
+        return;
+    if (!m_folder) {
+        m_folder = std::make_unique<QTemporaryDir>();
+        if (!m_folder->isValid()) {
+            m_folder.reset();
+            show(std::nullopt, failed);
+            Q_EMIT calculated();
+            return;
+        }
+    }
+    m_process = new QProcess(this);
+    m_process->setWorkingDirectory(m_folder->path());
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_running = m_wanted;
+    QProcess *process = m_process;
+    connect(process, &QProcess::finished, this, &DoubleDummyPanel::finish);
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart && process == m_process) {
+            m_process = nullptr;
+            m_running.clear();
+            process->deleteLater();
+            show(std::nullopt, failed);
+            Q_EMIT calculated();
+        }
+    });
+    process->start(calculatorPath(), { u"dd"_s, u"--raw"_s, u"--timeout"_s, patience });
+    if (m_process == process) {
+        process->write(m_running);
+        process->closeWriteChannel();
+    }
+}
+
+void DoubleDummyPanel::stop()
+{
+    if (!m_process)
+        return;
+    QProcess *process = std::exchange(m_process, nullptr);
+    m_running.clear();
+    process->disconnect(this);
+    process->kill();
+    process->waitForFinished(1000);
+    delete process;
+}
+
+void DoubleDummyPanel::finish(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    QProcess *process = std::exchange(m_process, nullptr);
+    const QByteArray input = std::exchange(m_running, QByteArray());
+    const QByteArray output = process->readAllStandardOutput();
+    process->deleteLater();
+
+    const auto result = exitStatus == QProcess::NormalExit && exitCode == 0
+        ? analysis::ReadRawResult(QString::fromUtf8(output))
+        : std::nullopt;
+    if (input != m_wanted)
+        return; // a later deal is waiting for its pause
+    if (result) {
+        m_result = result;
+        m_shown = input;
+        show(result, QString());
+    } else {
+        show(std::nullopt,
+            exitStatus == QProcess::NormalExit && exitCode == TimedOutStatus ? tooLong : failed);
+    }
+    Q_EMIT calculated();
+}
+
+} // namespace vedholt::app
