@@ -76,6 +76,7 @@ DoubleDummyPanel::DoubleDummyPanel(QWidget *parent)
     grid->setColumnStretch(6, 1);
 
     m_par = new QLabel(this);
+    m_par->setTextFormat(Qt::RichText);
     m_status = new QLabel(this);
     QPalette quiet = m_status->palette();
     quiet.setColor(QPalette::WindowText, quiet.color(QPalette::Disabled, QPalette::WindowText));
@@ -163,7 +164,7 @@ QString DoubleDummyPanel::cell(deal::Seat seat, analysis::Strain strain) const
 
 QString DoubleDummyPanel::parLine() const
 {
-    return m_par->text();
+    return m_parLine;
 }
 
 QString DoubleDummyPanel::status() const
@@ -180,7 +181,12 @@ void DoubleDummyPanel::show(const std::optional<analysis::ShownResult> &result, 
                     : QString());
         }
     }
-    m_par->setText(result ? result->parLine : QString());
+    m_parLine = result ? result->parLine : QString();
+    // Hearts and diamonds red, as beside the holdings.
+    QString par = m_parLine.toHtmlEscaped();
+    for (const QString &suit : { u"♥"_s, u"♦"_s })
+        par.replace(suit, u"<span style=\"color: #ff0000;\">"_s + suit + u"</span>"_s);
+    m_par->setText(par);
     m_status->setText(status);
 }
 

@@ -73,6 +73,7 @@ private:
 
     std::array<std::array<QLabel *, 5>, 4> m_cells {}; // by row N, S, Ø, V, then strain
     QLabel *m_par = nullptr;
+    QString m_parLine;
     QLabel *m_status = nullptr;
 
     QTimer m_pause;

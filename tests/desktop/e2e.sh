@@ -196,9 +196,9 @@ check "Alt and Esc, \"Tekst\" and back bring no second error box" \
 
 # --- The user guide, through the desktop's opener ---------------------------------------------
 
-# "Hjælp" is the menu bar's only menu, at its left end; Down and Return take its first item,
-# "Brugsvejledning".
-xdotool mousemove --window "$wid" 25 $((vedholt_menu / 2)) click 1
+# "Hjælp" is the menu bar's last menu, after "Spil" at its left end; Down and Return take its first
+# item, "Brugsvejledning".
+xdotool mousemove --window "$wid" 60 $((vedholt_menu / 2)) click 1
 sleep 0.3
 press Down Return
 wait_for 5 test -s "$session_dir/opened" || true
