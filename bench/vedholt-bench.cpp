@@ -521,7 +521,8 @@ int main(int argc, char *argv[])
             || argument == u"startup" || argument == u"dd")
             options.groups.insert(argument);
         else {
-            std::fprintf(stderr, "usage: vedholt-bench [--rounds N] [-v] [pure|growth|editor|startup|dd]...\n");
+            std::fprintf(
+                stderr, "usage: vedholt-bench [--rounds N] [-v] [pure|growth|editor|startup|dd]...\n");
             return 2;
         }
     }
