@@ -20,10 +20,7 @@ namespace vedholt::app {
 
 namespace {
 
-// A calculation that takes longer is given up; the library takes minutes on rare deals.
-const QString patience = u"300"_s;
-constexpr int TimedOutStatus = 3;
-const QString calculating = u"Beregner …"_s;
+const QString calculatingNote = u"Beregner …"_s;
 const QString failed = u"Beregningen mislykkedes"_s;
 const QString tooLong = u"Beregningen tog for lang tid"_s;
 
@@ -93,6 +90,9 @@ DoubleDummyPanel::DoubleDummyPanel(QWidget *parent)
     m_pause.setSingleShot(true);
     m_pause.setInterval(Pause);
     connect(&m_pause, &QTimer::timeout, this, &DoubleDummyPanel::start);
+    m_patience.setSingleShot(true);
+    m_patience.setInterval(Patience);
+    connect(&m_patience, &QTimer::timeout, this, &DoubleDummyPanel::giveUp);
 }
 
 DoubleDummyPanel::~DoubleDummyPanel()
@@ -113,7 +113,8 @@ void DoubleDummyPanel::setDeal(const deal::DealFields &fields)
     const analysis::SolverDeal ready = analysis::DealForSolver(fields);
     if (!ready.deal) {
         m_pause.stop();
-        stop();
+        if (!m_running.isEmpty())
+            stop();
         m_wanted.clear();
         m_shown.clear();
         show(std::nullopt, ready.reason);
@@ -125,11 +126,12 @@ void DoubleDummyPanel::setDeal(const deal::DealFields &fields)
     m_wanted = input;
     if (input == m_shown && m_result) {
         m_pause.stop();
-        stop();
+        if (!m_running.isEmpty())
+            stop();
         show(m_result, QString());
         return;
     }
-    show(std::nullopt, calculating);
+    show(std::nullopt, calculatingNote);
     m_pause.start();
 }
 
@@ -144,10 +146,8 @@ DoubleDummyPanel::Block DoubleDummyPanel::blockFor(const deal::DealFields &field
             m_pause.stop();
             start();
         }
-        if (QProcess *process = m_process) {
-            // finish() runs from the finished signal, within the wait.
-            process->waitForFinished(patience.toInt() * 1000);
-        }
+        // The answer, or the end of the calculator, comes through the signals within the wait.
+        while (m_process && !m_running.isEmpty() && m_process->waitForReadyRead(Patience)) { }
         QGuiApplication::restoreOverrideCursor();
     }
     if (m_shown != m_wanted || !m_result)
@@ -192,73 +192,105 @@ void DoubleDummyPanel::show(const std::optional<analysis::ShownResult> &result, 
 
 void DoubleDummyPanel::start()
 {
-    stop();
     if (m_wanted.isEmpty())
         return;
+    if (!m_running.isEmpty())
+        stop(); // the solver cannot be interrupted, only ended
+    if (!m_process && !startCalculator()) {
+        show(std::nullopt, failed);
+        Q_EMIT calculated();
+        return;
+    }
+    m_running = m_wanted;
+    m_patience.start();
+    m_process->write(m_running + '\n');
+}
+
+bool DoubleDummyPanel::startCalculator()
+{
     if (!m_folder) {
         m_folder = std::make_unique<QTemporaryDir>();
         if (!m_folder->isValid()) {
             m_folder.reset();
-            show(std::nullopt, failed);
-            Q_EMIT calculated();
-            return;
+            return false;
         }
     }
-    m_process = new QProcess(this);
-    m_process->setWorkingDirectory(m_folder->path());
-    m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    m_running = m_wanted;
-    QProcess *process = m_process;
-    connect(process, &QProcess::finished, this, &DoubleDummyPanel::finish);
-    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart && process == m_process) {
-            m_process = nullptr;
-            m_running.clear();
-            process->deleteLater();
-            show(std::nullopt, failed);
-            Q_EMIT calculated();
-        }
-    });
-    process->start(calculatorPath(), { u"dd"_s, u"--raw"_s, u"--timeout"_s, patience });
-    if (m_process == process) {
-        process->write(m_running);
-        process->closeWriteChannel();
+    auto *process = new QProcess(this);
+    process->setWorkingDirectory(m_folder->path());
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+    connect(process, &QProcess::readyReadStandardOutput, this, &DoubleDummyPanel::answer);
+    connect(process, &QProcess::finished, this, &DoubleDummyPanel::ended);
+    process->start(calculatorPath(), { u"dd"_s, u"--serve"_s });
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
     }
+    m_process = process;
+    m_answer.clear();
+    return true;
 }
 
 void DoubleDummyPanel::stop()
 {
+    m_patience.stop();
+    m_running.clear();
     if (!m_process)
         return;
     QProcess *process = std::exchange(m_process, nullptr);
-    m_running.clear();
     process->disconnect(this);
     process->kill();
     process->waitForFinished(1000);
     delete process;
 }
 
-void DoubleDummyPanel::finish(int exitCode, QProcess::ExitStatus exitStatus)
+void DoubleDummyPanel::answer()
 {
-    QProcess *process = std::exchange(m_process, nullptr);
+    m_answer += m_process->readAllStandardOutput();
+    // An answer is the table's line and the par line, or one line with the reason.
+    const qsizetype first = m_answer.indexOf('\n');
+    const qsizetype end = first < 0 ? -1
+        : m_answer.startsWith('!')  ? first
+                                    : m_answer.indexOf('\n', first + 1);
+    if (end < 0)
+        return;
+    const QByteArray text = m_answer.first(end + 1);
+    m_answer.remove(0, end + 1);
     const QByteArray input = std::exchange(m_running, QByteArray());
-    const QByteArray output = process->readAllStandardOutput();
-    process->deleteLater();
-
-    const auto result = exitStatus == QProcess::NormalExit && exitCode == 0
-        ? analysis::ReadRawResult(QString::fromUtf8(output))
-        : std::nullopt;
-    if (input != m_wanted)
-        return; // a later deal is waiting for its pause
-    if (result) {
+    m_patience.stop();
+    if (input.isEmpty() || input != m_wanted)
+        return; // outdated: a later deal waits for its pause
+    if (const auto result = analysis::ReadRawResult(QString::fromUtf8(text))) {
         m_result = result;
         m_shown = input;
         show(result, QString());
     } else {
-        show(std::nullopt,
-            exitStatus == QProcess::NormalExit && exitCode == TimedOutStatus ? tooLong : failed);
+        show(std::nullopt, failed);
     }
     Q_EMIT calculated();
+}
+
+void DoubleDummyPanel::ended()
+{
+    // The calculator crashed or was ended from outside.
+    const bool wanted = !m_running.isEmpty() && m_running == m_wanted;
+    m_process->deleteLater();
+    m_process = nullptr;
+    m_running.clear();
+    m_patience.stop();
+    if (wanted) {
+        show(std::nullopt, failed);
+        Q_EMIT calculated();
+    }
+}
+
+void DoubleDummyPanel::giveUp()
+{
+    const bool wanted = !m_running.isEmpty() && m_running == m_wanted;
+    stop();
+    if (wanted) {
+        show(std::nullopt, tooLong);
+        Q_EMIT calculated();
+    }
 }
 
 } // namespace vedholt::app

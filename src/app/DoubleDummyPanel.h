@@ -22,9 +22,10 @@ class QTemporaryDir;
 namespace vedholt::app {
 
 // The double-dummy table under the deal: rows N, S, Ø, V, columns UT, ♠, ♥, ♦, ♣, the par line under
-// it and one quiet status line. The solver runs in a process of its own (vedholt-text dd --raw, in a
-// temporary folder so that its dump.txt goes nowhere): a crash of it never touches the editor, the
-// newest deal wins, an outdated calculation is killed, and so is a running one when the window goes.
+// it and one quiet status line. The solver runs in a process of its own, started at the first
+// complete deal and kept for the next ones (vedholt-text dd --serve, in a temporary folder so that its
+// dump.txt goes nowhere): a crash of it never touches the editor, the newest deal wins, a calculation
+// that a newer deal outdates is ended with its process, and so is the process when the window goes.
 // Nothing here takes the focus.
 class DoubleDummyPanel : public QWidget
 {
@@ -51,15 +52,19 @@ public:
     QString cell(deal::Seat seat, analysis::Strain strain) const;
     QString parLine() const;
     QString status() const;
-    // The calculation under way, if any.
-    QProcess *calculation() const { return m_process; }
+    // The calculator's process, once a deal has been complete; and whether it is calculating.
+    QProcess *calculator() const { return m_process; }
+    bool calculating() const { return !m_running.isEmpty(); }
 
     // The program that calculates: vedholt-text beside this program (installed, both are in one
     // folder), else the one of the build tree.
     static QString calculatorPath();
 
-    // Milliseconds between the last change and the start of a calculation.
-    static constexpr int Pause = 25;
+    // Milliseconds between the last change and the start of a calculation: the changes of one paste
+    // come as one.
+    static constexpr int Pause = 5;
+    // Milliseconds after which a calculation is given up; the library takes minutes on rare deals.
+    static constexpr int Patience = 300000;
 
 Q_SIGNALS:
     // A result, or the failure of a calculation, is on screen.
@@ -68,8 +73,11 @@ Q_SIGNALS:
 private:
     void show(const std::optional<analysis::ShownResult> &result, const QString &status);
     void start();
+    bool startCalculator();
     void stop();
-    void finish(int exitCode, QProcess::ExitStatus exitStatus);
+    void answer();
+    void ended();
+    void giveUp();
 
     std::array<std::array<QLabel *, 5>, 4> m_cells {}; // by row N, S, Ø, V, then strain
     QLabel *m_par = nullptr;
@@ -77,8 +85,10 @@ private:
     QLabel *m_status = nullptr;
 
     QTimer m_pause;
+    QTimer m_patience;
     QByteArray m_wanted; // the input of the deal to show; empty when there is none
     QByteArray m_running; // the input of the calculation under way
+    QByteArray m_answer; // what the calculator has written of its answer so far
     QByteArray m_shown; // the input of the result on screen
     std::optional<analysis::ShownResult> m_result;
     QProcess *m_process = nullptr;

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -20,6 +21,20 @@ QByteArray readStandardInput()
     while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
         input.append(buffer, static_cast<qsizetype>(n));
     return input;
+}
+
+// One line of standard input without its break; nothing at its end.
+std::optional<QByteArray> readLine()
+{
+    QByteArray line;
+    int c = 0;
+    while ((c = std::fgetc(stdin)) != EOF && c != '\n')
+        line.append(static_cast<char>(c));
+    if (c == EOF && line.isEmpty())
+        return std::nullopt;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
 }
 
 bool write(const QByteArray &bytes, std::FILE *stream)
@@ -37,6 +52,12 @@ int main(int argc, char *argv[])
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
+
+    if (vedholt::cli::ServesDoubleDummy(args)) {
+        vedholt::cli::ServeDoubleDummy(
+            readLine, [](const QByteArray &answer) { return write(answer, stdout); });
+        return vedholt::cli::Done;
+    }
 
     QByteArray out;
     QByteArray err;

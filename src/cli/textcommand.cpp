@@ -391,6 +391,36 @@ QString run(const QStringList &args, const std::function<QByteArray()> &readInpu
 
 } // namespace
 
+bool ServesDoubleDummy(const QStringList &args)
+{
+    return args == QStringList { u"dd"_s, u"--serve"_s };
+}
+
+void ServeDoubleDummy(const std::function<std::optional<QByteArray>()> &readLine,
+    const std::function<bool(const QByteArray &)> &write)
+{
+    QByteArray input;
+    while (const auto line = readLine()) {
+        if (!line->isEmpty()) {
+            input += *line + '\n';
+            continue;
+        }
+        QByteArray answer;
+        try {
+            const analysis::SolverDeal ready = analysis::DealForSolver(parseFields(QString::fromUtf8(input)));
+            answer = ready.deal ? analysis::RawResult(analysis::Solve(*ready.deal)).toUtf8()
+                                : '!' + ready.reason.toUtf8() + '\n';
+        } catch (const UsageError &error) {
+            answer = '!' + error.reason.toUtf8() + '\n';
+        } catch (const Failure &failure) {
+            answer = '!' + failure.message().toUtf8() + '\n';
+        }
+        input.clear();
+        if (!write(answer))
+            return;
+    }
+}
+
 QString usage()
 {
     return uR"(Usage: vedholt-text COMMAND [ARGUMENTS] < input > output
@@ -450,6 +480,9 @@ Deal page:
                      line in the next, LF after each. A deal without four hands of 13 different
                      cards is its reason with exit status 1; a calculation that takes longer than
                      SECONDS (a decimal number) ends with exit status 3
+  dd --serve         answers deal after deal while standard input lasts, for a program that keeps
+                     one calculator running: each deal's EditNN=text lines end with an empty line,
+                     each answer is what --raw writes, or "!" and the reason in one line
   dealer N           dealer and vulnerability of board N ("Giver/zone") and LF; nothing for a board
                      of 0 or below, which leaves the field as it is. Reads no input.
 

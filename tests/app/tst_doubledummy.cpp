@@ -76,8 +76,8 @@ private Q_SLOTS:
         QVERIFY(form->Panel1->rect().contains(panel()->geometry()));
         for (QWidget *child : panel()->findChildren<QWidget *>())
             QCOMPARE(child->focusPolicy(), Qt::NoFocus);
-        // No calculation for the empty page at start.
-        QCOMPARE(panel()->calculation(), nullptr);
+        // No calculator for the empty page at start.
+        QCOMPARE(panel()->calculator(), nullptr);
         QCOMPARE(shownRows(*panel()), emptyRows);
         QCOMPARE(panel()->status(), u"Der er ingen kort i spillet"_s);
     }
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(panel()->status(), reason);
         QCOMPARE(shownRows(*panel()), emptyRows);
         QCOMPARE(panel()->parLine(), QString());
-        QCOMPARE(panel()->calculation(), nullptr);
+        QVERIFY(!panel()->calculating());
         QVERIFY(boxes->boxes.isEmpty());
 
         // The menu item says the same in a box and appends nothing.
@@ -167,10 +167,9 @@ private Q_SLOTS:
     void killedCalculation()
     {
         fill();
-        QProcess *calculation = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((calculation = panel()->calculation()) != nullptr, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(calculation->processId() > 0, 5000);
-        ::kill(static_cast<pid_t>(calculation->processId()), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+        QVERIFY(panel()->calculator()->processId() > 0);
+        ::kill(static_cast<pid_t>(panel()->calculator()->processId()), SIGKILL);
         QSignalSpy calculated(panel(), &app::DoubleDummyPanel::calculated);
         QVERIFY(calculated.wait(10000));
         QCOMPARE(panel()->status(), u"Beregningen mislykkedes"_s);
@@ -187,11 +186,29 @@ private Q_SLOTS:
         QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
     }
 
+    // One calculator serves deal after deal; a newer deal ends the calculation it outdates.
+    void oneCalculatorForDealAfterDeal()
+    {
+        fill();
+        QVERIFY(waitForTable());
+        QProcess *calculator = panel()->calculator();
+        form->Edit38->SetText(u"Ø/NS"_s);
+        QVERIFY(waitForTable());
+        QCOMPARE(panel()->calculator(), calculator);
+        form->Edit38->SetText(u"Ø/ØV"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+        const auto pid = static_cast<pid_t>(calculator->processId());
+        form->Edit38->SetText(u"Ø/Alle"_s);
+        QVERIFY(waitForTable());
+        QCOMPARE(::kill(pid, 0), -1);
+        QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
+    }
+
     void closingEndsTheCalculation()
     {
         fill();
-        QTRY_VERIFY_WITH_TIMEOUT(panel()->calculation() && panel()->calculation()->processId() > 0, 5000);
-        const auto pid = static_cast<pid_t>(panel()->calculation()->processId());
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+        const auto pid = static_cast<pid_t>(panel()->calculator()->processId());
         closeWindow();
         QCOMPARE(::kill(pid, 0), -1); // gone, and reaped
         openWindow();

@@ -429,6 +429,38 @@ private Q_SLOTS:
         QCOMPARE(calls, reads ? 1 : 0);
     }
 
+    // The calculator the window keeps: deal after deal, each ended by an empty line, until the input
+    // ends; a deal that is not complete or a line that is no field is answered with "!" and the reason.
+    void serveDoubleDummy()
+    {
+        QVERIFY(ServesDoubleDummy({ u"dd"_s, u"--serve"_s }));
+        QVERIFY(!ServesDoubleDummy({ u"dd"_s, u"--raw"_s }));
+        QList<QByteArray> input;
+        for (const QString &field : copiedDealFields)
+            input.append(field.toUtf8());
+        input << QByteArray() << "Edit32=BT" << QByteArray() << "Felt=x"
+              << QByteArray(); // each deal on its own
+        for (const QString &field : copiedDealFields)
+            input.append(field == u"Edit38=Ø/Ingen"_s ? QByteArray("Edit38=N/Alle") : field.toUtf8());
+        input << QByteArray() << "Edit17=E"; // no empty line: no answer
+        QByteArray answers;
+        ServeDoubleDummy(
+            [&input]() -> std::optional<QByteArray> {
+                if (input.isEmpty())
+                    return std::nullopt;
+                return input.takeFirst();
+            },
+            [&answers](const QByteArray &answer) {
+                answers += answer;
+                return true;
+            });
+        QCOMPARE(answers,
+            QByteArray("4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1\xE2\x99\xA5+2 \xC3\x98V, -140\n"
+                       "!Nord har ingen kort\n"
+                       "!input line 1 is not EditNN=text with NN from 17 to 38\n"
+                       "4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1\xE2\x99\xA5+2 \xC3\x98V, -140\n"));
+    }
+
     // The program itself: bytes through standard input and output unchanged, the status passed on.
     void builtProgram_data()
     {

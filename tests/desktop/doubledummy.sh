@@ -22,15 +22,25 @@ source "$here/session.sh"
 session_start
 session_start_vedholt "$binary"
 
-# calculating: the editor has a vedholt-text process of its own (in its process group).
-calculating() {
-    pgrep -g "$vedholt_pid" -x vedholt-text >/dev/null
+# calculator: the editor's vedholt-text process (in its process group), which it keeps for the
+# next deal once it has calculated one.
+calculator() {
+    pgrep -g "$vedholt_pid" -x vedholt-text
+}
+# idle: the calculator took no processor time for half a second.
+idle() {
+    local pid before after
+    pid=$(calculator) || return 1
+    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    sleep 0.5
+    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    [ "$before" = "$after" ]
 }
 
 check "another program's clipboard holds a deal copied as text" clipboard_put "$here/deal.txt"
 click Button8 # "Indsæt fra clipboard"
-check "the table is being calculated" wait_for 5 calculating
-check "the calculation ends" wait_for 60 sh -c "! pgrep -g $vedholt_pid -x vedholt-text >/dev/null"
+check "the editor starts its calculator" wait_for 5 calculator
+check "the calculation ends" wait_for 60 idle
 sleep 0.3
 if [ -n "$shot" ]; then
     screenshot "$shot"
