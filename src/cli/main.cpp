@@ -4,6 +4,7 @@
 #include "cli/textcommand.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -15,12 +16,10 @@ namespace {
 
 QByteArray readStandardInput()
 {
-    QByteArray input;
-    char buffer[1 << 16];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
-        input.append(buffer, static_cast<qsizetype>(n));
-    return input;
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return {};
+    return input.readAll();
 }
 
 // One line of standard input without its break; nothing at its end.

@@ -44,8 +44,8 @@ guide_address() {
     printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/opened"\n' "$session_dir" >"$bin/xdg-open"
     chmod +x "$bin/xdg-open"
     PATH=$bin:$PATH session_start_vedholt "$root/usr/bin/vedholt" || return 1
-    # "Hjælp" is the menu bar's only menu; Down and Return take "Brugsvejledning"
-    xdotool mousemove --window "$vedholt_window" 25 $((vedholt_menu / 2)) click 1
+    # "Hjælp" is the menu bar's last menu, after "Spil"; Down and Return take "Brugsvejledning"
+    xdotool mousemove --window "$vedholt_window" 60 $((vedholt_menu / 2)) click 1
     sleep 0.3
     press Down Return
     wait_for 5 test -s "$session_dir/opened" || true
