@@ -151,7 +151,7 @@ DoubleDummyPanel::Block DoubleDummyPanel::blockFor(const deal::DealFields &field
         QGuiApplication::restoreOverrideCursor();
     }
     if (m_shown != m_wanted || !m_result)
-        return { {}, status().isEmpty() ? failed : status() };
+        return { {}, status().isEmpty() || status() == calculatingNote ? failed : status() };
     return { analysis::DoubleDummyBlock(m_result->table, m_result->parLine), {} };
 }
 

@@ -5,10 +5,16 @@
 # Compares the double-dummy tables of ddtables.txt three ways: as written there, as vedholt-text
 # computes them (the deal read from a PBN text, then "dd --raw") and as Debian's `deal` program
 # computes them with its own copy of the solver. Not part of the test run: it needs `deal`.
-#   tests/analysis/crosscheck.sh [VEDHOLT_TEXT]   (default build/dev/src/cli/vedholt-text)
+# With --random N it compares N further deals that `deal` deals itself (a fixed seed) as well.
+#   tests/analysis/crosscheck.sh [--random N] [VEDHOLT_TEXT]   (default build/dev/src/cli/vedholt-text)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+random=0
+if [ "${1:-}" = --random ]; then
+    random=${2:?--random needs a number of deals}
+    shift 2
+fi
 program=${1:-$here/../../build/dev/src/cli/vedholt-text}
 deal=$(command -v deal || echo /usr/games/deal)
 [ -x "$deal" ] || { echo "crosscheck: Debian's deal program is not installed (apt-get install deal)" >&2; exit 2; }
@@ -16,17 +22,35 @@ deal=$(command -v deal || echo /usr/games/deal)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The fixtures, then the random deals with the tables `deal` gives them.
+fixtures=$work/fixtures.txt
+grep -v '^#' "$here/ddtables.txt" >"$fixtures"
+if [ "$random" -gt 0 ]; then
+    cat >"$work/random.tcl" <<'TCL'
+main {
+    set out {}
+    foreach hand {north south east west} {
+        foreach denom {notrump spades hearts diamonds clubs} { lappend out [deal::tricks $hand $denom] }
+    }
+    set pbn "N:[join [north] .] [join [east] .] [join [south] .] [join [west] .]"
+    puts "random|[string map {- {}} $pbn]|[join $out { }]"
+    accept
+}
+TCL
+    (cd "$work" && "$deal" -s 7 -i random.tcl "$random") | grep '^random|' >>"$fixtures"
+fi
+
 # One Tcl line per deal: the hands as deal's diagram list ({S H D C}, "-" for a void), North first.
 {
     echo 'proc row {diagram} { set out {}; foreach hand {north south east west} { foreach denom {notrump spades hearts diamonds clubs} { lappend out [dds -diagram $diagram $hand $denom] } }; return [join $out " "] }'
-    grep -v '^#' "$here/ddtables.txt" | while IFS='|' read -r name pbn tricks; do
+    while IFS='|' read -r name pbn tricks; do
         diagram=""
         for hand in ${pbn#N:}; do
             IFS=. read -r s h d c <<<"$hand"
             diagram+=" {${s:--} ${h:--} ${d:--} ${c:--}}"
         done
         echo "puts \"[row {$diagram}]\""
-    done
+    done <"$fixtures"
     echo 'exit'
 } >"$work/tables.tcl"
 (cd "$work" && "$deal" -x tables.tcl) >"$work/deal.txt"
@@ -53,7 +77,7 @@ while IFS='|' read -r name pbn tricks; do
         failed=1
         printf '%s differs\n  deal:        %s\n  vedholt-text: %s\n  ddtables:     %s\n' "$name" "$theirs" "$ours" "$tricks"
     fi
-done < <(grep -v '^#' "$here/ddtables.txt")
+done <"$fixtures"
 
 echo "crosscheck: $agreed of $deals deals, $cellsAgreed of $cells cells agree"
 [ -e "$work/dump.txt" ] && echo "crosscheck: the solver left a dump.txt" && failed=1
