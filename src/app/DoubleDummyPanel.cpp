@@ -116,7 +116,6 @@ void DoubleDummyPanel::setDeal(const deal::DealFields &fields)
         if (!m_running.isEmpty())
             stop();
         m_wanted.clear();
-        m_shown.clear();
         show(std::nullopt, ready.reason);
         return;
     }
@@ -129,6 +128,7 @@ void DoubleDummyPanel::setDeal(const deal::DealFields &fields)
         if (!m_running.isEmpty())
             stop();
         show(m_result, QString());
+        Q_EMIT calculated();
         return;
     }
     show(std::nullopt, calculatingNote);

@@ -89,7 +89,7 @@ private:
     QByteArray m_wanted; // the input of the deal to show; empty when there is none
     QByteArray m_running; // the input of the calculation under way
     QByteArray m_answer; // what the calculator has written of its answer so far
-    QByteArray m_shown; // the input of the result on screen
+    QByteArray m_shown; // the input of the last result, kept for a deal that comes back
     std::optional<analysis::ShownResult> m_result;
     QProcess *m_process = nullptr;
     std::unique_ptr<QTemporaryDir> m_folder;

@@ -136,12 +136,20 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         fill();
         QVERIFY(waitForTable());
+        const QString original = form->dealEdit(edit)->Text();
         form->dealEdit(edit)->SetText(text);
         QCOMPARE(panel()->status(), reason);
         QCOMPARE(shownRows(*panel()), emptyRows);
         QCOMPARE(panel()->parLine(), QString());
         QVERIFY(!panel()->calculating());
         QVERIFY(boxes->boxes.isEmpty());
+
+        // Mended, the deal shows its table again at once: nothing to calculate.
+        form->dealEdit(edit)->SetText(original);
+        QVERIFY(!panel()->calculating());
+        QCOMPARE(panel()->status(), QString());
+        QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
+        form->dealEdit(edit)->SetText(text);
 
         // The menu item says the same in a box and appends nothing.
         const QString article = form->Memo2->Text();
