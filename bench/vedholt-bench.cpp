@@ -9,12 +9,14 @@
 // and exits with 1 when a figure misses its target. Options:
 //     --rounds N      rounds per figure (default 7; start-up uses twice as many)
 //     -v              the times (or sizes) behind each ratio on standard error as well
-//     pure|growth|editor|files|startup   only these groups (default: all)
+//     pure|growth|editor|files|startup|dd   only these groups (default: all)
 
 #include "inputs.h"
 #include "measure.h"
 
+#include "analysis/solver.h"
 #include "app/ArticleKeeper.h"
+#include "app/DoubleDummyPanel.h"
 #include "app/FHelp.h"
 #include "app/Unit1.h"
 #include "article/htmlfragment.h"
@@ -38,15 +40,19 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <limits>
 #include <malloc.h>
+#include <numeric>
 #include <optional>
+#include <random>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -437,6 +443,94 @@ void runFiles(const Options &options)
     report(u"draft of 10 MB on the input thread over setPlainText"_s, handOver.best() / baseline.best(), 1);
 }
 
+// ---- double dummy -------------------------------------------------------------------------------
+
+// Deals of a fixed shuffle, as the deal fields hold them: North, West, East, South; spades to clubs.
+std::vector<deal::DealFields> randomDeals(int count)
+{
+    std::mt19937 random(20261213);
+    std::vector<int> cards(52);
+    std::vector<deal::DealFields> deals;
+    for (int i = 0; i < count; ++i) {
+        std::iota(cards.begin(), cards.end(), 0);
+        std::shuffle(cards.begin(), cards.end(), random);
+        deal::DealFields fields;
+        const int fieldOfSeat[] = { 17, 25, 29, 21 }; // by the seat's place clockwise from North
+        for (int seat = 0; seat < 4; ++seat) {
+            std::vector<int> hand(cards.begin() + seat * 13, cards.begin() + seat * 13 + 13);
+            std::sort(hand.begin(), hand.end());
+            for (const int card : hand)
+                fields[fieldOfSeat[seat] + card / 13] += deal::DanishRanks[card % 13];
+        }
+        for (int n = 17; n <= 32; ++n) {
+            if (fields[n].isEmpty())
+                fields[n] = u"-"_s;
+        }
+        fields[37] = QString::number(i + 1);
+        deals.push_back(fields);
+    }
+    return deals;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// From the change of a field that completes a deal to its table on screen (a process of its own, as
+// the window runs it), over the solver called in this process for the same deal.
+void runDoubleDummy(const Options &options)
+{
+    if (!options.wants(u"dd"_s))
+        return;
+    const std::vector<deal::DealFields> deals = randomDeals(100);
+
+    TForm1 form;
+    TForm2 news(&form);
+    form.setNewsWindow(&news);
+    form.show();
+    while (!form.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    settle();
+    // The library's set-up in this process is done once, before the first figure.
+    analysis::Solve(*analysis::DealForSolver(deals.front()).deal);
+
+    std::vector<double> ratios, windowTimes, libraryTimes;
+    for (const deal::DealFields &fields : deals) {
+        QElapsedTimer timer;
+        timer.start();
+        const analysis::DoubleDummy solved = analysis::Solve(*analysis::DealForSolver(fields).deal);
+        const double library = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        keep(solved.table.tricks[0][0]);
+
+        // Every field but the last, untimed: the deal is not complete yet, so nothing is calculated.
+        form.dealEdit(32)->SetText(QString());
+        for (int n = 17; n <= 38; ++n) {
+            if (n != 32)
+                form.dealEdit(n)->SetText(fields[n]);
+        }
+        settle();
+        QSignalSpy calculated(form.DoubleDummy1, &app::DoubleDummyPanel::calculated);
+        timer.restart();
+        form.dealEdit(32)->SetText(fields[32]);
+        if (!calculated.wait(600000) || !form.DoubleDummy1->status().isEmpty()) {
+            std::fprintf(stderr, "double dummy: no table (%s)\n", qPrintable(form.DoubleDummy1->status()));
+            allMet = false;
+            return;
+        }
+        form.DoubleDummy1->repaint();
+        const double window = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        windowTimes.push_back(window);
+        libraryTimes.push_back(library);
+        ratios.push_back(window / library);
+    }
+    detail(options, u"double dummy, median window and library"_s, median(windowTimes), median(libraryTimes));
+    report(u"double-dummy table on screen over the library in process, median of 100 deals"_s, median(ratios),
+        1.3);
+}
+
 // ---- start-up ----------------------------------------------------------------------------------
 
 struct Startup
@@ -526,11 +620,11 @@ int main(int argc, char *argv[])
         else if (argument == u"-v")
             options.verbose = true;
         else if (argument == u"pure" || argument == u"growth" || argument == u"editor" || argument == u"files"
-            || argument == u"startup")
+            || argument == u"startup" || argument == u"dd")
             options.groups.insert(argument);
         else {
             std::fprintf(
-                stderr, "usage: vedholt-bench [--rounds N] [-v] [pure|growth|editor|files|startup]...\n");
+                stderr, "usage: vedholt-bench [--rounds N] [-v] [pure|growth|editor|files|startup|dd]...\n");
             return 2;
         }
     }
@@ -541,5 +635,6 @@ int main(int argc, char *argv[])
     runPure(options);
     runEditor(options);
     runFiles(options);
+    runDoubleDummy(options);
     return allMet ? 0 : 1;
 }

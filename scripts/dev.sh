@@ -14,8 +14,8 @@ source scripts/lib.sh
 
 # What the build, the tests and the editor's fonts need.
 packages=(
-    g++ cmake ninja-build pkg-config help2man
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    g++ cmake ninja-build pkg-config help2man dpkg-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libdds-dev
     fonts-liberation fonts-wine fonts-dejavu-core
 )
 

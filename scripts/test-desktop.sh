@@ -24,6 +24,8 @@ echo "-- a result file of several boards pasted"
 bash tests/desktop/dealpaste.sh build/dev/src/app/vedholt
 echo "-- saved, killed, recovered and undone"
 bash tests/desktop/files.sh build/dev/src/app/vedholt
+echo "-- the double-dummy table of a pasted deal"
+bash tests/desktop/doubledummy.sh build/dev/src/app/vedholt
 echo "-- install and package"
 if [ -n "${CI:-}" ]; then
     export INSTALL_DEB=${INSTALL_DEB:-1}

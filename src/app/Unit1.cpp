@@ -97,6 +97,7 @@ TForm1::TForm1(QWidget *parent)
     buildTextPage();
     buildHiddenTextPages();
     buildDiagramPage();
+    buildDoubleDummy();
     buildJournalistPage();
     buildTournamentPage();
     buildMenu();

@@ -37,7 +37,8 @@ class TForm2;
 
 namespace vedholt::app {
 class ArticleKeeper;
-}
+class DoubleDummyPanel;
+} // namespace vedholt::app
 
 class TForm1 : public QMainWindow
 {
@@ -80,6 +81,8 @@ public:
     void Gem1Click();
     void Gemsom1Click();
     void Afslut1Click();
+    void DealChanged();
+    void Indstdobbeltdummy1Click();
 
     // Controls. They are public so that the window's tests drive them as a user would.
     vedholt::ui::Label *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
@@ -117,6 +120,9 @@ public:
                       *Edit33 = nullptr, *Edit34 = nullptr, *Edit35 = nullptr, *Edit36 = nullptr,
                       *Edit37 = nullptr, *Edit38 = nullptr;
 
+    // Under the deal: its double-dummy table and par line.
+    vedholt::app::DoubleDummyPanel *DoubleDummy1 = nullptr;
+
     // "Journalist" (tab hidden, no handler uses it).
     std::array<vedholt::ui::Edit *, 16> journalistEdits {};
 
@@ -141,6 +147,9 @@ public:
     QAction *Konvertr1 = nullptr, *Journalist1 = nullptr, *Dealer1 = nullptr;
     QAction *Diagram2 = nullptr;
     QAction *Hjlp2 = nullptr, *Nyhederprogrammeringslog1 = nullptr;
+    // "Spil": what the deal makes.
+    QMenu *Spil1 = nullptr;
+    QAction *Indstdobbeltdummy1 = nullptr;
 
     // The last conversion's holdings, kept between presses of "Konvertér".
     const vedholt::handimport::Holdings &easydeal() const { return Easydeal; }
@@ -163,6 +172,7 @@ private:
     void buildTextPage();
     void buildHiddenTextPages();
     void buildDiagramPage();
+    void buildDoubleDummy();
     void buildJournalistPage();
     void buildTournamentPage();
     void buildMenu();

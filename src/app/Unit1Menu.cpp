@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main menu: "Filer" and "Hjælp" on the bar, four menus that never show, and the Input marks.
+// The main menu: "Filer", "Spil" and "Hjælp" on the bar, four menus that never show, and the Input marks.
 
 #include "app/Unit1.h"
 
@@ -93,6 +93,9 @@ void TForm1::buildMenu()
     Journalist2 = hiddenMenu(bar, u"Journalist2"_s, u"Journalist"_s);
     Diagram2 = item(Journalist2, u"Diagram2"_s, u"Diagram"_s);
 
+    Spil1 = menu(bar, u"Spil1"_s, u"Spil"_s);
+    Indstdobbeltdummy1 = item(Spil1, u"Indstdobbeltdummy1"_s, u"Indsæt &dobbelt dummy"_s);
+
     Hjlp1 = menu(bar, u"Hjlp1"_s, u"Hjælp"_s);
     Hjlp2 = item(Hjlp1, u"Hjlp2"_s, u"Brugsvejledning"_s);
     Nyhederprogrammeringslog1 = item(Hjlp1, u"Nyhederprogrammeringslog1"_s, u"Nyheder/programmeringslog"_s);
@@ -107,6 +110,7 @@ void TForm1::buildMenu()
         { Gem1, &TForm1::Gem1Click },
         { Gemsom1, &TForm1::Gemsom1Click },
         { Afslut1, &TForm1::Afslut1Click },
+        { Indstdobbeltdummy1, &TForm1::Indstdobbeltdummy1Click },
         { Hjlp2, &TForm1::Hjlp2Click },
         { Nyhederprogrammeringslog1, &TForm1::Nyhederprogrammeringslog1Click },
     };

@@ -4,21 +4,36 @@
 #include "cli/textcommand.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
 QByteArray readStandardInput()
 {
-    QByteArray input;
-    char buffer[1 << 16];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
-        input.append(buffer, static_cast<qsizetype>(n));
-    return input;
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return {};
+    return input.readAll();
+}
+
+// One line of standard input without its break; nothing at its end.
+std::optional<QByteArray> readLine()
+{
+    QByteArray line;
+    int c = 0;
+    while ((c = std::fgetc(stdin)) != EOF && c != '\n')
+        line.append(static_cast<char>(c));
+    if (c == EOF && line.isEmpty())
+        return std::nullopt;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
 }
 
 bool write(const QByteArray &bytes, std::FILE *stream)
@@ -37,6 +52,12 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
 
+    if (vedholt::cli::ServesDoubleDummy(args)) {
+        vedholt::cli::ServeDoubleDummy(
+            readLine, [](const QByteArray &answer) { return write(answer, stdout); });
+        return vedholt::cli::Done;
+    }
+
     QByteArray out;
     QByteArray err;
     const int status = vedholt::cli::runCommand(args, readStandardInput, out, err);
@@ -46,5 +67,7 @@ int main(int argc, char *argv[])
         std::fputs("vedholt-text: cannot write standard output\n", stderr);
         return vedholt::cli::Message;
     }
+    if (status == vedholt::cli::TimeOut)
+        std::_Exit(status); // the solver's thread still runs and must not meet the exit's destructors
     return status;
 }

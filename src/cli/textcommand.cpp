@@ -3,6 +3,8 @@
 
 #include "cli/textcommand.h"
 
+#include "analysis/doubledummy.h"
+#include "analysis/solver.h"
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
@@ -22,9 +24,14 @@
 #include <QSet>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +48,12 @@ struct UsageError
 
 // A plain message box of the editor: shown as it is, no "." added.
 struct ShownMessage
+{
+    QString text;
+};
+
+// A calculation that took longer than the caller allowed.
+struct TimedOut
 {
     QString text;
 };
@@ -242,6 +255,78 @@ QString dealer(const QString &board)
     return {}; // the field keeps its text
 }
 
+// The options of "dd": --raw, --timeout SECONDS (a decimal number above 0).
+struct DoubleDummyOptions
+{
+    bool raw = false;
+    std::optional<double> timeout;
+};
+
+DoubleDummyOptions parseDoubleDummyOptions(const QStringList &args)
+{
+    DoubleDummyOptions options;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == u"--raw") {
+            options.raw = true;
+        } else if (args[i] == u"--timeout" && i + 1 < args.size()) {
+            bool ok = false;
+            options.timeout = args[++i].toDouble(&ok);
+            if (!ok || !(*options.timeout > 0))
+                throw UsageError { u"--timeout needs a number of seconds above 0"_s };
+        } else {
+            throw UsageError { u"dd takes only --raw and --timeout SECONDS"_s };
+        }
+    }
+    return options;
+}
+
+// The solver cannot be stopped, so it runs on a thread of its own that is left behind when the time
+// is up; the process then ends without waiting for it.
+analysis::DoubleDummy solveWithin(const deal::ForeignDeal &dealt, double seconds)
+{
+    struct Outcome
+    {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::optional<analysis::DoubleDummy> result;
+        std::exception_ptr failure;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    std::thread([outcome, dealt] {
+        std::optional<analysis::DoubleDummy> result;
+        std::exception_ptr failure;
+        try {
+            result = analysis::Solve(dealt);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::lock_guard lock(outcome->mutex);
+        outcome->result = std::move(result);
+        outcome->failure = failure;
+        outcome->done.notify_all();
+    }).detach();
+
+    std::unique_lock lock(outcome->mutex);
+    const auto finished = [&outcome] { return outcome->result || outcome->failure; };
+    if (!outcome->done.wait_for(lock, std::chrono::duration<double>(seconds), finished))
+        throw TimedOut { u"Beregningen tog mere end %1 sekunder"_s.arg(seconds) };
+    if (outcome->failure)
+        std::rethrow_exception(outcome->failure);
+    return *outcome->result;
+}
+
+QString doubleDummy(QStringView input, const DoubleDummyOptions &options)
+{
+    const analysis::SolverDeal ready = analysis::DealForSolver(parseFields(input));
+    if (!ready.deal)
+        throw ShownMessage { ready.reason };
+    const analysis::DoubleDummy solved
+        = options.timeout ? solveWithin(*ready.deal, *options.timeout) : analysis::Solve(*ready.deal);
+    if (options.raw)
+        return analysis::RawResult(solved);
+    return text::AppendedLines(true, analysis::DoubleDummyBlock(solved.table, analysis::ParLine(solved.par)));
+}
+
 QString run(const QStringList &args, const std::function<QByteArray()> &readInput)
 {
     if (args.isEmpty())
@@ -293,6 +378,10 @@ QString run(const QStringList &args, const std::function<QByteArray()> &readInpu
         const auto form = parseForm(args);
         return exportDeal(input(), form);
     }
+    if (command == u"dd") {
+        const auto options = parseDoubleDummyOptions(args);
+        return doubleDummy(input(), options);
+    }
     if (command == u"dealer") {
         expectArguments(args, 1);
         return dealer(args[1]);
@@ -301,6 +390,36 @@ QString run(const QStringList &args, const std::function<QByteArray()> &readInpu
 }
 
 } // namespace
+
+bool ServesDoubleDummy(const QStringList &args)
+{
+    return args == QStringList { u"dd"_s, u"--serve"_s };
+}
+
+void ServeDoubleDummy(const std::function<std::optional<QByteArray>()> &readLine,
+    const std::function<bool(const QByteArray &)> &write)
+{
+    QByteArray input;
+    while (const auto line = readLine()) {
+        if (!line->isEmpty()) {
+            input += *line + '\n';
+            continue;
+        }
+        QByteArray answer;
+        try {
+            const analysis::SolverDeal ready = analysis::DealForSolver(parseFields(QString::fromUtf8(input)));
+            answer = ready.deal ? analysis::RawResult(analysis::Solve(*ready.deal)).toUtf8()
+                                : '!' + ready.reason.toUtf8() + '\n';
+        } catch (const UsageError &error) {
+            answer = '!' + error.reason.toUtf8() + '\n';
+        } catch (const Failure &failure) {
+            answer = '!' + failure.message().toUtf8() + '\n';
+        }
+        input.clear();
+        if (!write(answer))
+            return;
+    }
+}
 
 QString usage()
 {
@@ -353,6 +472,19 @@ Deal page:
                      at the end. Holdings may be written with E K D B or A K Q J, T or 10, in any
                      case, with blanks; "-" or an empty field is a void, a hand of four empty fields
                      unknown. A deal that fails the check is a message with exit status 1
+  dd [--raw] [--timeout SECONDS]
+                     the double-dummy table and the par result ("Indsæt dobbelt dummy") of the
+                     deal fields given on standard input as for diagram: a <pre> block with the
+                     tricks of each declarer (N, S, Ø, V) in each strain (UT, ♠, ♥, ♦, ♣) and the
+                     par line, the score from North-South's side, for the dealer and vulnerability
+                     of "Giver/zone" or the board number (North, nobody vulnerable when neither
+                     gives them). --raw writes the 20 numbers, row by row, in one line and the par
+                     line in the next, LF after each. A deal without four hands of 13 different
+                     cards is its reason with exit status 1; a calculation that takes longer than
+                     SECONDS (a decimal number) ends with exit status 3
+  dd --serve         answers deal after deal while standard input lasts, for a program that keeps
+                     one calculator running: each deal's EditNN=text lines end with an empty line,
+                     each answer is what --raw writes, or "!" and the reason in one line
   dealer N           dealer and vulnerability of board N ("Giver/zone") and LF; nothing for a board
                      of 0 or below, which leaves the field as it is. Reads no input.
 
@@ -360,7 +492,8 @@ Deal page:
 
 Exit status: 0 done; 1 the editor would have shown a message instead of a result: the message goes
 to standard error and nothing to standard output; 2 bad usage or input that is not in the form a
-command reads: the reason and this text go to standard error.
+command reads: the reason and this text go to standard error; 3 a calculation took longer than
+the --timeout allowed.
 
 Examples:
   printf 'Syd spillede 4S\r\n' | vedholt-text suits
@@ -386,6 +519,10 @@ int runCommand(
     } catch (const UsageError &error) {
         err = (u"vedholt-text: "_s + error.reason + u"\n\n"_s + usage()).toUtf8();
         return BadUsage;
+    } catch (const TimedOut &timedOut) {
+        err = (timedOut.text + u'\n').toUtf8();
+        out.clear();
+        return TimeOut;
     } catch (const ShownMessage &message) {
         // a message may quote the text it refuses, half a character included
         err = utf8(message.text + u'\n');

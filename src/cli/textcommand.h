@@ -8,13 +8,16 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The command line of vedholt-text: one of the editor's transformations on UTF-8 text.
 namespace vedholt::cli {
 
 // What the process ends with: done, a message the editor would have shown (on standard error), or
-// arguments or input that the command cannot take (the reason and the usage on standard error).
-enum ExitStatus { Done = 0, Message = 1, BadUsage = 2 };
+// arguments or input that the command cannot take (the reason and the usage on standard error), or a
+// calculation that took longer than allowed. After TimeOut a thread of the calculation may still run:
+// the process must end at once, without running destructors (std::_Exit).
+enum ExitStatus { Done = 0, Message = 1, BadUsage = 2, TimeOut = 3 };
 
 // The text that --help prints.
 QString usage();
@@ -28,5 +31,14 @@ int runCommand(
 
 // The same with the whole input given at once.
 int runCommand(const QStringList &args, const QByteArray &input, QByteArray &out, QByteArray &err);
+
+// "dd --serve": the double-dummy calculator that a program keeps running, so that the solver library
+// is loaded and its memory set up once. Reads deal after deal, each one's "EditNN=text" lines ended by
+// an empty line, and answers each as "dd --raw" does, or with "!" and the reason in one line, until
+// readLine gives nothing (the end of the input) or write fails. readLine gives a line without its
+// break; write writes an answer and flushes it.
+bool ServesDoubleDummy(const QStringList &args);
+void ServeDoubleDummy(const std::function<std::optional<QByteArray>()> &readLine,
+    const std::function<bool(const QByteArray &)> &write);
 
 } // namespace vedholt::cli

@@ -67,6 +67,7 @@ QMenu *menuNamed(const TForm1 &form, const QString &name)
         { u"Sprog1"_s, form.Sprog1 },
         { u"Funktion1"_s, form.Funktion1 },
         { u"Journalist2"_s, form.Journalist2 },
+        { u"Spil1"_s, form.Spil1 },
         { u"Hjlp1"_s, form.Hjlp1 },
     };
     return named(menus, name);
@@ -93,6 +94,7 @@ QAction *itemNamed(const TForm1 &form, const QString &name)
         { u"Journalist1"_s, form.Journalist1 },
         { u"Dealer1"_s, form.Dealer1 },
         { u"Diagram2"_s, form.Diagram2 },
+        { u"Indstdobbeltdummy1"_s, form.Indstdobbeltdummy1 },
         { u"Hjlp2"_s, form.Hjlp2 },
         { u"Nyhederprogrammeringslog1"_s, form.Nyhederprogrammeringslog1 },
     };
@@ -201,12 +203,13 @@ private Q_SLOTS:
     void menuBarShowsFilerAndHelp()
     {
         QMenuBar *bar = form->menuBar();
-        const QList<QAction *> expected
-            = { form->Filer1->menuAction(), form->Vrktj1->menuAction(), form->Sprog1->menuAction(),
-                  form->Funktion1->menuAction(), form->Journalist2->menuAction(), form->Hjlp1->menuAction() };
+        const QList<QAction *> expected = { form->Filer1->menuAction(), form->Vrktj1->menuAction(),
+            form->Sprog1->menuAction(), form->Funktion1->menuAction(), form->Journalist2->menuAction(),
+            form->Spil1->menuAction(), form->Hjlp1->menuAction() };
         QCOMPARE(bar->actions(), expected);
         for (QAction *menu : expected) {
-            const bool shown = menu == form->Hjlp1->menuAction() || menu == form->Filer1->menuAction();
+            const bool shown = menu == form->Hjlp1->menuAction() || menu == form->Filer1->menuAction()
+                || menu == form->Spil1->menuAction();
             QCOMPARE(menu->isVisible(), shown);
             // what the bar actually lays out: nothing for a hidden menu
             QCOMPARE(bar->actionGeometry(menu).isEmpty(), !shown);
@@ -249,7 +252,9 @@ private Q_SLOTS:
         QTest::newRow("Journalist") << 4 << u"Journalist2"_s << u"Journalist"_s
                                     << QStringList { u"Diagram2"_s } << QStringList { u"Diagram"_s }
                                     << QStringList {};
-        QTest::newRow("Hjælp") << 5 << u"Hjlp1"_s << u"Hjælp"_s
+        QTest::newRow("Spil") << 5 << u"Spil1"_s << u"Spil"_s << QStringList { u"Indstdobbeltdummy1"_s }
+                              << QStringList { u"Indsæt &dobbelt dummy"_s } << QStringList {};
+        QTest::newRow("Hjælp") << 6 << u"Hjlp1"_s << u"Hjælp"_s
                                << QStringList { u"Hjlp2"_s, u"Nyhederprogrammeringslog1"_s }
                                << QStringList { u"Brugsvejledning"_s, u"Nyheder/programmeringslog"_s }
                                << QStringList {};

@@ -350,6 +350,31 @@ private Q_SLOTS:
         QTest::newRow("export: an unknown form")
             << QStringList { u"export"_s, u"html"_s } << QByteArray() << QByteArray()
             << usageError("unknown form 'html' (pbn, lin or url)") << int(BadUsage);
+        QTest::newRow("dd: the table and the par line in one block")
+            << QStringList { u"dd"_s } << lines(copiedDealFields, "\n")
+            << lines({ u"<pre>"_s, u"   UT  ♠  ♥  ♦  ♣"_s, u"N   4  4  4  5  5"_s, u"S   4  4  4  6  5"_s,
+                   u"Ø   7  8  9  7  8"_s, u"V   8  8  9  7  8"_s, u"Par: 1♥+2 ØV, -140"_s, u"</pre>"_s })
+            << QByteArray() << int(Done);
+        QTest::newRow("dd --raw: the numbers and the par line for the window")
+            << QStringList { u"dd"_s, u"--raw"_s, u"--timeout"_s, u"600"_s } << lines(copiedDealFields, "\n")
+            << QByteArray("4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1\xE2\x99\xA5+2 \xC3\x98V, -140\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("dd: a hand of 12 never reaches the solver")
+            << QStringList { u"dd"_s }
+            << lines(copiedDealFields.mid(0, 17) + QStringList { u"Edit32=BT"_s }, "\n") << QByteArray()
+            << QByteArray("Syd har 12 kort\n") << int(Message);
+        QTest::newRow("dd: three hands only")
+            << QStringList { u"dd"_s } << QByteArray("Edit17=EKDBT98765432\nEdit26=EKDBT98765432\n")
+            << QByteArray() << QByteArray("Syd har ingen kort\n") << int(Message);
+        QTest::newRow("dd: a card twice")
+            << QStringList { u"dd"_s } << QByteArray("Edit17=EK\nEdit21=K\n") << QByteArray()
+            << QByteArray("\xE2\x99\xA0K st\xC3\xA5r to gange\n") << int(Message);
+        QTest::newRow("dd: a timeout of no time")
+            << QStringList { u"dd"_s, u"--timeout"_s, u"0"_s } << QByteArray() << QByteArray()
+            << usageError("--timeout needs a number of seconds above 0") << int(BadUsage);
+        QTest::newRow("dd: an unknown option")
+            << QStringList { u"dd"_s, u"--fast"_s } << QByteArray() << QByteArray()
+            << usageError("dd takes only --raw and --timeout SECONDS") << int(BadUsage);
         QTest::newRow("dealer: board 17 starts the cycle again")
             << QStringList { u"dealer"_s, u"17"_s } << QByteArray() << QByteArray("N/Ingen\n") << QByteArray()
             << int(Done);
@@ -424,6 +449,38 @@ private Q_SLOTS:
         QCOMPARE(calls, reads ? 1 : 0);
     }
 
+    // The calculator the window keeps: deal after deal, each ended by an empty line, until the input
+    // ends; a deal that is not complete or a line that is no field is answered with "!" and the reason.
+    void serveDoubleDummy()
+    {
+        QVERIFY(ServesDoubleDummy({ u"dd"_s, u"--serve"_s }));
+        QVERIFY(!ServesDoubleDummy({ u"dd"_s, u"--raw"_s }));
+        QList<QByteArray> input;
+        for (const QString &field : copiedDealFields)
+            input.append(field.toUtf8());
+        input << QByteArray() << "Edit32=BT" << QByteArray() << "Felt=x"
+              << QByteArray(); // each deal on its own
+        for (const QString &field : copiedDealFields)
+            input.append(field == u"Edit38=Ø/Ingen"_s ? QByteArray("Edit38=N/Alle") : field.toUtf8());
+        input << QByteArray() << "Edit17=E"; // no empty line: no answer
+        QByteArray answers;
+        ServeDoubleDummy(
+            [&input]() -> std::optional<QByteArray> {
+                if (input.isEmpty())
+                    return std::nullopt;
+                return input.takeFirst();
+            },
+            [&answers](const QByteArray &answer) {
+                answers += answer;
+                return true;
+            });
+        QCOMPARE(answers,
+            QByteArray("4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1\xE2\x99\xA5+2 \xC3\x98V, -140\n"
+                       "!Nord har ingen kort\n"
+                       "!input line 1 is not EditNN=text with NN from 17 to 38\n"
+                       "4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1\xE2\x99\xA5+2 \xC3\x98V, -140\n"));
+    }
+
     // The program itself: bytes through standard input and output unchanged, the status passed on.
     void builtProgram_data()
     {
@@ -438,6 +495,10 @@ private Q_SLOTS:
         QTest::newRow("a message on standard error, status 1")
             << QStringList { u"dealer"_s, u"x"_s } << QByteArray() << QByteArray()
             << QByteArray("'x' is not a valid integer value.\n") << int(Message);
+        // The solver cannot be stopped: the process ends without it, at once.
+        QTest::newRow("dd: a calculation longer than allowed, status 3")
+            << QStringList { u"dd"_s, u"--timeout"_s, u"0.001"_s } << lines(copiedDealFields, "\n")
+            << QByteArray() << QByteArray("Beregningen tog mere end 0.001 sekunder\n") << int(TimeOut);
         QTest::newRow("Danish arguments decoded")
             << QStringList { u"convert"_s, u"--layout"_s, u"dårlig"_s } << QByteArray() << QByteArray()
             << usageError("unknown layout 'd\xC3\xA5rlig' (nv, n, diagram or bbo)") << int(BadUsage);

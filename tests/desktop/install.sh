@@ -78,7 +78,7 @@ expected_files() {
     printf '%s\n' bin/vedholt bin/vedholt-text share/applications/$id.desktop \
         share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml \
         share/man/man1/vedholt.1.gz share/man/man1/vedholt-text.1.gz \
-        share/doc/vedholt/copyright share/doc/vedholt/changelog.gz
+        share/doc/vedholt/copyright share/doc/vedholt/changelog.gz share/doc-base/vedholt
     (cd "$repo/docs/guide" && printf 'share/doc/vedholt/%s\n' *.html *.png)
 }
 expected=$(expected_files | LC_ALL=C sort)
@@ -112,6 +112,8 @@ check "changelog.gz carries no name or time" test "$(od -An -tx1 -j3 -N5 "$doc/c
 check "the change log's latest entry is this version ($version)" \
     grep -q "^vedholt ($version) " <(zcat "$doc/changelog.gz" | head -n1)
 check "the user guide is installed" test -f "$doc/brugsvejledning.html"
+check "the guide's doc-base entry names the installed guide" \
+    grep -qx "Index: /usr/share/doc/vedholt/brugsvejledning.html" "$root/usr/share/doc-base/vedholt"
 check "the user guide is well-formed HTML" quietly xmllint --html --noout "$doc/brugsvejledning.html"
 for picture in $(img_sources "$doc/brugsvejledning.html"); do
     check "the guide's picture $picture is installed beside it" test -f "$doc/$picture"
@@ -139,7 +141,7 @@ check "icon is drawn on a square" grep -q '<svg [^>]*viewBox="0 0 128 128"' "$ic
 deb=$(ls "$session_dir"/package/vedholt_*.deb)
 check "cpack made $(basename "$deb")" test -f "$deb"
 control=$(dpkg-deb -f "$deb")
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 fonts-wine fonts-liberation fonts-dejavu-core; do
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libdds0 fonts-wine fonts-liberation fonts-dejavu-core; do
     check "package depends on $dep" grep -qE "^Depends:.*\b$dep\b" <<<"$control"
 done
 check "package holds the installed files" \
@@ -152,6 +154,12 @@ echo "lintian $(basename "$deb"):"
 lintian_out=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) && lintian_ok=1 || lintian_ok=0
 printf '%s\n' "${lintian_out:-(no findings)}" | sed 's/^/    /'
 check "lintian finds no error or warning" test "$lintian_ok" = 1
+# lintian_silent_on TAG: lintian's output above names no tag starting with TAG.
+lintian_silent_on() {
+    ! grep -q "$1" <<<"$lintian_out"
+}
+check "lintian finds the programs hardened (fortify, stack protector, relro, bindnow)" \
+    lintian_silent_on hardening-no-
 # A system with nothing installed (an empty package status) must find every dependency in the archive.
 if compgen -G '/var/lib/apt/lists/*Packages*' >/dev/null; then
     touch "$session_dir/empty-status"

@@ -199,9 +199,12 @@ declare -A vedholt_points=(
     [Button12]="$((page_left + 143 + 88)) $((page_top + 41 + 12))"
 )
 
-# The middle of "Hjælp" on the menu bar, after "Filer" (Tahoma 13 px).
+# The middle of "Hjælp" on the menu bar, after "Filer" and "Spil" (Tahoma 13 px).
 # shellcheck disable=SC2034 # read by the scripts that source this one
-help_menu_x=68
+help_menu_x=106
+# The middle of "Spil", between "Filer" and "Hjælp".
+# shellcheck disable=SC2034
+game_menu_x=63
 # The middle of "Filer", the menu bar's first menu.
 # shellcheck disable=SC2034
 file_menu_x=22

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis/doubledummy.h"
+
+#include "deal/dealcheck.h"
+#include "text/strings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::analysis {
+
+namespace {
+
+constexpr int HandSize = 13;
+constexpr QStringView SeatLetters = u"NØSV"; // by deal::Seat
+
+QString strainSign(Strain strain)
+{
+    static const QString signs[] = { u"UT"_s, u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s };
+    return signs[static_cast<int>(strain)];
+}
+
+QString declarersText(Declarers declarers)
+{
+    static const QString texts[] = { u"N"_s, u"Ø"_s, u"S"_s, u"V"_s, u"NS"_s, u"ØV"_s };
+    return texts[static_cast<int>(declarers)];
+}
+
+QString signedNumber(int n)
+{
+    return n > 0 ? u'+' + text::IntToStr(n) : text::IntToStr(n);
+}
+
+QString rightAligned(const QString &text, qsizetype width)
+{
+    return QString(std::max<qsizetype>(0, width - text.size()), u' ') + text;
+}
+
+// A made contract at the lowest level that scores the same, so that one deal's par always reads
+// alike ("3UT+1", never "4UT" for the same ten tricks): a slam stays a slam, a game goes to the
+// strain's game level, a partscore to the one level.
+ParContract lowestScoringTheSame(ParContract contract)
+{
+    if (contract.result < 0 || contract.level >= 6)
+        return contract;
+    const int tricks = contract.level + contract.result;
+    const int game = contract.strain == Strain::NoTrump                          ? 3
+        : contract.strain == Strain::Spades || contract.strain == Strain::Hearts ? 4
+                                                                                 : 5;
+    contract.level = contract.level >= game ? game : 1;
+    contract.result = tricks - contract.level;
+    return contract;
+}
+
+} // namespace
+
+SolverDeal DealForSolver(const deal::DealFields &fields)
+{
+    deal::ForeignDeal dealt = deal::DealFromFields(fields);
+    if (auto failure = deal::CheckDeal(dealt)) {
+        QString reason = *failure;
+        reason[0] = reason[0].toUpper();
+        return { std::nullopt, reason };
+    }
+    for (const deal::Seat seat : deal::Seats) {
+        const auto &hand = dealt.hand(seat);
+        if (!hand)
+            return { std::nullopt, deal::SeatName(seat) + u" har ingen kort"_s };
+        if (hand->cardCount() != HandSize)
+            return { std::nullopt, u"%1 har %2 kort"_s.arg(deal::SeatName(seat)).arg(hand->cardCount()) };
+    }
+    if (!dealt.dealer)
+        dealt.dealer = deal::Seat::North;
+    if (!dealt.vulnerable)
+        dealt.vulnerable = deal::Vulnerability::None;
+    return { std::move(dealt), QString() };
+}
+
+QString ParLine(const ParResult &par)
+{
+    QStringList parts;
+    for (const ParContract &given : par.contracts) {
+        const ParContract contract = lowestScoringTheSame(given);
+        QString text = text::IntToStr(contract.level) + strainSign(contract.strain);
+        if (contract.result < 0)
+            text += u'D';
+        if (contract.result != 0)
+            text += signedNumber(contract.result);
+        parts.append(text + u' ' + declarersText(contract.declarers));
+    }
+    if (parts.isEmpty())
+        parts.append(u"pas"_s);
+    parts.append(signedNumber(par.score));
+    return u"Par: "_s + parts.join(u", "_s);
+}
+
+QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine)
+{
+    constexpr qsizetype column = 3;
+    QString header = u"  "_s;
+    for (const Strain strain : Strains)
+        header += rightAligned(strainSign(strain), column);
+    QStringList lines { u"<pre>"_s, header };
+    for (const deal::Seat seat : TableSeats) {
+        QString row = SeatLetters.sliced(static_cast<qsizetype>(seat), 1) + u' ';
+        for (const Strain strain : Strains)
+            row += rightAligned(text::IntToStr(table.at(seat, strain)), column);
+        lines.append(row);
+    }
+    lines << parLine << u"</pre>"_s;
+    return lines;
+}
+
+QString RawResult(const DoubleDummy &result)
+{
+    QStringList numbers;
+    for (const deal::Seat seat : TableSeats) {
+        for (const Strain strain : Strains)
+            numbers.append(text::IntToStr(result.table.at(seat, strain)));
+    }
+    return numbers.join(u' ') + u'\n' + ParLine(result.par) + u'\n';
+}
+
+std::optional<ShownResult> ReadRawResult(QStringView text)
+{
+    const QList<QStringView> lines = text.split(u'\n');
+    if (lines.size() != 3 || !lines[2].isEmpty() || !lines[1].startsWith(u"Par: "))
+        return std::nullopt;
+    const QList<QStringView> numbers = lines[0].split(u' ');
+    if (numbers.size() != 20)
+        return std::nullopt;
+    ShownResult shown { {}, lines[1].toString() };
+    qsizetype i = 0;
+    for (const deal::Seat seat : TableSeats) {
+        for (const Strain strain : Strains) {
+            bool ok = false;
+            const int tricks = numbers[i++].toInt(&ok);
+            if (!ok || tricks < 0 || tricks > HandSize)
+                return std::nullopt;
+            shown.table.at(seat, strain) = tricks;
+        }
+    }
+    return shown;
+}
+
+} // namespace vedholt::analysis

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "deal/dealfields.h"
+#include "deal/foreigndeal.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace vedholt::analysis {
+
+// The strains in the order the table shows them: notrump first, then the suits from spades down.
+enum class Strain { NoTrump, Spades, Hearts, Diamonds, Clubs };
+inline constexpr std::array<Strain, 5> Strains { Strain::NoTrump, Strain::Spades, Strain::Hearts,
+    Strain::Diamonds, Strain::Clubs };
+
+// The declarers in the order the table shows them: the North-South pair first.
+inline constexpr std::array<deal::Seat, 4> TableSeats { deal::Seat::North, deal::Seat::South,
+    deal::Seat::East, deal::Seat::West };
+
+// The tricks each declarer takes in each strain, both sides playing their best with all cards seen.
+struct TrickTable
+{
+    std::array<std::array<int, 5>, 4> tricks {}; // by deal::Seat, then by Strain
+
+    int &at(deal::Seat seat, Strain strain)
+    {
+        return tricks[static_cast<std::size_t>(seat)][static_cast<std::size_t>(strain)];
+    }
+    int at(deal::Seat seat, Strain strain) const
+    {
+        return tricks[static_cast<std::size_t>(seat)][static_cast<std::size_t>(strain)];
+    }
+
+    friend bool operator==(const TrickTable &, const TrickTable &) = default;
+};
+
+// Who may declare a par contract: one player, when only he makes it, or either of a pair.
+enum class Declarers { North, East, South, West, NorthSouth, EastWest };
+
+// One par contract. result is the tricks over the contract (0 to 6) or, for a sacrifice, below it as a
+// negative number; a sacrifice is doubled.
+struct ParContract
+{
+    int level = 1;
+    Strain strain = Strain::NoTrump;
+    Declarers declarers = Declarers::NorthSouth;
+    int result = 0;
+
+    friend bool operator==(const ParContract &, const ParContract &) = default;
+};
+
+// The par result: the score from North-South's side and the contracts that give it; none when the
+// deal is passed out.
+struct ParResult
+{
+    int score = 0;
+    QList<ParContract> contracts;
+
+    friend bool operator==(const ParResult &, const ParResult &) = default;
+};
+
+struct DoubleDummy
+{
+    TrickTable table;
+    ParResult par;
+};
+
+// The deal of the deal fields as the solver may take it: checked (deal::CheckDeal), four hands of 13,
+// dealer and vulnerability from "Giver/zone" or the board's place in the cycle (North and nobody
+// vulnerable when neither says); or, when the deal is not complete, the reason as one Danish sentence
+// without a full stop that starts with a capital letter ("Syd har 12 kort").
+struct SolverDeal
+{
+    std::optional<deal::ForeignDeal> deal;
+    QString reason;
+};
+SolverDeal DealForSolver(const deal::DealFields &fields);
+
+// The par line: "Par: " and the contracts, each "4♠ NS" (in notrump "3UT ØV", tricks over or under
+// as "+1" or "-2", a doubled one with "D" after the strain, a single declarer as "N", "Ø", "S" or
+// "V"), then the score with its sign, all separated by ", ". A passed-out deal is "Par: pas, 0".
+// A made contract is written at the lowest level that scores the same: "1♥+2", "3UT+1", "6♠+1".
+QString ParLine(const ParResult &par);
+
+// The table and the par line as a preformatted block for the article: "<pre>", the strain header,
+// one row per declarer (N, S, Ø, V) in columns three characters wide, the par line and "</pre>".
+QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine);
+
+// The result as a process hands it over: the 20 numbers of the table in one line (rows N, S, Ø, V;
+// columns UT, ♠, ♥, ♦, ♣), the par line in the next, LF after each.
+QString RawResult(const DoubleDummy &result);
+
+struct ShownResult
+{
+    TrickTable table;
+    QString parLine;
+
+    friend bool operator==(const ShownResult &, const ShownResult &) = default;
+};
+// Reads what RawResult writes; nothing for a text of any other form.
+std::optional<ShownResult> ReadRawResult(QStringView text);
+
+} // namespace vedholt::analysis

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "analysis/doubledummy.h"
+#include "deal/dealfields.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QTemporaryDir;
+
+namespace vedholt::app {
+
+// The double-dummy table under the deal: rows N, S, Ø, V, columns UT, ♠, ♥, ♦, ♣, the par line under
+// it and one quiet status line. The solver runs in a process of its own, started at the first
+// complete deal and kept for the next ones (vedholt-text dd --serve, in a temporary folder so that its
+// dump.txt goes nowhere): a crash of it never touches the editor, the newest deal wins, a calculation
+// that a newer deal outdates is ended with its process, and so is the process when the window goes.
+// Nothing here takes the focus.
+class DoubleDummyPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DoubleDummyPanel(QWidget *parent);
+    ~DoubleDummyPanel() override;
+
+    // The deal fields as they are now: a deal that is not complete empties the table and says why; a
+    // deal other than the one shown is calculated after a short pause.
+    void setDeal(const deal::DealFields &fields);
+
+    // The block "Indsæt dobbelt dummy" appends for these fields, waiting for a calculation under way;
+    // or, when there is none, the reason.
+    struct Block
+    {
+        QStringList lines;
+        QString reason;
+    };
+    Block blockFor(const deal::DealFields &fields);
+
+    // What the table shows: a cell (empty while there is no result), the par line, the status line.
+    QString cell(deal::Seat seat, analysis::Strain strain) const;
+    QString parLine() const;
+    QString status() const;
+    // The calculator's process, once a deal has been complete; and whether it is calculating.
+    QProcess *calculator() const { return m_process; }
+    bool calculating() const { return !m_running.isEmpty(); }
+
+    // The program that calculates: vedholt-text beside this program (installed, both are in one
+    // folder), else the one of the build tree.
+    static QString calculatorPath();
+
+    // Milliseconds between the last change and the start of a calculation: the changes of one paste
+    // come as one.
+    static constexpr int Pause = 5;
+    // Milliseconds after which a calculation is given up; the library takes minutes on rare deals.
+    static constexpr int Patience = 300000;
+
+Q_SIGNALS:
+    // A result, or the failure of a calculation, is on screen.
+    void calculated();
+
+private:
+    void show(const std::optional<analysis::ShownResult> &result, const QString &status);
+    void start();
+    bool startCalculator();
+    void stop();
+    void answer();
+    void ended();
+    void giveUp();
+
+    std::array<std::array<QLabel *, 5>, 4> m_cells {}; // by row N, S, Ø, V, then strain
+    QLabel *m_par = nullptr;
+    QString m_parLine;
+    QLabel *m_status = nullptr;
+
+    QTimer m_pause;
+    QTimer m_patience;
+    QByteArray m_wanted; // the input of the deal to show; empty when there is none
+    QByteArray m_running; // the input of the calculation under way
+    QByteArray m_answer; // what the calculator has written of its answer so far
+    QByteArray m_shown; // the input of the last result, kept for a deal that comes back
+    std::optional<analysis::ShownResult> m_result;
+    QProcess *m_process = nullptr;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+} // namespace vedholt::app

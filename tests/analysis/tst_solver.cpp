@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis/solver.h"
+
+#include "deal/dealcheck.h"
+#include "deal/pbn.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace vedholt;
+using namespace vedholt::analysis;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A deal of ddtables.txt ("N:KQ5.A843.T72.K96 ...") as the solver takes it, with dealer and
+// vulnerability as "Giver/zone" writes them ("Ø/Ingen").
+deal::ForeignDeal dealOf(const QString &pbn, const QString &dealerVulnerability = u"N/Ingen"_s)
+{
+    std::optional<deal::ForeignDeal> read
+        = deal::ReadPbn(QString(u"[Deal \""_s + pbn + u"\"]\n"_s), std::nullopt).deal;
+    if (!read || deal::CheckDeal(*read))
+        qFatal("not a whole deal");
+    const QStringView dealers = u"NØSV";
+    static const QStringList zones { u"Ingen"_s, u"NS"_s, u"ØV"_s, u"Alle"_s };
+    read->dealer = static_cast<deal::Seat>(dealers.indexOf(dealerVulnerability.front()));
+    read->vulnerable = static_cast<deal::Vulnerability>(zones.indexOf(dealerVulnerability.sliced(2)));
+    return *read;
+}
+
+// The lines of ddtables.txt: name, deal, tricks.
+QList<QStringList> tableFixtures()
+{
+    QFile file(QStringLiteral(VEDHOLT_DD_TABLES));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the table fixtures");
+    QList<QStringList> rows;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            rows.append(line.split(u'|'));
+    }
+    return rows;
+}
+
+QString tricksText(const TrickTable &table)
+{
+    QStringList numbers;
+    for (const deal::Seat seat : TableSeats) {
+        for (const Strain strain : Strains)
+            numbers.append(QString::number(table.at(seat, strain)));
+    }
+    return numbers.join(u' ');
+}
+
+const QString example = u"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543"_s;
+const QString sacrificeOrNotrump = u"N:AT98752.8.AKT.A9 .AQ976.QJ4.QJ532 J4.JT54.98763.T7 KQ63.K32.52.K864"_s;
+const QString gameOrTwoSacrifices
+    = u"N:AJ854.J84.876.KQ 62.T9653.Q532.65 KT7.Q2.KJT.JT984 Q93.AK7.A94.A732"_s;
+
+// Field number and new text.
+using Changes = QList<std::pair<int, QString>>;
+
+} // namespace
+
+class TestSolver : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each table was computed by an independent solver too (crosscheck.sh).
+    void table_data()
+    {
+        QTest::addColumn<QString>("pbn");
+        QTest::addColumn<QString>("tricks");
+        for (const QStringList &row : tableFixtures())
+            QTest::newRow(row[0].toUtf8().constData()) << row[1] << row[2];
+    }
+    void table()
+    {
+        QFETCH(QString, pbn);
+        QFETCH(QString, tricks);
+        QCOMPARE(tricksText(Solve(dealOf(pbn)).table), tricks);
+    }
+
+    // The par depends on the vulnerability (a sacrifice pays or not) and, in principle, on the dealer.
+    void par_data()
+    {
+        QTest::addColumn<QString>("pbn");
+        QTest::addColumn<QString>("dealerVulnerability");
+        QTest::addColumn<QString>("line");
+
+        const QString dealers[] = { u"N"_s, u"Ø"_s, u"S"_s, u"V"_s };
+        for (const QString &dealer : dealers) {
+            for (const QString &zone : { u"Ingen"_s, u"NS"_s, u"ØV"_s, u"Alle"_s }) {
+                QTest::addRow("example %s/%s", qUtf8Printable(dealer), qUtf8Printable(zone))
+                    << example << dealer + u'/' + zone << u"Par: 1♥+2 ØV, -140"_s;
+            }
+            QTest::addRow("sacrifice %s/Ingen", qUtf8Printable(dealer))
+                << sacrificeOrNotrump << dealer + u"/Ingen"_s << u"Par: 4♠D-2 NS, -300"_s;
+            QTest::addRow("sacrifice %s/NS", qUtf8Printable(dealer))
+                << sacrificeOrNotrump << dealer + u"/NS"_s << u"Par: 3UT V, -400"_s;
+            QTest::addRow("sacrifice %s/ØV", qUtf8Printable(dealer))
+                << sacrificeOrNotrump << dealer + u"/ØV"_s << u"Par: 4♠D-2 NS, -300"_s;
+            QTest::addRow("sacrifice %s/Alle", qUtf8Printable(dealer))
+                << sacrificeOrNotrump << dealer + u"/Alle"_s << u"Par: 4♠D-2 NS, -500"_s;
+            QTest::addRow("two sacrifices %s/Ingen", qUtf8Printable(dealer))
+                << gameOrTwoSacrifices << dealer + u"/Ingen"_s << u"Par: 3UT NS, +400"_s;
+            QTest::addRow("two sacrifices %s/NS", qUtf8Printable(dealer))
+                << gameOrTwoSacrifices << dealer + u"/NS"_s << u"Par: 4♥D-3 ØV, 4♦D-3 ØV, +500"_s;
+            QTest::addRow("two sacrifices %s/ØV", qUtf8Printable(dealer))
+                << gameOrTwoSacrifices << dealer + u"/ØV"_s << u"Par: 3UT NS, +400"_s;
+            QTest::addRow("two sacrifices %s/Alle", qUtf8Printable(dealer))
+                << gameOrTwoSacrifices << dealer + u"/Alle"_s << u"Par: 3UT NS, +600"_s;
+        }
+    }
+    void par()
+    {
+        QFETCH(QString, pbn);
+        QFETCH(QString, dealerVulnerability);
+        QFETCH(QString, line);
+        QCOMPARE(ParLine(Solve(dealOf(pbn, dealerVulnerability)).par), line);
+    }
+
+    // The deal fields reach the solver through the check and our own writer: tens written "10" count
+    // (the library would pass over the letters), and the hand left empty is filled in.
+    void fromFields_data()
+    {
+        QTest::addColumn<Changes>("changes");
+        QTest::newRow("as the example fills them") << Changes {};
+        QTest::newRow("tens written 10") << Changes { { 19, u"1072"_s }, { 26, u"kdb1062"_s } };
+        QTest::newRow("English letters and blanks") << Changes { { 17, u"K Q 5"_s }, { 18, u"A843"_s } };
+        QTest::newRow("South left for the check to fill in")
+            << Changes { { 29, QString() }, { 30, QString() }, { 31, QString() }, { 32, QString() } };
+    }
+    void fromFields()
+    {
+        QFETCH(Changes, changes);
+        const QString holdings[] = { u"KD5"_s, u"E843"_s, u"T72"_s, u"K96"_s, u"BT94"_s, u"-"_s, u"EK53"_s,
+            u"D8543"_s, u"873"_s, u"KDBT62"_s, u"D9"_s, u"E7"_s, u"E62"_s, u"975"_s, u"B864"_s, u"BT2"_s };
+        deal::DealFields fields;
+        for (int n = 0; n < 16; ++n)
+            fields[17 + n] = holdings[n];
+        fields[38] = u"Ø/Ingen"_s;
+        for (const auto &[edit, text] : changes)
+            fields[edit] = text;
+        const SolverDeal ready = DealForSolver(fields);
+        QVERIFY(ready.deal);
+        const DoubleDummy solved = Solve(*ready.deal);
+        QCOMPARE(tricksText(solved.table), u"4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8"_s);
+        QCOMPARE(ParLine(solved.par), u"Par: 1♥+2 ØV, -140"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSolver)
+#include "tst_solver.moc"

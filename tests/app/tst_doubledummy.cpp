@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The double-dummy table under the deal: calculated in a process of its own while the writer types,
+// the reason instead for a deal that is not complete, and "Spil → Indsæt dobbelt dummy".
+
+#include "app/DoubleDummyPanel.h"
+#include "app/windowtest.h"
+#include "support/guitest.h"
+#include "ui/controls.h"
+#include "ui/edit.h"
+#include "ui/memo.h"
+
+#include <QSignalSpy>
+
+#include <csignal>
+
+using namespace vedholt;
+using namespace vedholt::analysis;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Board 14, East deals, nobody vulnerable.
+const std::pair<int, QString> exampleFields[] = { { 37, u"14"_s }, { 38, u"Ø/Ingen"_s }, { 17, u"KD5"_s },
+    { 18, u"E843"_s }, { 19, u"T72"_s }, { 20, u"K96"_s }, { 21, u"BT94"_s }, { 22, u"-"_s },
+    { 23, u"EK53"_s }, { 24, u"D8543"_s }, { 25, u"873"_s }, { 26, u"KDBT62"_s }, { 27, u"D9"_s },
+    { 28, u"E7"_s }, { 29, u"E62"_s }, { 30, u"975"_s }, { 31, u"B864"_s }, { 32, u"BT2"_s } };
+
+const QStringList exampleBlock { u"<pre>"_s, u"   UT  ♠  ♥  ♦  ♣"_s, u"N   4  4  4  5  5"_s,
+    u"S   4  4  4  6  5"_s, u"Ø   7  8  9  7  8"_s, u"V   8  8  9  7  8"_s, u"Par: 1♥+2 ØV, -140"_s,
+    u"</pre>"_s };
+
+// The table as shown, rows N, S, Ø, V, one text of five cells each.
+QStringList shownRows(const app::DoubleDummyPanel &panel)
+{
+    QStringList rows;
+    for (const deal::Seat seat : TableSeats) {
+        QStringList cells;
+        for (const Strain strain : Strains)
+            cells.append(panel.cell(seat, strain));
+        rows.append(cells.join(u' '));
+    }
+    return rows;
+}
+
+const QStringList emptyRows { u"    "_s, u"    "_s, u"    "_s, u"    "_s };
+
+} // namespace
+
+class TestDoubleDummyWindow : public testing::WindowTest
+{
+    Q_OBJECT
+
+    app::DoubleDummyPanel *panel() const { return form->DoubleDummy1; }
+
+    void fill()
+    {
+        for (const auto &[edit, text] : exampleFields)
+            form->dealEdit(edit)->SetText(text);
+    }
+
+    // Waits for the table of the deal the fields hold now.
+    bool waitForTable()
+    {
+        QSignalSpy calculated(panel(), &app::DoubleDummyPanel::calculated);
+        return calculated.wait(60000) && panel()->status().isEmpty();
+    }
+
+private Q_SLOTS:
+    void belowTheHandsWithoutFocus()
+    {
+        QCOMPARE(panel()->parentWidget(), form->Panel1);
+        QVERIFY(panel()->geometry().top() >= 450);
+        QVERIFY(panel()->geometry().bottom() <= 645);
+        QVERIFY(form->Panel1->rect().contains(panel()->geometry()));
+        for (QWidget *child : panel()->findChildren<QWidget *>())
+            QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+        // No calculator for the empty page at start.
+        QCOMPARE(panel()->calculator(), nullptr);
+        QCOMPARE(shownRows(*panel()), emptyRows);
+        QCOMPARE(panel()->status(), u"Der er ingen kort i spillet"_s);
+    }
+
+    void tableOfACompleteDeal()
+    {
+        fill();
+        QCOMPARE(panel()->status(), u"Beregner …"_s);
+        QVERIFY(waitForTable());
+        QCOMPARE(shownRows(*panel()),
+            (QStringList { u"4 4 4 5 5"_s, u"4 4 4 6 5"_s, u"7 8 9 7 8"_s, u"8 8 9 7 8"_s }));
+        QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // North's and South's spades change places, typed over the fields: every step between is a deal
+    // with a card twice, the last one is whole again.
+    void tableChangesWithTheDeal()
+    {
+        fill();
+        QVERIFY(waitForTable());
+        form->Edit17->SetFocus();
+        form->Edit17->selectAll();
+        QTest::keyClicks(form->Edit17, u"E62"_s);
+        QCOMPARE(panel()->status(), u"♠E står to gange"_s);
+        QCOMPARE(shownRows(*panel()), emptyRows);
+        form->Edit29->SetFocus();
+        form->Edit29->selectAll();
+        QTest::keyClicks(form->Edit29, u"KD5"_s);
+        QCOMPARE(panel()->status(), u"Beregner …"_s);
+        QVERIFY(waitForTable());
+        QCOMPARE(shownRows(*panel()),
+            (QStringList { u"4 4 4 5 5"_s, u"4 4 4 6 5"_s, u"7 8 9 7 7"_s, u"7 8 9 7 7"_s }));
+        // Back to the first deal: the newest deal wins, whatever was under way.
+        form->Edit29->selectAll();
+        QTest::keyClicks(form->Edit29, u"E62"_s);
+        form->Edit17->SetText(u"KD5"_s);
+        QVERIFY(waitForTable());
+        QCOMPARE(shownRows(*panel()),
+            (QStringList { u"4 4 4 5 5"_s, u"4 4 4 6 5"_s, u"7 8 9 7 8"_s, u"8 8 9 7 8"_s }));
+    }
+
+    void reasonForAnIncompleteDeal_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a hand of 12") << 32 << u"BT"_s << u"Syd har 12 kort"_s;
+        QTest::newRow("a card twice") << 20 << u"K97"_s << u"♣7 står to gange"_s;
+        QTest::newRow("an unknown card") << 32 << u"BTX"_s << u"Ukendt kort 'X' hos Syd"_s;
+    }
+    void reasonForAnIncompleteDeal()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        fill();
+        QVERIFY(waitForTable());
+        const QString original = form->dealEdit(edit)->Text();
+        form->dealEdit(edit)->SetText(text);
+        QCOMPARE(panel()->status(), reason);
+        QCOMPARE(shownRows(*panel()), emptyRows);
+        QCOMPARE(panel()->parLine(), QString());
+        QVERIFY(!panel()->calculating());
+        QVERIFY(boxes->boxes.isEmpty());
+
+        // Mended, the deal shows its table again at once: nothing to calculate.
+        form->dealEdit(edit)->SetText(original);
+        QVERIFY(!panel()->calculating());
+        QCOMPARE(panel()->status(), QString());
+        QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
+        form->dealEdit(edit)->SetText(text);
+
+        // The menu item says the same in a box and appends nothing.
+        const QString article = form->Memo2->Text();
+        form->Indstdobbeltdummy1->trigger();
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(boxes->boxes.front().text, reason);
+        QCOMPARE(form->Memo2->Text(), article);
+        boxes->boxes.clear();
+    }
+
+    void insertAppendsTheBlock()
+    {
+        form->Memo2->Clear();
+        fill();
+        // At once, before the table is there: the item waits for the calculation.
+        form->Indstdobbeltdummy1->trigger();
+        QCOMPARE(form->Memo2->Text(), exampleBlock.join(u"\r\n"_s) + u"\r\n"_s);
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
+    }
+
+    // A crash of the solver leaves the editor as it was and says so in the table.
+    void killedCalculation()
+    {
+        fill();
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+        QVERIFY(panel()->calculator()->processId() > 0);
+        ::kill(static_cast<pid_t>(panel()->calculator()->processId()), SIGKILL);
+        QSignalSpy calculated(panel(), &app::DoubleDummyPanel::calculated);
+        QVERIFY(calculated.wait(10000));
+        QCOMPARE(panel()->status(), u"Beregningen mislykkedes"_s);
+        QCOMPARE(shownRows(*panel()), emptyRows);
+        QVERIFY(boxes->boxes.isEmpty());
+
+        // The editor goes on: the fields kept their texts, typing works, the next deal is calculated.
+        QCOMPARE(form->Edit17->Text(), u"KD5"_s);
+        form->Edit34->SetFocus();
+        QTest::keyClicks(form->Edit34, u"Klubaften"_s);
+        QCOMPARE(form->Edit34->Text(), u"Klubaften"_s);
+        form->Edit38->SetText(u"Ø/NS"_s);
+        QVERIFY(waitForTable());
+        QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
+    }
+
+    // One calculator serves deal after deal; a newer deal ends the calculation it outdates.
+    void oneCalculatorForDealAfterDeal()
+    {
+        fill();
+        QVERIFY(waitForTable());
+        QProcess *calculator = panel()->calculator();
+        form->Edit38->SetText(u"Ø/NS"_s);
+        QVERIFY(waitForTable());
+        QCOMPARE(panel()->calculator(), calculator);
+        form->Edit38->SetText(u"Ø/ØV"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+        const auto pid = static_cast<pid_t>(calculator->processId());
+        form->Edit38->SetText(u"Ø/Alle"_s);
+        QVERIFY(waitForTable());
+        QCOMPARE(::kill(pid, 0), -1);
+        QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
+    }
+
+    void closingEndsTheCalculation()
+    {
+        fill();
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+        const auto pid = static_cast<pid_t>(panel()->calculator()->processId());
+        closeWindow();
+        QCOMPARE(::kill(pid, 0), -1); // gone, and reaped
+        openWindow();
+    }
+};
+
+VEDHOLT_GUI_TEST_MAIN(TestDoubleDummyWindow)
+#include "tst_doubledummy.moc"
