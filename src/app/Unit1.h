@@ -11,6 +11,8 @@
 // toolkit layer in src/ui, and every handler runs through ui::runHandler, which turns a failure into
 // the application's error box.
 
+#include "deal/dealfields.h"
+#include "deal/dealforms.h"
 #include "handimport/conversion.h"
 
 #include <QMainWindow>
@@ -69,6 +71,12 @@ public:
     void FraBBO1Click();
     void Hjlp2Click();
     void Nyhederprogrammeringslog1Click();
+    void Drejmeduret1Click();
+    void Drejmoduret1Click();
+    void KopirsomPBN1Click();
+    void KopirsomLIN1Click();
+    void Kopirlinktilhndviser1Click();
+    void Indstspilfrafil1Click();
 
     // Controls. They are public so that the window's tests drive them as a user would.
     vedholt::ui::Label *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
@@ -105,6 +113,9 @@ public:
                       *Edit29 = nullptr, *Edit30 = nullptr, *Edit31 = nullptr, *Edit32 = nullptr,
                       *Edit33 = nullptr, *Edit34 = nullptr, *Edit35 = nullptr, *Edit36 = nullptr,
                       *Edit37 = nullptr, *Edit38 = nullptr;
+    // Below the hands: the auction ("Melding") and the opening lead ("Udspil").
+    vedholt::ui::Label *Label44 = nullptr, *Label45 = nullptr;
+    vedholt::ui::Edit *Edit39 = nullptr, *Edit40 = nullptr;
 
     // "Journalist" (tab hidden, no handler uses it).
     std::array<vedholt::ui::Edit *, 16> journalistEdits {};
@@ -130,6 +141,10 @@ public:
     QAction *Konvertr1 = nullptr, *Journalist1 = nullptr, *Dealer1 = nullptr;
     QAction *Diagram2 = nullptr;
     QAction *Hjlp2 = nullptr, *Nyhederprogrammeringslog1 = nullptr;
+    // "Spil": the deal turned, copied out in a file form, or read from a file.
+    QMenu *Spil1 = nullptr;
+    QAction *Drejmeduret1 = nullptr, *Drejmoduret1 = nullptr, *KopirsomPBN1 = nullptr,
+            *KopirsomLIN1 = nullptr, *Kopirlinktilhndviser1 = nullptr, *Indstspilfrafil1 = nullptr;
 
     // The last conversion's holdings, kept between presses of "Konvertér".
     const vedholt::handimport::Holdings &easydeal() const { return Easydeal; }
@@ -148,8 +163,17 @@ private:
     void buildJournalistPage();
     void buildTournamentPage();
     void buildMenu();
+    void buildGameMenu();
+    void buildAuctionFields();
     void bindEvents();
     void chainFocusOrder();
+
+    // The deal page's fields as the pure functions take them, and written back.
+    vedholt::deal::DealFields dealFields() const;
+    void setDealFields(const vedholt::deal::DealFields &fields);
+    // A deal read from the clipboard or a file: its message, or its fields filled in.
+    void applyDealReading(const vedholt::deal::ClipboardDealReading &reading);
+    void copyDealAs(vedholt::deal::DealForm form);
 
     vedholt::handimport::Holdings Easydeal {};
     TForm2 *Form2 = nullptr;

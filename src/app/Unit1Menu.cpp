@@ -81,6 +81,8 @@ void TForm1::buildMenu()
     Journalist2 = hiddenMenu(bar, u"Journalist2"_s, u"Journalist"_s);
     Diagram2 = item(Journalist2, u"Diagram2"_s, u"Diagram"_s);
 
+    buildGameMenu();
+
     Hjlp1 = menu(bar, u"Hjlp1"_s, u"Hjælp"_s);
     Hjlp2 = item(Hjlp1, u"Hjlp2"_s, u"Brugsvejledning"_s);
     Nyhederprogrammeringslog1 = item(Hjlp1, u"Nyhederprogrammeringslog1"_s, u"Nyheder/programmeringslog"_s);

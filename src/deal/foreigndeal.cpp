@@ -297,6 +297,10 @@ ForeignDeal DealFromFields(const DealFields &fields)
     deal.event = text::Trim(fields[34]);
     splitPairNames(fields[35], deal.name(Seat::North), deal.name(Seat::South));
     splitPairNames(fields[36], deal.name(Seat::East), deal.name(Seat::West));
+    if (!text::TrimmedView(fields.auction).isEmpty())
+        deal.auction = fields.auction;
+    if (!text::TrimmedView(fields.lead).isEmpty())
+        deal.lead = fields.lead;
     return deal;
 }
 

@@ -3,6 +3,8 @@
 
 #include "deal/lin.h"
 
+#include "deal/auction.h"
+
 #include "text/strings.h"
 
 #include <algorithm>
@@ -111,6 +113,8 @@ FormReading ReadLin(QStringView text)
                 deal.name(LinOrder[static_cast<std::size_t>(i)]) = name;
         }
     }
+    deal.auction = LinAuction(text);
+    deal.lead = LinLead(text);
     FormReading reading;
     reading.deal = std::move(deal);
     return reading;

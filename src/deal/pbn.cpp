@@ -3,6 +3,8 @@
 
 #include "deal/pbn.h"
 
+#include "deal/auction.h"
+
 #include "text/strings.h"
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,9 @@ struct Game
     bool hasTags = false;
     QString deal, event, date, board, dealer, vulnerable;
     std::array<QString, 4> names; // by Seat
+    // The Auction and Play sections: the tag's value and the text up to the next tag.
+    QString auctionSeat, play, contract;
+    QStringView auctionSection, playSection;
 };
 
 bool isLineBreak(QChar c)
@@ -67,8 +72,10 @@ public:
             const QChar c = m_text[m_at];
             if (isLineBreak(c)) {
                 m_at += (c == u'\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\n') ? 2 : 1;
-                if (!lineHasContent && game.hasTags)
+                if (!lineHasContent && game.hasTags) {
+                    endSection();
                     return game;
+                }
                 lineHasContent = false;
                 continue;
             }
@@ -94,6 +101,7 @@ public:
                 ++m_at;
             }
         }
+        endSection();
         if (game.hasTags)
             return game;
         return std::nullopt;
@@ -113,8 +121,17 @@ private:
     }
 
     // [Name "value"] on one line; anything else from the "[" on is passed over up to the line's end.
+    // A section runs from its tag to the next tag or the game's end.
+    void endSection()
+    {
+        if (m_section)
+            *m_section = m_text.sliced(m_sectionStart, m_at - m_sectionStart);
+        m_section = nullptr;
+    }
+
     void readTag(Game &game)
     {
+        endSection();
         ++m_at; // "["
         skipBlanks();
         const qsizetype nameStart = m_at;
@@ -148,6 +165,10 @@ private:
         // Only the tags the deal page uses are copied out; a result file has many more.
         if (QString *value = slot(game, name))
             *value = text::Trim(escapes ? unescaped(raw) : raw);
+        if (name == u"Auction" || name == u"Play") {
+            m_section = name == u"Auction" ? &game.auctionSection : &game.playSection;
+            m_sectionStart = m_at;
+        }
     }
 
     static QString unescaped(QStringView raw)
@@ -172,6 +193,12 @@ private:
             return &game.dealer;
         if (name == u"Vulnerable")
             return &game.vulnerable;
+        if (name == u"Auction")
+            return &game.auctionSeat;
+        if (name == u"Play")
+            return &game.play;
+        if (name == u"Contract")
+            return &game.contract;
         static constexpr QStringView seats[] = { u"North", u"East", u"South", u"West" };
         for (std::size_t seat = 0; seat < 4; ++seat) {
             if (name == seats[seat])
@@ -182,6 +209,8 @@ private:
 
     QStringView m_text;
     qsizetype m_at = 0;
+    QStringView *m_section = nullptr;
+    qsizetype m_sectionStart = 0;
 };
 
 std::optional<int> boardOf(const Game &game)
@@ -247,6 +276,10 @@ FormReading dealOf(const Game &game)
     deal.board = boardOf(game);
     if (!game.dealer.isEmpty())
         deal.dealer = seatOf(game.dealer[0]);
+    if (!unknownValue(game.auctionSeat))
+        deal.auction = PbnAuction(game.auctionSection);
+    if (!game.play.isEmpty())
+        deal.lead = PbnLead(game.playSection);
     deal.vulnerable = vulnerabilityOf(game.vulnerable);
     deal.date = dateOf(game.date);
     deal.event = unknownValue(game.event) ? QString() : game.event;

@@ -179,15 +179,15 @@ private Q_SLOTS:
         closeWindow();
     }
 
-    void menuBarShowsOnlyHelp()
+    void menuBarShowsOnlyGameAndHelp()
     {
         QMenuBar *bar = form->menuBar();
-        const QList<QAction *> expected
-            = { form->Filer1->menuAction(), form->Vrktj1->menuAction(), form->Sprog1->menuAction(),
-                  form->Funktion1->menuAction(), form->Journalist2->menuAction(), form->Hjlp1->menuAction() };
+        const QList<QAction *> expected = { form->Filer1->menuAction(), form->Vrktj1->menuAction(),
+            form->Sprog1->menuAction(), form->Funktion1->menuAction(), form->Journalist2->menuAction(),
+            form->Spil1->menuAction(), form->Hjlp1->menuAction() };
         QCOMPARE(bar->actions(), expected);
         for (QAction *menu : expected) {
-            const bool help = menu == form->Hjlp1->menuAction();
+            const bool help = menu == form->Hjlp1->menuAction() || menu == form->Spil1->menuAction();
             QCOMPARE(menu->isVisible(), help);
             // what the bar actually lays out: nothing for a hidden menu
             QCOMPARE(bar->actionGeometry(menu).isEmpty(), !help);
@@ -225,7 +225,7 @@ private Q_SLOTS:
         QTest::newRow("Journalist") << 4 << u"Journalist2"_s << u"Journalist"_s
                                     << QStringList { u"Diagram2"_s } << QStringList { u"Diagram"_s }
                                     << QStringList {};
-        QTest::newRow("Hjælp") << 5 << u"Hjlp1"_s << u"Hjælp"_s
+        QTest::newRow("Hjælp") << 6 << u"Hjlp1"_s << u"Hjælp"_s
                                << QStringList { u"Hjlp2"_s, u"Nyhederprogrammeringslog1"_s }
                                << QStringList { u"Brugsvejledning"_s, u"Nyheder/programmeringslog"_s }
                                << QStringList {};
