@@ -313,14 +313,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("auction");
         QTest::addColumn<QString>("lead");
         QTest::addColumn<QString>("written"); // a piece the export must hold
-        const QString all = u"1h, x xx 2NT p 3n? ,p pass pass"_s;
+        const QString all = u"1h, x xx 2NT p 3n ? ,p pass pass"_s;
         QTest::newRow("PBN")
             << int(DealForm::Pbn) << all << u"s10"_s
-            << u"[Auction \"E\"]\n1H X XX 2NT\nPass 3NT - Pass\nPass\n[Play \"N\"]\nST - - -\n*\n"_s;
+            << u"[Auction \"E\"]\n1H X XX 2NT\nPass 3NT - Pass\nPass Pass\n[Play \"E\"]\nST - - -\n*\n"_s;
         QTest::newRow("LIN") << int(DealForm::Lin) << all << u"s10"_s
-                             << u"mb|1H|mb|d|mb|r|mb|2N|mb|p|mb|3N|mb|?|mb|p|mb|p|pc|ST|"_s;
+                             << u"mb|1H|mb|d|mb|r|mb|2N|mb|p|mb|3N|mb|?|mb|p|mb|p|mb|p|pc|ST|"_s;
         QTest::newRow("hand viewer") << int(DealForm::HandViewer) << all << u"s10"_s
-                                     << u"&a=1hdr2np3n%3Fpp&p=st"_s;
+                                     << u"&a=1hdr2np3n%3Fppp&p=st"_s;
         QTest::newRow("PBN lead without auction")
             << int(DealForm::Pbn) << QString() << u"♦K"_s << u"[Play \"?\"]\nDK - - -\n*\n"_s;
         QTest::newRow("PBN passed out")
