@@ -22,6 +22,8 @@ echo "-- the editor on a desktop"
 bash tests/desktop/e2e.sh build/dev/src/app/vedholt
 echo "-- a result file of several boards pasted"
 bash tests/desktop/dealpaste.sh build/dev/src/app/vedholt
+echo "-- a game with its auction pasted, turned and copied out"
+bash tests/desktop/auction.sh build/dev/src/app/vedholt
 echo "-- install and package"
 if [ -n "${CI:-}" ]; then
     export INSTALL_DEB=${INSTALL_DEB:-1}
