@@ -365,11 +365,13 @@ Deal page:
                      game (Event, Date, Board, the four names, Dealer, Vulnerable, Deal with North
                      first, then the Auction and Play sections), as a LIN string (with mb| and pc|),
                      or as the address of the hand viewer page set when building
-                     ()"_s VEDHOLT_HAND_VIEWER_URL uR"() with the deal in its query (a= the auction,
-                     p= the lead); LF at the end. Holdings may be written with E K D B or A K Q J,
-                     T or 10, in any case, with blanks; "-" or an empty field is a void, a hand of
-                     four empty fields unknown. A deal that fails the check, or whose auction or
-                     lead cannot be read, is a message with exit status 1
+                     ()"_s VEDHOLT_HAND_VIEWER_URL uR"()
+                     with the deal in its query (a= the auction, p= the lead); LF at the end.
+                     Holdings may be written with E K D B or A K Q J, T or 10, in any case, with
+                     blanks; "-" or an empty field is a void, a hand of four empty fields unknown.
+                     Melding and Udspil take the spellings the deal page takes. A deal that fails
+                     the check, or whose auction or lead cannot be read, is a message with exit
+                     status 1
   dealer N           dealer and vulnerability of board N ("Giver/zone") and LF; nothing for a board
                      of 0 or below, which leaves the field as it is. Reads no input.
 
