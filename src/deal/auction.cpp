@@ -147,6 +147,17 @@ QList<QStringView> linValues(QStringView text, QStringView key, bool firstOnly)
     return values;
 }
 
+// The part of a play record string that belongs to its first deal: from the first "md|" to the next,
+// so that a record of several boards gives the first board's calls only.
+QStringView firstBoard(QStringView text)
+{
+    const QList<QStringView> deals = linValues(text, u"md", false);
+    if (deals.size() < 2)
+        return text;
+    // the second deal's key stands two characters before its value
+    return text.first(deals[1].data() - text.data() - 3);
+}
+
 std::optional<QString> printedCard(QStringView word)
 {
     if (const auto card = ReadCard(word))
@@ -429,7 +440,7 @@ std::optional<QString> PbnLead(QStringView section)
 std::optional<QString> LinAuction(QStringView text)
 {
     QString auction;
-    for (const QStringView value : linValues(text, u"mb", false)) {
+    for (const QStringView value : linValues(firstBoard(text), u"mb", false)) {
         QString call = text::Trim(value);
         call.remove(u'!');
         if (call.isEmpty())
@@ -444,7 +455,7 @@ std::optional<QString> LinAuction(QStringView text)
 
 std::optional<QString> LinLead(QStringView text)
 {
-    const QList<QStringView> cards = linValues(text, u"pc", true);
+    const QList<QStringView> cards = linValues(firstBoard(text), u"pc", true);
     if (cards.isEmpty())
         return std::nullopt;
     return printedCard(text::TrimmedView(cards.front()));

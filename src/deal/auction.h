@@ -99,7 +99,8 @@ std::optional<QString> PbnAuction(QStringView section);
 std::optional<QString> PbnLead(QStringView section);
 
 // The calls of a play record string: every "mb|" value in order, alerts "!" dropped ("r" is the
-// redouble); and its first played card "pc|". Nothing when the text has none.
+// redouble); and its first played card "pc|". Only the first deal's keys count, up to a second "md|".
+// Nothing when the text has none.
 std::optional<QString> LinAuction(QStringView text);
 std::optional<QString> LinLead(QStringView text);
 

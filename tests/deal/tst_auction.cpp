@@ -261,6 +261,8 @@ private Q_SLOTS:
             << linDeal + u"mb|1C!|an|better minor|mb|p|mb|1N|mb|r|mb|P|mb|d|pc|D3|pc|DA|"_s
             << u"1♣ pas 1UT RD pas D"_s << u"♦3"_s;
         QTest::newRow("LIN without calls") << linDeal << noText << noText;
+        QTest::newRow("LIN of two boards: the first board's calls and lead")
+            << linDeal + u"mb|1S|mb|p|pc|SA|qx|o2|"_s + linDeal + u"mb|2H|pc|HA|"_s << u"1♠ pas"_s << u"♠E"_s;
         QTest::newRow("viewer auction with explanations, play")
             << viewerDeal + u"&a=1c(short)p1hp2n(18-19)pppdr&p=h3d4"_s
             << u"1♣ pas 1♥ pas 2UT pas pas pas D RD"_s << u"♥3"_s;
