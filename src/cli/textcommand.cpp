@@ -356,10 +356,12 @@ Deal page:
                      EditNN=text each, in the order they are filled, then Melding=text and
                      Udspil=text when the form carries them, LF after each. The text is read
                      as a hand viewer address (a query with two of n, e, s, w, or lin=), a PBN text
-                     ([Deal "..."]), a LIN string (md|), or else as a deal copied as text, line by
-                     line. N stands for the board number typed into "Spil nummer": of several PBN
-                     games, the one with that board is taken. A deal in one of the three forms
-                     that fails the check (a card twice, an unknown card, hands of different sizes)
+                     ([Deal "..."]), a LIN string (md|), a deal string alone (N:AKQ.JT9.8765.432
+                     ..., or dealer's n AKQ.JT9.8765.432 e ...), or else as a deal copied as text,
+                     line by line. N stands for the board number typed into "Spil nummer": of
+                     several PBN games or LIN boards, the one with that board is taken. A deal in
+                     one of the forms that fails the check (a card twice, an unknown card, hands of
+                     different sizes), and a text whose holdings are not cards (an e-mail, say),
                      is the editor's message instead, and no field is filled
   export pbn|lin|url the deal fields given on standard input as for diagram, written out as one PBN
                      game (Event, Date, Board, the four names, Dealer, Vulnerable, Deal with North
@@ -406,7 +408,8 @@ int runCommand(
         err = (u"vedholt-text: "_s + error.reason + u"\n\n"_s + usage()).toUtf8();
         return BadUsage;
     } catch (const ShownMessage &message) {
-        err = (message.text + u'\n').toUtf8();
+        // a message may quote the text it refuses, half a character included
+        err = utf8(message.text + u'\n');
     } catch (const Failure &failure) {
         err = (errorBoxText(failure.message()) + u'\n').toUtf8();
     } catch (const std::bad_alloc &) {

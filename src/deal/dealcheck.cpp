@@ -20,7 +20,55 @@ QString cardName(int suit, qsizetype rank)
     return SuitSigns.sliced(suit, 1) + DanishRanks.sliced(rank, 1);
 }
 
+bool isCards(QStringView holding)
+{
+    static constexpr QStringView cards = u"EKDBAQJT98765432X";
+    bool anyCard = false;
+    bool hyphen = false;
+    for (qsizetype i = 0; i < holding.size(); ++i) {
+        const QChar c = holding[i].toUpper();
+        if (c.isSpace())
+            continue;
+        if (c == u'-') {
+            hyphen = true;
+        } else if (c == u'1' && i + 1 < holding.size() && holding[i + 1] == u'0') {
+            anyCard = true;
+            ++i;
+        } else if (cards.contains(c)) {
+            anyCard = true;
+        } else {
+            return false;
+        }
+    }
+    // A hyphen stands for a void, alone; among cards it is no card.
+    return !(hyphen && anyCard) && holding.count(u'-') <= 1;
+}
+
+// A message box shows a line of a pasted page in part: its first 60 characters, never half of one.
+QString quotedPart(const QString &text)
+{
+    constexpr qsizetype shown = 60;
+    if (text.size() <= shown)
+        return text;
+    const qsizetype cut = text[shown - 1].isHighSurrogate() ? shown - 1 : shown;
+    return text.first(cut) + u'…';
+}
+
 } // namespace
+
+std::optional<QString> CheckCopiedHoldings(const QList<FieldAssignment> &fields)
+{
+    // The holding fields go North, West, East, South, four suits each.
+    static constexpr Seat fieldSeats[] = { Seat::North, Seat::West, Seat::East, Seat::South };
+    for (const FieldAssignment &field : fields) {
+        const int holding = field.edit - DealFields::First;
+        if (holding < 0 || holding >= 16 || isCards(field.text))
+            continue;
+        return u"%1 %2 '%3'"_s.arg(
+            SeatName(fieldSeats[holding / 4]), SuitSigns.sliced(holding % 4, 1), quotedPart(field.text));
+    }
+    return std::nullopt;
+}
 
 std::optional<QString> CheckDeal(ForeignDeal &deal)
 {

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "deal/dealfields.h"
 #include "deal/foreigndeal.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -19,5 +22,12 @@ namespace vedholt::deal {
 // Returns the first failure as one Danish sentence without a full stop, such as "Nord har 12 kort",
 // "♠E står to gange" or "ukendt kort 'X' hos Vest"; nothing when the deal can be used.
 std::optional<QString> CheckDeal(ForeignDeal &deal);
+
+// Checks what a deal copied as text would write into the holding fields Edit17 .. Edit32: each holds
+// cards only (E K D B or A K Q J, T or 10, 9 to 2, x for a small card, in any case, blanks between
+// them), or "-", or nothing. Returns the first other one as the seat, the suit sign and the text, such
+// as "Nord ♠ 'D VENLIG HILSEN'" (a text of more than 60 characters cut there and ended by "…"); nothing
+// when every holding is cards.
+std::optional<QString> CheckCopiedHoldings(const QList<FieldAssignment> &fields);
 
 } // namespace vedholt::deal

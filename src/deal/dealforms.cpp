@@ -6,6 +6,7 @@
 #include "deal/auction.h"
 #include "deal/clipboarddeal.h"
 #include "deal/dealcheck.h"
+#include "deal/dealstring.h"
 #include "deal/handviewer.h"
 #include "deal/lin.h"
 #include "deal/pbn.h"
@@ -14,24 +15,28 @@ using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
 
-namespace {
-
-FormReading readForm(QStringView text, std::optional<int> board)
+FormReading ReadDealForm(QStringView text, std::optional<int> board)
 {
     if (FormReading address = ReadHandViewerAddress(text); address.recognised())
         return address;
     if (FormReading pbn = ReadPbn(text, board); pbn.recognised())
         return pbn;
-    return ReadLin(text);
+    if (FormReading lin = ReadLin(text, board); lin.recognised())
+        return lin;
+    return ReadBareDealString(text);
 }
-
-} // namespace
 
 ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board)
 {
-    FormReading reading = readForm(text, board);
-    if (!reading.recognised())
-        return { ParseClipboardDeal(text), std::nullopt, std::nullopt, std::nullopt };
+    FormReading reading = ReadDealForm(text, board);
+    if (!reading.recognised()) {
+        // Any other text is read line by line, as a deal copied as text, if its holdings are cards.
+        QList<FieldAssignment> fields = ParseClipboardDeal(text);
+        if (auto garbage = CheckCopiedHoldings(fields))
+            return { {}, u"Teksten på clipboardet er ikke et spil: "_s + *garbage, std::nullopt,
+                std::nullopt };
+        return { std::move(fields), std::nullopt, std::nullopt, std::nullopt };
+    }
     if (reading.deal) {
         if (auto failure = CheckDeal(*reading.deal))
             reading.message = *failure;

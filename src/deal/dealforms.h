@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/dealfields.h"
+#include "deal/foreigndeal.h"
 
 #include <QList>
 #include <QString>
@@ -25,13 +26,20 @@ struct ClipboardDealReading
 };
 
 // Reads the clipboard's text as the first of these forms whose mark it carries: a hand viewer's web
-// address, a portable bridge notation text ([Deal "..."]), a play record string (md|). A deal in one
-// of them is checked (CheckDeal) and gives only the fields it has a value for; a failed check or a
-// deal that cannot be read gives "Spillet på clipboardet kan ikke bruges: " and the reason. Any other
-// text, and a text whose mark stands in it without the form around it, is a deal copied as text
-// (ParseClipboardDeal). `board` is the board number the user has typed, which picks one game of
-// several.
+// address, a portable bridge notation text ([Deal "..."]), a play record string (md|), a deal string
+// alone (ReadBareDealString); PBN text and addresses copied from a web page's source, with "&quot;"
+// and the like for their characters, are read as the text the page shows. A deal in one of them is checked
+// (CheckDeal) and gives only the fields it has a value for, the pairs' names emptied when it names no player;
+// a failed check or a deal that cannot be read gives "Spillet på clipboardet kan ikke bruges: " and the
+// reason. Any other text, and a text whose mark stands in it without the form around it, is a deal
+// copied as text (ParseClipboardDeal), unless a holding it would fill holds anything but cards: then
+// "Teksten på clipboardet er ikke et spil: " and the seat, suit and text (CheckCopiedHoldings), and no
+// field. `board` is the board number the user has typed, which picks one game of several.
 ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board);
+
+// The reading of the first form whose mark the text carries, not yet checked; not recognised when the
+// text is in none of them.
+FormReading ReadDealForm(QStringView text, std::optional<int> board);
 
 enum class DealForm { Pbn, Lin, HandViewer };
 

@@ -267,10 +267,12 @@ QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal)
     if (!deal.event.isEmpty())
         fields.append({ 34, deal.event });
     const QString northSouth = pairNames(deal.name(Seat::North), deal.name(Seat::South));
-    if (!northSouth.isEmpty())
-        fields.append({ 35, northSouth });
     const QString eastWest = pairNames(deal.name(Seat::East), deal.name(Seat::West));
-    if (!eastWest.isEmpty())
+    // Names belong to the deal: a deal that names nobody leaves no earlier deal's players beside it.
+    const bool named = !northSouth.isEmpty() || !eastWest.isEmpty();
+    if (!northSouth.isEmpty() || !named)
+        fields.append({ 35, northSouth });
+    if (!eastWest.isEmpty() || !named)
         fields.append({ 36, eastWest });
     return fields;
 }

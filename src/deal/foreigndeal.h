@@ -88,7 +88,7 @@ void AppendRanks(QString &suit, QStringView ranks);
 // 16-board cycle), the holdings of each known hand in Danish letters, falling, a void as "-", and
 // empty ones for an unknown hand, the
 // date Edit33, the event Edit34 and the pairs' names Edit35 "North - South" and Edit36 "East - West"
-// (a lone known name on its own).
+// (a lone known name on its own); a deal without any name empties both.
 QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal);
 
 // The deal the fields hold, for writing it out in a file form. Holdings may use the Danish letters

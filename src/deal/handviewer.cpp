@@ -6,6 +6,7 @@
 #include "deal/auction.h"
 
 #include "deal/lin.h"
+#include "deal/pagesource.h"
 #include "text/strings.h"
 
 #include <QByteArray>
@@ -54,14 +55,18 @@ QString percentDecoded(QStringView value)
 // The query's parameters, the first of each name; nothing when the text is no web address.
 std::optional<QHash<QString, QString>> queryOf(QStringView text)
 {
-    const QStringView address = text::TrimmedView(text);
+    QStringView address = text::TrimmedView(text);
     if (!address.startsWith(u"http://", Qt::CaseInsensitive)
         && !address.startsWith(u"https://", Qt::CaseInsensitive))
         return std::nullopt;
-    for (const QChar c : address) {
-        if (c.isSpace())
-            return std::nullopt;
-    }
+    // An address copied from a page's source has "&amp;" between its parameters.
+    const std::optional<QString> shown = WithoutHtmlEntities(address);
+    if (shown)
+        address = *shown;
+    // Blanks stand raw in the values of addresses copied from a page's source ("nn=Ann Lee"): they
+    // read as the "%20" they stand for. A line break ends the address.
+    if (address.contains(u'\n') || address.contains(u'\r'))
+        return std::nullopt;
     const qsizetype question = address.indexOf(u'?');
     if (question < 0)
         return std::nullopt;
@@ -86,7 +91,7 @@ FormReading ReadHandViewerAddress(QStringView text)
     if (!parameters)
         return {};
     if (parameters->contains(u"lin"_s))
-        return ReadLin(parameters->value(u"lin"_s));
+        return ReadLin(parameters->value(u"lin"_s), std::nullopt);
     int hands = 0;
     for (const QChar seat : SeatLetters)
         hands += parameters->contains(QString(seat)) ? 1 : 0;

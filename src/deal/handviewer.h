@@ -11,12 +11,12 @@
 namespace vedholt::deal {
 
 // A hand viewer's web address: the whole text, blanks around it aside, is one http or https address
-// with a query. Its mark is a query that holds a play record string in "lin" (percent-decoded and
-// read as that form) or at least two of the hands "n", "e", "s", "w"; any other address is not this
-// form. Each hand is suit letters followed by their ranks ("sakqhjt9d8765c432"), an empty one
-// unknown; "d" is the dealer (n, e, s, w), "v" the vulnerability by its first letter (n NS, e EW, b
-// both, anything else none), "b" the board, "nn", "en", "sn", "wn" the names. Values are
-// percent-decoded, "+" being a blank; a "%" that starts no escape stays as it is.
+// with a query, on one line; blanks within it are read as the "%20" a browser would send. Its mark is a query
+// that holds a play record string in "lin" (percent-decoded and read as that form) or at least two of the
+// hands "n", "e", "s", "w"; any other address is not this form. Each hand is suit letters followed by their
+// ranks ("sakqhjt9d8765c432"), an empty one unknown; "d" is the dealer (n, e, s, w), "v" the vulnerability by
+// its first letter (n NS, e EW, b both, anything else none), "b" the board, "nn", "en", "sn", "wn" the names.
+// Values are percent-decoded, "+" being a blank; a "%" that starts no escape stays as it is.
 FormReading ReadHandViewerAddress(QStringView text);
 
 // The query that shows the deal: "?n=...&e=...&s=...&w=...&d=...&v=...&b=...&nn=...", every hand

@@ -4,10 +4,11 @@
 #include "deal/lin.h"
 
 #include "deal/auction.h"
-
+#include "deal/filegames.h"
 #include "text/strings.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -18,106 +19,267 @@ namespace {
 // The hands of md| in the order the string lists them.
 constexpr std::array<Seat, 4> LinOrder { Seat::South, Seat::West, Seat::North, Seat::East };
 
-enum Key { Md, Sv, Ah, Pn, KeyCount };
-
-// The first value of each key, found in one pass over the bars of the text.
-// A value without its closing bar runs to the end of the text.
-struct Value
+// One key|value| pair of a record; a value without its closing bar runs to the end of the text.
+struct Pair
 {
-    QStringView text;
+    const QChar *start = nullptr; // where the pair stands in the text, blanks before its key included
+    QStringView key;
+    QStringView value;
     bool closed = true;
 };
 
-std::array<std::optional<Value>, KeyCount> firstValues(QStringView text)
+// The pairs of a record in order, each character read once. The record begins at its first key: two
+// letters before a bar that begin the text or follow a character that is no letter or digit (so
+// "cmd|" is no key, and a record is found after "lin=" in a web address or after words); from there
+// keys and values alternate, line breaks between the pairs passed over.
+class PairReader
 {
-    static constexpr QStringView keys[KeyCount] = { u"md", u"sv", u"ah", u"pn" };
-    std::array<std::optional<Value>, KeyCount> values;
-    int found = 0;
-    qsizetype bar = text.indexOf(u'|');
-    while (bar >= 0 && found < KeyCount) {
-        const qsizetype next = text.indexOf(u'|', bar + 1);
-        if (bar >= 2 && (bar == 2 || !text[bar - 3].isLetterOrNumber())) {
-            const QStringView key = text.sliced(bar - 2, 2);
-            for (int k = 0; k < KeyCount; ++k) {
-                if (!values[k] && key.compare(keys[k], Qt::CaseInsensitive) == 0) {
-                    values[k] = next < 0 ? Value { text.sliced(bar + 1), false }
-                                         : Value { text.sliced(bar + 1, next - bar - 1) };
-                    ++found;
-                }
-            }
+public:
+    explicit PairReader(QStringView text)
+        : m_text(text)
+        , m_at(firstKey(text))
+    { }
+
+    std::optional<Pair> next()
+    {
+        if (m_at < 0)
+            return std::nullopt;
+        const qsizetype keyEnd = m_text.indexOf(u'|', m_at);
+        if (keyEnd < 0) {
+            m_at = -1;
+            return std::nullopt;
         }
-        bar = next;
+        Pair pair;
+        pair.start = m_text.data() + m_at;
+        pair.key = text::TrimmedView(m_text.sliced(m_at, keyEnd - m_at));
+        const qsizetype valueEnd = m_text.indexOf(u'|', keyEnd + 1);
+        if (valueEnd < 0) {
+            pair.value = m_text.sliced(keyEnd + 1);
+            pair.closed = false;
+            m_at = -1;
+        } else {
+            pair.value = m_text.sliced(keyEnd + 1, valueEnd - keyEnd - 1);
+            m_at = valueEnd + 1;
+        }
+        return pair;
     }
-    return values;
+
+private:
+    static qsizetype firstKey(QStringView text)
+    {
+        for (qsizetype bar = text.indexOf(u'|'); bar >= 0; bar = text.indexOf(u'|', bar + 1)) {
+            if (bar >= 2 && text[bar - 2].isLetter() && text[bar - 1].isLetter()
+                && (bar == 2 || !text[bar - 3].isLetterOrNumber()))
+                return bar - 2;
+        }
+        return -1;
+    }
+
+    QStringView m_text;
+    qsizetype m_at;
+};
+
+// key is two lower-case letters; the record may write them in either case.
+bool isKey(const Pair &pair, QStringView key)
+{
+    return pair.key.size() == 2 && (pair.key[0].unicode() | 0x20) == key[0].unicode()
+        && (pair.key[1].unicode() | 0x20) == key[1].unicode();
 }
+
+// One board of a record, with the first value of each key the deal page reads. A record of several
+// boards starts each with "qx|" (o1 open room, c1 closed room) or simply gives the next md|; a key
+// that the board already has (md, sv, ah) begins the next board too.
+struct Board
+{
+    std::optional<Pair> md, sv, ah, qx;
+    std::optional<QStringView> names; // the pn| in force when the deal came
+    QStringView event; // the first field of the record's vg|
+    QStringView text; // the board's own pairs as written, for a PairReader of its own
+};
+
+class BoardReader
+{
+public:
+    explicit BoardReader(QStringView text)
+        : m_pairs(text)
+    { }
+
+    // The next board, or nothing at the end of the record.
+    std::optional<Board> next()
+    {
+        Board board;
+        bool any = false;
+        const QChar *start = nullptr;
+        const QChar *end = nullptr;
+        while (
+            std::optional<Pair> pair = m_pending ? std::exchange(m_pending, std::nullopt) : m_pairs.next()) {
+            std::optional<Pair> *slot = nullptr;
+            if (isKey(*pair, u"qx")) {
+                if (board.md || board.qx) {
+                    m_pending = pair;
+                    break;
+                }
+                slot = &board.qx;
+            } else if (isKey(*pair, u"md")) {
+                slot = &board.md;
+            } else if (isKey(*pair, u"sv")) {
+                slot = &board.sv;
+            } else if (isKey(*pair, u"ah")) {
+                slot = &board.ah;
+            } else if (isKey(*pair, u"pn")) {
+                m_names = pair->value;
+                if (board.md && !board.names)
+                    board.names = m_names;
+            } else if (isKey(*pair, u"vg") && !m_event) {
+                const qsizetype comma = pair->value.indexOf(u',');
+                m_event = comma < 0 ? pair->value : pair->value.first(comma);
+            }
+            if (slot && *slot) {
+                m_pending = pair;
+                break;
+            }
+            if (slot) {
+                *slot = pair;
+                if (slot == &board.md)
+                    board.names = m_names;
+            }
+            if (!any)
+                start = pair->start;
+            end = pair->value.data() + pair->value.size();
+            any = true;
+        }
+        if (!any)
+            return std::nullopt;
+        board.event = m_event.value_or(QStringView());
+        board.text = QStringView(start, end);
+        return board;
+    }
+
+private:
+    PairReader m_pairs;
+    std::optional<Pair> m_pending;
+    std::optional<QStringView> m_names;
+    std::optional<QStringView> m_event;
+};
 
 bool isSuitLetter(QChar c)
 {
     return QStringView(u"SHDC").contains(c.toUpper());
 }
 
-std::optional<int> boardOf(QStringView value)
+// The hands of md| when its value is a deal in that form: an optional dealer digit, then at most
+// four hands apart by commas (a fifth, empty one after a closing comma passed over).
+std::optional<QList<QStringView>> dealHands(const Pair &md)
 {
-    QStringView number = text::TrimmedView(value);
-    if (number.startsWith(u"Board", Qt::CaseInsensitive))
-        number = text::TrimmedView(number.sliced(5));
-    if (number.isEmpty())
-        return std::nullopt;
-    return text::TryStrToInt(number);
-}
-
-} // namespace
-
-FormReading ReadLin(QStringView text)
-{
-    const auto values = firstValues(text);
-    if (!values[Md])
-        return {};
+    const QStringView value = text::TrimmedView(md.value);
     // A deal string never runs to the end of the text or over a line break.
-    const QStringView md = text::TrimmedView(values[Md]->text);
-    if (!values[Md]->closed || md.isEmpty() || md.contains(u'\n') || md.contains(u'\r'))
-        return {};
-    ForeignDeal deal;
-    qsizetype handsStart = 0;
-    if (md[0] >= u'1' && md[0] <= u'4') {
-        static constexpr Seat dealers[] = { Seat::South, Seat::West, Seat::North, Seat::East };
-        deal.dealer = dealers[md[0].unicode() - u'1'];
-        handsStart = 1;
-    } else if (!isSuitLetter(md[0])) {
-        return {};
-    }
-    QList<QStringView> hands = md.sliced(handsStart).split(u',');
+    if (!md.closed || value.isEmpty() || value.contains(u'\n') || value.contains(u'\r'))
+        return std::nullopt;
+    const bool dealerDigit = value[0] >= u'1' && value[0] <= u'4';
+    if (!dealerDigit && !isSuitLetter(value[0]) && value[0] != u',')
+        return std::nullopt;
+    QList<QStringView> hands = value.sliced(dealerDigit ? 1 : 0).split(u',');
     if (hands.size() == 5 && text::TrimmedView(hands.back()).isEmpty())
         hands.removeLast();
     if (hands.size() > 4)
-        return {};
+        return std::nullopt;
+    return hands;
+}
+
+// The number that begins a text, words before it aside ("Board 14 Open" gives 14, "o12" 12).
+std::optional<int> leadingNumber(QStringView value)
+{
+    QStringView rest = text::TrimmedView(value);
+    qsizetype start = 0;
+    while (start < rest.size() && !rest[start].isDigit())
+        ++start;
+    qsizetype end = start;
+    while (end < rest.size() && rest[end].isDigit())
+        ++end;
+    if (end == start)
+        return std::nullopt;
+    return text::TryStrToInt(rest.sliced(start, end - start));
+}
+
+std::optional<int> boardOf(const Board &board)
+{
+    if (board.ah) {
+        QStringView number = text::TrimmedView(board.ah->value);
+        if (number.startsWith(u"Board", Qt::CaseInsensitive))
+            number = text::TrimmedView(number.sliced(5));
+        if (!number.isEmpty() && number[0].isDigit())
+            return leadingNumber(number);
+    }
+    if (board.qx)
+        return leadingNumber(board.qx->value);
+    return std::nullopt;
+}
+
+// Every value of the board is at hand here (board.md, board.sv, board.ah, board.qx, board.names).
+FormReading dealOf(const Board &board)
+{
+    ForeignDeal deal;
+    const QStringView md = text::TrimmedView(board.md->value);
+    if (md[0] >= u'1' && md[0] <= u'4') {
+        static constexpr Seat dealers[] = { Seat::South, Seat::West, Seat::North, Seat::East };
+        deal.dealer = dealers[md[0].unicode() - u'1'];
+    }
+    const QList<QStringView> hands = *dealHands(*board.md);
     for (qsizetype i = 0; i < hands.size(); ++i) {
         if (!text::TrimmedView(hands[i]).isEmpty())
             deal.hand(LinOrder[static_cast<std::size_t>(i)]) = ReadSuitLetterHand(hands[i]);
     }
-    if (values[Sv] && !values[Sv]->text.isEmpty()) {
+    if (board.sv && !board.sv->value.isEmpty()) {
         // "o" and "0" are the none of play records; any other letter is no vulnerability at all
-        const QChar code = values[Sv]->text.front().toLower();
+        const QChar code = board.sv->value.front().toLower();
         if (code == u'o' || code == u'0')
             deal.vulnerable = Vulnerability::None;
         else
             deal.vulnerable = VulnerabilityByLetter(code);
     }
-    if (values[Ah])
-        deal.board = boardOf(values[Ah]->text);
-    if (values[Pn]) {
-        const QList<QStringView> names = values[Pn]->text.split(u',');
+    deal.board = boardOf(board);
+    if (board.names) {
+        QList<QStringView> names = board.names->split(u',');
+        // A match record names both rooms' players: the closed room's four come after the open room's.
+        if (names.size() >= 8 && board.qx && board.qx->value.startsWith(u'c', Qt::CaseInsensitive))
+            names = names.sliced(4);
         for (qsizetype i = 0; i < names.size() && i < 4; ++i) {
             const QString name = text::Trim(names[i]);
             if (name != u"?")
                 deal.name(LinOrder[static_cast<std::size_t>(i)]) = name;
         }
     }
-    deal.auction = LinAuction(text);
-    deal.lead = LinLead(text);
+    deal.event = text::Trim(board.event);
+    // the calls and the lead of this board only, not those of the record's other boards
+    deal.auction = LinAuction(board.text);
+    deal.lead = LinLead(board.text);
     FormReading reading;
     reading.deal = std::move(deal);
     return reading;
+}
+
+} // namespace
+
+FormReading ReadLin(QStringView text, std::optional<int> board)
+{
+    BoardReader reader(text);
+    // The first md| decides whether the text is a record at all; a later board whose md| is no deal
+    // holds no deal.
+    bool firstDeal = true;
+    const auto nextDeal = [&]() -> std::optional<Board> {
+        while (std::optional<Board> found = reader.next()) {
+            if (!found->md)
+                continue;
+            const bool shaped = dealHands(*found->md).has_value();
+            if (firstDeal && !shaped)
+                return std::nullopt;
+            firstDeal = false;
+            if (shaped)
+                return found;
+        }
+        return std::nullopt;
+    };
+    return PickGame(board, nextDeal, boardOf, dealOf);
 }
 
 QString WriteLin(const ForeignDeal &deal)

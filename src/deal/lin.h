@@ -8,22 +8,28 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace vedholt::deal {
 
-// A play record string of key|value| pairs, marked by its deal key "md|". A key is two letters that
-// begin the text or follow a character that is no letter or digit ("|", a blank, "="), so "cmd|" is
-// no key; the first "md", "sv", "ah" and "pn" count, each value running to the next "|".
+// A play record string of key|value| pairs, marked by its deal key "md|". The record begins at its
+// first key: two letters that begin the text or follow a character that is no letter or digit ("|",
+// a blank, "="), so "cmd|" is no key; from there keys and values alternate.
 //
 // md|<dealer><South>,<West>,<North>,<East>|: the dealer digit 1 South, 2 West, 3 North, 4 East (it
 // may be left out), each hand suit letters S H D C followed by their ranks; a hand left empty, or a
 // fourth hand left out, is unknown. sv| the vulnerability (o or 0 none, n NS, e EW, b both); ah|Board
-// N| the board; pn|South,West,North,East| the names.
+// N| the board (any words after the number); pn|South,West,North,East| the names (a match record's
+// eight names give the closed room's four to its qx|c boards); vg| the event, its first field.
 //
-// A text whose "md|" value is no deal in that form (no closing "|", a first character that is neither
-// dealer digit nor suit letter, more than four hands) is not read as this form, so that ordinary text
-// with "md|" in it is read as a deal copied as text. The text is read once; the search stops when all
-// four keys are found.
-FormReading ReadLin(QStringView text);
+// A record of several boards (qx|o1|, qx|c1|, or several md|) is a file of games: the board is picked
+// by PickGame, its number from ah| or, without it, from qx| ("o12", "c12").
+//
+// A text whose first "md|" value is no deal in that form (no closing "|", a first character that is
+// neither dealer digit, suit letter nor comma, more than four hands) is not read as this form, so that
+// ordinary text with "md|" in it is read as a deal copied as text. The text is read once, up to the
+// board taken.
+FormReading ReadLin(QStringView text, std::optional<int> board);
 
 // The deal as pn|...|md|...|sv|...|ah|Board N|, each pair only when the deal gives its value; the
 // names only when one is known; md with all four hands, an unknown one empty.

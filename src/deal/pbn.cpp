@@ -4,25 +4,18 @@
 #include "deal/pbn.h"
 
 #include "deal/auction.h"
-
+#include "deal/dealstring.h"
+#include "deal/filegames.h"
+#include "deal/pagesource.h"
 #include "text/strings.h"
+
+#include <QStringMatcher>
 
 using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
 
 namespace {
-
-// The tags of one game that the deal page has a use for, as written (escapes undone).
-struct Game
-{
-    bool hasTags = false;
-    QString deal, event, date, board, dealer, vulnerable;
-    std::array<QString, 4> names; // by Seat
-    // The Auction and Play sections: the tag's value and the text up to the next tag.
-    QString auctionSeat, play, contract;
-    QStringView auctionSection, playSection;
-};
 
 bool isLineBreak(QChar c)
 {
@@ -34,28 +27,76 @@ bool isTagNameCharacter(QChar c)
     return c.isLetterOrNumber() || c == u'_';
 }
 
-bool unknownValue(const QString &value)
+// A tag value as it stands between its quotes, blanks around it dropped; escapes are undone only
+// when the value is used.
+struct TagValue
 {
-    return value.isEmpty() || value == u"?";
-}
+    QStringView raw;
+    bool escaped = false;
 
-std::optional<Seat> seatOf(QChar letter)
-{
-    switch (letter.toUpper().unicode()) {
-    case u'N':
-        return Seat::North;
-    case u'E':
-        return Seat::East;
-    case u'S':
-        return Seat::South;
-    case u'W':
-        return Seat::West;
-    default:
-        return std::nullopt;
+    QString text() const
+    {
+        if (!escaped)
+            return raw.toString();
+        QString value;
+        for (qsizetype i = 0; i < raw.size(); ++i)
+            value += (raw[i] == u'\\' && i + 1 < raw.size()) ? raw[++i] : raw[i];
+        return value;
     }
-}
+};
 
-// Reads the games of a text one by one, each character once.
+// One tag pair of a game and the section after it (an auction's calls, say), raw as written: the
+// text from the closing "]" up to the next tag or the game's end.
+struct Tag
+{
+    QStringView name;
+    TagValue value;
+    QStringView section;
+};
+
+// The tags the deal page shows that a game may take over from earlier games.
+enum Inherited { Event, Date, Board, North, East, South, West, InheritedCount };
+constexpr QStringView InheritedNames[InheritedCount]
+    = { u"Event", u"Date", u"Board", u"North", u"East", u"South", u"West" };
+
+// One game: its tags in order, a tag that already occurred in the game left out.
+struct Game
+{
+    QList<Tag> tags;
+    // The values of the inherited tags once "#" and "##" are resolved; nothing where the game has none.
+    std::array<std::optional<TagValue>, InheritedCount> inherited;
+
+    const Tag *tag(QStringView name) const
+    {
+        for (const Tag &tag : tags) {
+            if (tag.name == name)
+                return &tag;
+        }
+        return nullptr;
+    }
+    QString value(QStringView name) const
+    {
+        const Tag *found = tag(name);
+        return found ? found->value.text() : QString();
+    }
+    QString value(Inherited name) const { return inherited[name] ? inherited[name]->text() : QString(); }
+    // The raw section after the tag, for the tags whose data follow them (Auction, Play).
+    QStringView section(QStringView name) const
+    {
+        const Tag *found = tag(name);
+        return found ? found->section : QStringView();
+    }
+    bool hasDeal() const { return !unknownValue(value(u"Deal")); }
+
+    static bool unknownValue(const QString &value)
+    {
+        // "#" on the tags that take nothing over from an earlier game is no value either.
+        return value.isEmpty() || value == u"?" || value == u"#";
+    }
+};
+
+// Reads the games of a text one by one, each character once. Games are apart by lines that are
+// empty or hold only blanks, except inside a comment; a "%" line or a comment does not end a game.
 class Scanner
 {
 public:
@@ -71,39 +112,32 @@ public:
         while (m_at < m_text.size()) {
             const QChar c = m_text[m_at];
             if (isLineBreak(c)) {
+                if (!lineHasContent && !game.tags.isEmpty())
+                    return finished(std::move(game), m_at);
                 m_at += (c == u'\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\n') ? 2 : 1;
-                if (!lineHasContent && game.hasTags) {
-                    endSection();
-                    return game;
-                }
                 lineHasContent = false;
-                continue;
-            }
-            if (c == u'%' && !lineHasContent) {
-                skipToLineEnd();
-                continue;
-            }
-            if (c == u';') {
-                skipToLineEnd();
                 continue;
             }
             if (c.isSpace()) {
                 ++m_at;
                 continue;
             }
+            const bool lineStart = !lineHasContent;
             lineHasContent = true;
-            if (c == u'{') {
+            if ((c == u'%' && lineStart) || c == u';') {
+                skipToLineEnd();
+            } else if (c == u'{') {
                 const qsizetype close = m_text.indexOf(u'}', m_at);
                 m_at = close < 0 ? m_text.size() : close + 1;
             } else if (c == u'[') {
-                readTag(game);
+                if (!readTag(game))
+                    return finished(std::move(game), m_at);
             } else {
                 ++m_at;
             }
         }
-        endSection();
-        if (game.hasTags)
-            return game;
+        if (!game.tags.isEmpty())
+            return finished(std::move(game), m_at);
         return std::nullopt;
     }
 
@@ -120,18 +154,13 @@ private:
             ++m_at;
     }
 
-    // [Name "value"] on one line; anything else from the "[" on is passed over up to the line's end.
-    // A section runs from its tag to the next tag or the game's end.
-    void endSection()
+    // [Name "value"] on one line, blanks allowed around the name and the value; anything else from
+    // the "[" on is passed over up to the line's end. False, with the "[" not read, when the tag
+    // starts the next game: some programs write games without the empty line between them, so once
+    // a game has its deal, an Event or Board tag it already has begins another.
+    bool readTag(Game &game)
     {
-        if (m_section)
-            *m_section = m_text.sliced(m_sectionStart, m_at - m_sectionStart);
-        m_section = nullptr;
-    }
-
-    void readTag(Game &game)
-    {
-        endSection();
+        const qsizetype bracket = m_at;
         ++m_at; // "["
         skipBlanks();
         const qsizetype nameStart = m_at;
@@ -139,8 +168,10 @@ private:
             ++m_at;
         const QStringView name = m_text.sliced(nameStart, m_at - nameStart);
         skipBlanks();
-        if (name.isEmpty() || m_at >= m_text.size() || m_text[m_at] != u'"')
-            return skipToLineEnd();
+        if (name.isEmpty() || m_at >= m_text.size() || m_text[m_at] != u'"') {
+            skipToLineEnd();
+            return true;
+        }
         ++m_at;
         const qsizetype valueStart = m_at;
         bool closed = false;
@@ -158,66 +189,86 @@ private:
         }
         const QStringView raw = m_text.sliced(valueStart, m_at - valueStart - (closed ? 1 : 0));
         skipBlanks();
-        if (!closed || m_at >= m_text.size() || m_text[m_at] != u']')
-            return skipToLineEnd();
+        if (!closed || m_at >= m_text.size() || m_text[m_at] != u']') {
+            skipToLineEnd();
+            return true;
+        }
+        const bool repeated = game.tag(name) != nullptr;
+        if (repeated && (name == u"Event" || name == u"Board") && game.hasDeal()) {
+            m_at = bracket;
+            return false;
+        }
         ++m_at;
-        game.hasTags = true;
-        // Only the tags the deal page uses are copied out; a result file has many more.
-        if (QString *value = slot(game, name))
-            *value = text::Trim(escapes ? unescaped(raw) : raw);
-        if (name == u"Auction" || name == u"Play") {
-            m_section = name == u"Auction" ? &game.auctionSection : &game.playSection;
-            m_sectionStart = m_at;
-        }
+        endSection(game, bracket);
+        // A tag that already occurred in the game is ignored, so a second Deal never moves the hands.
+        if (!repeated)
+            game.tags.append({ name, { text::TrimmedView(raw), escapes }, m_text.sliced(m_at, 0) });
+        else
+            m_sectionOpen = false;
+        return true;
     }
 
-    static QString unescaped(QStringView raw)
+    void endSection(Game &game, qsizetype end)
     {
-        QString value;
-        for (qsizetype i = 0; i < raw.size(); ++i)
-            value += (raw[i] == u'\\' && i + 1 < raw.size()) ? raw[++i] : raw[i];
-        return value;
+        if (m_sectionOpen && !game.tags.isEmpty()) {
+            QStringView &section = game.tags.back().section;
+            const qsizetype start = section.data() - m_text.data();
+            section = m_text.sliced(start, end - start);
+        }
+        m_sectionOpen = true;
     }
 
-    static QString *slot(Game &game, QStringView name)
+    Game finished(Game game, qsizetype end)
     {
-        if (name == u"Deal")
-            return &game.deal;
-        if (name == u"Event")
-            return &game.event;
-        if (name == u"Date")
-            return &game.date;
-        if (name == u"Board")
-            return &game.board;
-        if (name == u"Dealer")
-            return &game.dealer;
-        if (name == u"Vulnerable")
-            return &game.vulnerable;
-        if (name == u"Auction")
-            return &game.auctionSeat;
-        if (name == u"Play")
-            return &game.play;
-        if (name == u"Contract")
-            return &game.contract;
-        static constexpr QStringView seats[] = { u"North", u"East", u"South", u"West" };
-        for (std::size_t seat = 0; seat < 4; ++seat) {
-            if (name == seats[seat])
-                return &game.names[seat];
+        endSection(game, end);
+        m_sectionOpen = false;
+        inherit(game);
+        return game;
+    }
+
+    // "#" takes the value of the same tag in the nearest earlier game that has one; "##value" is the
+    // value of this game and of every later one, until a game gives a value of its own, which then
+    // stands for the later games in its place.
+    void inherit(Game &game)
+    {
+        for (int i = 0; i < InheritedCount; ++i) {
+            std::optional<TagValue> value;
+            if (const Tag *own = game.tag(InheritedNames[i])) {
+                if (own->value.raw == u"#") {
+                    value = m_last[i].value_or(TagValue {});
+                } else if (own->value.raw.startsWith(u"##")) {
+                    value = TagValue { own->value.raw.sliced(2), own->value.escaped };
+                    m_standing[i] = value;
+                } else {
+                    value = own->value;
+                    if (m_standing[i])
+                        m_standing[i] = value;
+                }
+            } else {
+                value = m_standing[i];
+            }
+            if (value)
+                m_last[i] = value;
+            game.inherited[i] = value;
         }
-        return nullptr;
     }
 
     QStringView m_text;
     qsizetype m_at = 0;
-    QStringView *m_section = nullptr;
-    qsizetype m_sectionStart = 0;
+    bool m_sectionOpen = false;
+    std::array<std::optional<TagValue>, InheritedCount> m_standing, m_last;
 };
+
+// A text tag's value for the deal page: "?" is unknown, and "-" is what some programs write for
+// "nobody" in the players' and the event's tags.
+QString shownText(const QString &value)
+{
+    return value == u"?" || value == u"-" ? QString() : value;
+}
 
 std::optional<int> boardOf(const Game &game)
 {
-    if (unknownValue(game.board))
-        return std::nullopt;
-    return text::TryStrToInt(game.board);
+    return text::TryStrToInt(game.value(Board));
 }
 
 // "2026.11.21" as "21.11.2026"; nothing when a digit is unknown or the value has another form.
@@ -246,46 +297,26 @@ std::optional<Vulnerability> vulnerabilityOf(const QString &value)
     return std::nullopt;
 }
 
+// Every tag of the game is at hand here (game.tag, game.value, game.section).
 FormReading dealOf(const Game &game)
 {
-    FormReading reading;
-    const QString &value = game.deal;
-    const std::optional<Seat> first = value.size() >= 2 && value[1] == u':' ? seatOf(value[0]) : std::nullopt;
-    QString handsText = value.sliced(first ? 2 : 0);
-    handsText.replace(u'\t', u' '); // hands apart by any blanks
-    const QStringList hands = handsText.split(u' ', Qt::SkipEmptyParts);
-    if (!first || hands.size() != 4) {
-        reading.message = u"PBN-spillets Deal-tag kan ikke læses"_s;
+    FormReading reading = ReadDealString(game.value(u"Deal"));
+    if (!reading.deal)
         return reading;
-    }
-    ForeignDeal deal;
-    for (qsizetype i = 0; i < 4; ++i) {
-        const Seat seat = Seats[(static_cast<std::size_t>(*first) + static_cast<std::size_t>(i)) % 4];
-        if (hands[i] == u"-")
-            continue;
-        const QStringList suits = hands[i].split(u'.');
-        if (suits.size() != 4) {
-            reading.message = u"hånden hos %1 har ikke fire farver"_s.arg(SeatName(seat));
-            return reading;
-        }
-        Hand hand;
-        for (int suit = 0; suit < 4; ++suit)
-            AppendRanks(hand.suits[suit], suits[suit]);
-        deal.hand(seat) = hand;
-    }
+    ForeignDeal &deal = *reading.deal;
     deal.board = boardOf(game);
-    if (!game.dealer.isEmpty())
-        deal.dealer = seatOf(game.dealer[0]);
-    if (!unknownValue(game.auctionSeat))
-        deal.auction = PbnAuction(game.auctionSection);
-    if (!game.play.isEmpty())
-        deal.lead = PbnLead(game.playSection);
-    deal.vulnerable = vulnerabilityOf(game.vulnerable);
-    deal.date = dateOf(game.date);
-    deal.event = unknownValue(game.event) ? QString() : game.event;
-    for (std::size_t seat = 0; seat < 4; ++seat)
-        deal.names[seat] = unknownValue(game.names[seat]) ? QString() : game.names[seat];
-    reading.deal = std::move(deal);
+    if (const QString dealer = game.value(u"Dealer"); !dealer.isEmpty())
+        deal.dealer = SeatByLetter(dealer[0]);
+    // The calls follow the Auction tag (its value the dealer), the cards the Play tag (the leader).
+    if (!Game::unknownValue(game.value(u"Auction")))
+        deal.auction = PbnAuction(game.section(u"Auction"));
+    if (!game.value(u"Play").isEmpty())
+        deal.lead = PbnLead(game.section(u"Play"));
+    deal.vulnerable = vulnerabilityOf(game.value(u"Vulnerable"));
+    deal.date = dateOf(game.value(Date));
+    deal.event = shownText(game.value(Event));
+    for (const Seat seat : Seats)
+        deal.name(seat) = shownText(game.value(static_cast<Inherited>(North + static_cast<int>(seat))));
     return reading;
 }
 
@@ -319,32 +350,39 @@ QString pbnHand(const std::optional<Hand> &hand)
     return suits.join(u'.');
 }
 
+// Whether the name of a Deal tag stands anywhere: a quick look that spares the reading of a text that
+// cannot be this form. The matcher skips ahead by the name's length where a plain search of so short
+// a word looks at every character.
+bool mayHoldDealTag(QStringView text)
+{
+    static const QStringMatcher dealName(u"Deal");
+    return dealName.indexIn(text) >= 0;
+}
+
+FormReading readGames(QStringView text, std::optional<int> board)
+{
+    Scanner scanner(text);
+    const auto nextDeal = [&scanner]() {
+        std::optional<Game> game = scanner.next();
+        while (game && !game->hasDeal())
+            game = scanner.next();
+        return game;
+    };
+    return PickGame(board, nextDeal, boardOf, dealOf);
+}
+
 } // namespace
 
 FormReading ReadPbn(QStringView text, std::optional<int> board)
 {
-    if (!text.contains(u"[Deal \""))
+    if (!mayHoldDealTag(text))
         return {};
-    Scanner scanner(text);
-    std::optional<Game> first;
-    int deals = 0;
-    while (std::optional<Game> game = scanner.next()) {
-        if (unknownValue(game->deal))
-            continue;
-        ++deals;
-        if (!board)
-            return dealOf(*game);
-        if (boardOf(*game) == board)
-            return dealOf(*game);
-        if (!first)
-            first = std::move(game);
+    // Copied from a page's source, the tags' quotes stand as "&quot;".
+    if (text.contains(u"&quot;")) {
+        if (const std::optional<QString> shown = WithoutHtmlEntities(text))
+            return readGames(*shown, board);
     }
-    if (deals == 1)
-        return dealOf(*first);
-    FormReading reading;
-    if (deals > 1)
-        reading.message = u"spil %1 findes ikke blandt de %2 spil"_s.arg(*board).arg(deals);
-    return reading;
+    return readGames(text, board);
 }
 
 QString WritePbn(const ForeignDeal &deal)

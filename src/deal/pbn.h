@@ -12,20 +12,23 @@
 
 namespace vedholt::deal {
 
-// A text in the portable bridge notation: games of tag pairs [Name "value"], one game from the next
-// apart by an empty line, with ";" and "{...}" comments and "%" directive lines around them. Its mark
-// is the tag pair [Deal "..."].
+// A text in the portable bridge notation, in its import format: games of tag pairs [Name "value"],
+// blanks or tabs allowed around the brackets, the name and the value, several on a line, "\"" and
+// "\\" inside a value, with ";" and "{...}" comments and "%" directive lines around them. Games are
+// apart by lines that are empty or hold only blanks (not inside a comment); within a game a tag that
+// already occurred is ignored, except that once a game has its deal a repeated Event or Board tag
+// starts the next game (for files written without the empty lines). Its mark is a well-formed Deal tag.
 //
-// Takes the game whose Board tag is `board` when one is given, else the first game with a deal. A
-// text without a well-formed Deal tag (an unclosed quote, say) is not read as this form at all. A
-// board that no game has is a message when the text holds several deals; a text of one deal gives
-// that deal, since "Spil nummer" may still hold the last article's board. The text is read once, up
-// to the game taken; malformed tags are passed over.
+// Takes the game whose Board tag is `board` when one is given, else the first game with a deal (see
+// PickGame). A text without a well-formed Deal tag (an unclosed quote, say) is not read as this form at
+// all. The text is read once, up to the game taken; malformed tags are passed over.
 //
-// The deal string is "<first seat>:<hand> <hand> <hand> <hand>", clockwise from the first seat, each
-// hand "spades.hearts.diamonds.clubs" or "-" for an unknown hand. Tags: Event, Date "yyyy.mm.dd"
-// (taken only when all its digits are known), Board, North, East, South, West, Dealer and
-// Vulnerable ("None", "NS", "EW", "All"); an empty value or "?" is unknown.
+// The Deal tag is read by ReadDealString. Tags: Event, Date "yyyy.mm.dd" (taken only when all its
+// digits are known), Board, North, East, South, West, Dealer and Vulnerable ("None", "NS", "EW",
+// "All"); an empty value or "?" is unknown, and so is "-" as a name or event. A value "#" of Event,
+// Date, Board or a player is the value of that tag in the nearest earlier game; "##value" is the value
+// of its game and of the later ones, until a game gives one of its own, which then holds for the later
+// ones. On Dealer, Vulnerable and Deal "#" is unknown.
 FormReading ReadPbn(QStringView text, std::optional<int> board);
 
 // One game with the tags Event, Date, Board, West, North, East, South, Dealer, Vulnerable and Deal

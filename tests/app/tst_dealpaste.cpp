@@ -106,12 +106,17 @@ private Q_SLOTS:
             { 18, u"-"_s }, { 19, u"-"_s }, { 20, u"-"_s }, { 33, u"21.11.2026"_s }, { 34, u"Klubaften"_s } };
         for (int n = 21; n <= 32; ++n)
             firstGame.insert(n, QString());
+        // It names no player either: the earlier deal's names go too.
+        firstGame.insert(35, QString());
+        firstGame.insert(36, QString());
         QTest::newRow("PBN: the prompt in Spil nummer takes the first game")
             << pbnGames << u"Spil nummer"_s << firstGame << QString();
         QTest::newRow("LIN string") << linString << u"Spil nummer"_s
                                     << exampleFields({ { 35, u"Niels - Sofie"_s }, { 36, u"Ole - Vera"_s } })
                                     << QString();
-        QTest::newRow("hand viewer address") << viewerAddress << u"3"_s << exampleFields({}) << QString();
+        QTest::newRow("hand viewer address")
+            << viewerAddress << u"3"_s << exampleFields({ { 35, QString() }, { 36, QString() } })
+            << QString();
         QTest::newRow("a card twice: the message, no field changed")
             << u"[Deal \"N:AKQ... A... - -\"]"_s << u"Spil nummer"_s << FieldTexts()
             << u"Spillet på clipboardet kan ikke bruges: ♠E står to gange"_s;
@@ -122,6 +127,13 @@ private Q_SLOTS:
         QTest::newRow("md| in a copied deal is read line by line")
             << u"7\r\nSyd md|Alle\r\n♠ EKD\r\n"_s << u"Spil nummer"_s
             << FieldTexts { { 37, u"7"_s }, { 38, u"S/Alle"_s }, { 17, u"EKD"_s } } << QString();
+        QTest::newRow("an e-mail: the message, no field changed")
+            << u"Hej Ole,\r\n\r\nJeg sender spillet fra i går.\r\nMed venlig hilsen\r\nNiels\r\n"_s
+            << u"Spil nummer"_s << FieldTexts()
+            << u"Teksten på clipboardet er ikke et spil: Nord ♠ 'D VENLIG HILSEN'"_s;
+        QTest::newRow("a LIN string after a PBN game's names: the names go")
+            << exportedLin << u"Spil nummer"_s << exampleFields({ { 35, QString() }, { 36, QString() } })
+            << QString();
     }
 
     void paste()

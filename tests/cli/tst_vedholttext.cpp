@@ -255,11 +255,30 @@ private Q_SLOTS:
         QTest::newRow("clipboard-deal: a copied deal, blank lines skipped")
             << QStringList { u"clipboard-deal"_s } << lines(copiedDeal) << lines(copiedDealFields, "\n")
             << QByteArray() << int(Done);
-        // "x" and the first half of the emoji are the two-character prefix that is dropped.
+        // "x" and the first half of the emoji are the two-character prefix that is dropped; the half
+        // left is no card, and the message names it.
         QTest::newRow("clipboard-deal: half a character left is written as U+FFFD")
             << QStringList { u"clipboard-deal"_s } << QByteArray("1\nNord\nx\xF0\x9F\x98\x80\n")
-            << "Edit37=1\nEdit38=N/\nEdit17=" + replacement + "\n"
+            << QByteArray()
+            << "Teksten p\xC3\xA5 clipboardet er ikke et spil: Nord \xE2\x99\xA0 '" + replacement + "'\n"
+            << int(Message);
+        QByteArray sixteenVoids;
+        for (int holding = 0; holding < 16; ++holding)
+            sixteenVoids += "\xE2\x99\xA3\n";
+        QByteArray sixteenVoidFields;
+        for (int edit = 17; edit <= 32; ++edit)
+            sixteenVoidFields += "Edit" + QByteArray::number(edit) + "=-\n";
+        QTest::newRow("clipboard-deal: half a character left in the date is written as U+FFFD")
+            << QStringList { u"clipboard-deal"_s } << "1\nNord\n" + sixteenVoids + "x\xF0\x9F\x98\x80\n"
+            << "Edit37=1\nEdit38=N/\n" + sixteenVoidFields + "Edit33=" + replacement + "\n"
             << QByteArray() << int(Done);
+        QTest::newRow("clipboard-deal: an e-mail is no deal")
+            << QStringList { u"clipboard-deal"_s }
+            << QByteArray("Hej Ole,\n\nher er spillet fra i aftes.\n\nMed venlig hilsen\nNiels\n")
+            << QByteArray()
+            << QByteArray(
+                   "Teksten p\xC3\xA5 clipboardet er ikke et spil: Nord \xE2\x99\xA0 'D VENLIG HILSEN'\n")
+            << int(Message);
         QTest::newRow("clipboard-deal: cards right after the suit sign, or blanks before it")
             << QStringList { u"clipboard-deal"_s }
             << QByteArray("1\nNord\n\xE2\x99\xA0KD5\n  \xE2\x99\xA5 E843\n \xE2\x99\xA6\n")
@@ -275,13 +294,14 @@ private Q_SLOTS:
             << QStringList { u"clipboard-deal"_s } << twoGames
             << QByteArray("Edit37=1\nEdit38=N/Ingen\nEdit17=EKD\nEdit18=-\nEdit19=-\nEdit20=-\n"
                           "Edit21=\nEdit22=\nEdit23=\nEdit24=\nEdit25=\nEdit26=\n"
-                          "Edit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n")
+                          "Edit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\nEdit35=\nEdit36=\n")
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal --board 2 takes that game")
             << QStringList { u"clipboard-deal"_s, u"--board"_s, u"2"_s } << twoGames
             << QByteArray("Edit37=2\nEdit38=\xC3\x98/NS\nEdit17=\nEdit18=\nEdit19=\nEdit20=\n"
                           "Edit21=432\nEdit22=-\nEdit23=-\nEdit24=-\n"
-                          "Edit25=\nEdit26=\nEdit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n")
+                          "Edit25=\nEdit26=\nEdit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\nEdit35="
+                          "\nEdit36=\n")
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal --board=7 that no game of several has")
             << QStringList { u"clipboard-deal"_s, u"--board=7"_s } << twoGames << QByteArray()
@@ -297,7 +317,7 @@ private Q_SLOTS:
             << QStringList { u"clipboard-deal"_s } << QByteArray("https://example.org/v?n=sa&s=hk&b=3\n")
             << QByteArray("Edit37=3\nEdit38=S/\xC3\x98V\nEdit17=E\nEdit18=-\nEdit19=-\nEdit20=-\n"
                           "Edit21=\nEdit22=\nEdit23=\nEdit24=\nEdit25=\nEdit26=\nEdit27=\nEdit28=\n"
-                          "Edit29=-\nEdit30=K\nEdit31=-\nEdit32=-\n")
+                          "Edit29=-\nEdit30=K\nEdit31=-\nEdit32=-\nEdit35=\nEdit36=\n")
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal: a board that is no number")
             << QStringList { u"clipboard-deal"_s, u"--board"_s, u"x"_s } << QByteArray() << QByteArray()
@@ -346,7 +366,7 @@ private Q_SLOTS:
             << QByteArray("[Deal \"N:AKQJT98765432... - - -\"]\n[Auction \"N\"]\n1S AP\n[Play \"E\"]\nHA\n")
             << QByteArray("Edit17=EKDBT98765432\nEdit18=-\nEdit19=-\nEdit20=-\nEdit21=\nEdit22=\nEdit23=\n"
                           "Edit24=\nEdit25=\nEdit26=\nEdit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n"
-                          "Melding=1\xe2\x99\xa0 pas pas pas\nUdspil=\xe2\x99\xa5\x45\n")
+                          "Edit35=\nEdit36=\nMelding=1\xe2\x99\xa0 pas pas pas\nUdspil=\xe2\x99\xa5\x45\n")
             << QByteArray() << int(Done);
         QTest::newRow("export lin: the calls as mb|, the lead as pc|")
             << QStringList { u"export"_s, u"lin"_s }

@@ -27,6 +27,59 @@ class TestDealForms : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A text in none of the forms is read line by line when its holdings are cards, and refused with
+    // the first holding that is not, before any field changes.
+    void copiedText_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<Assignments>("expected");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("the worked example reads as before")
+            << u"14\r\nØst / -\r\n\r\n♠ KD5\r\n♥ E843\r\n♦ T72\r\n♣ K96\r\n♠ BT94\r\n♥\r\n♦ EK53\r\n"
+               "♣ D8543\r\n♠ 873\r\n♥ KDBT62\r\n♦ D9\r\n♣ E7\r\n  \r\n♠ e62\r\n♥ 975\r\n♦ B864\r\n♣ BT2\r\n"_s
+            << exampleBoardAndHoldings() << QString();
+        QTest::newRow("English letters, 10, x for small cards and blanks are cards")
+            << u"3\r\nSyd\r\n♠ A K 10 x\r\n♥ qjx\r\n♦ -\r\n♣\r\n♠ \r\n♥ 9\t8\u00a07 \r\n"_s
+            << Assignments { { 37, u"3"_s }, { 38, u"S/"_s }, { 17, u"A K 10 X"_s }, { 18, u"QJX"_s },
+                   { 19, u"-"_s }, { 20, u"-"_s }, { 21, QString() }, { 22, u"9\t8\u00a07 "_s } }
+            << QString();
+        QTest::newRow("a board and a dealer line alone fill those two")
+            << u"Hej Ole,\r\nher er spillet\r\n"_s << Assignments { { 37, u"HEJ OLE,"_s }, { 38, QString() } }
+            << QString();
+        QTest::newRow("an e-mail")
+            << u"HEJ OLE,\r\n\r\nJeg sender spillet fra i går.\r\nMed venlig hilsen\r\nNiels\r\n"_s
+            << Assignments() << u"Teksten på clipboardet er ikke et spil: Nord ♠ 'D VENLIG HILSEN'"_s;
+        QTest::newRow("an HTML fragment")
+            << u"<table class=\"deal\">\n<tr><td>14</td></tr>\n<tr><td>♠ KD5</td></tr>\n</table>\n"_s
+            << Assignments() << u"Teksten på clipboardet er ikke et spil: Nord ♠ 'R><TD>♠ KD5</TD></TR>'"_s;
+        QTest::newRow("a letter among the cards of a later hand")
+            << u"14\nNord\n♠ KD5\n♥ E843\n♦ T72\n♣ K96\n♠ BT94\n♥ -\n♦ EK53\n♣ D8543\n♠ 873\n♥ KDBT62 (6)\n"_s
+            << Assignments() << u"Teksten på clipboardet er ikke et spil: Øst ♥ 'KDBT62 (6)'"_s;
+        QTest::newRow("a long line is quoted in part, never half a character")
+            << u"14\nNord\n♠ "_s + QString(59, u'A') + u"\U0001F600 og mere\n"_s << Assignments()
+            << u"Teksten på clipboardet er ikke et spil: Nord ♠ '"_s + QString(59, u'A') + u"…'"_s;
+        QTest::newRow("a hyphen among cards") << u"14\nNord\n♠ KD5-\n"_s << Assignments()
+                                              << u"Teksten på clipboardet er ikke et spil: Nord ♠ 'KD5-'"_s;
+        QTest::newRow("a one alone is no ten") << u"14\nNord\n♠ K1\n"_s << Assignments()
+                                               << u"Teksten på clipboardet er ikke et spil: Nord ♠ 'K1'"_s;
+        QTest::newRow("the date line is no holding")
+            << u"14\nNord\n"_s + QString(u"♣\n"_s).repeated(16) + u"♠ 21. november\n"_s
+            << Assignments { { 37, u"14"_s }, { 38, u"N/"_s }, { 17, u"-"_s }, { 18, u"-"_s }, { 19, u"-"_s },
+                   { 20, u"-"_s }, { 21, u"-"_s }, { 22, u"-"_s }, { 23, u"-"_s }, { 24, u"-"_s },
+                   { 25, u"-"_s }, { 26, u"-"_s }, { 27, u"-"_s }, { 28, u"-"_s }, { 29, u"-"_s },
+                   { 30, u"-"_s }, { 31, u"-"_s }, { 32, u"-"_s }, { 33, u"21. NOVEMBER"_s } }
+            << QString();
+    }
+
+    void copiedText()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(Assignments, expected);
+        QFETCH(QString, message);
+        compareReading(clipboard, std::nullopt, expected, message);
+    }
+
     void exportExample_data()
     {
         QTest::addColumn<DealForm>("form");

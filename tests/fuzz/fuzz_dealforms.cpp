@@ -4,7 +4,8 @@
 // A pasted deal in a file form: a text that one of the readers takes gives either a message and no
 // field, or fields whose deal passes the check; writing those fields out again and reading them back
 // gives the same holdings, and the same auction and lead when the form carried them and they can
-// be written. A text that no reader takes is read exactly as a copied deal.
+// be written. A text that no reader takes is read exactly as a copied deal, or refused with a
+// message and no field when a holding it would fill is no cards.
 
 #include "fuzzinput.h"
 
@@ -12,9 +13,6 @@
 #include "deal/clipboarddeal.h"
 #include "deal/dealcheck.h"
 #include "deal/dealforms.h"
-#include "deal/handviewer.h"
-#include "deal/lin.h"
-#include "deal/pbn.h"
 
 using namespace vedholt;
 using namespace vedholt::deal;
@@ -40,12 +38,16 @@ bool sameHoldings(const DealFields &a, const DealFields &b)
 
 void checkBoard(const QString &text, std::optional<int> board)
 {
-    const bool recognised = ReadHandViewerAddress(text).recognised() || ReadPbn(text, board).recognised()
-        || ReadLin(text).recognised();
+    const bool recognised = ReadDealForm(text, board).recognised();
     const ClipboardDealReading reading = ReadClipboardDeal(text, board);
     if (!recognised) {
-        FUZZ_CHECK(!reading.message);
-        FUZZ_CHECK(reading.fields == ParseClipboardDeal(text));
+        const QList<FieldAssignment> copied = ParseClipboardDeal(text);
+        if (CheckCopiedHoldings(copied)) {
+            FUZZ_CHECK(reading.message && reading.fields.isEmpty());
+        } else {
+            FUZZ_CHECK(!reading.message);
+            FUZZ_CHECK(reading.fields == copied);
+        }
         return;
     }
     if (reading.message) {

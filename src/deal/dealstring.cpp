@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "deal/dealstring.h"
+
+#include "text/strings.h"
+
+#include <QList>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::deal {
+
+namespace {
+
+// A deal written out is some 70 characters; a longer text is prose, and is not split into words.
+constexpr qsizetype LongestBareDeal = 1000;
+
+QList<QStringView> words(QStringView text)
+{
+    QList<QStringView> found;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool blank = i == text.size() || text[i].isSpace();
+        if (blank && start >= 0) {
+            found.append(text.sliced(start, i - start));
+            start = -1;
+        } else if (!blank && start < 0) {
+            start = i;
+        }
+    }
+    return found;
+}
+
+bool isDottedHand(QStringView word)
+{
+    return word.count(u'.') == 3;
+}
+
+Hand dottedHand(QStringView word)
+{
+    Hand hand;
+    const QList<QStringView> suits = word.split(u'.');
+    for (std::size_t suit = 0; suit < 4; ++suit)
+        AppendRanks(hand.suits[suit], suits[static_cast<qsizetype>(suit)]);
+    return hand;
+}
+
+FormReading dealReading(ForeignDeal deal)
+{
+    FormReading reading;
+    reading.deal = std::move(deal);
+    return reading;
+}
+
+// "n AKQ.JT9.8765.432 e ... s ... w ...": a seat letter before each dotted hand.
+FormReading readSeatLetterHands(const QList<QStringView> &tokens)
+{
+    if (tokens.size() < 4 || tokens.size() > 8 || tokens.size() % 2 != 0)
+        return {};
+    ForeignDeal deal;
+    for (qsizetype i = 0; i < tokens.size(); i += 2) {
+        const std::optional<Seat> seat = tokens[i].size() == 1 ? SeatByLetter(tokens[i][0]) : std::nullopt;
+        if (!seat || deal.hand(*seat) || !isDottedHand(tokens[i + 1]))
+            return {};
+        deal.hand(*seat) = dottedHand(tokens[i + 1]);
+    }
+    return dealReading(std::move(deal));
+}
+
+} // namespace
+
+std::optional<Seat> SeatByLetter(QChar letter)
+{
+    switch (letter.toUpper().unicode()) {
+    case u'N':
+        return Seat::North;
+    case u'E':
+        return Seat::East;
+    case u'S':
+        return Seat::South;
+    case u'W':
+        return Seat::West;
+    default:
+        return std::nullopt;
+    }
+}
+
+FormReading ReadDealString(QStringView value)
+{
+    FormReading reading;
+    const std::optional<Seat> first
+        = value.size() >= 2 && value[1] == u':' ? SeatByLetter(value[0]) : std::nullopt;
+    const QList<QStringView> hands = words(value.sliced(first ? 2 : 0));
+    if (!first || hands.size() != 4) {
+        reading.message = u"PBN-spillets Deal-tag kan ikke læses"_s;
+        return reading;
+    }
+    ForeignDeal deal;
+    for (qsizetype i = 0; i < 4; ++i) {
+        const Seat seat = Seats[(static_cast<std::size_t>(*first) + static_cast<std::size_t>(i)) % 4];
+        if (hands[i] == u"-")
+            continue;
+        if (!isDottedHand(hands[i])) {
+            reading.message = u"hånden hos %1 har ikke fire farver"_s.arg(SeatName(seat));
+            return reading;
+        }
+        deal.hand(seat) = dottedHand(hands[i]);
+    }
+    return dealReading(std::move(deal));
+}
+
+FormReading ReadBareDealString(QStringView text)
+{
+    const QStringView trimmed = text::TrimmedView(text);
+    if (trimmed.size() < 2 || trimmed.size() > LongestBareDeal)
+        return {};
+    if (trimmed[1] == u':' && SeatByLetter(trimmed[0])) {
+        if (trimmed.contains(u'\n') || trimmed.contains(u'\r'))
+            return {};
+        const QList<QStringView> hands = words(trimmed.sliced(2));
+        const bool shaped = hands.size() == 4
+            && std::all_of(hands.begin(), hands.end(),
+                [](QStringView hand) { return hand == u"-" || isDottedHand(hand); });
+        return shaped ? ReadDealString(trimmed) : FormReading();
+    }
+    return readSeatLetterHands(words(trimmed));
+}
+
+} // namespace vedholt::deal
