@@ -128,36 +128,6 @@ QStringView withoutAnnotation(QStringView word)
     return word;
 }
 
-// The values of every "key|value|" pair with that key, in order; a key is two letters at the start
-// of the text or after a character that is no letter or digit.
-QList<QStringView> linValues(QStringView text, QStringView key, bool firstOnly)
-{
-    QList<QStringView> values;
-    qsizetype bar = text.indexOf(u'|');
-    while (bar >= 0) {
-        const qsizetype next = text.indexOf(u'|', bar + 1);
-        if (bar >= 2 && (bar == 2 || !text[bar - 3].isLetterOrNumber())
-            && text.sliced(bar - 2, 2).compare(key, Qt::CaseInsensitive) == 0) {
-            values << (next < 0 ? text.sliced(bar + 1) : text.sliced(bar + 1, next - bar - 1));
-            if (firstOnly)
-                break;
-        }
-        bar = next;
-    }
-    return values;
-}
-
-// The part of a play record string that belongs to its first deal: from the first "md|" to the next,
-// so that a record of several boards gives the first board's calls only.
-QStringView firstBoard(QStringView text)
-{
-    const QList<QStringView> deals = linValues(text, u"md", false);
-    if (deals.size() < 2)
-        return text;
-    // the second deal's key stands two characters before its value
-    return text.first(deals[1].data() - text.data() - 3);
-}
-
 std::optional<QString> printedCard(QStringView word)
 {
     if (const auto card = ReadCard(word))
@@ -437,10 +407,10 @@ std::optional<QString> PbnLead(QStringView section)
     return std::nullopt;
 }
 
-std::optional<QString> LinAuction(QStringView text)
+std::optional<QString> LinAuction(const QList<QStringView> &calls)
 {
     QString auction;
-    for (const QStringView value : linValues(firstBoard(text), u"mb", false)) {
+    for (const QStringView value : calls) {
         QString call = text::Trim(value);
         call.remove(u'!');
         if (call.isEmpty())
@@ -453,12 +423,9 @@ std::optional<QString> LinAuction(QStringView text)
     return nonEmpty(auction);
 }
 
-std::optional<QString> LinLead(QStringView text)
+std::optional<QString> LinLead(QStringView card)
 {
-    const QList<QStringView> cards = linValues(firstBoard(text), u"pc", true);
-    if (cards.isEmpty())
-        return std::nullopt;
-    return printedCard(text::TrimmedView(cards.front()));
+    return printedCard(text::TrimmedView(card));
 }
 
 std::optional<QString> HandViewerAuction(QStringView value)

@@ -98,11 +98,11 @@ std::optional<QString> PbnAuction(QStringView section);
 // The first card of a Play section; nothing when it starts with no card.
 std::optional<QString> PbnLead(QStringView section);
 
-// The calls of a play record string: every "mb|" value in order, alerts "!" dropped ("r" is the
-// redouble); and its first played card "pc|". Only the first deal's keys count, up to a second "md|".
-// Nothing when the text has none.
-std::optional<QString> LinAuction(QStringView text);
-std::optional<QString> LinLead(QStringView text);
+// The calls of one board of a play record string, its "mb|" values in order, alerts "!" dropped ("r"
+// is the redouble), nothing when there are none; and its first played card, the first "pc|" value,
+// nothing when that is no card.
+std::optional<QString> LinAuction(const QList<QStringView> &calls);
+std::optional<QString> LinLead(QStringView card);
 
 // A hand viewer's auction parameter ("1cp1hp2np3nppp", explanations in parentheses dropped) and
 // its play parameter's first card ("h3").

@@ -94,6 +94,8 @@ struct Board
     std::optional<Pair> md, sv, ah, qx;
     std::optional<QStringView> names; // the pn| in force when the deal came
     QStringView event; // the first field of the record's vg|
+    QList<QStringView> calls; // every mb| of the board, in order
+    std::optional<QStringView> lead; // its first pc|
     QStringView text; // the board's own pairs as written, for a PairReader of its own
 };
 
@@ -130,6 +132,10 @@ public:
                 m_names = pair->value;
                 if (board.md && !board.names)
                     board.names = m_names;
+            } else if (isKey(*pair, u"mb")) {
+                board.calls << pair->value;
+            } else if (isKey(*pair, u"pc") && !board.lead) {
+                board.lead = pair->value;
             } else if (isKey(*pair, u"vg") && !m_event) {
                 const qsizetype comma = pair->value.indexOf(u',');
                 m_event = comma < 0 ? pair->value : pair->value.first(comma);
@@ -215,7 +221,8 @@ std::optional<int> boardOf(const Board &board)
     return std::nullopt;
 }
 
-// Every value of the board is at hand here (board.md, board.sv, board.ah, board.qx, board.names).
+// Every value of the board is at hand here (board.md, board.sv, board.ah, board.qx, board.names,
+// board.calls, board.lead).
 FormReading dealOf(const Board &board)
 {
     ForeignDeal deal;
@@ -250,9 +257,9 @@ FormReading dealOf(const Board &board)
         }
     }
     deal.event = text::Trim(board.event);
-    // the calls and the lead of this board only, not those of the record's other boards
-    deal.auction = LinAuction(board.text);
-    deal.lead = LinLead(board.text);
+    deal.auction = LinAuction(board.calls);
+    if (board.lead)
+        deal.lead = LinLead(*board.lead);
     FormReading reading;
     reading.deal = std::move(deal);
     return reading;

@@ -286,6 +286,50 @@ private Q_SLOTS:
         QCOMPARE(reading.lead.has_value(), !lead.isEmpty());
     }
 
+    // Of a file or record of several boards, the auction and lead of the board "Spil nummer" picks.
+    void boardCarries_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("board");
+        QTest::addColumn<QString>("auction");
+        QTest::addColumn<QString>("lead");
+
+        const QString linRecord = u"qx|o1|"_s + linDeal + u"mb|1S|mb|p|pc|SA|qx|o2|"_s + linDeal
+            + u"mb|2H!|an|weak|mb|d|pc|HA|pc|H2|qx|o3|"_s + linDeal + u"mb|3C|pc|CA|"_s;
+        QTest::newRow("LIN record of three boards: board 2") << linRecord << 2 << u"2♥ D"_s << u"♥E"_s;
+        QTest::newRow("LIN record of three boards: board 3") << linRecord << 3 << u"3♣"_s << u"♣E"_s;
+        QTest::newRow("LIN record: a board without calls takes none of its neighbours'")
+            << u"qx|o1|"_s + linDeal + u"mb|1S|pc|SA|qx|o2|"_s + linDeal + u"qx|o3|"_s + linDeal + u"mb|3C|"_s
+            << 2 << noText << noText;
+        QTest::newRow("LIN: an explanation that reads like a key is no call")
+            << linDeal + u"mb|1C!|an|see mb|mb|p|"_s << 1 << u"1♣ pas"_s << noText;
+        const QString pbnGame2 = u"[Board \"2\"]\n"_s + pbnDeal;
+        QTest::newRow("PBN games without an empty line: the second game's sections")
+            << u"[Board \"1\"]\n"_s + pbnDeal + u"[Auction \"E\"]\n1S AP\n[Play \"S\"]\nSA\n"_s + pbnGame2
+                + u"[Auction \"E\"]\n2H AP\n[Play \"S\"]\nHA\n"_s
+            << 2 << u"2♥ pas pas pas"_s << u"♥E"_s;
+        QTest::newRow("PBN: the first game's sections end where the next game begins")
+            << u"[Board \"1\"]\n"_s + pbnDeal + u"[Auction \"E\"]\n1S AP\n"_s + pbnGame2 << 1
+            << u"1♠ pas pas pas"_s << noText;
+        QTest::newRow("PBN: a repeated Auction tag in a game is ignored, its calls too")
+            << u"[Board \"1\"]\n"_s + pbnDeal + u"[Auction \"E\"]\n1S AP\n[Auction \"E\"]\n2H AP\n"_s << 1
+            << u"1♠ pas pas pas"_s << noText;
+        QTest::newRow("PBN: '#' on Auction is no value")
+            << u"[Board \"1\"]\n"_s + pbnDeal + u"[Auction \"#\"]\n1S AP\n"_s << 1 << noText << noText;
+    }
+
+    void boardCarries()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, board);
+        QFETCH(QString, auction);
+        QFETCH(QString, lead);
+        const ClipboardDealReading reading = ReadClipboardDeal(text, board);
+        QVERIFY2(!reading.message, qPrintable(reading.message.value_or(QString())));
+        QCOMPARE(reading.auction.value_or(QString()), auction);
+        QCOMPARE(reading.lead.value_or(QString()), lead);
+    }
+
     void declarer_data()
     {
         QTest::addColumn<QString>("auction");
