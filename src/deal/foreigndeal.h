@@ -91,6 +91,11 @@ void AppendRanks(QString &suit, QStringView ranks);
 // (a lone known name on its own); a deal without any name empties both.
 QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal);
 
+// "Giver/zone" as FieldsOfDeal writes it ("Ø/NS"), the board's place in the cycle standing in for
+// what the form lacks; empty when neither is known.
+QString DealerVulnerabilityText(
+    std::optional<int> board, std::optional<Seat> dealer, std::optional<Vulnerability> vulnerable);
+
 // The deal the fields hold, for writing it out in a file form. Holdings may use the Danish letters
 // (E K D B) or the English ones (A K Q J), T or 10, in any case, with blanks; "-" or an empty field is
 // a void, and a hand whose four fields are empty is unknown. Edit38 gives dealer and vulnerability

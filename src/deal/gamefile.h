@@ -30,8 +30,9 @@ struct BoardSummary
     friend bool operator==(const BoardSummary &, const BoardSummary &) = default;
 };
 
-// The games with a deal and a board number in a portable bridge notation text, in file order; none
-// for any other text. Games lie apart by empty lines.
+// The games with a deal and a board number of a file, in file order, as the paste reads them: the
+// games of a portable bridge notation text (tags inherited, games without the empty line between
+// them apart), else the boards of a play record of several; none for any other text.
 QList<BoardSummary> BoardsInFile(QStringView text);
 
 // "Spil 7   Ø/ØV   4♥ S": a game as the choice lists it.

@@ -265,28 +265,51 @@ FormReading dealOf(const Board &board)
     return reading;
 }
 
-} // namespace
-
-FormReading ReadLin(QStringView text, std::optional<int> board)
+// The boards of a record that hold a deal, one by one; nothing at the end. The first md| decides
+// whether the text is a record at all; a later board whose md| is no deal holds no deal.
+class DealBoards
 {
-    BoardReader reader(text);
-    // The first md| decides whether the text is a record at all; a later board whose md| is no deal
-    // holds no deal.
-    bool firstDeal = true;
-    const auto nextDeal = [&]() -> std::optional<Board> {
-        while (std::optional<Board> found = reader.next()) {
+public:
+    explicit DealBoards(QStringView text)
+        : m_reader(text)
+    { }
+
+    std::optional<Board> operator()()
+    {
+        while (std::optional<Board> found = m_reader.next()) {
             if (!found->md)
                 continue;
             const bool shaped = dealHands(*found->md).has_value();
-            if (firstDeal && !shaped)
+            if (m_firstDeal && !shaped)
                 return std::nullopt;
-            firstDeal = false;
+            m_firstDeal = false;
             if (shaped)
                 return found;
         }
         return std::nullopt;
-    };
-    return PickGame(board, nextDeal, boardOf, dealOf);
+    }
+
+private:
+    BoardReader m_reader;
+    bool m_firstDeal = true;
+};
+
+} // namespace
+
+FormReading ReadLin(QStringView text, std::optional<int> board)
+{
+    return PickGame(board, DealBoards(text), boardOf, dealOf);
+}
+
+QList<FileGame> LinGames(QStringView text)
+{
+    QList<FileGame> games;
+    DealBoards next(text);
+    while (const std::optional<Board> board = next()) {
+        const ForeignDeal deal = *dealOf(*board).deal;
+        games.append({ deal.board, deal.dealer, deal.vulnerable, QString() });
+    }
+    return games;
 }
 
 QString WriteLin(const ForeignDeal &deal)

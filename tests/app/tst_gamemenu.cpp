@@ -262,6 +262,40 @@ private Q_SLOTS:
             QCOMPARE(form->Edit39->Text(), u"2♥ pas pas D pas 3UT pas pas pas"_s);
     }
 
+    // A play record of several boards is a file of games too: its boards are listed to choose from.
+    void recordFromFile_data()
+    {
+        QTest::addColumn<QString>("typedBoard");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("auction"); // Edit39 afterwards, of the board taken
+        QTest::newRow("a board not in the record: the second chosen")
+            << u"9"_s << QStringList { u"Spil 1   Ø/Ingen"_s, u"Spil 2   Ø/NS"_s } << u"2♥ pas"_s;
+        QTest::newRow("the typed board is in the record: no choice") << u"1"_s << QStringList() << u"1♠"_s;
+    }
+
+    void recordFromFile()
+    {
+        QFETCH(QString, typedBoard);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, auction);
+        const QString deal
+            = u"md|4SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|"_s;
+        QTemporaryDir dir;
+        QFile file(dir.filePath(u"kamp.lin"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((u"qx|o1|"_s + deal + u"sv|o|mb|1S|pc|SA|qx|o2|"_s + deal + u"sv|n|mb|2H|mb|p|pc|HA|"_s)
+                       .toUtf8());
+        file.close();
+        DialogRecorder dialogs;
+        dialogs.file = file.fileName();
+        dialogs.game = 1;
+        form->Edit37->SetText(typedBoard);
+        form->Indstspilfrafil1->trigger();
+        QCOMPARE(dialogs.listed, listed);
+        QCOMPARE(form->Edit39->Text(), auction);
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
     void fileThatCannotBeRead_data()
     {
         QTest::addColumn<QByteArray>("content"); // no file at all when null
