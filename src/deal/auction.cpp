@@ -6,6 +6,8 @@
 #include "deal/diagramblock.h"
 #include "text/strings.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
@@ -135,6 +137,31 @@ std::optional<QString> printedCard(QStringView word)
     return std::nullopt;
 }
 
+// How a notation writes each call: the strains after a bid's level (clubs .. no trump), and the
+// calls that are no bid.
+struct CallWords
+{
+    std::array<QString, 5> strains;
+    QString pass, doubled, redoubled, unknown;
+};
+
+QString callText(const Call &call, const CallWords &words)
+{
+    switch (call.kind) {
+    case Call::Kind::Bid:
+        return QString::number(call.level) + words.strains[static_cast<std::size_t>(call.strain)];
+    case Call::Kind::Pass:
+        return words.pass;
+    case Call::Kind::Double:
+        return words.doubled;
+    case Call::Kind::Redouble:
+        return words.redoubled;
+    case Call::Kind::Unknown:
+        break;
+    }
+    return words.unknown;
+}
+
 } // namespace
 
 std::optional<Call> ReadCall(QStringView text)
@@ -169,19 +196,10 @@ std::optional<Card> ReadCard(QStringView text)
 
 QString DanishCall(const Call &call)
 {
-    switch (call.kind) {
-    case Call::Kind::Bid:
-        return QString::number(call.level) + strainSigns[call.strain];
-    case Call::Kind::Pass:
-        return u"pas"_s;
-    case Call::Kind::Double:
-        return u"D"_s;
-    case Call::Kind::Redouble:
-        return u"RD"_s;
-    case Call::Kind::Unknown:
-        break;
-    }
-    return u"?"_s;
+    static const CallWords danish { { strainSigns[0], strainSigns[1], strainSigns[2], strainSigns[3],
+                                        strainSigns[4] },
+        u"pas"_s, u"D"_s, u"RD"_s, u"?"_s };
+    return callText(call, danish);
 }
 
 QString DanishCard(const Card &card)
@@ -242,37 +260,15 @@ QStringList AuctionRows(QStringView auction)
 
 QString PbnCall(const Call &call)
 {
-    switch (call.kind) {
-    case Call::Kind::Bid:
-        return QString::number(call.level)
-            + (call.strain == NoTrump ? u"NT"_s : englishSuits[3 - call.strain]);
-    case Call::Kind::Pass:
-        return u"Pass"_s;
-    case Call::Kind::Double:
-        return u"X"_s;
-    case Call::Kind::Redouble:
-        return u"XX"_s;
-    case Call::Kind::Unknown:
-        break;
-    }
-    return u"-"_s;
+    static const CallWords pbn { { u"C"_s, u"D"_s, u"H"_s, u"S"_s, u"NT"_s }, u"Pass"_s, u"X"_s, u"XX"_s,
+        u"-"_s };
+    return callText(call, pbn);
 }
 
 QString LinCall(const Call &call)
 {
-    switch (call.kind) {
-    case Call::Kind::Bid:
-        return QString::number(call.level) + (call.strain == NoTrump ? u'N' : englishSuits[3 - call.strain]);
-    case Call::Kind::Pass:
-        return u"p"_s;
-    case Call::Kind::Double:
-        return u"d"_s;
-    case Call::Kind::Redouble:
-        return u"r"_s;
-    case Call::Kind::Unknown:
-        break;
-    }
-    return u"?"_s;
+    static const CallWords lin { { u"C"_s, u"D"_s, u"H"_s, u"S"_s, u"N"_s }, u"p"_s, u"d"_s, u"r"_s, u"?"_s };
+    return callText(call, lin);
 }
 
 QString CardLetters(const Card &card)
