@@ -24,6 +24,7 @@
 #include "article/suitsymbols.h"
 #include "deal/clipboarddeal.h"
 #include "deal/dealforms.h"
+#include "deal/gamefile.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
@@ -135,6 +136,9 @@ std::vector<Transformation> transformations()
         // A board that no game has: every game is read before the message.
         { u"ReadClipboardDeal PBN, board past the last"_s, pbnResultFile, false,
             [](const Input &in) { return deal::ReadClipboardDeal(in.text, 999999).message->size(); } },
+        // "Indsæt spil fra fil…" lists a file's games when the typed board is not among them.
+        { u"BoardsInFile PBN"_s, pbnResultFile, false,
+            [](const Input &in) { return deal::BoardsInFile(in.text).size(); } },
     };
     const std::pair<handimport::InputLayout, QString> layouts[] = {
         { handimport::InputLayout::NorthWestEastSouth, u"N-V-Ø-S"_s },

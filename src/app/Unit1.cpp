@@ -97,6 +97,7 @@ TForm1::TForm1(QWidget *parent)
     buildTextPage();
     buildHiddenTextPages();
     buildDiagramPage();
+    buildAuctionFields();
     buildDoubleDummy();
     buildJournalistPage();
     buildTournamentPage();
@@ -196,21 +197,12 @@ void TForm1::Button8Click()
 {
     const QString preinput = ui::Clipboard::AsText();
     // The typed board number picks one game of several; a field that holds none picks nothing.
-    const auto reading = deal::ReadClipboardDeal(preinput, text::TryStrToInt(Edit37->Text()));
-    if (reading.message) {
-        ui::ShowMessage(*reading.message);
-        return;
-    }
-    for (const deal::FieldAssignment &assignment : reading.fields)
-        dealEdit(assignment.edit)->SetText(assignment.text);
+    applyDealReading(deal::ReadClipboardDeal(preinput, text::TryStrToInt(Edit37->Text())));
 }
 
 void TForm1::Button11Click()
 {
-    deal::DealFields fields;
-    for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
-        fields[n] = dealEdit(n)->Text();
-    Memo2->Lines().AddStrings(deal::BuildDiagramBlock(fields).lines());
+    Memo2->Lines().AddStrings(deal::BuildDiagramBlock(dealFields()).lines());
 }
 
 void TForm1::Button12Click()

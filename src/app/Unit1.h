@@ -11,6 +11,8 @@
 // toolkit layer in src/ui, and every handler runs through ui::runHandler, which turns a failure into
 // the application's error box.
 
+#include "deal/dealfields.h"
+#include "deal/dealforms.h"
 #include "handimport/conversion.h"
 
 #include <QKeySequence>
@@ -83,6 +85,12 @@ public:
     void Afslut1Click();
     void DealChanged();
     void Indstdobbeltdummy1Click();
+    void Drejmeduret1Click();
+    void Drejmoduret1Click();
+    void KopirsomPBN1Click();
+    void KopirsomLIN1Click();
+    void Kopirlinktilhndviser1Click();
+    void Indstspilfrafil1Click();
 
     // Controls. They are public so that the window's tests drive them as a user would.
     vedholt::ui::Label *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
@@ -119,6 +127,9 @@ public:
                       *Edit29 = nullptr, *Edit30 = nullptr, *Edit31 = nullptr, *Edit32 = nullptr,
                       *Edit33 = nullptr, *Edit34 = nullptr, *Edit35 = nullptr, *Edit36 = nullptr,
                       *Edit37 = nullptr, *Edit38 = nullptr;
+    // Below the hands: the auction ("Melding") and the opening lead ("Udspil").
+    vedholt::ui::Label *Label44 = nullptr, *Label45 = nullptr;
+    vedholt::ui::Edit *Edit39 = nullptr, *Edit40 = nullptr;
 
     // Under the deal: its double-dummy table and par line.
     vedholt::app::DoubleDummyPanel *DoubleDummy1 = nullptr;
@@ -147,9 +158,11 @@ public:
     QAction *Konvertr1 = nullptr, *Journalist1 = nullptr, *Dealer1 = nullptr;
     QAction *Diagram2 = nullptr;
     QAction *Hjlp2 = nullptr, *Nyhederprogrammeringslog1 = nullptr;
-    // "Spil": what the deal makes.
+    // "Spil": the deal turned, copied out in a file form, read from a file, and what it makes.
     QMenu *Spil1 = nullptr;
     QAction *Indstdobbeltdummy1 = nullptr;
+    QAction *Drejmeduret1 = nullptr, *Drejmoduret1 = nullptr, *KopirsomPBN1 = nullptr,
+            *KopirsomLIN1 = nullptr, *Kopirlinktilhndviser1 = nullptr, *Indstspilfrafil1 = nullptr;
 
     // The last conversion's holdings, kept between presses of "Konvertér".
     const vedholt::handimport::Holdings &easydeal() const { return Easydeal; }
@@ -176,12 +189,21 @@ private:
     void buildJournalistPage();
     void buildTournamentPage();
     void buildMenu();
+    void buildGameMenu();
+    void buildAuctionFields();
     void bindEvents();
     void chainFocusOrder();
     void setUpArticleKeeping();
     bool saveArticle(bool askForName);
     bool mayReplaceArticle();
     void updateCaption();
+
+    // The deal page's fields as the pure functions take them, and written back.
+    vedholt::deal::DealFields dealFields() const;
+    void setDealFields(const vedholt::deal::DealFields &fields);
+    // A deal read from the clipboard or a file: its message, or its fields filled in.
+    void applyDealReading(const vedholt::deal::ClipboardDealReading &reading);
+    void copyDealAs(vedholt::deal::DealForm form);
 
     vedholt::handimport::Holdings Easydeal {};
     TForm2 *Form2 = nullptr;

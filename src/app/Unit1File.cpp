@@ -170,7 +170,7 @@ void TForm1::Gendankladde1Click()
     for (const text::StoredDraft &stored : drafts)
         captions << text::DraftCaption(stored.draft);
     const auto chosen = ui::ChooseFromList(
-        this, { u"Gendan kladde"_s, u"Vælg den kladde, der skal gendannes:"_s, captions });
+        this, { u"Gendan kladde"_s, u"Vælg den kladde, der skal gendannes:"_s, captions, u"Gendan"_s });
     if (!chosen || !mayReplaceArticle())
         return;
 

@@ -219,6 +219,7 @@ void TForm1::chainFocusOrder()
     for (int n = 17; n <= 32; ++n)
         order << dealEdit(n);
     order << Edit37 << Edit38 << Button8 << Button9 << Button10 << Edit33 << Edit34 << Edit35 << Edit36;
+    order << Edit39 << Edit40;
     order << Memo2 << Button11 << Button13 << Button14 << Button15 << Button12;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

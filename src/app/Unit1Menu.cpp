@@ -93,8 +93,8 @@ void TForm1::buildMenu()
     Journalist2 = hiddenMenu(bar, u"Journalist2"_s, u"Journalist"_s);
     Diagram2 = item(Journalist2, u"Diagram2"_s, u"Diagram"_s);
 
-    Spil1 = menu(bar, u"Spil1"_s, u"Spil"_s);
-    Indstdobbeltdummy1 = item(Spil1, u"Indstdobbeltdummy1"_s, u"Indsæt &dobbelt dummy"_s);
+    buildGameMenu();
+    Indstdobbeltdummy1 = item(Spil1, u"Indstdobbeltdummy1"_s, u"Indsæt do&bbelt dummy"_s);
 
     Hjlp1 = menu(bar, u"Hjlp1"_s, u"Hjælp"_s);
     Hjlp2 = item(Hjlp1, u"Hjlp2"_s, u"Brugsvejledning"_s);

@@ -147,18 +147,28 @@ handimport::InputLayout parseLayout(const QStringList &args)
     throw UsageError { u"unknown layout '%1' (nv, n, diagram or bbo)"_s.arg(name) };
 }
 
-// The deal fields from lines "EditNN=text"; the text is everything after the first "=", blanks
-// included, as an edit field holds it. Empty lines are passed over; a field named twice is refused,
-// since one of the two texts would be lost without a word.
+// The deal fields from lines "EditNN=text", "Melding=text" and "Udspil=text"; the text is everything after
+// the first "=", blanks included, as an edit field holds it. Empty lines are passed over; a field named twice
+// is refused, since one of the two texts would be lost without a word.
 deal::DealFields parseFields(QStringView input)
 {
     deal::DealFields fields;
-    QSet<int> given;
+    QSet<QString> given;
     const QStringList lines = text::splitLines(input);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         if (line.isEmpty())
             continue;
+        if (QString *text = line.startsWith(u"Melding=") ? &fields.auction
+                : line.startsWith(u"Udspil=")            ? &fields.lead
+                                                         : nullptr) {
+            const QString name = line.first(line.indexOf(u'='));
+            if (given.contains(name))
+                throw UsageError { u"input line %1 names %2 a second time"_s.arg(i + 1).arg(name) };
+            given.insert(name);
+            *text = line.sliced(name.size() + 1);
+            continue;
+        }
         const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
         const auto number = line.size() >= 7 && line.startsWith(u"Edit") && digit(line[4]) && digit(line[5])
                 && line[6] == u'='
@@ -166,9 +176,10 @@ deal::DealFields parseFields(QStringView input)
             : std::nullopt;
         if (!number || *number < deal::DealFields::First || *number > deal::DealFields::Last)
             throw UsageError { u"input line %1 is not EditNN=text with NN from 17 to 38"_s.arg(i + 1) };
-        if (given.contains(*number))
-            throw UsageError { u"input line %1 names Edit%2 a second time"_s.arg(i + 1).arg(*number) };
-        given.insert(*number);
+        const QString name = u"Edit"_s + text::IntToStr(*number);
+        if (given.contains(name))
+            throw UsageError { u"input line %1 names %2 a second time"_s.arg(i + 1).arg(name) };
+        given.insert(name);
         fields[*number] = line.sliced(7);
     }
     return fields;
@@ -223,6 +234,10 @@ QString clipboardDeal(QStringView input, std::optional<int> board)
     QString listing;
     for (const deal::FieldAssignment &assignment : reading.fields)
         listing += u"Edit"_s + text::IntToStr(assignment.edit) + u'=' + assignment.text + u'\n';
+    if (reading.auction)
+        listing += u"Melding="_s + *reading.auction + u'\n';
+    if (reading.lead)
+        listing += u"Udspil="_s + *reading.lead + u'\n';
     return listing;
 }
 
@@ -452,11 +467,13 @@ what the article editor holds afterwards when it was empty before:
 
 Deal page:
   diagram            the diagram block ("Indsæt diagram") of the deal fields given on standard
-                     input as lines EditNN=text, NN from 17 to 38, each field at most once; a field
-                     not given is empty, empty lines are passed over
+                     input as lines EditNN=text, NN from 17 to 38, and Melding=text (the auction)
+                     and Udspil=text (the lead), each field at most once; a field not given is
+                     empty, empty lines are passed over
   clipboard-deal [--board N]
                      the fields a deal on the clipboard fills ("Indsæt fra clipboard"), one line
-                     EditNN=text each, in the order they are filled, LF after each. The text is read
+                     EditNN=text each, in the order they are filled, then Melding=text and
+                     Udspil=text when the form carries them, LF after each. The text is read
                      as a hand viewer address (a query with two of n, e, s, w, or lin=), a PBN text
                      ([Deal "..."]), a LIN string (md|), a deal string alone (N:AKQ.JT9.8765.432
                      ..., or dealer's n AKQ.JT9.8765.432 e ...), or else as a deal copied as text,
@@ -467,11 +484,15 @@ Deal page:
                      is the editor's message instead, and no field is filled
   export pbn|lin|url the deal fields given on standard input as for diagram, written out as one PBN
                      game (Event, Date, Board, the four names, Dealer, Vulnerable, Deal with North
-                     first), as a LIN string, or as the address of the hand viewer page set when
-                     building ()"_s VEDHOLT_HAND_VIEWER_URL uR"() with the deal in its query; LF
-                     at the end. Holdings may be written with E K D B or A K Q J, T or 10, in any
-                     case, with blanks; "-" or an empty field is a void, a hand of four empty fields
-                     unknown. A deal that fails the check is a message with exit status 1
+                     first, then the Auction and Play sections), as a LIN string (with mb| and pc|),
+                     or as the address of the hand viewer page set when building
+                     ()"_s VEDHOLT_HAND_VIEWER_URL uR"()
+                     with the deal in its query (a= the auction, p= the lead); LF at the end.
+                     Holdings may be written with E K D B or A K Q J, T or 10, in any case, with
+                     blanks; "-" or an empty field is a void, a hand of four empty fields unknown.
+                     Melding and Udspil take the spellings the deal page takes. A deal that fails
+                     the check, or whose auction or lead cannot be read, is a message with exit
+                     status 1
   dd [--raw] [--timeout SECONDS]
                      the double-dummy table and the par result ("Indsæt dobbelt dummy") of the
                      deal fields given on standard input as for diagram: a <pre> block with the

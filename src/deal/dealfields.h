@@ -12,7 +12,8 @@ namespace vedholt::deal {
 // The texts of the deal page's edit fields Edit17 .. Edit38, addressed by the number in the field's
 // name: Edit17 .. Edit32 the holdings (North, West, East, South; spades to clubs), Edit33 the date,
 // Edit34 the event, Edit35 and Edit36 the pairs' names, Edit37 the board number, Edit38 dealer and
-// vulnerability. A default-made value holds 22 empty texts.
+// vulnerability; beside them the auction ("Melding") and the opening lead ("Udspil") as typed. A
+// default-made value holds 24 empty texts.
 struct DealFields
 {
     static constexpr int First = 17;
@@ -22,6 +23,9 @@ struct DealFields
     // asserts in a debug build and throws std::out_of_range otherwise, never touching other memory.
     QString &operator[](int editNumber);
     const QString &operator[](int editNumber) const;
+
+    QString auction;
+    QString lead;
 
     friend bool operator==(const DealFields &, const DealFields &) = default;
 

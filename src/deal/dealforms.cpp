@@ -3,6 +3,7 @@
 
 #include "deal/dealforms.h"
 
+#include "deal/auction.h"
 #include "deal/clipboarddeal.h"
 #include "deal/dealcheck.h"
 #include "deal/dealstring.h"
@@ -32,30 +33,36 @@ ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> boar
         // Any other text is read line by line, as a deal copied as text, if its holdings are cards.
         QList<FieldAssignment> fields = ParseClipboardDeal(text);
         if (auto garbage = CheckCopiedHoldings(fields))
-            return { {}, u"Teksten på clipboardet er ikke et spil: "_s + *garbage };
-        return { std::move(fields), std::nullopt };
+            return { {}, u"Teksten på clipboardet er ikke et spil: "_s + *garbage, std::nullopt,
+                std::nullopt };
+        return { std::move(fields), std::nullopt, std::nullopt, std::nullopt };
     }
     if (reading.deal) {
         if (auto failure = CheckDeal(*reading.deal))
             reading.message = *failure;
     }
     if (!reading.message.isEmpty())
-        return { {}, u"Spillet på clipboardet kan ikke bruges: "_s + reading.message };
-    return { FieldsOfDeal(*reading.deal), std::nullopt };
+        return { {}, u"Spillet på clipboardet kan ikke bruges: "_s + reading.message, std::nullopt,
+            std::nullopt };
+    return { FieldsOfDeal(*reading.deal), std::nullopt, reading.deal->auction, reading.deal->lead };
 }
 
 DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &handViewerBase)
 {
     ForeignDeal deal = DealFromFields(fields);
-    if (auto failure = CheckDeal(deal))
+    Play play;
+    auto failure = CheckDeal(deal);
+    if (!failure)
+        failure = ReadPlay(deal, play);
+    if (failure)
         return { {}, u"Spillet kan ikke skrives ud: "_s + *failure };
     switch (form) {
     case DealForm::Pbn:
-        return { WritePbn(deal), std::nullopt };
+        return { WritePbn(deal) + PbnPlayText(deal.dealer, play), std::nullopt };
     case DealForm::Lin:
-        return { WriteLin(deal), std::nullopt };
+        return { WriteLin(deal) + LinPlayText(play), std::nullopt };
     case DealForm::HandViewer:
-        return { handViewerBase + HandViewerQuery(deal), std::nullopt };
+        return { handViewerBase + HandViewerQuery(deal) + HandViewerPlayQuery(play), std::nullopt };
     }
     return {};
 }

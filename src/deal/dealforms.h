@@ -20,6 +20,9 @@ struct ClipboardDealReading
 {
     QList<FieldAssignment> fields;
     std::optional<QString> message;
+    // "Melding" and "Udspil" as the deal page prints them, when the form carries them.
+    std::optional<QString> auction;
+    std::optional<QString> lead;
 };
 
 // Reads the clipboard's text as the first of these forms whose mark it carries: a hand viewer's web
@@ -40,8 +43,9 @@ FormReading ReadDealForm(QStringView text, std::optional<int> board);
 
 enum class DealForm { Pbn, Lin, HandViewer };
 
-// The deal fields written out in a form; for the hand viewer, the base address followed by its
-// query. A deal that fails the check gives "Spillet kan ikke skrives ud: " and the reason instead.
+// The deal fields written out in a form, with the auction and the lead: for the hand viewer, the
+// base address followed by its query. A deal that fails the check, or whose auction or lead cannot
+// be read, gives "Spillet kan ikke skrives ud: " and the reason instead.
 struct DealExport
 {
     QString text;

@@ -3,6 +3,8 @@
 
 #include "deal/diagramblock.h"
 
+#include "deal/auction.h"
+
 #include <QtGlobal>
 
 using namespace Qt::StringLiterals;
@@ -91,9 +93,16 @@ text::LineList BuildDiagramBlock(const DealFields &fields)
     block.Add(QString());
     if (const QString header = auctionHeader(dealerVulnerability); !header.isEmpty())
         block.Add(header);
-    block.Add(QString());
-    block.Add(QString());
-    block.Add(u"Udspil: "_s);
+    // The auction stands where two empty lines wait for it otherwise, and is followed by one.
+    if (const QStringList rows = AuctionRows(fields.auction); !rows.isEmpty()) {
+        for (const QString &row : rows)
+            block.Add(row);
+        block.Add(QString());
+    } else {
+        block.Add(QString());
+        block.Add(QString());
+    }
+    block.Add(u"Udspil: "_s + PrintedLead(fields.lead));
     block.Add(u"</pre>"_s);
     return block;
 }

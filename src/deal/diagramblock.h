@@ -17,7 +17,8 @@ QString NumberOfBlanks(int noB);
 // pair name lines, North with the board number and dealer/vulnerability in its 8-column margin, West
 // and East side by side, South, the auction header starting with the dealer, "Udspil: " and "</pre>";
 // 18 to 22 lines. Field texts are used unchanged, and a text too long for its column only loses its
-// padding, never characters.
+// padding, never characters. An auction takes the place of the two empty lines under the header, in
+// rows of four calls (AuctionRows) and one empty line; the lead follows "Udspil: " (PrintedLead).
 text::LineList BuildDiagramBlock(const DealFields &fields);
 
 } // namespace vedholt::deal

@@ -5,10 +5,23 @@
 
 #include "deal/foreigndeal.h"
 
+#include <QString>
+
 #include <optional>
 #include <utility>
 
 namespace vedholt::deal {
+
+// One game of a file with a deal, for a list to choose from: its board, dealer and vulnerability as
+// the file gives them (nothing where it gives none), and its contract as the file writes it (empty
+// where it has none).
+struct FileGame
+{
+    std::optional<int> board;
+    std::optional<Seat> dealer;
+    std::optional<Vulnerability> vulnerable;
+    QString contract;
+};
 
 // The game of a file of several that "Spil nummer" picks: the one whose board is `board`, else the
 // first. `next()` gives the file's games that hold a deal one by one (std::optional<Game>, nothing

@@ -244,17 +244,21 @@ QString SuitLetterHand(const std::optional<Hand> &hand)
     return text;
 }
 
+QString DealerVulnerabilityText(
+    std::optional<int> board, std::optional<Seat> dealer, std::optional<Vulnerability> vulnerable)
+{
+    const DealerAndVulnerability given = completedByBoard({ dealer, vulnerable }, board);
+    return (given.dealer ? dealerLetter(*given.dealer) + u'/' : QString())
+        + (given.vulnerable ? vulnerabilityWord(*given.vulnerable) : QString());
+}
+
 QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal)
 {
     QList<FieldAssignment> fields;
     if (deal.board)
         fields.append({ 37, text::IntToStr(*deal.board) });
-    const DealerAndVulnerability given = completedByBoard({ deal.dealer, deal.vulnerable }, deal.board);
-    if (given.dealer || given.vulnerable) {
-        fields.append({ 38,
-            (given.dealer ? dealerLetter(*given.dealer) + u'/' : QString())
-                + (given.vulnerable ? vulnerabilityWord(*given.vulnerable) : QString()) });
-    }
+    if (QString dealer = DealerVulnerabilityText(deal.board, deal.dealer, deal.vulnerable); !dealer.isEmpty())
+        fields.append({ 38, std::move(dealer) });
     // An unknown hand empties its fields, so that no card of the deal shown before stays beside it.
     for (const Seat seat : { Seat::North, Seat::West, Seat::East, Seat::South }) {
         const auto &hand = deal.hand(seat);
@@ -299,6 +303,10 @@ ForeignDeal DealFromFields(const DealFields &fields)
     deal.event = text::Trim(fields[34]);
     splitPairNames(fields[35], deal.name(Seat::North), deal.name(Seat::South));
     splitPairNames(fields[36], deal.name(Seat::East), deal.name(Seat::West));
+    if (!text::TrimmedView(fields.auction).isEmpty())
+        deal.auction = fields.auction;
+    if (!text::TrimmedView(fields.lead).isEmpty())
+        deal.lead = fields.lead;
     return deal;
 }
 

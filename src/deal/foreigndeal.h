@@ -47,6 +47,10 @@ struct ForeignDeal
     QString date; // as the deal page writes it, "21.11.2026"
     QString event;
     std::array<QString, 4> names; // by Seat
+    // The calls from the dealer and the opening lead, as the deal page prints them ("1♣ pas 1UT",
+    // "♥3"), when the form gives them.
+    std::optional<QString> auction;
+    std::optional<QString> lead;
 
     std::optional<Hand> &hand(Seat seat) { return hands[static_cast<std::size_t>(seat)]; }
     const std::optional<Hand> &hand(Seat seat) const { return hands[static_cast<std::size_t>(seat)]; }
@@ -87,11 +91,17 @@ void AppendRanks(QString &suit, QStringView ranks);
 // (a lone known name on its own); a deal without any name empties both.
 QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal);
 
+// "Giver/zone" as FieldsOfDeal writes it ("Ø/NS"), the board's place in the cycle standing in for
+// what the form lacks; empty when neither is known.
+QString DealerVulnerabilityText(
+    std::optional<int> board, std::optional<Seat> dealer, std::optional<Vulnerability> vulnerable);
+
 // The deal the fields hold, for writing it out in a file form. Holdings may use the Danish letters
 // (E K D B) or the English ones (A K Q J), T or 10, in any case, with blanks; "-" or an empty field is
 // a void, and a hand whose four fields are empty is unknown. Edit38 gives dealer and vulnerability
 // when it holds a text such as "Ø/Ingen"; the board's place in the cycle stands in for what it lacks.
-// Edit35 and Edit36 are split at " - " into the two names. The result is not checked.
+// Edit35 and Edit36 are split at " - " into the two names; the auction and lead go along when
+// they hold more than blanks. The result is not checked.
 ForeignDeal DealFromFields(const DealFields &fields);
 
 // The ranks of a suit, English letters, falling ("AKQT2"), for writing file forms.

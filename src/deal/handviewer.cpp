@@ -3,6 +3,8 @@
 
 #include "deal/handviewer.h"
 
+#include "deal/auction.h"
+
 #include "deal/lin.h"
 #include "deal/pagesource.h"
 #include "text/strings.h"
@@ -113,6 +115,8 @@ FormReading ReadHandViewerAddress(QStringView text)
     const QString board = text::Trim(parameters->value(u"b"_s));
     if (!board.isEmpty())
         deal.board = text::TryStrToInt(board);
+    deal.auction = HandViewerAuction(parameters->value(u"a"_s));
+    deal.lead = HandViewerLead(parameters->value(u"p"_s));
     FormReading reading;
     reading.deal = std::move(deal);
     return reading;

@@ -3,6 +3,7 @@
 
 #include "deal/lin.h"
 
+#include "deal/auction.h"
 #include "deal/filegames.h"
 #include "text/strings.h"
 
@@ -93,6 +94,8 @@ struct Board
     std::optional<Pair> md, sv, ah, qx;
     std::optional<QStringView> names; // the pn| in force when the deal came
     QStringView event; // the first field of the record's vg|
+    QList<QStringView> calls; // every mb| of the board, in order
+    std::optional<QStringView> lead; // its first pc|
     QStringView text; // the board's own pairs as written, for a PairReader of its own
 };
 
@@ -129,6 +132,10 @@ public:
                 m_names = pair->value;
                 if (board.md && !board.names)
                     board.names = m_names;
+            } else if (isKey(*pair, u"mb")) {
+                board.calls << pair->value;
+            } else if (isKey(*pair, u"pc") && !board.lead) {
+                board.lead = pair->value;
             } else if (isKey(*pair, u"vg") && !m_event) {
                 const qsizetype comma = pair->value.indexOf(u',');
                 m_event = comma < 0 ? pair->value : pair->value.first(comma);
@@ -214,7 +221,8 @@ std::optional<int> boardOf(const Board &board)
     return std::nullopt;
 }
 
-// Every value of the board is at hand here (board.md, board.sv, board.ah, board.qx, board.names).
+// Every value of the board is at hand here (board.md, board.sv, board.ah, board.qx, board.names,
+// board.calls, board.lead).
 FormReading dealOf(const Board &board)
 {
     ForeignDeal deal;
@@ -249,33 +257,59 @@ FormReading dealOf(const Board &board)
         }
     }
     deal.event = text::Trim(board.event);
+    deal.auction = LinAuction(board.calls);
+    if (board.lead)
+        deal.lead = LinLead(*board.lead);
     FormReading reading;
     reading.deal = std::move(deal);
     return reading;
 }
 
-} // namespace
-
-FormReading ReadLin(QStringView text, std::optional<int> board)
+// The boards of a record that hold a deal, one by one; nothing at the end. The first md| decides
+// whether the text is a record at all; a later board whose md| is no deal holds no deal.
+class DealBoards
 {
-    BoardReader reader(text);
-    // The first md| decides whether the text is a record at all; a later board whose md| is no deal
-    // holds no deal.
-    bool firstDeal = true;
-    const auto nextDeal = [&]() -> std::optional<Board> {
-        while (std::optional<Board> found = reader.next()) {
+public:
+    explicit DealBoards(QStringView text)
+        : m_reader(text)
+    { }
+
+    std::optional<Board> operator()()
+    {
+        while (std::optional<Board> found = m_reader.next()) {
             if (!found->md)
                 continue;
             const bool shaped = dealHands(*found->md).has_value();
-            if (firstDeal && !shaped)
+            if (m_firstDeal && !shaped)
                 return std::nullopt;
-            firstDeal = false;
+            m_firstDeal = false;
             if (shaped)
                 return found;
         }
         return std::nullopt;
-    };
-    return PickGame(board, nextDeal, boardOf, dealOf);
+    }
+
+private:
+    BoardReader m_reader;
+    bool m_firstDeal = true;
+};
+
+} // namespace
+
+FormReading ReadLin(QStringView text, std::optional<int> board)
+{
+    return PickGame(board, DealBoards(text), boardOf, dealOf);
+}
+
+QList<FileGame> LinGames(QStringView text)
+{
+    QList<FileGame> games;
+    DealBoards next(text);
+    while (const std::optional<Board> board = next()) {
+        const ForeignDeal deal = *dealOf(*board).deal;
+        games.append({ deal.board, deal.dealer, deal.vulnerable, QString() });
+    }
+    return games;
 }
 
 QString WriteLin(const ForeignDeal &deal)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "deal/filegames.h"
 #include "deal/foreigndeal.h"
 
 #include <QString>
@@ -30,6 +31,10 @@ namespace vedholt::deal {
 // ordinary text with "md|" in it is read as a deal copied as text. The text is read once, up to the
 // board taken.
 FormReading ReadLin(QStringView text, std::optional<int> board);
+
+// Every board of such a record that holds a deal, in order, read as ReadLin reads it (no contract:
+// a record gives only the calls); none for a text that is no record.
+QList<FileGame> LinGames(QStringView text);
 
 // The deal as pn|...|md|...|sv|...|ah|Board N|, each pair only when the deal gives its value; the
 // names only when one is known; md with all four hands, an unknown one empty.

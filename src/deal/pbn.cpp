@@ -3,6 +3,7 @@
 
 #include "deal/pbn.h"
 
+#include "deal/auction.h"
 #include "deal/dealstring.h"
 #include "deal/filegames.h"
 #include "deal/pagesource.h"
@@ -270,6 +271,12 @@ std::optional<int> boardOf(const Game &game)
     return text::TryStrToInt(game.value(Board));
 }
 
+std::optional<Seat> dealerOf(const Game &game)
+{
+    const QString dealer = game.value(u"Dealer");
+    return dealer.isEmpty() ? std::nullopt : SeatByLetter(dealer[0]);
+}
+
 // "2026.11.21" as "21.11.2026"; nothing when a digit is unknown or the value has another form.
 QString dateOf(const QString &value)
 {
@@ -304,8 +311,12 @@ FormReading dealOf(const Game &game)
         return reading;
     ForeignDeal &deal = *reading.deal;
     deal.board = boardOf(game);
-    if (const QString dealer = game.value(u"Dealer"); !dealer.isEmpty())
-        deal.dealer = SeatByLetter(dealer[0]);
+    deal.dealer = dealerOf(game);
+    // The calls follow the Auction tag (its value the dealer), the cards the Play tag (the leader).
+    if (!Game::unknownValue(game.value(u"Auction")))
+        deal.auction = PbnAuction(game.section(u"Auction"));
+    if (!game.value(u"Play").isEmpty())
+        deal.lead = PbnLead(game.section(u"Play"));
     deal.vulnerable = vulnerabilityOf(game.value(u"Vulnerable"));
     deal.date = dateOf(game.value(Date));
     deal.event = shownText(game.value(Event));
@@ -353,16 +364,35 @@ bool mayHoldDealTag(QStringView text)
     return dealName.indexIn(text) >= 0;
 }
 
-FormReading readGames(QStringView text, std::optional<int> board)
+// The games of a text that hold a deal, one by one; nothing at the end.
+class DealGames
 {
-    Scanner scanner(text);
-    const auto nextDeal = [&scanner]() {
-        std::optional<Game> game = scanner.next();
+public:
+    explicit DealGames(QStringView text)
+        : m_scanner(text)
+    { }
+
+    std::optional<Game> operator()()
+    {
+        std::optional<Game> game = m_scanner.next();
         while (game && !game->hasDeal())
-            game = scanner.next();
+            game = m_scanner.next();
         return game;
-    };
-    return PickGame(board, nextDeal, boardOf, dealOf);
+    }
+
+private:
+    Scanner m_scanner;
+};
+
+// What `read` makes of the text as a page shows it: copied from a page's source, the tags' quotes
+// stand as "&quot;".
+template <typename Read> auto readShown(QStringView text, Read read)
+{
+    if (text.contains(u"&quot;")) {
+        if (const std::optional<QString> shown = WithoutHtmlEntities(text))
+            return read(QStringView(*shown));
+    }
+    return read(text);
 }
 
 } // namespace
@@ -371,12 +401,24 @@ FormReading ReadPbn(QStringView text, std::optional<int> board)
 {
     if (!mayHoldDealTag(text))
         return {};
-    // Copied from a page's source, the tags' quotes stand as "&quot;".
-    if (text.contains(u"&quot;")) {
-        if (const std::optional<QString> shown = WithoutHtmlEntities(text))
-            return readGames(*shown, board);
-    }
-    return readGames(text, board);
+    return readShown(
+        text, [board](QStringView shown) { return PickGame(board, DealGames(shown), boardOf, dealOf); });
+}
+
+QList<FileGame> PbnGames(QStringView text)
+{
+    if (!mayHoldDealTag(text))
+        return {};
+    return readShown(text, [](QStringView shown) {
+        QList<FileGame> games;
+        DealGames next(shown);
+        while (const std::optional<Game> game = next()) {
+            const QString contract = game->value(u"Contract");
+            games.append({ boardOf(*game), dealerOf(*game), vulnerabilityOf(game->value(u"Vulnerable")),
+                Game::unknownValue(contract) ? QString() : contract });
+        }
+        return games;
+    });
 }
 
 QString WritePbn(const ForeignDeal &deal)

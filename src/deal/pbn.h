@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "deal/filegames.h"
 #include "deal/foreigndeal.h"
 
 #include <QString>
@@ -30,6 +31,10 @@ namespace vedholt::deal {
 // of its game and of the later ones, until a game gives one of its own, which then holds for the later
 // ones. On Dealer, Vulnerable and Deal "#" is unknown.
 FormReading ReadPbn(QStringView text, std::optional<int> board);
+
+// Every game of such a text that holds a deal, in order, its tags read as ReadPbn reads them (the
+// board inherited, the contract from the Contract tag); none for a text without a Deal tag.
+QList<FileGame> PbnGames(QStringView text);
 
 // One game with the tags Event, Date, Board, West, North, East, South, Dealer, Vulnerable and Deal
 // (North first), "?" for what the deal does not give; LF after each tag.

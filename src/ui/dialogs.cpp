@@ -32,7 +32,9 @@ ListPresenter &listPresenter()
 
 const QString articleFilters = u"Artikler (*.txt);;Alle filer (*)"_s;
 
-QString presentFileDialog(QWidget *parent, const FileDialogRequest &request)
+} // namespace
+
+QString ChooseFile(QWidget *parent, const FileDialogRequest &request)
 {
     if (filePresenter())
         return filePresenter()(request);
@@ -41,8 +43,6 @@ QString presentFileDialog(QWidget *parent, const FileDialogRequest &request)
     return QFileDialog::getSaveFileName(parent, request.caption, request.start, request.filters);
 }
 
-} // namespace
-
 FileDialogPresenter setFileDialogPresenter(FileDialogPresenter presenter)
 {
     return std::exchange(filePresenter(), std::move(presenter));
@@ -50,13 +50,12 @@ FileDialogPresenter setFileDialogPresenter(FileDialogPresenter presenter)
 
 QString ChooseFileToOpen(QWidget *parent, const QString &start)
 {
-    return presentFileDialog(parent, { FileDialogKind::Open, u"Åbn artikel"_s, start, articleFilters });
+    return ChooseFile(parent, { FileDialogKind::Open, u"Åbn artikel"_s, start, articleFilters });
 }
 
 QString ChooseFileToSave(QWidget *parent, const QString &start)
 {
-    QString path
-        = presentFileDialog(parent, { FileDialogKind::Save, u"Gem artikel som"_s, start, articleFilters });
+    QString path = ChooseFile(parent, { FileDialogKind::Save, u"Gem artikel som"_s, start, articleFilters });
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && !QFileInfo(path).isDir())
         path += u".txt"_s;
     return path;
@@ -82,7 +81,7 @@ std::optional<int> ChooseFromList(QWidget *parent, const ListRequest &request)
     list->setCurrentRow(0);
     list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(u"Gendan"_s);
+    buttons->button(QDialogButtonBox::Ok)->setText(request.accept);
     buttons->button(QDialogButtonBox::Cancel)->setText(u"Annullér"_s);
     layout->addWidget(label);
     layout->addWidget(list);

@@ -32,6 +32,9 @@ using FileDialogPresenter = std::function<QString(const FileDialogRequest &reque
 // Installs a presenter (an empty one restores Qt's file dialog) and returns the one before it.
 FileDialogPresenter setFileDialogPresenter(FileDialogPresenter presenter);
 
+// Qt's file dialog for the request, or the presenter installed; the chosen path, empty when cancelled.
+QString ChooseFile(QWidget *parent, const FileDialogRequest &request);
+
 // "Åbn": a file to read; empty when cancelled.
 QString ChooseFileToOpen(QWidget *parent, const QString &start);
 // "Gem som": a file to write; ".txt" is added to a name without an extension. Empty when cancelled.
@@ -42,6 +45,8 @@ struct ListRequest
     QString caption;
     QString label;
     QStringList items;
+    // The caption of the button that takes the chosen item.
+    QString accept = QStringLiteral("OK");
 };
 
 // Gives the chosen item's index, or nothing when the user cancelled.

@@ -393,6 +393,8 @@ private Q_SLOTS:
         typeArticle(*form, { u"Aftenens klumme"_s, u"Syd spillede 4S."_s });
         form->dealEdit(17)->SetText(u"EK53"_s);
         form->dealEdit(35)->SetText(u"Hansen - Jensen"_s);
+        form->Edit39->SetText(u"1UT pas 3UT"_s);
+        form->Edit40->SetText(u"♥3"_s);
         QVERIFY(form->keeper().timer().isActive());
         QCOMPARE(form->keeper().timer().interval(), 2000);
         QVERIFY(form->keeper().timer().isSingleShot());
@@ -405,6 +407,7 @@ private Q_SLOTS:
         QCOMPARE(written.size(), 1);
         QCOMPARE(written.first().draft.article, u"Aftenens klumme\r\nSyd spillede 4S."_s);
         QCOMPARE(written.first().draft.field(u"Edit17"_s), u"EK53"_s);
+        QCOMPARE(written.first().draft.field(u"Edit39"_s), u"1UT pas 3UT"_s);
 
         // the next run starts empty; "Gendan kladde" brings the article and the fields back
         closeWindow();
@@ -422,6 +425,8 @@ private Q_SLOTS:
         QCOMPARE(form->Memo2->SelStart(), form->Memo2->Text().size());
         QCOMPARE(form->dealEdit(17)->Text(), u"EK53"_s);
         QCOMPARE(form->dealEdit(35)->Text(), u"Hansen - Jensen"_s);
+        QCOMPARE(form->Edit39->Text(), u"1UT pas 3UT"_s);
+        QCOMPARE(form->Edit40->Text(), u"♥3"_s);
         QVERIFY(form->Memo2->document()->isModified());
         QVERIFY(boxes->boxes.isEmpty());
         // restoring is one undo step of the article

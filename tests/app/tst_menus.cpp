@@ -200,7 +200,7 @@ private Q_SLOTS:
         closeWindow();
     }
 
-    void menuBarShowsFilerAndHelp()
+    void menuBarShowsFilerGameAndHelp()
     {
         QMenuBar *bar = form->menuBar();
         const QList<QAction *> expected = { form->Filer1->menuAction(), form->Vrktj1->menuAction(),
@@ -252,8 +252,7 @@ private Q_SLOTS:
         QTest::newRow("Journalist") << 4 << u"Journalist2"_s << u"Journalist"_s
                                     << QStringList { u"Diagram2"_s } << QStringList { u"Diagram"_s }
                                     << QStringList {};
-        QTest::newRow("Spil") << 5 << u"Spil1"_s << u"Spil"_s << QStringList { u"Indstdobbeltdummy1"_s }
-                              << QStringList { u"Indsæt &dobbelt dummy"_s } << QStringList {};
+        // "Spil" (position 5) has a test of its own, with its shortcuts
         QTest::newRow("Hjælp") << 6 << u"Hjlp1"_s << u"Hjælp"_s
                                << QStringList { u"Hjlp2"_s, u"Nyhederprogrammeringslog1"_s }
                                << QStringList { u"Brugsvejledning"_s, u"Nyheder/programmeringslog"_s }

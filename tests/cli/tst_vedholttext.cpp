@@ -347,6 +347,37 @@ private Q_SLOTS:
         QTest::newRow("export: a deal that fails the check")
             << QStringList { u"export"_s, u"lin"_s } << QByteArray("Edit17=EK\nEdit21=x\n") << QByteArray()
             << QByteArray("Spillet kan ikke skrives ud: ukendt kort 'X' hos Vest\n") << int(Message);
+        QTest::newRow("diagram: the auction in rows under the header, the lead after Udspil")
+            << QStringList { u"diagram"_s } << QByteArray("Edit38=N/NS\nMelding=1h p\nUdspil=s10\n")
+            << QByteArray(
+                   "<pre>\r\n        \xe2\x99\xa0 \r\nN/NS    \xe2\x99\xa5 \r\n        \xe2\x99\xa6 \r\n"
+                   "        \xe2\x99\xa3 \r\n\xe2\x99\xa0               \xe2\x99\xa0 \r\n"
+                   "\xe2\x99\xa5               \xe2\x99\xa5 \r\n\xe2\x99\xa6               \xe2\x99\xa6 \r\n"
+                   "\xe2\x99\xa3               \xe2\x99\xa3 \r\n        \xe2\x99\xa0 \r\n"
+                   "        \xe2\x99\xa5 \r\n        \xe2\x99\xa6 \r\n        \xe2\x99\xa3 \r\n\r\n"
+                   "N       \xc3\x98       S       V\r\n1\xe2\x99\xa5      pas\r\n\r\n"
+                   "Udspil: \xe2\x99\xa0T\r\n</pre>\r\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("diagram: Melding named twice")
+            << QStringList { u"diagram"_s } << QByteArray("Melding=1h\nMelding=p\n") << QByteArray()
+            << usageError("input line 2 names Melding a second time") << int(BadUsage);
+        QTest::newRow("clipboard-deal: a PBN game's auction and lead after the fields")
+            << QStringList { u"clipboard-deal"_s }
+            << QByteArray("[Deal \"N:AKQJT98765432... - - -\"]\n[Auction \"N\"]\n1S AP\n[Play \"E\"]\nHA\n")
+            << QByteArray("Edit17=EKDBT98765432\nEdit18=-\nEdit19=-\nEdit20=-\nEdit21=\nEdit22=\nEdit23=\n"
+                          "Edit24=\nEdit25=\nEdit26=\nEdit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n"
+                          "Edit35=\nEdit36=\nMelding=1\xe2\x99\xa0 pas pas pas\nUdspil=\xe2\x99\xa5\x45\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("export lin: the calls as mb|, the lead as pc|")
+            << QStringList { u"export"_s, u"lin"_s }
+            << QByteArray("Edit17=EKDBT98765432\nEdit38=N/Ingen\nMelding=1s p p p\nUdspil=hE\n")
+            << QByteArray("md|3,,SAKQJT98765432HDC,|sv|o|mb|1S|mb|p|mb|p|mb|p|pc|HA|\n") << QByteArray()
+            << int(Done);
+        QTest::newRow("export: a call that cannot be read")
+            << QStringList { u"export"_s, u"pbn"_s } << QByteArray("Edit17=EK\nMelding=1s Stayman\n")
+            << QByteArray()
+            << QByteArray("Spillet kan ikke skrives ud: meldingen 'Stayman' kan ikke l\xc3\xa6ses\n")
+            << int(Message);
         QTest::newRow("export: an unknown form")
             << QStringList { u"export"_s, u"html"_s } << QByteArray() << QByteArray()
             << usageError("unknown form 'html' (pbn, lin or url)") << int(BadUsage);

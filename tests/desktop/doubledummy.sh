@@ -46,11 +46,11 @@ if [ -n "$shot" ]; then
     screenshot "$shot"
 fi
 
-# "Spil" follows "Filer" on the menu bar; "d" is the access key of its item.
+# "Spil" follows "Filer" on the menu bar; "b" is the access key of its item.
 click tab_diagram
 xdotool mousemove --window "$vedholt_window" "$game_menu_x" $((vedholt_menu / 2)) click 1
 sleep 0.3
-press d
+press b
 check "no message box" sh -c "! xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null"
 
 click tab_tekst

@@ -3,11 +3,13 @@
 
 // A pasted deal in a file form: a text that one of the readers takes gives either a message and no
 // field, or fields whose deal passes the check; writing those fields out again and reading them back
-// gives the same holdings. A text that no reader takes is read exactly as a copied deal, or refused
-// with a message and no field when a holding it would fill is no cards.
+// gives the same holdings, and the same auction and lead when the form carried them and they can
+// be written. A text that no reader takes is read exactly as a copied deal, or refused with a
+// message and no field when a holding it would fill is no cards.
 
 #include "fuzzinput.h"
 
+#include "deal/auction.h"
 #include "deal/clipboarddeal.h"
 #include "deal/dealcheck.h"
 #include "deal/dealforms.h"
@@ -65,6 +67,23 @@ void checkBoard(const QString &text, std::optional<int> board)
         const ClipboardDealReading again = ReadClipboardDeal(written.text, std::nullopt);
         FUZZ_CHECK(!again.message);
         FUZZ_CHECK(sameHoldings(applied(again.fields), fields));
+    }
+
+    DealFields withPlay = fields;
+    withPlay.auction = reading.auction.value_or(QString());
+    withPlay.lead = reading.lead.value_or(QString());
+    Play play;
+    if (ReadPlay(DealFromFields(withPlay), play))
+        return; // a call or lead no form can carry, or calls without a dealer: the export refuses
+    for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {
+        const DealExport written = ExportDeal(withPlay, form, QStringLiteral("https://example.org/v"));
+        FUZZ_CHECK(!written.message);
+        if (form == DealForm::Lin)
+            continue;
+        const ClipboardDealReading again = ReadClipboardDeal(written.text, std::nullopt);
+        FUZZ_CHECK(!again.message);
+        FUZZ_CHECK(again.auction.value_or(QString()) == PrintedCalls(withPlay.auction).join(u' '));
+        FUZZ_CHECK(again.lead.value_or(QString()) == PrintedLead(withPlay.lead));
     }
 }
 

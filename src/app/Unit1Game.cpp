@@ -1,0 +1,184 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game as a whole: the auction and lead fields under the hands, and the "Spil" menu that turns
+// the deal, copies it out in a file form and reads it from a file.
+
+#include "app/Unit1.h"
+
+#include "deal/gamefile.h"
+#include "deal/rotation.h"
+#include "text/strings.h"
+#include "ui/clipboard.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/edit.h"
+#include "ui/messages.h"
+
+#include <QFile>
+#include <QMenuBar>
+
+using namespace Qt::StringLiterals;
+using namespace vedholt;
+
+void TForm1::buildAuctionFields()
+{
+    // Under South's clubs, in the part of Panel1 that nothing else uses.
+    Label44 = new ui::Label(u"Melding"_s, Panel1);
+    Label44->move(16, 386);
+    // named, so that a draft keeps them by their names
+    Edit39 = new ui::Edit(Panel1);
+    Edit39->setObjectName(u"Edit39"_s);
+    Edit39->setGeometry(80, 382, 322, 24);
+    Edit39->setAccessibleName(u"Melding"_s);
+    Label45 = new ui::Label(u"Udspil"_s, Panel1);
+    Label45->move(16, 416);
+    Edit40 = new ui::Edit(Panel1);
+    Edit40->setObjectName(u"Edit40"_s);
+    Edit40->setGeometry(80, 412, 60, 24);
+    Edit40->setAccessibleName(u"Udspil"_s);
+}
+
+void TForm1::buildGameMenu()
+{
+    Spil1 = menuBar()->addMenu(u"&Spil"_s);
+    Spil1->setObjectName(u"Spil1"_s);
+    const auto item = [this](const QString &name, const QString &caption, void (TForm1::*handler)(),
+                          const QKeySequence &shortcut = {}) {
+        QAction *action = Spil1->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, ui::guarded(this, handler));
+        return action;
+    };
+    Drejmeduret1 = item(u"Drejmeduret1"_s, u"&Drej med uret"_s, &TForm1::Drejmeduret1Click,
+        QKeySequence(Qt::CTRL | Qt::Key_R));
+    Drejmoduret1 = item(u"Drejmoduret1"_s, u"Drej &mod uret"_s, &TForm1::Drejmoduret1Click,
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    KopirsomPBN1 = item(u"KopirsomPBN1"_s, u"Kopiér som &PBN"_s, &TForm1::KopirsomPBN1Click);
+    KopirsomLIN1 = item(u"KopirsomLIN1"_s, u"Kopiér som &LIN"_s, &TForm1::KopirsomLIN1Click);
+    Kopirlinktilhndviser1 = item(
+        u"Kopirlinktilhndviser1"_s, u"Kopiér lin&k til håndviser"_s, &TForm1::Kopirlinktilhndviser1Click);
+    Indstspilfrafil1
+        = item(u"Indstspilfrafil1"_s, u"&Indsæt spil fra fil…"_s, &TForm1::Indstspilfrafil1Click);
+}
+
+deal::DealFields TForm1::dealFields() const
+{
+    deal::DealFields fields;
+    for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
+        fields[n] = dealEdit(n)->Text();
+    fields.auction = Edit39->Text();
+    fields.lead = Edit40->Text();
+    return fields;
+}
+
+void TForm1::setDealFields(const deal::DealFields &fields)
+{
+    // Only the fields whose text changes are written, so the others keep their caret and undo.
+    const auto write = [](ui::Edit *edit, const QString &text) {
+        if (edit->Text() != text)
+            edit->SetText(text);
+    };
+    for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
+        write(dealEdit(n), fields[n]);
+    write(Edit39, fields.auction);
+    write(Edit40, fields.lead);
+}
+
+void TForm1::applyDealReading(const deal::ClipboardDealReading &reading)
+{
+    if (reading.message) {
+        ui::ShowMessage(*reading.message);
+        return;
+    }
+    for (const deal::FieldAssignment &assignment : reading.fields)
+        dealEdit(assignment.edit)->SetText(assignment.text);
+    // A form without an auction or lead leaves the fields as they are.
+    if (reading.auction)
+        Edit39->SetText(*reading.auction);
+    if (reading.lead)
+        Edit40->SetText(*reading.lead);
+}
+
+void TForm1::copyDealAs(deal::DealForm form)
+{
+    const deal::DealExport written
+        = deal::ExportDeal(dealFields(), form, QStringLiteral(VEDHOLT_HAND_VIEWER_URL));
+    if (written.message) {
+        ui::ShowMessage(*written.message);
+        return;
+    }
+    ui::Clipboard::SetAsText(written.text);
+}
+
+void TForm1::Drejmeduret1Click()
+{
+    setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Clockwise));
+}
+
+void TForm1::Drejmoduret1Click()
+{
+    setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Anticlockwise));
+}
+
+void TForm1::KopirsomPBN1Click()
+{
+    copyDealAs(deal::DealForm::Pbn);
+}
+
+void TForm1::KopirsomLIN1Click()
+{
+    copyDealAs(deal::DealForm::Lin);
+}
+
+void TForm1::Kopirlinktilhndviser1Click()
+{
+    copyDealAs(deal::DealForm::HandViewer);
+}
+
+void TForm1::Indstspilfrafil1Click()
+{
+    const QString path = ui::ChooseFile(this,
+        { ui::FileDialogKind::Open, u"Indsæt spil fra fil"_s, QString(),
+            u"Spil (*.pbn *.lin *.txt);;Alle filer (*)"_s });
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(file.errorString()));
+        return;
+    }
+    if (file.size() > deal::MaxGameFileSize) {
+        ui::ShowMessage(u"Filen kan ikke læses: den er større end 20 MB."_s);
+        return;
+    }
+    const QByteArray bytes = file.read(deal::MaxGameFileSize + 1);
+    if (bytes.size() > deal::MaxGameFileSize || file.error() != QFileDevice::NoError) {
+        ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(
+            bytes.size() > deal::MaxGameFileSize ? u"den er større end 20 MB"_s : file.errorString()));
+        return;
+    }
+    const QString text = deal::GameFileText(bytes);
+    std::optional<int> board = text::TryStrToInt(Edit37->Text());
+    // Of several games, the one of the board typed; when none has it, the user picks one.
+    const QList<deal::BoardSummary> boards = deal::BoardsInFile(text);
+    const bool typedBoardFound = std::any_of(
+        boards.begin(), boards.end(), [&](const deal::BoardSummary &b) { return board == b.board; });
+    if (boards.size() > 1 && !typedBoardFound) {
+        QStringList captions;
+        for (const deal::BoardSummary &summary : boards)
+            captions << deal::BoardCaption(summary);
+        const auto chosen = ui::ChooseFromList(this,
+            { u"Indsæt spil fra fil"_s,
+                board ? u"Spil %1 findes ikke i filen. Vælg et spil:"_s.arg(*board) : u"Vælg et spil:"_s,
+                captions });
+        if (!chosen)
+            return;
+        board = boards[*chosen].board;
+    }
+    deal::ClipboardDealReading reading = deal::ReadClipboardDeal(text, board);
+    if (reading.message)
+        reading.message->replace(u"Spillet på clipboardet"_s, u"Spillet i filen"_s);
+    applyDealReading(reading);
+}

@@ -1,0 +1,338 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The "Spil" menu and the auction and lead fields, driven as a user drives them: the deal turned by
+// its shortcuts, copied out in each form, read from a file (the file dialog and the choice of a
+// game answered by a recorder, never shown), pasted with its auction, and put in the article.
+
+#include "app/windowtest.h"
+#include "deal/dealforms.h"
+#include "support/guitest.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/edit.h"
+#include "ui/memo.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+using namespace vedholt;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using FieldTexts = QMap<int, QString>; // Edit<number> -> its text; 39 "Melding", 40 "Udspil"
+
+const QString game14
+    = u"[Event \"Klubaften\"]\n[Board \"14\"]\n[North \"Niels\"]\n[South \"Sofie\"]\n"
+      u"[East \"Ole\"]\n[West \"Vera\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n"
+      u"[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"
+      u"[Contract \"3NT\"]\n[Auction \"E\"]\n2H Pass Pass X\nPass 3NT AP\n[Play \"W\"]\nSJ S2 S3 S4\n"_s;
+const QString game2 = u"[Board \"2\"]\n[Deal \"N:AKQJT98765432... - - -\"]\n"_s;
+const QString game3
+    = u"[Board \"3\"]\n[Dealer \"S\"]\n[Contract \"7S\"]\n[Deal \"N:- AKQJT98765432... - -\"]\n"_s;
+
+FieldTexts fieldTexts(const TForm1 &form)
+{
+    FieldTexts texts;
+    for (int n = 17; n <= 38; ++n)
+        texts.insert(n, form.dealEdit(n)->Text());
+    texts.insert(39, form.Edit39->Text());
+    texts.insert(40, form.Edit40->Text());
+    return texts;
+}
+
+// The dialogs of "Indsæt spil fra fil…", answered as the test says and recorded.
+class DialogRecorder
+{
+public:
+    DialogRecorder()
+        : m_previousFile(ui::setFileDialogPresenter([this](const ui::FileDialogRequest &) {
+            ++dialogs;
+            return file;
+        }))
+        , m_previousList(ui::setListPresenter([this](const ui::ListRequest &request) -> std::optional<int> {
+            ++dialogs;
+            listed = request.items;
+            if (game < 0)
+                return std::nullopt;
+            return game;
+        }))
+    { }
+    ~DialogRecorder()
+    {
+        ui::setFileDialogPresenter(m_previousFile);
+        ui::setListPresenter(m_previousList);
+    }
+    DialogRecorder(const DialogRecorder &) = delete;
+    DialogRecorder &operator=(const DialogRecorder &) = delete;
+
+    QString file; // the file chosen; empty cancels the file dialog
+    int game = -1; // the game chosen from the list; -1 cancels
+    QStringList listed; // the games the choice showed
+    int dialogs = 0;
+
+private:
+    ui::FileDialogPresenter m_previousFile;
+    ui::ListPresenter m_previousList;
+};
+
+} // namespace
+
+class TestGameMenu : public testing::WindowTest
+{
+    Q_OBJECT
+
+private:
+    void pasteGame(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(form->Button8, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void menuItems()
+    {
+        QCOMPARE(form->Spil1->objectName(), u"Spil1"_s);
+        QCOMPARE(form->Spil1->title(), u"&Spil"_s);
+        const QList<QAction *> items = form->Spil1->actions();
+        const QList<QAction *> expected { form->Drejmeduret1, form->Drejmoduret1, form->KopirsomPBN1,
+            form->KopirsomLIN1, form->Kopirlinktilhndviser1, form->Indstspilfrafil1,
+            form->Indstdobbeltdummy1 };
+        QCOMPARE(items, expected);
+        const QStringList captions { u"&Drej med uret"_s, u"Drej &mod uret"_s, u"Kopiér som &PBN"_s,
+            u"Kopiér som &LIN"_s, u"Kopiér lin&k til håndviser"_s, u"&Indsæt spil fra fil…"_s,
+            u"Indsæt do&bbelt dummy"_s };
+        for (qsizetype i = 0; i < items.size(); ++i)
+            QCOMPARE(items[i]->text(), captions[i]);
+        QCOMPARE(form->Drejmeduret1->shortcut(), QKeySequence(u"Ctrl+R"_s));
+        QCOMPARE(form->Drejmoduret1->shortcut(), QKeySequence(u"Ctrl+Shift+R"_s));
+    }
+
+    void newFieldsSitUnderTheHands()
+    {
+        for (QWidget *widget : { static_cast<QWidget *>(form->Label44), static_cast<QWidget *>(form->Edit39),
+                 static_cast<QWidget *>(form->Label45), static_cast<QWidget *>(form->Edit40) }) {
+            QCOMPARE(widget->parentWidget(), form->Panel1);
+            QVERIFY(widget->geometry().top() >= 380);
+            QVERIFY(widget->geometry().bottom() < 440);
+            QVERIFY(widget->isVisible());
+        }
+        QCOMPARE(form->Label44->text(), u"Melding"_s);
+        QCOMPARE(form->Label45->text(), u"Udspil"_s);
+        QVERIFY(form->Edit39->Text().isEmpty());
+        QVERIFY(form->Edit40->Text().isEmpty());
+    }
+
+    void pasteFillsAuctionAndLead()
+    {
+        pasteGame(game14);
+        QCOMPARE(form->Edit39->Text(), u"2♥ pas pas D pas 3UT pas pas pas"_s);
+        QCOMPARE(form->Edit40->Text(), u"♠B"_s);
+        // a form without them, and a deal copied as text, leave them alone
+        pasteGame(game2);
+        QCOMPARE(form->Edit39->Text(), u"2♥ pas pas D pas 3UT pas pas pas"_s);
+        pasteGame(u"7\r\nSyd / Alle\r\n♠ EKD\r\n"_s);
+        QCOMPARE(form->Edit37->Text(), u"7"_s);
+        QCOMPARE(form->Edit40->Text(), u"♠B"_s);
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    void turnsByShortcut_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("clockwise, Ctrl+R") << int(Qt::ControlModifier);
+        QTest::newRow("anticlockwise, Ctrl+Shift+R") << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    void turnsByShortcut()
+    {
+        QFETCH(int, modifiers);
+        pasteGame(game14);
+        form->Edit17->setFocus();
+        const FieldTexts start = fieldTexts(*form);
+        for (int turn = 1; turn <= 4; ++turn) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::KeyboardModifiers(modifiers));
+            const FieldTexts now = fieldTexts(*form);
+            QCOMPARE(now == start, turn == 4);
+            if (turn == 1) {
+                const bool clockwise = !(modifiers & Qt::ShiftModifier);
+                // North's spades went East or West; the dealer East went South or North
+                QCOMPARE(form->dealEdit(clockwise ? 25 : 21)->Text(), start[17]);
+                QCOMPARE(form->Edit38->Text(), clockwise ? u"S/Ingen"_s : u"N/Ingen"_s);
+                QCOMPARE(form->Edit35->Text(), clockwise ? u"Vera - Ole"_s : u"Ole - Vera"_s);
+                QCOMPARE(form->Edit39->Text(), start[39]);
+            }
+        }
+        QCOMPARE(QApplication::focusWidget(), form->Edit17);
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    void diagramCarriesAuctionAndLead()
+    {
+        pasteGame(game14);
+        form->Drejmeduret1->trigger();
+        form->Drejmeduret1->trigger();
+        QTest::mouseClick(form->Button11, Qt::LeftButton);
+        const QStringList lines = form->Memo2->Text().split(u"\r\n"_s);
+        const qsizetype header = lines.indexOf(u"V       N       Ø       S"_s);
+        QVERIFY(header > 0);
+        QCOMPARE(lines.mid(header + 1, 6),
+            (QStringList { u"2♥      pas     pas     D"_s, u"pas     3UT     pas     pas"_s, u"pas"_s,
+                QString(), u"Udspil: ♠B"_s, u"</pre>"_s }));
+    }
+
+    void copies_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("Kopiér som PBN") << int(deal::DealForm::Pbn);
+        QTest::newRow("Kopiér som LIN") << int(deal::DealForm::Lin);
+        QTest::newRow("Kopiér link til håndviser") << int(deal::DealForm::HandViewer);
+    }
+
+    void copies()
+    {
+        QFETCH(int, form);
+        pasteGame(game14);
+        QAction *item[]
+            = { this->form->KopirsomPBN1, this->form->KopirsomLIN1, this->form->Kopirlinktilhndviser1 };
+        QGuiApplication::clipboard()->setText(u"før"_s);
+        item[form]->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        deal::DealFields fields;
+        for (int n = 17; n <= 38; ++n)
+            fields[n] = this->form->dealEdit(n)->Text();
+        fields.auction = this->form->Edit39->Text();
+        fields.lead = this->form->Edit40->Text();
+        QCOMPARE(copied,
+            deal::ExportDeal(fields, deal::DealForm(form), QStringLiteral(VEDHOLT_HAND_VIEWER_URL)).text);
+        if (form == int(deal::DealForm::HandViewer))
+            QVERIFY(copied.startsWith(u"https://www.bridgebase.com/tools/handviewer.html?"_s));
+        QVERIFY(copied.contains(form == int(deal::DealForm::Pbn) ? u"[Auction \"E\"]"_s : u"3"_s));
+
+        // a card twice: the message, and the clipboard keeps its text
+        this->form->Edit29->SetText(u"EKD"_s);
+        item[form]->trigger();
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(boxes->boxes.front().text, u"Spillet kan ikke skrives ud: ♠K står to gange"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+
+    void gameFromFile_data()
+    {
+        QTest::addColumn<QString>("typedBoard");
+        QTest::addColumn<int>("chosen"); // the game picked in the list, -1 cancels
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("board"); // Edit37 afterwards
+        const QStringList all { u"Spil 14   Ø/Ingen   3NT"_s, u"Spil 2   Ø/NS"_s, u"Spil 3   S/ØV   7S"_s };
+        QTest::newRow("the typed board is in the file: no choice")
+            << u"14"_s << -1 << QStringList() << u"14"_s;
+        QTest::newRow("a board not in the file: the second chosen") << u"9"_s << 1 << all << u"2"_s;
+        QTest::newRow("the prompt: the third chosen") << u"Spil nummer"_s << 2 << all << u"3"_s;
+        QTest::newRow("the choice cancelled: nothing changes") << u"9"_s << -1 << all << u"9"_s;
+    }
+
+    void gameFromFile()
+    {
+        QFETCH(QString, typedBoard);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, board);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(u"resultater.pbn"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((game14 + u"\n"_s + game2 + u"\n"_s + game3).toUtf8());
+        file.close();
+        DialogRecorder dialogs;
+        dialogs.file = file.fileName();
+        dialogs.game = chosen;
+        form->Edit37->SetText(typedBoard);
+        form->Indstspilfrafil1->trigger();
+        QCOMPARE(dialogs.listed, listed);
+        QCOMPARE(form->Edit37->Text(), board);
+        QVERIFY(boxes->boxes.isEmpty());
+        if (board == u"14")
+            QCOMPARE(form->Edit39->Text(), u"2♥ pas pas D pas 3UT pas pas pas"_s);
+    }
+
+    // A play record of several boards is a file of games too: its boards are listed to choose from.
+    void recordFromFile_data()
+    {
+        QTest::addColumn<QString>("typedBoard");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("auction"); // Edit39 afterwards, of the board taken
+        QTest::newRow("a board not in the record: the second chosen")
+            << u"9"_s << QStringList { u"Spil 1   Ø/Ingen"_s, u"Spil 2   Ø/NS"_s } << u"2♥ pas"_s;
+        QTest::newRow("the typed board is in the record: no choice") << u"1"_s << QStringList() << u"1♠"_s;
+    }
+
+    void recordFromFile()
+    {
+        QFETCH(QString, typedBoard);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, auction);
+        const QString deal
+            = u"md|4SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|"_s;
+        QTemporaryDir dir;
+        QFile file(dir.filePath(u"kamp.lin"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((u"qx|o1|"_s + deal + u"sv|o|mb|1S|pc|SA|qx|o2|"_s + deal + u"sv|n|mb|2H|mb|p|pc|HA|"_s)
+                       .toUtf8());
+        file.close();
+        DialogRecorder dialogs;
+        dialogs.file = file.fileName();
+        dialogs.game = 1;
+        form->Edit37->SetText(typedBoard);
+        form->Indstspilfrafil1->trigger();
+        QCOMPARE(dialogs.listed, listed);
+        QCOMPARE(form->Edit39->Text(), auction);
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    void fileThatCannotBeRead_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // no file at all when null
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such file") << QByteArray() << u"Filen kan ikke læses: "_s;
+        QTest::newRow("larger than 20 MB")
+            << QByteArray(20 * 1024 * 1024 + 1, 'x') << u"Filen kan ikke læses: den er større end 20 MB."_s;
+        QTest::newRow("a game with a card twice") << QByteArray("[Deal \"N:AKQ... A... - -\"]")
+                                                  << u"Spillet i filen kan ikke bruges: ♠E står to gange"_s;
+    }
+
+    void fileThatCannotBeRead()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"spil.pbn"_s);
+        if (!content.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const FieldTexts before = fieldTexts(*form);
+        DialogRecorder dialogs;
+        dialogs.file = path;
+        form->Indstspilfrafil1->trigger();
+        QCOMPARE(fieldTexts(*form), before);
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY2(boxes->boxes.front().text.startsWith(message), qPrintable(boxes->boxes.front().text));
+    }
+
+    void fileDialogCancelled()
+    {
+        const FieldTexts before = fieldTexts(*form);
+        DialogRecorder dialogs;
+        form->Indstspilfrafil1->trigger();
+        QCOMPARE(dialogs.dialogs, 1);
+        QCOMPARE(fieldTexts(*form), before);
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+};
+
+VEDHOLT_GUI_TEST_MAIN(TestGameMenu)
+#include "tst_gamemenu.moc"
