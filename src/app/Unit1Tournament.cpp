@@ -57,6 +57,15 @@ QChar RoundDigit(int round)
 
 void TForm1::buildTournamentPage()
 {
+    Turnering->setBuilder([this] {
+        buildTournamentControls();
+        if (std::exchange(tournamentShowPending, false))
+            ui::runHandler([this] { FormShow(); });
+    });
+}
+
+void TForm1::buildTournamentControls()
+{
     const int pageWidth = Turnering->width();
 
     Label21 = new ui::Label(u"Turnering"_s, Turnering);
@@ -117,8 +126,10 @@ void TForm1::buildTournamentPage()
     ASG6 = new ui::StringGrid(TabSheet10);
     ASG7 = new ui::StringGrid(TabSheet11);
 
+    connectClick(Button6, &TForm1::Button6Click);
+    connectClick(Button7, &TForm1::Button7Click);
     // Only the first round's sheet answers a click on a board number.
-    connect(ASG3, &ui::StringGrid::fixedCellClicked, this,
+    connect(ASG3.get(), &ui::StringGrid::fixedCellClicked, this,
         [this](int col, int row) { ui::runHandler([&] { ASG3FixedCellClick(col, row); }); });
 }
 
