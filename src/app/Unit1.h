@@ -20,6 +20,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -46,8 +47,10 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The news window that "Nyheder/programmeringslog" shows; made once at start-up.
+    // The news window that "Nyheder/programmeringslog" shows: the one given, or the one the maker
+    // makes when it is first asked for; either way one window for the whole run.
     void setNewsWindow(TForm2 *form) { Form2 = form; }
+    void setNewsWindowMaker(std::function<TForm2 *()> maker) { NewsWindowMaker = std::move(maker); }
 
     // Event handlers.
     void FormShow();
@@ -207,6 +210,7 @@ private:
 
     vedholt::handimport::Holdings Easydeal {};
     TForm2 *Form2 = nullptr;
+    std::function<TForm2 *()> NewsWindowMaker;
     vedholt::app::ArticleKeeper *Keeper = nullptr;
     QString Caption;
     bool shown = false;
