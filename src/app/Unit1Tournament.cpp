@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The tournament page: start list, movement guide and round sheets. Its tab never shows, yet the
-// show-time set-up runs at every start and the handlers work on the hidden controls.
+// The tournament page: start list, movement guide and round sheets. Its tab never shows, so its
+// controls are built when first asked for; the show-time set-up, due at every showing of the window,
+// waits for them, and the handlers work on the hidden controls.
 
 #include "app/Unit1.h"
 
