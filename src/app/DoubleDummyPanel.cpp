@@ -75,6 +75,7 @@ DoubleDummyPanel::DoubleDummyPanel(QWidget *parent)
     m_par = new QLabel(this);
     m_par->setTextFormat(Qt::RichText);
     m_status = new QLabel(this);
+    m_status->setWordWrap(true); // a long reason, or the note of an insert that waits, on two lines
     QPalette quiet = m_status->palette();
     quiet.setColor(QPalette::WindowText, quiet.color(QPalette::Disabled, QPalette::WindowText));
     m_status->setPalette(quiet);

@@ -5,6 +5,7 @@
 // its shortcuts, copied out in each form, read from a file (the file dialog and the choice of a
 // game answered by a recorder, never shown), pasted with its auction, and put in the article.
 
+#include "app/DoubleDummyPanel.h"
 #include "app/windowtest.h"
 #include "deal/dealforms.h"
 #include "support/guitest.h"
@@ -132,6 +133,16 @@ private Q_SLOTS:
         QCOMPARE(form->Label45->text(), u"Udspil"_s);
         QVERIFY(form->Edit39->Text().isEmpty());
         QVERIFY(form->Edit40->Text().isEmpty());
+        // Above the double-dummy table, and reached by Tab from "ØV" in turn; the table takes no focus.
+        QVERIFY(form->Edit40->geometry().bottom() < form->DoubleDummy1->geometry().top());
+        QTest::mouseClick(form->Edit36, Qt::LeftButton);
+        for (QWidget *next : { static_cast<QWidget *>(form->Edit39), static_cast<QWidget *>(form->Edit40) }) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(!form->DoubleDummy1->isAncestorOf(QApplication::focusWidget()));
     }
 
     void pasteFillsAuctionAndLead()
