@@ -152,8 +152,10 @@ void DoubleDummyPanel::requestBlock(const deal::DealFields &fields)
     setDeal(fields);
     m_blockWanted = true;
     // A calculation that failed is tried again; one under way, or about to start, is awaited.
-    if (!m_wanted.isEmpty() && m_shown != m_wanted && !m_pause.isActive() && m_running != m_wanted)
+    if (!m_wanted.isEmpty() && m_shown != m_wanted && !m_pause.isActive() && m_running != m_wanted) {
+        show(std::nullopt, calculatingNote);
         start();
+    }
     showStatus();
     settle(false);
 }

@@ -176,6 +176,8 @@ private Q_SLOTS:
         swapped[5] = u"V   7  8  9  7  7"_s;
         QTest::newRow("deal changed before the answer: the newer deal's table")
             << u"changed"_s << swapped << QString();
+        QTest::newRow("after a failed calculation: calculated again, then appended")
+            << u"failed"_s << exampleBlock << QString();
         QTest::newRow("deal left incomplete before the answer: the reason")
             << u"incomplete"_s << QStringList() << u"Syd har 12 kort"_s;
     }
@@ -188,6 +190,13 @@ private Q_SLOTS:
         fill();
         if (when == u"ready"_s)
             QVERIFY(waitForTable());
+        if (when == u"failed"_s) {
+            QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+            QSignalSpy calculated(panel(), &app::DoubleDummyPanel::calculated);
+            ::kill(static_cast<pid_t>(panel()->calculator()->processId()), SIGKILL);
+            QVERIFY(calculated.wait(10000));
+            QCOMPARE(panel()->status(), u"Beregningen mislykkedes"_s);
+        }
         form->Indstdobbeltdummy1->trigger();
         if (when == u"ready"_s) {
             QVERIFY(!panel()->blockRequested());
