@@ -160,6 +160,13 @@ void DoubleDummyPanel::requestBlock(const deal::DealFields &fields)
     settle(false);
 }
 
+void DoubleDummyPanel::cancelBlock()
+{
+    m_blockWanted = false;
+    m_settle.stop();
+    showStatus();
+}
+
 void DoubleDummyPanel::settle(bool late)
 {
     if (!m_blockWanted)

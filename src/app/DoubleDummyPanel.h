@@ -53,6 +53,8 @@ public:
     // calculation that fails gives the reason instead.
     void requestBlock(const deal::DealFields &fields);
     bool blockRequested() const { return m_blockWanted; }
+    // Forgets a block asked for and not yet given: the article it was meant for is gone.
+    void cancelBlock();
 
     // What the table shows: a cell (empty while there is no result), the par line, the status line.
     QString cell(deal::Seat seat, analysis::Strain strain) const;

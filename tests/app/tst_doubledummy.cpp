@@ -8,10 +8,13 @@
 #include "app/windowtest.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/edit.h"
 #include "ui/memo.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <csignal>
@@ -240,6 +243,32 @@ private Q_SLOTS:
         // One step of the article's undo.
         form->Memo2->undo();
         QCOMPARE(form->Memo2->Text(), when == u"ready"_s ? u"Før"_s : u"Før og imens"_s);
+    }
+
+    // A table still to come was asked for by the article that "Åbn" replaces: it never lands in the new one.
+    void aWaitingBlockGoesWithItsArticle()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"ny.txt"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Ny artikel");
+        file.close();
+        form->Memo2->SetText(u"Før"_s);
+        fill();
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+        form->Indstdobbeltdummy1->trigger();
+        QVERIFY(panel()->blockRequested());
+        const auto previous = ui::setFileDialogPresenter([&](const ui::FileDialogRequest &) { return path; });
+        boxes->answer = u"Gem ikke"_s;
+        form->bn1->trigger();
+        ui::setFileDialogPresenter(previous);
+        QCOMPARE(form->Memo2->Text(), u"Ny artikel"_s);
+        QVERIFY(!panel()->blockRequested());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel()->calculating(), 60000);
+        QTRY_COMPARE(panel()->status(), QString());
+        QCOMPARE(form->Memo2->Text(), u"Ny artikel"_s);
+        boxes->boxes.clear();
     }
 
     // A crash of the solver leaves the editor as it was and says so in the table.
