@@ -2,13 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Vedholt developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Takes the README's pictures of the main window on a private X server, with a deal pasted from the
-# clipboard and an article built from it:
+# Takes the README's pictures of the main window on a private X server, with a game (deal, auction,
+# lead) pasted from the clipboard, its double-dummy table, and an article built from it:
 #   scripts/screenshot.sh [BINARY]    (BINARY defaults to the dev build's editor)
 # Writes docs/main-window.png (the "Diagram" page), docs/article-page.png (the "Tekst" page) and
 # docs/news-window.png (the change log), and the user guide's pictures in docs/guide/: the window as
-# it starts, the error box of a board number that is none, the "Hjælp" and "Filer" menus, and the two
-# pages.
+# it starts, the error box of a board number that is none, the "Hjælp", "Filer" and "Spil" menus, and
+# the two pages.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -53,23 +53,30 @@ import -window root "$session_dir/file-menu.png"
 press Escape
 sleep 0.3
 
-clipboard_put tests/desktop/deal.txt
+# "Spil" open, its items and their keys showing
+xdotool mousemove --window "$vedholt_window" "$game_menu_x" $((vedholt_menu / 2)) click 1
+sleep 0.4
+import -window root "$session_dir/game-menu.png"
+press Escape
+sleep 0.3
+
+clipboard_put tests/desktop/game.pbn
 click Button8 # "Indsæt fra clipboard"
-click Edit37
-press Tab # "Giver/zone" from the board number
-click Edit34
-type_text "Klubaften"
-click Edit35
-type_text "Par 3"
-click Edit36
-type_text "Par 6"
+# the double-dummy table, from the editor's own calculator
+wait_for 10 pgrep -g "$vedholt_pid" -x vedholt-text
+sleep 2
 screenshot "$session_dir/diagram.png"
 
 click tab_tekst
 click Memo2
-type_text "Første spil: Syd spillede 4H efter R10 ud."
+type_text "Første spil: Syd spillede 3UT efter spar knægt ud."
 click Button11 # "Indsæt diagram"
 click Button13 # "Indsæt korttegn"
+# "Spil → Indsæt dobbelt dummy", by the item's access key
+xdotool mousemove --window "$vedholt_window" "$game_menu_x" $((vedholt_menu / 2)) click 1
+sleep 0.3
+press b
+sleep 0.3
 screenshot "$session_dir/article.png"
 
 # "Hjælp", then its second item, "Nyheder/programmeringslog"
@@ -94,6 +101,7 @@ convert "$session_dir/start.png" -strip docs/guide/vindue.png
 cut_window "$session_dir/error.png" docs/guide/fejlboks.png
 convert "$session_dir/help-menu.png" -crop "${vedholt_width}x160+${win_x}+${win_y}" +repage -strip docs/guide/hjaelp-menu.png
 convert "$session_dir/file-menu.png" -crop "${vedholt_width}x180+${win_x}+${win_y}" +repage -strip docs/guide/filer-menu.png
+convert "$session_dir/game-menu.png" -crop "${vedholt_width}x180+${win_x}+${win_y}" +repage -strip docs/guide/spil-menu.png
 cp docs/main-window.png docs/guide/diagram.png
 cp docs/article-page.png docs/guide/tekst.png
 [ -n "$news_window" ] || { echo "The change log did not open" >&2; exit 1; }

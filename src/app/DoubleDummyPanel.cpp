@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@ namespace {
 const QString calculatingNote = u"Beregner …"_s;
 const QString failed = u"Beregningen mislykkedes"_s;
 const QString tooLong = u"Beregningen tog for lang tid"_s;
+const QString waitingInsert = u" Tabellen sættes ind i artiklen, når den er klar."_s;
 
 QLabel *cellLabel(const QString &text, QWidget *parent, bool red = false)
 {
@@ -75,6 +75,7 @@ DoubleDummyPanel::DoubleDummyPanel(QWidget *parent)
     m_par = new QLabel(this);
     m_par->setTextFormat(Qt::RichText);
     m_status = new QLabel(this);
+    m_status->setWordWrap(true); // a long reason, or the note of an insert that waits, on two lines
     QPalette quiet = m_status->palette();
     quiet.setColor(QPalette::WindowText, quiet.color(QPalette::Disabled, QPalette::WindowText));
     m_status->setPalette(quiet);
@@ -93,6 +94,15 @@ DoubleDummyPanel::DoubleDummyPanel(QWidget *parent)
     m_patience.setSingleShot(true);
     m_patience.setInterval(Patience);
     connect(&m_patience, &QTimer::timeout, this, &DoubleDummyPanel::giveUp);
+    // An asked-for block is looked at after each change and each answer, once the command or paste
+    // that changes several fields has made them all.
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(0);
+    connect(&m_settle, &QTimer::timeout, this, [this] { settle(true); });
+    connect(this, &DoubleDummyPanel::calculated, this, [this] {
+        if (m_blockWanted)
+            m_settle.start();
+    });
 }
 
 DoubleDummyPanel::~DoubleDummyPanel()
@@ -117,6 +127,8 @@ void DoubleDummyPanel::setDeal(const deal::DealFields &fields)
             stop();
         m_wanted.clear();
         show(std::nullopt, ready.reason);
+        if (m_blockWanted)
+            m_settle.start();
         return;
     }
     const QByteArray input = calculationInput(fields);
@@ -135,24 +147,44 @@ void DoubleDummyPanel::setDeal(const deal::DealFields &fields)
     m_pause.start();
 }
 
-DoubleDummyPanel::Block DoubleDummyPanel::blockFor(const deal::DealFields &fields)
+void DoubleDummyPanel::requestBlock(const deal::DealFields &fields)
 {
     setDeal(fields);
-    if (m_wanted.isEmpty())
-        return { {}, status() };
-    if (m_shown != m_wanted) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        if (m_pause.isActive() || m_running != m_wanted) {
-            m_pause.stop();
-            start();
-        }
-        // The answer, or the end of the calculator, comes through the signals within the wait.
-        while (m_process && !m_running.isEmpty() && m_process->waitForReadyRead(Patience)) { }
-        QGuiApplication::restoreOverrideCursor();
+    m_blockWanted = true;
+    // A calculation that failed is tried again; one under way, or about to start, is awaited.
+    if (!m_wanted.isEmpty() && m_shown != m_wanted && !m_pause.isActive() && m_running != m_wanted) {
+        show(std::nullopt, calculatingNote);
+        start();
     }
-    if (m_shown != m_wanted || !m_result)
-        return { {}, status().isEmpty() || status() == calculatingNote ? failed : status() };
-    return { analysis::DoubleDummyBlock(m_result->table, m_result->parLine), {} };
+    showStatus();
+    settle(false);
+}
+
+void DoubleDummyPanel::cancelBlock()
+{
+    m_blockWanted = false;
+    m_settle.stop();
+    showStatus();
+}
+
+void DoubleDummyPanel::settle(bool late)
+{
+    if (!m_blockWanted)
+        return;
+    Block block;
+    if (m_wanted.isEmpty())
+        block.reason = m_reason;
+    else if (m_shown == m_wanted && m_result)
+        block.lines = analysis::DoubleDummyBlock(m_result->table, m_result->parLine);
+    else if (!m_pause.isActive() && m_running.isEmpty())
+        block.reason = m_reason.isEmpty() || m_reason == calculatingNote ? failed : m_reason;
+    else
+        return; // the calculation of the newest deal is under way
+    block.late = late;
+    m_blockWanted = false;
+    m_settle.stop();
+    showStatus();
+    Q_EMIT blockDone(block);
 }
 
 QString DoubleDummyPanel::cell(deal::Seat seat, analysis::Strain strain) const
@@ -172,6 +204,12 @@ QString DoubleDummyPanel::status() const
     return m_status->text();
 }
 
+void DoubleDummyPanel::showStatus()
+{
+    m_status->setText(
+        m_blockWanted && m_reason == calculatingNote ? calculatingNote + waitingInsert : m_reason);
+}
+
 void DoubleDummyPanel::show(const std::optional<analysis::ShownResult> &result, const QString &status)
 {
     for (std::size_t r = 0; r < 4; ++r) {
@@ -187,7 +225,8 @@ void DoubleDummyPanel::show(const std::optional<analysis::ShownResult> &result, 
     for (const QString &suit : { u"♥"_s, u"♦"_s })
         par.replace(suit, u"<span style=\"color: #ff0000;\">"_s + suit + u"</span>"_s);
     m_par->setText(par);
-    m_status->setText(status);
+    m_reason = status;
+    showStatus();
 }
 
 void DoubleDummyPanel::start()

@@ -39,14 +39,22 @@ public:
     // deal other than the one shown is calculated after a short pause.
     void setDeal(const deal::DealFields &fields);
 
-    // The block "Indsæt dobbelt dummy" appends for these fields, waiting for a calculation under way;
-    // or, when there is none, the reason.
+    // What "Indsæt dobbelt dummy" appends: the block of the deal's table, or the reason there is none.
+    // Late is set when the block had to wait for its calculation.
     struct Block
     {
         QStringList lines;
         QString reason;
+        bool late = false;
     };
-    Block blockFor(const deal::DealFields &fields);
+    // Asks for the block of these fields without waiting: blockDone brings it at once when this deal's
+    // table is on screen or the deal is not complete, else when its calculation ends. Fields changed
+    // meanwhile give the block of the newer deal, never of an older one; a deal left incomplete or a
+    // calculation that fails gives the reason instead.
+    void requestBlock(const deal::DealFields &fields);
+    bool blockRequested() const { return m_blockWanted; }
+    // Forgets a block asked for and not yet given: the article it was meant for is gone.
+    void cancelBlock();
 
     // What the table shows: a cell (empty while there is no result), the par line, the status line.
     QString cell(deal::Seat seat, analysis::Strain strain) const;
@@ -69,6 +77,8 @@ public:
 Q_SIGNALS:
     // A result, or the failure of a calculation, is on screen.
     void calculated();
+    // The block asked for with requestBlock, or the reason there is none.
+    void blockDone(const vedholt::app::DoubleDummyPanel::Block &block);
 
 private:
     void show(const std::optional<analysis::ShownResult> &result, const QString &status);
@@ -78,14 +88,19 @@ private:
     void answer();
     void ended();
     void giveUp();
+    void settle(bool late);
+    void showStatus();
 
     std::array<std::array<QLabel *, 5>, 4> m_cells {}; // by row N, S, Ø, V, then strain
     QLabel *m_par = nullptr;
     QString m_parLine;
     QLabel *m_status = nullptr;
+    QString m_reason; // the status line without the note of an insert that waits
 
     QTimer m_pause;
     QTimer m_patience;
+    QTimer m_settle; // looks at an asked-for block once the changes of one command are all made
+    bool m_blockWanted = false;
     QByteArray m_wanted; // the input of the deal to show; empty when there is none
     QByteArray m_running; // the input of the calculation under way
     QByteArray m_answer; // what the calculator has written of its answer so far

@@ -11,6 +11,8 @@
 #include "ui/memo.h"
 #include "ui/messages.h"
 
+#include <QTextCursor>
+
 using namespace vedholt;
 
 namespace {
@@ -21,6 +23,28 @@ deal::DealFields dealFieldsOf(const TForm1 &form)
     for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
         fields[n] = form.dealEdit(n)->Text();
     return fields;
+}
+
+// Appends the block as one step of the article's undo, or shows why there is none. A block that had to
+// wait for its calculation leaves the caret and the selection where the writer has them meanwhile.
+void appendBlock(ui::Memo &memo, const app::DoubleDummyPanel::Block &block)
+{
+    if (block.lines.isEmpty()) {
+        ui::ShowMessage(block.reason);
+        return;
+    }
+    const ui::Memo::UndoStep step(memo);
+    if (!block.late) {
+        memo.Lines().AddStrings(block.lines);
+        return;
+    }
+    QTextCursor caret = memo.textCursor();
+    const int anchor = caret.anchor();
+    const int position = caret.position();
+    memo.Lines().AddStrings(block.lines);
+    caret.setPosition(anchor);
+    caret.setPosition(position, QTextCursor::KeepAnchor);
+    memo.setTextCursor(caret);
 }
 
 } // namespace
@@ -34,6 +58,10 @@ void TForm1::buildDoubleDummy()
         if (n <= 32 || n >= 37)
             connect(dealEdit(n), &QLineEdit::textChanged, this, ui::guarded(this, &TForm1::DealChanged));
     }
+    connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this,
+        [this](const app::DoubleDummyPanel::Block &block) {
+            ui::runHandler([&] { appendBlock(*Memo2, block); });
+        });
     DealChanged();
 }
 
@@ -44,10 +72,6 @@ void TForm1::DealChanged()
 
 void TForm1::Indstdobbeltdummy1Click()
 {
-    const app::DoubleDummyPanel::Block block = DoubleDummy1->blockFor(dealFieldsOf(*this));
-    if (block.lines.isEmpty()) {
-        ui::ShowMessage(block.reason);
-        return;
-    }
-    Memo2->Lines().AddStrings(block.lines);
+    // The window never waits for the solver: the block comes when its table is there.
+    DoubleDummy1->requestBlock(dealFieldsOf(*this));
 }

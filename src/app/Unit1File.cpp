@@ -4,6 +4,7 @@
 // "Filer": the article saved to and opened from a file, its drafts, and the caption that names the file.
 
 #include "app/ArticleKeeper.h"
+#include "app/DoubleDummyPanel.h"
 #include "app/Unit1.h"
 
 #include "deal/dealfields.h"
@@ -147,6 +148,8 @@ void TForm1::bn1Click()
         return;
     }
     {
+        // a table still to come belongs to the article being replaced
+        DoubleDummy1->cancelBlock();
         const ui::Memo::UndoStep step(*Memo2);
         Memo2->SetText(*reading.text);
     }
@@ -176,6 +179,8 @@ void TForm1::Gendankladde1Click()
 
     const text::Draft &draft = drafts.at(*chosen).draft;
     {
+        // a table still to come belongs to the article being replaced
+        DoubleDummy1->cancelBlock();
         const ui::Memo::UndoStep step(*Memo2);
         Memo2->SetText(draft.article);
     }

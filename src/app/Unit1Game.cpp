@@ -8,6 +8,7 @@
 
 #include "deal/gamefile.h"
 #include "deal/rotation.h"
+#include "text/articlefile.h"
 #include "text/strings.h"
 #include "ui/clipboard.h"
 #include "ui/controls.h"
@@ -159,7 +160,15 @@ void TForm1::Indstspilfrafil1Click()
             bytes.size() > deal::MaxGameFileSize ? u"den er større end 20 MB"_s : file.errorString()));
         return;
     }
-    const QString text = deal::GameFileText(bytes);
+    // Read as "Åbn" reads an article: UTF-8 without its BOM, else Windows-1252 as older result files
+    // are written; a file holding NUL is no text.
+    const text::ArticleReading decoded = text::DecodeArticle(bytes);
+    if (!decoded.text) {
+        ui::ShowMessage(u"Filen kan ikke læses: %1%2."_s.arg(
+            decoded.reason.first(1).toLower(), decoded.reason.sliced(1)));
+        return;
+    }
+    const QString &text = *decoded.text;
     std::optional<int> board = text::TryStrToInt(Edit37->Text());
     // Of several games, the one of the board typed; when none has it, the user picks one.
     const QList<deal::BoardSummary> boards = deal::BoardsInFile(text);

@@ -6,20 +6,9 @@
 #include "deal/lin.h"
 #include "deal/pbn.h"
 
-#include <QStringDecoder>
-
 using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
-
-QString GameFileText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
-}
 
 QList<BoardSummary> BoardsInFile(QStringView text)
 {

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -14,9 +13,6 @@ namespace vedholt::deal {
 
 // The largest file of games that is read: as much as a paste takes.
 inline constexpr qsizetype MaxGameFileSize = 20 * 1024 * 1024;
-
-// A file's bytes as text: UTF-8, or Latin-1 when they are no UTF-8 (older result files are).
-QString GameFileText(const QByteArray &bytes);
 
 // One game of a file, for choosing among them: its board, dealer and vulnerability as the deal
 // page writes them ("Ø/NS", from the board's place in the cycle where the game names none) and its

@@ -8,10 +8,14 @@
 #include "app/windowtest.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/edit.h"
 #include "ui/memo.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextCursor>
 
 #include <csignal>
 
@@ -160,15 +164,111 @@ private Q_SLOTS:
         boxes->boxes.clear();
     }
 
-    void insertAppendsTheBlock()
+    // "Indsæt dobbelt dummy" never waits for the solver: the block comes when the table is there, as
+    // one step of the article's undo, for the deal the fields hold then.
+    void insertTheBlock_data()
     {
-        form->Memo2->Clear();
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QStringList>("block");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("table ready: appended at once") << u"ready"_s << exampleBlock << QString();
+        QTest::newRow("calculation running: appended when done, typing kept")
+            << u"running"_s << exampleBlock << QString();
+        QStringList swapped = exampleBlock;
+        swapped[4] = u"Ø   7  8  9  7  7"_s;
+        swapped[5] = u"V   7  8  9  7  7"_s;
+        QTest::newRow("deal changed before the answer: the newer deal's table")
+            << u"changed"_s << swapped << QString();
+        QTest::newRow("after a failed calculation: calculated again, then appended")
+            << u"failed"_s << exampleBlock << QString();
+        QTest::newRow("deal left incomplete before the answer: the reason")
+            << u"incomplete"_s << QStringList() << u"Syd har 12 kort"_s;
+    }
+    void insertTheBlock()
+    {
+        QFETCH(QString, when);
+        QFETCH(QStringList, block);
+        QFETCH(QString, reason);
+        form->Memo2->SetText(u"Før"_s);
         fill();
-        // At once, before the table is there: the item waits for the calculation.
+        if (when == u"ready"_s)
+            QVERIFY(waitForTable());
+        if (when == u"failed"_s) {
+            QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+            QSignalSpy calculated(panel(), &app::DoubleDummyPanel::calculated);
+            ::kill(static_cast<pid_t>(panel()->calculator()->processId()), SIGKILL);
+            QVERIFY(calculated.wait(10000));
+            QCOMPARE(panel()->status(), u"Beregningen mislykkedes"_s);
+        }
         form->Indstdobbeltdummy1->trigger();
-        QCOMPARE(form->Memo2->Text(), exampleBlock.join(u"\r\n"_s) + u"\r\n"_s);
+        if (when == u"ready"_s) {
+            QVERIFY(!panel()->blockRequested());
+            QCOMPARE(form->Memo2->Text(), u"Før\r\n"_s + block.join(u"\r\n"_s));
+            QCOMPARE(form->Memo2->SelStart(), form->Memo2->Text().size()); // after the block
+        } else {
+            // Nothing yet, and the window goes on.
+            QVERIFY(panel()->blockRequested());
+            QCOMPARE(form->Memo2->Text(), u"Før"_s);
+            QVERIFY(panel()->status().startsWith(u"Beregner …"_s));
+            form->Memo2->setFocus();
+            form->Memo2->moveCursor(QTextCursor::End);
+            QTest::keyClicks(form->Memo2, u" og imens"_s);
+            if (when == u"changed"_s) {
+                // North's and South's spades change places, as one paste does it.
+                form->Edit17->SetText(u"E62"_s);
+                form->Edit29->SetText(u"KD5"_s);
+            } else if (when == u"incomplete"_s) {
+                form->Edit32->SetText(u"BT"_s);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!panel()->blockRequested(), 60000);
+            const QString typed = u"Før og imens"_s;
+            if (block.isEmpty()) {
+                QCOMPARE(form->Memo2->Text(), typed);
+            } else {
+                QCOMPARE(form->Memo2->Text(), typed + u"\r\n"_s + block.join(u"\r\n"_s));
+                // The caret stays where the writer was typing.
+                QCOMPARE(form->Memo2->SelStart(), typed.size());
+                QCOMPARE(form->Memo2->SelLength(), 0);
+                QCOMPARE(block.at(6), panel()->parLine());
+            }
+            QVERIFY(!panel()->status().contains(u"artiklen"_s));
+        }
+        if (block.isEmpty()) {
+            QCOMPARE(boxes->boxes.size(), 1);
+            QCOMPARE(boxes->boxes.front().text, reason);
+            boxes->boxes.clear();
+            return;
+        }
         QVERIFY(boxes->boxes.isEmpty());
-        QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
+        // One step of the article's undo.
+        form->Memo2->undo();
+        QCOMPARE(form->Memo2->Text(), when == u"ready"_s ? u"Før"_s : u"Før og imens"_s);
+    }
+
+    // A table still to come was asked for by the article that "Åbn" replaces: it never lands in the new one.
+    void aWaitingBlockGoesWithItsArticle()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"ny.txt"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Ny artikel");
+        file.close();
+        form->Memo2->SetText(u"Før"_s);
+        fill();
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+        form->Indstdobbeltdummy1->trigger();
+        QVERIFY(panel()->blockRequested());
+        const auto previous = ui::setFileDialogPresenter([&](const ui::FileDialogRequest &) { return path; });
+        boxes->answer = u"Gem ikke"_s;
+        form->bn1->trigger();
+        ui::setFileDialogPresenter(previous);
+        QCOMPARE(form->Memo2->Text(), u"Ny artikel"_s);
+        QVERIFY(!panel()->blockRequested());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel()->calculating(), 60000);
+        QTRY_COMPARE(panel()->status(), QString());
+        QCOMPARE(form->Memo2->Text(), u"Ny artikel"_s);
+        boxes->boxes.clear();
     }
 
     // A crash of the solver leaves the editor as it was and says so in the table.

@@ -5,6 +5,7 @@
 // its shortcuts, copied out in each form, read from a file (the file dialog and the choice of a
 // game answered by a recorder, never shown), pasted with its auction, and put in the article.
 
+#include "app/DoubleDummyPanel.h"
 #include "app/windowtest.h"
 #include "deal/dealforms.h"
 #include "support/guitest.h"
@@ -34,6 +35,13 @@ const QString game14
 const QString game2 = u"[Board \"2\"]\n[Deal \"N:AKQJT98765432... - - -\"]\n"_s;
 const QString game3
     = u"[Board \"3\"]\n[Dealer \"S\"]\n[Contract \"7S\"]\n[Deal \"N:- AKQJT98765432... - -\"]\n"_s;
+
+// The file of the bytes, for "Indsæt spil fra fil…" to read.
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 FieldTexts fieldTexts(const TForm1 &form)
 {
@@ -125,6 +133,16 @@ private Q_SLOTS:
         QCOMPARE(form->Label45->text(), u"Udspil"_s);
         QVERIFY(form->Edit39->Text().isEmpty());
         QVERIFY(form->Edit40->Text().isEmpty());
+        // Above the double-dummy table, and reached by Tab from "ØV" in turn; the table takes no focus.
+        QVERIFY(form->Edit40->geometry().bottom() < form->DoubleDummy1->geometry().top());
+        QTest::mouseClick(form->Edit36, Qt::LeftButton);
+        for (QWidget *next : { static_cast<QWidget *>(form->Edit39), static_cast<QWidget *>(form->Edit40) }) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(!form->DoubleDummy1->isAncestorOf(QApplication::focusWidget()));
     }
 
     void pasteFillsAuctionAndLead()
@@ -242,12 +260,9 @@ private Q_SLOTS:
         QFETCH(QStringList, listed);
         QFETCH(QString, board);
         QTemporaryDir dir;
-        QFile file(dir.filePath(u"resultater.pbn"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write((game14 + u"\n"_s + game2 + u"\n"_s + game3).toUtf8());
-        file.close();
         DialogRecorder dialogs;
-        dialogs.file = file.fileName();
+        dialogs.file = dir.filePath(u"resultater.pbn"_s);
+        QVERIFY(writeFile(dialogs.file, (game14 + u"\n"_s + game2 + u"\n"_s + game3).toUtf8()));
         dialogs.game = chosen;
         form->Edit37->SetText(typedBoard);
         form->Indstspilfrafil1->trigger();
@@ -277,19 +292,48 @@ private Q_SLOTS:
         const QString deal
             = u"md|4SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|"_s;
         QTemporaryDir dir;
-        QFile file(dir.filePath(u"kamp.lin"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write((u"qx|o1|"_s + deal + u"sv|o|mb|1S|pc|SA|qx|o2|"_s + deal + u"sv|n|mb|2H|mb|p|pc|HA|"_s)
-                       .toUtf8());
-        file.close();
         DialogRecorder dialogs;
-        dialogs.file = file.fileName();
+        dialogs.file = dir.filePath(u"kamp.lin"_s);
+        QVERIFY(writeFile(dialogs.file,
+            (u"qx|o1|"_s + deal + u"sv|o|mb|1S|pc|SA|qx|o2|"_s + deal + u"sv|n|mb|2H|mb|p|pc|HA|"_s)
+                .toUtf8()));
         dialogs.game = 1;
         form->Edit37->SetText(typedBoard);
         form->Indstspilfrafil1->trigger();
         QCOMPARE(dialogs.listed, listed);
         QCOMPARE(form->Edit39->Text(), auction);
         QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // A file's bytes read as "Åbn" reads an article: UTF-8 without its BOM, else Windows-1252.
+    void fileEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("event"); // the Event tag's value, as the file's bytes
+        QTest::addColumn<QByteArray>("before"); // the bytes before the first tag
+        QTest::addColumn<QString>("read");
+        QTest::newRow("UTF-8") << QByteArray("K\xc3\xb8ge \xe2\x80\x93 \xe2\x82\xac 5") << QByteArray()
+                               << u"Køge – € 5"_s;
+        QTest::newRow("UTF-8 with a BOM: the BOM goes")
+            << QByteArray("K\xc3\xb8ge") << QByteArray("\xef\xbb\xbf") << u"Køge"_s;
+        QTest::newRow("Windows-1252") << QByteArray("K\xf8ge") << QByteArray() << u"Køge"_s;
+        QTest::newRow("Windows-1252 dash and euro, no control characters")
+            << QByteArray("K\xf8ge \x96 \x80 5") << QByteArray() << u"Køge – € 5"_s;
+    }
+
+    void fileEncoding()
+    {
+        QFETCH(QByteArray, event);
+        QFETCH(QByteArray, before);
+        QFETCH(QString, read);
+        QTemporaryDir dir;
+        DialogRecorder dialogs;
+        dialogs.file = dir.filePath(u"spil.pbn"_s);
+        QVERIFY(writeFile(dialogs.file, before + "[Event \"" + event + "\"]\r\n" + game2.toUtf8()));
+        form->Edit37->SetText(u"2"_s);
+        form->Indstspilfrafil1->trigger();
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(form->Edit34->Text(), read);
+        QCOMPARE(form->Edit17->Text(), u"EKDBT98765432"_s);
     }
 
     void fileThatCannotBeRead_data()
@@ -299,6 +343,8 @@ private Q_SLOTS:
         QTest::newRow("no such file") << QByteArray() << u"Filen kan ikke læses: "_s;
         QTest::newRow("larger than 20 MB")
             << QByteArray(20 * 1024 * 1024 + 1, 'x') << u"Filen kan ikke læses: den er større end 20 MB."_s;
+        QTest::newRow("not text: NUL bytes") << QByteArray("[Event \"K\0ge\"]",
+            14) << u"Filen kan ikke læses: filen er ikke en tekstfil (den indeholder NUL-tegn)."_s;
         QTest::newRow("a game with a card twice") << QByteArray("[Deal \"N:AKQ... A... - -\"]")
                                                   << u"Spillet i filen kan ikke bruges: ♠E står to gange"_s;
     }

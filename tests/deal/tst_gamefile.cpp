@@ -80,12 +80,6 @@ private Q_SLOTS:
         QCOMPARE(BoardCaption({ 7, u"S/Alle"_s, u"4HX"_s }), u"Spil 7   S/Alle   4HX"_s);
         QCOMPARE(BoardCaption({ 2, u"Ø/NS"_s, QString() }), u"Spil 2   Ø/NS"_s);
     }
-
-    void fileText()
-    {
-        QCOMPARE(GameFileText("[Event \"K\xc3\xb8ge\"]"), u"[Event \"Køge\"]"_s);
-        QCOMPARE(GameFileText("[Event \"K\xf8ge\"]"), u"[Event \"Køge\"]"_s); // Latin-1
-    }
 };
 
 QTEST_GUILESS_MAIN(TestGameFile)

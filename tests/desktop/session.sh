@@ -199,15 +199,14 @@ declare -A vedholt_points=(
     [Button12]="$((page_left + 143 + 88)) $((page_top + 41 + 12))"
 )
 
-# The middle of "Hjælp" on the menu bar, after "Filer" and "Spil" (Tahoma 13 px).
+# The middles of the menu bar's captions, "Filer", "Spil", "Hjælp" (Tahoma 13 px), measured on a
+# screenshot: their letters span 10-33, 49-68 and 85-117.
 # shellcheck disable=SC2034 # read by the scripts that source this one
-help_menu_x=106
-# The middle of "Spil", between "Filer" and "Hjælp".
-# shellcheck disable=SC2034
-game_menu_x=63
-# The middle of "Filer", the menu bar's first menu.
-# shellcheck disable=SC2034
 file_menu_x=22
+# shellcheck disable=SC2034
+game_menu_x=59
+# shellcheck disable=SC2034
+help_menu_x=101
 
 # click CONTROL: a left click in the middle of the control, as a mouse on the screen gives it.
 click() {
