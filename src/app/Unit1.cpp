@@ -60,9 +60,7 @@ TForm1::TForm1(QWidget *parent)
     setCentralWidget(client);
 
     // Under PageControl1, so never seen.
-    Label9 = new ui::Label(u"♠"_s, client);
-    Label9->setFont(ui::pixelFont(u"Courier New"_s, 16));
-    Label9->adjustSize();
+    Label9 = new ui::Label(u"♠"_s, ui::pixelFont(u"Courier New"_s, 16), client);
     Label9->move(320, 176);
     Label10 = new ui::Label(u"♥"_s, client);
     Label10->move(320, 229);
@@ -146,19 +144,19 @@ void TForm1::bindEvents()
         { Button3, &TForm1::Button3Click },
         { Button4, &TForm1::Button4Click },
         { Button5, &TForm1::Button5Click },
-        { Button6, &TForm1::Button6Click },
-        { Button7, &TForm1::Button7Click },
     };
-    // Whatever one click does to the article is one step of the article's undo.
-    for (const auto &[button, handler] : clicks) {
-        if (button) {
-            connect(button, &QAbstractButton::clicked, this, [this, handler = handler] {
-                const ui::Memo::UndoStep step(*Memo2);
-                ui::runHandler([&] { (this->*handler)(); });
-            });
-        }
-    }
+    for (const auto &[button, handler] : clicks)
+        connectClick(button, handler);
     setUpArticleKeeping();
+}
+
+void TForm1::connectClick(ui::Button *button, void (TForm1::*handler)())
+{
+    // Whatever one click does to the article is one step of the article's undo.
+    connect(button, &QAbstractButton::clicked, this, [this, handler] {
+        const ui::Memo::UndoStep step(*Memo2);
+        ui::runHandler([&] { (this->*handler)(); });
+    });
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -170,7 +168,12 @@ void TForm1::showEvent(QShowEvent *event)
         shown = true;
         ui::centreOnScreen(*this);
     }
-    ui::runHandler([this] { FormShow(); });
+    // The set-up only fills the tournament page's grids: until they are built, it is done when they
+    // are.
+    if (Turnering->isBuilt())
+        ui::runHandler([this] { FormShow(); });
+    else
+        tournamentShowPending = true;
 }
 
 QString TForm1::NumberOfBlanks(int NoB) const

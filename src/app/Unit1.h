@@ -14,25 +14,22 @@
 #include "deal/dealfields.h"
 #include "deal/dealforms.h"
 #include "handimport/conversion.h"
+#include "ui/deferred.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QGroupBox;
 class QMenu;
 
 namespace vedholt::ui {
-class Button;
 class Edit;
-class Label;
 class Memo;
-class PageControl;
-class Panel;
 class StringGrid;
-class TabSheet;
 } // namespace vedholt::ui
 
 class TForm2;
@@ -50,8 +47,10 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The news window that "Nyheder/programmeringslog" shows; made once at start-up.
+    // The news window that "Nyheder/programmeringslog" shows: the one given, or the one the maker
+    // makes when it is first asked for; either way one window for the whole run.
     void setNewsWindow(TForm2 *form) { Form2 = form; }
+    void setNewsWindowMaker(std::function<TForm2 *()> maker) { NewsWindowMaker = std::move(maker); }
 
     // Event handlers.
     void FormShow();
@@ -111,9 +110,11 @@ public:
     vedholt::ui::Button *Button11 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
                         *Button12 = nullptr;
 
-    // Hidden pages of the inner page control.
-    vedholt::ui::Memo *Memo5 = nullptr, *Memo4 = nullptr, *Memo6 = nullptr;
-    vedholt::ui::Panel *Panel5 = nullptr;
+    // Hidden pages of the inner page control, and below the hidden pages of the outer one: their
+    // controls are built the first time they are needed.
+    template <typename T> using Deferred = vedholt::ui::Deferred<T>;
+    Deferred<vedholt::ui::Memo *> Memo5 { TabSheet5 }, Memo4 { TabSheet4 }, Memo6 { TabSheet6 };
+    Deferred<vedholt::ui::Panel *> Panel5 { TabSheet4 };
 
     // "Diagram": the deal.
     vedholt::ui::Panel *Panel2 = nullptr, *Panel3 = nullptr, *Panel1 = nullptr;
@@ -135,18 +136,18 @@ public:
     vedholt::app::DoubleDummyPanel *DoubleDummy1 = nullptr;
 
     // "Journalist" (tab hidden, no handler uses it).
-    std::array<vedholt::ui::Edit *, 16> journalistEdits {};
+    Deferred<std::array<vedholt::ui::Edit *, 16>> journalistEdits { TabSheet2 };
 
     // "Turnering" (tab hidden).
-    vedholt::ui::Label *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    vedholt::ui::StringGrid *ASG1 = nullptr, *ASG2 = nullptr;
-    vedholt::ui::Button *Button6 = nullptr, *Button7 = nullptr;
-    vedholt::ui::PageControl *PageControl3 = nullptr;
-    vedholt::ui::TabSheet *TabSheet7 = nullptr, *TabSheet8 = nullptr, *TabSheet9 = nullptr,
-                          *TabSheet10 = nullptr, *TabSheet11 = nullptr;
-    vedholt::ui::StringGrid *ASG3 = nullptr, *ASG4 = nullptr, *ASG5 = nullptr, *ASG6 = nullptr,
-                            *ASG7 = nullptr;
+    Deferred<vedholt::ui::Label *> Label21 { Turnering }, Label22 { Turnering }, Label23 { Turnering };
+    Deferred<QGroupBox *> GroupBox1 { Turnering };
+    Deferred<vedholt::ui::StringGrid *> ASG1 { Turnering }, ASG2 { Turnering };
+    Deferred<vedholt::ui::Button *> Button6 { Turnering }, Button7 { Turnering };
+    Deferred<vedholt::ui::PageControl *> PageControl3 { Turnering };
+    Deferred<vedholt::ui::TabSheet *> TabSheet7 { Turnering }, TabSheet8 { Turnering },
+        TabSheet9 { Turnering }, TabSheet10 { Turnering }, TabSheet11 { Turnering };
+    Deferred<vedholt::ui::StringGrid *> ASG3 { Turnering }, ASG4 { Turnering }, ASG5 { Turnering },
+        ASG6 { Turnering }, ASG7 { Turnering };
 
     // Main menu: hidden menus and their items, and "Hjælp".
     QMenu *Filer1 = nullptr, *Vrktj1 = nullptr, *Sprog1 = nullptr, *Funktion1 = nullptr,
@@ -188,6 +189,8 @@ private:
     void buildDoubleDummy();
     void buildJournalistPage();
     void buildTournamentPage();
+    void buildTournamentControls();
+    void connectClick(vedholt::ui::Button *button, void (TForm1::*handler)());
     void buildMenu();
     void buildGameMenu();
     void buildAuctionFields();
@@ -207,7 +210,10 @@ private:
 
     vedholt::handimport::Holdings Easydeal {};
     TForm2 *Form2 = nullptr;
+    std::function<TForm2 *()> NewsWindowMaker;
     vedholt::app::ArticleKeeper *Keeper = nullptr;
     QString Caption;
     bool shown = false;
+    // The show-time set-up of the tournament page waits for the page's controls.
+    bool tournamentShowPending = false;
 };

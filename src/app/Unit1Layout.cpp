@@ -45,14 +45,13 @@ ui::Label *labelAt(QWidget *parent, const QString &caption, int left, int top)
 // A suit sign beside a holding field: Courier New 16 px, hearts and diamonds in red.
 ui::Label *suitLabelAt(QWidget *parent, const QString &sign, int left, int top)
 {
-    auto *label = labelAt(parent, sign, left, top);
-    label->setFont(ui::pixelFont(courierNew, 16));
+    auto *label = new ui::Label(sign, ui::pixelFont(courierNew, 16), parent);
+    label->move(left, top);
     if (sign == u"♥"_s || sign == u"♦"_s) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::red);
         label->setPalette(palette);
     }
-    label->adjustSize();
     return label;
 }
 
@@ -114,14 +113,16 @@ void TForm1::buildTextPage()
 
 void TForm1::buildHiddenTextPages()
 {
-    Memo5 = memoAt(TabSheet5, TabSheet5->rect(), awaitingProgramming);
+    TabSheet5->setBuilder([this] { Memo5 = memoAt(TabSheet5, TabSheet5->rect(), awaitingProgramming); });
 
-    Panel5 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet4, u"Panel5"_s);
-    Panel5->setGeometry(0, 0, TabSheet4->width(), 41);
-    Memo4 = memoAt(TabSheet4, QRect(0, 41, TabSheet4->width(), TabSheet4->height() - 41), u"Memo4\r\n"_s);
-    Memo4->setFont(ui::pixelFont(courierNew, 11));
+    TabSheet4->setBuilder([this] {
+        Panel5 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet4, u"Panel5"_s);
+        Panel5->setGeometry(0, 0, TabSheet4->width(), 41);
+        Memo4 = memoAt(TabSheet4, QRect(0, 41, TabSheet4->width(), TabSheet4->height() - 41), u"Memo4\r\n"_s);
+        Memo4->setFont(ui::pixelFont(courierNew, 11));
+    });
 
-    Memo6 = memoAt(TabSheet6, TabSheet6->rect(), awaitingProgramming);
+    TabSheet6->setBuilder([this] { Memo6 = memoAt(TabSheet6, TabSheet6->rect(), awaitingProgramming); });
 }
 
 void TForm1::buildDiagramPage()
@@ -197,17 +198,21 @@ void TForm1::buildDiagramPage()
 
 void TForm1::buildJournalistPage()
 {
-    const int lefts[] = { 456, 720, 456, 224 };
-    const int tops[][4]
-        = { { 191, 218, 245, 272 }, { 264, 291, 318, 345 }, { 509, 536, 563, 590 }, { 327, 354, 381, 408 } };
-    for (int column = 0; column < 4; ++column) {
-        for (int suit = 0; suit < 4; ++suit) {
-            const int n = column * 4 + suit;
-            labelAt(TabSheet2, suitSigns[suit], lefts[column] - 16, tops[column][suit]);
-            journalistEdits[static_cast<std::size_t>(n)] = editAt(
-                TabSheet2, lefts[column], tops[column][suit], 121, u"Edit"_s + QString::number(n + 1));
+    TabSheet2->setBuilder([this] {
+        const int lefts[] = { 456, 720, 456, 224 };
+        const int tops[][4] = { { 191, 218, 245, 272 }, { 264, 291, 318, 345 }, { 509, 536, 563, 590 },
+            { 327, 354, 381, 408 } };
+        std::array<ui::Edit *, 16> edits {};
+        for (int column = 0; column < 4; ++column) {
+            for (int suit = 0; suit < 4; ++suit) {
+                const int n = column * 4 + suit;
+                labelAt(TabSheet2, suitSigns[suit], lefts[column] - 16, tops[column][suit]);
+                edits[static_cast<std::size_t>(n)] = editAt(
+                    TabSheet2, lefts[column], tops[column][suit], 121, u"Edit"_s + QString::number(n + 1));
+            }
         }
-    }
+        journalistEdits = edits;
+    });
 }
 
 void TForm1::chainFocusOrder()

@@ -154,7 +154,10 @@ void TForm1::Hjlp2Click()
 
 void TForm1::Nyhederprogrammeringslog1Click()
 {
-    // The one news window made at start: hidden, not destroyed, when closed, so its text lives on.
+    // The one news window, made when first opened: hidden, not destroyed, when closed, so its text
+    // lives on.
+    if (!Form2 && NewsWindowMaker)
+        Form2 = NewsWindowMaker();
     if (Form2)
         Form2->exec();
 }

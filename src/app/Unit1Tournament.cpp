@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The tournament page: start list, movement guide and round sheets. Its tab never shows, yet the
-// show-time set-up runs at every start and the handlers work on the hidden controls.
+// The tournament page: start list, movement guide and round sheets. Its tab never shows, so its
+// controls are built when first asked for; the show-time set-up, due at every showing of the window,
+// waits for them, and the handlers work on the hidden controls.
 
 #include "app/Unit1.h"
 
@@ -56,6 +57,15 @@ QChar RoundDigit(int round)
 } // namespace
 
 void TForm1::buildTournamentPage()
+{
+    Turnering->setBuilder([this] {
+        buildTournamentControls();
+        if (std::exchange(tournamentShowPending, false))
+            ui::runHandler([this] { FormShow(); });
+    });
+}
+
+void TForm1::buildTournamentControls()
 {
     const int pageWidth = Turnering->width();
 
@@ -117,8 +127,10 @@ void TForm1::buildTournamentPage()
     ASG6 = new ui::StringGrid(TabSheet10);
     ASG7 = new ui::StringGrid(TabSheet11);
 
+    connectClick(Button6, &TForm1::Button6Click);
+    connectClick(Button7, &TForm1::Button7Click);
     // Only the first round's sheet answers a click on a board number.
-    connect(ASG3, &ui::StringGrid::fixedCellClicked, this,
+    connect(ASG3.get(), &ui::StringGrid::fixedCellClicked, this,
         [this](int col, int row) { ui::runHandler([&] { ASG3FixedCellClick(col, row); }); });
 }
 

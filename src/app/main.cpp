@@ -43,8 +43,8 @@ int main(int argc, char *argv[])
     vedholt::ui::installFonts();
 
     TForm1 form1;
-    TForm2 form2(&form1);
-    form1.setNewsWindow(&form2);
+    // A child of the main window, made when the user first opens it.
+    form1.setNewsWindowMaker([&form1] { return new TForm2(&form1); });
     form1.show();
     vedholt::app::reportWhenShownIfAsked(form1);
     return QApplication::exec();

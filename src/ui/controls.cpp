@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QWheelEvent>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace vedholt::ui {
@@ -35,6 +37,13 @@ Button::Button(const QString &caption, QWidget *parent)
 Label::Label(const QString &caption, QWidget *parent)
     : QLabel(caption, parent)
 {
+    adjustSize();
+}
+
+Label::Label(const QString &caption, const QFont &font, QWidget *parent)
+    : QLabel(caption, parent)
+{
+    setFont(font);
     adjustSize();
 }
 
@@ -64,6 +73,21 @@ TabSheet::TabSheet(const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_caption(caption)
 { }
+
+void TabSheet::ensureBuilt()
+{
+    // Taken out first: the builder reaches its own controls through accessors that ask again.
+    if (const auto builder = std::exchange(m_builder, nullptr))
+        builder();
+}
+
+void TabSheet::setVisible(bool visible)
+{
+    // Built before Qt shows the page, so the new controls are shown with it.
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
 
 TabStrip::TabStrip(QWidget *parent)
     : QTabBar(parent)

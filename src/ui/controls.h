@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include <functional>
 #include <vector>
 
 class QStackedWidget;
@@ -33,6 +34,8 @@ class Label : public QLabel
 
 public:
     Label(const QString &caption, QWidget *parent);
+    // In its own font, measured once in that font.
+    Label(const QString &caption, const QFont &font, QWidget *parent);
 };
 
 // A panel: a plain area with an optional raised bevel and an optional centred caption.
@@ -52,7 +55,8 @@ private:
     QString m_caption;
 };
 
-// One page of a PageControl.
+// One page of a PageControl. A page that may never be seen can have its controls built on first
+// need: the builder runs once, before the page is first shown or when ensureBuilt() asks for it.
 class TabSheet : public QWidget
 {
     Q_OBJECT
@@ -61,8 +65,15 @@ public:
     TabSheet(const QString &caption, QWidget *parent);
     QString caption() const { return m_caption; }
 
+    void setBuilder(std::function<void()> builder) { m_builder = std::move(builder); }
+    void ensureBuilt();
+    bool isBuilt() const { return !m_builder; }
+
+    void setVisible(bool visible) override;
+
 private:
     QString m_caption;
+    std::function<void()> m_builder;
 };
 
 // The tab strip of a PageControl. The arrow keys, Home, End and the wheel step between the tabs that

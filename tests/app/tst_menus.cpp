@@ -395,6 +395,23 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    void newsWindowMadeWhenFirstOpened()
+    {
+        // the program's own window hands over a maker instead of a made window
+        auto *made = new TForm2(form);
+        int makes = 0;
+        form->setNewsWindow(nullptr);
+        form->setNewsWindowMaker([&] {
+            ++makes;
+            return made;
+        });
+        QCOMPARE(makes, 0);
+        for (int opening = 1; opening <= 2; ++opening) {
+            QVERIFY(openModally(form->Nyhederprogrammeringslog1, made, [] {}));
+            QCOMPARE(makes, 1);
+        }
+    }
+
     void typedTextIsThereAtTheNextOpening()
     {
         const QString typed = u"2021-09-01 Nu også på dansk: æøå"_s;

@@ -4,6 +4,7 @@
 #include "support/guitest.h"
 #include "text/failure.h"
 #include "ui/controls.h"
+#include "ui/deferred.h"
 #include "ui/edit.h"
 
 #include <QLineEdit>
@@ -247,6 +248,56 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Failure, hidden->SetFocus());
         field->setEnabled(false);
         QVERIFY_THROWS_EXCEPTION(Failure, field->SetFocus());
+    }
+
+    // A page's builder runs once, at the first need: the page about to be shown, or one of its
+    // controls asked for; a control built into a page being shown is shown with it.
+    void pageIsBuiltOnFirstNeed_data()
+    {
+        QTest::addColumn<QString>("pageCaption");
+        QTest::addColumn<bool>("askForControl");
+        QTest::addColumn<bool>("showPage");
+        QTest::addColumn<int>("builds");
+        QTest::addColumn<bool>("controlVisible");
+        QTest::newRow("never needed") << u"Kodefri"_s << false << false << 0 << false;
+        QTest::newRow("hidden page, control asked for") << u"Kodefri"_s << true << false << 1 << false;
+        QTest::newRow("hidden page cannot be shown") << u"Kodefri"_s << false << true << 0 << false;
+        QTest::newRow("shown page") << u"Tekst"_s << false << true << 1 << true;
+        QTest::newRow("asked for, then shown") << u"Tekst"_s << true << true << 1 << true;
+    }
+
+    void pageIsBuiltOnFirstNeed()
+    {
+        QFETCH(QString, pageCaption);
+        QFETCH(bool, askForControl);
+        QFETCH(bool, showPage);
+        QFETCH(int, builds);
+        QFETCH(bool, controlVisible);
+
+        Shown shown;
+        QVERIFY(shown.exposed);
+        ui::TabSheet *page = shown.page(pageCaption);
+        ui::Deferred<ui::Edit *> control { page };
+        int built = 0;
+        page->setBuilder([&] {
+            ++built;
+            control = new ui::Edit(page);
+            // the builder reaches its own control without building again
+            control->setGeometry(10, 40, 100, 21);
+        });
+        QCOMPARE(page->isBuilt(), false);
+        if (askForControl)
+            QVERIFY(control.get() != nullptr);
+        if (showPage)
+            shown.pages->setActivePage(page);
+        QCOMPARE(built, builds);
+        QCOMPARE(page->isBuilt(), builds > 0);
+        if (builds > 0) {
+            QCOMPARE(control->geometry(), QRect(10, 40, 100, 21));
+            QCOMPARE(control->isVisible(), controlVisible);
+        }
+        page->ensureBuilt();
+        QCOMPARE(built, 1);
     }
 
     void fieldKeepsATextOfAnyLength()
