@@ -6,13 +6,13 @@
 
 #include "app/DoubleDummyPanel.h"
 #include "app/windowtest.h"
+#include "support/files.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
 #include "ui/memo.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -250,10 +250,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"ny.txt"_s);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Ny artikel");
-        file.close();
+        QVERIFY(testing::writeBytes(path, "Ny artikel"));
         form->Memo2->SetText(u"Før"_s);
         fill();
         QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);

@@ -6,6 +6,7 @@
 
 #include "app/ArticleKeeper.h"
 #include "app/windowtest.h"
+#include "support/files.h"
 #include "support/guitest.h"
 #include "support/workedexamples.h"
 #include "text/drafts.h"
@@ -26,19 +27,6 @@ using namespace vedholt;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Answers every file dialog with the next path given (the empty string cancels) and records the requests.
 class FileDialogAnswers
@@ -163,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(files.requests.first().filters, u"Artikler (*.txt);;Alle filer (*)"_s);
         // ".txt" is added to a name without one
         const QString path = dir.filePath(u"klumme.txt"_s);
-        QCOMPARE(readBytes(path), u"Syd spillede 4S hjem.\r\nÆbler og øl"_s.toUtf8());
+        QCOMPARE(testing::readBytes(path), u"Syd spillede 4S hjem.\r\nÆbler og øl"_s.toUtf8());
         QCOMPARE(form->windowTitle(), u"klumme.txt[*] – Vedholt (2021-08-22)"_s);
         QVERIFY(!form->isWindowModified());
 
@@ -172,14 +160,14 @@ private Q_SLOTS:
         QVERIFY(form->isWindowModified());
         QTest::keyClick(form->Memo2, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(files.requests.size(), 1);
-        QCOMPARE(readBytes(path), u"Syd spillede 4S hjem.\r\nÆbler og øl!"_s.toUtf8());
+        QCOMPARE(testing::readBytes(path), u"Syd spillede 4S hjem.\r\nÆbler og øl!"_s.toUtf8());
         QVERIFY(!form->isWindowModified());
 
         // "Gem som" asks again
         files.answers = { dir.filePath(u"kopi.txt"_s) };
         form->Gemsom1->trigger();
         QCOMPARE(files.requests.size(), 2);
-        QCOMPARE(readBytes(dir.filePath(u"kopi.txt"_s)), readBytes(path));
+        QCOMPARE(testing::readBytes(dir.filePath(u"kopi.txt"_s)), testing::readBytes(path));
         QCOMPARE(form->windowTitle(), u"kopi.txt[*] – Vedholt (2021-08-22)"_s);
         QVERIFY(boxes->boxes.isEmpty());
     }
@@ -196,7 +184,7 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(u"folder.txt"_s));
-        writeBytes(dir.filePath(u"file.txt"_s), "earlier");
+        QVERIFY(testing::writeBytes(dir.filePath(u"file.txt"_s), "earlier"));
         FileDialogAnswers files;
         files.answers = { dir.filePath(target) };
         typeArticle(*form, { u"Et spil"_s });
@@ -211,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(form->Memo2->document()->isModified());
         QCOMPARE(form->windowTitle(), caption);
         QCOMPARE(form->keeper().fileName(), QString());
-        QCOMPARE(readBytes(dir.filePath(u"file.txt"_s)), QByteArray("earlier"));
+        QCOMPARE(testing::readBytes(dir.filePath(u"file.txt"_s)), QByteArray("earlier"));
     }
 
     void openReplacesTheArticle_data()
@@ -229,7 +217,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"gammel.txt"_s);
-        writeBytes(path, bytes);
+        QVERIFY(testing::writeBytes(path, bytes));
         FileDialogAnswers files;
         files.answers = { path };
 
@@ -266,7 +254,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        writeBytes(dir.filePath(u"nul.txt"_s), QByteArray("a\0b", 3));
+        QVERIFY(testing::writeBytes(dir.filePath(u"nul.txt"_s), QByteArray("a\0b", 3)));
         QVERIFY(QDir(dir.path()).mkdir(u"mappe"_s));
         typeArticle(*form, { u"Min klumme"_s });
         FileDialogAnswers files;
@@ -300,7 +288,7 @@ private Q_SLOTS:
         QFETCH(bool, opened);
         QFETCH(bool, savedFirst);
         QTemporaryDir dir;
-        writeBytes(dir.filePath(u"ny.txt"_s), "Ny artikel");
+        QVERIFY(testing::writeBytes(dir.filePath(u"ny.txt"_s), "Ny artikel"));
         typeArticle(*form, { u"Ugemt"_s });
         FileDialogAnswers files;
         // "Gem" asks for the name first, then "Åbn" for the file
@@ -315,7 +303,7 @@ private Q_SLOTS:
         QCOMPARE(form->Memo2->Text(), opened ? u"Ny artikel"_s : u"Ugemt"_s);
         QCOMPARE(QFile::exists(dir.filePath(u"ugemt.txt"_s)), savedFirst);
         if (savedFirst)
-            QCOMPARE(readBytes(dir.filePath(u"ugemt.txt"_s)), QByteArray("Ugemt"));
+            QCOMPARE(testing::readBytes(dir.filePath(u"ugemt.txt"_s)), QByteArray("Ugemt"));
     }
 
     void everyCommandIsOneUndoStep_data()
@@ -485,7 +473,7 @@ private Q_SLOTS:
     void draftFolderThatCannotBeWrittenIsReportedOnce()
     {
         QDir().mkpath(QFileInfo(draftFolder()).path());
-        writeBytes(draftFolder(), "a file where the folder should be");
+        QVERIFY(testing::writeBytes(draftFolder(), "a file where the folder should be"));
         typeArticle(*form, { u"a"_s });
         form->keeper().writeNow();
         QTRY_COMPARE(boxes->boxes.size(), 1);

@@ -8,6 +8,7 @@
 #include "app/DoubleDummyPanel.h"
 #include "app/windowtest.h"
 #include "deal/dealforms.h"
+#include "support/files.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -37,12 +38,6 @@ const QString game3
     = u"[Board \"3\"]\n[Dealer \"S\"]\n[Contract \"7S\"]\n[Deal \"N:- AKQJT98765432... - -\"]\n"_s;
 
 // The file of the bytes, for "Indsæt spil fra fil…" to read.
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 FieldTexts fieldTexts(const TForm1 &form)
 {
     FieldTexts texts;
@@ -262,7 +257,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         DialogRecorder dialogs;
         dialogs.file = dir.filePath(u"resultater.pbn"_s);
-        QVERIFY(writeFile(dialogs.file, (game14 + u"\n"_s + game2 + u"\n"_s + game3).toUtf8()));
+        QVERIFY(testing::writeBytes(dialogs.file, (game14 + u"\n"_s + game2 + u"\n"_s + game3).toUtf8()));
         dialogs.game = chosen;
         form->Edit37->SetText(typedBoard);
         form->Indstspilfrafil1->trigger();
@@ -294,7 +289,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         DialogRecorder dialogs;
         dialogs.file = dir.filePath(u"kamp.lin"_s);
-        QVERIFY(writeFile(dialogs.file,
+        QVERIFY(testing::writeBytes(dialogs.file,
             (u"qx|o1|"_s + deal + u"sv|o|mb|1S|pc|SA|qx|o2|"_s + deal + u"sv|n|mb|2H|mb|p|pc|HA|"_s)
                 .toUtf8()));
         dialogs.game = 1;
@@ -328,7 +323,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         DialogRecorder dialogs;
         dialogs.file = dir.filePath(u"spil.pbn"_s);
-        QVERIFY(writeFile(dialogs.file, before + "[Event \"" + event + "\"]\r\n" + game2.toUtf8()));
+        QVERIFY(testing::writeBytes(dialogs.file, before + "[Event \"" + event + "\"]\r\n" + game2.toUtf8()));
         form->Edit37->SetText(u"2"_s);
         form->Indstspilfrafil1->trigger();
         QVERIFY(boxes->boxes.isEmpty());

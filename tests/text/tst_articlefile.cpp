@@ -3,6 +3,8 @@
 
 #include "text/articlefile.h"
 
+#include "support/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,22 +15,6 @@
 using namespace vedholt;
 using namespace vedholt::text;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 class TestArticleFile : public QObject
 {
@@ -135,7 +121,7 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QVERIFY(writeBytes(dir.filePath(u"a.txt"_s), "x\ny"));
+        QVERIFY(testing::writeBytes(dir.filePath(u"a.txt"_s), "x\ny"));
         QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
         const QString path = dir.filePath(name.isEmpty() ? u"missing.txt"_s : name);
         if (size > 0) {
@@ -143,7 +129,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(size));
         } else if (!bytes.isEmpty()) {
-            QVERIFY(writeBytes(path, bytes));
+            QVERIFY(testing::writeBytes(path, bytes));
         }
         const ArticleReading reading = ReadArticleFile(path);
         QCOMPARE(reading.reason, reason);
@@ -171,9 +157,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"artikel.txt"_s);
-        QVERIFY(writeBytes(path, "an earlier, longer article"));
+        QVERIFY(testing::writeBytes(path, "an earlier, longer article"));
         QCOMPARE(WriteFileAtomically(path, EncodeArticle(text)), std::nullopt);
-        QCOMPARE(readBytes(path), bytes);
+        QCOMPARE(testing::readBytes(path), bytes);
         const ArticleReading back = ReadArticleFile(path);
         QVERIFY(back.text);
         QCOMPARE(*back.text, text);
@@ -197,8 +183,8 @@ private Q_SLOTS:
         QFETCH(bool, readOnlyFolder);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
-        QVERIFY(writeBytes(dir.filePath(u"earlier.txt"_s), "earlier"));
-        QVERIFY(writeBytes(dir.filePath(u"folder/earlier.txt"_s), "earlier"));
+        QVERIFY(testing::writeBytes(dir.filePath(u"earlier.txt"_s), "earlier"));
+        QVERIFY(testing::writeBytes(dir.filePath(u"folder/earlier.txt"_s), "earlier"));
         if (readOnlyFolder) {
             if (geteuid() == 0)
                 QSKIP("the superuser writes into read-only folders");
@@ -210,8 +196,8 @@ private Q_SLOTS:
                 dir.filePath(u"folder"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(failure);
         QVERIFY(!failure->isEmpty());
-        QCOMPARE(readBytes(dir.filePath(u"earlier.txt"_s)), QByteArray("earlier"));
-        QCOMPARE(readBytes(dir.filePath(u"folder/earlier.txt"_s)), QByteArray("earlier"));
+        QCOMPARE(testing::readBytes(dir.filePath(u"earlier.txt"_s)), QByteArray("earlier"));
+        QCOMPARE(testing::readBytes(dir.filePath(u"folder/earlier.txt"_s)), QByteArray("earlier"));
         QVERIFY(QFileInfo(dir.filePath(u"folder"_s)).isDir());
     }
 
