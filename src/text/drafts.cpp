@@ -151,10 +151,15 @@ QString DraftFolder::newDraftPath(const QDateTime &start, qint64 processId) cons
 
 QStringList DraftFolder::draftFiles() const
 {
-    // the most recently written first; equal times by name, the later run first
+    // the most recently written first; equal times by name, the later run first. A draft whose time lies
+    // ahead of the clock was written before the clock was set back (a computer whose clock battery is
+    // flat starts years back): it counts as older than every draft written since.
+    const QDateTime ahead = QDateTime::currentDateTimeUtc().addSecs(60);
     QFileInfoList infos = QDir(m_path).entryInfoList({ u"*"_s + draftSuffix }, QDir::Files);
-    std::sort(infos.begin(), infos.end(), [](const QFileInfo &a, const QFileInfo &b) {
+    std::sort(infos.begin(), infos.end(), [&ahead](const QFileInfo &a, const QFileInfo &b) {
         const QDateTime ta = a.lastModified(), tb = b.lastModified();
+        if ((ta > ahead) != (tb > ahead))
+            return tb > ahead;
         return ta != tb ? ta > tb : a.fileName() > b.fileName();
     });
     QStringList paths;

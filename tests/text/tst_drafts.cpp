@@ -163,6 +163,46 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), KeptDrafts);
     }
 
+    void pruningKeepsTheDraftsWrittenLast_data()
+    {
+        QTest::addColumn<qint64>("earlierRuns");
+        QTest::newRow("earlier runs a day before") << qint64(-24 * 3600);
+        QTest::newRow("clock set back a day since the earlier runs") << qint64(24 * 3600);
+        QTest::newRow("clock set back years since the earlier runs") << qint64(10LL * 365 * 24 * 3600);
+    }
+
+    void pruningKeepsTheDraftsWrittenLast()
+    {
+        QFETCH(qint64, earlierRuns);
+        QTemporaryDir dir;
+        const DraftFolder folder(dir.path());
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int run = 0; run < KeptDrafts; ++run) {
+            const QString file = folder.newDraftPath(evening.addSecs(run), 1000 + run);
+            QCOMPARE(folder.write(file, sampleDraft()), std::nullopt);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(now.addSecs(earlierRuns + run), QFileDevice::FileModificationTime));
+        }
+        // the run before this one, ended by a crash a minute ago, and this run's first draft
+        Draft crashed = sampleDraft();
+        crashed.article = u"Før nedbruddet"_s;
+        const QString crashedFile = folder.newDraftPath(evening.addDays(1), 2000);
+        QCOMPARE(folder.write(crashedFile, crashed), std::nullopt);
+        QFile f(crashedFile);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(now.addSecs(-60), QFileDevice::FileModificationTime));
+        f.close();
+        const QString thisRun = folder.newDraftPath(evening.addDays(1).addSecs(1), 2001);
+        QCOMPARE(folder.write(thisRun, sampleDraft()), std::nullopt);
+
+        const QList<StoredDraft> drafts = folder.list();
+        QCOMPARE(drafts.size(), KeptDrafts);
+        QCOMPARE(drafts.at(0).path, thisRun);
+        QCOMPARE(drafts.at(1).path, crashedFile);
+        QCOMPARE(drafts.at(1).draft.article, u"Før nedbruddet"_s);
+    }
+
     void listSkipsWhatIsNoDraft()
     {
         QTemporaryDir dir;
