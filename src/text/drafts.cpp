@@ -151,15 +151,10 @@ QString DraftFolder::newDraftPath(const QDateTime &start, qint64 processId) cons
 
 QStringList DraftFolder::draftFiles() const
 {
-    // the most recently written first; equal times by name, the later run first. A draft whose time lies
-    // ahead of the clock was written before the clock was set back (a computer whose clock battery is
-    // flat starts years back): it counts as older than every draft written since.
-    const QDateTime ahead = QDateTime::currentDateTimeUtc().addSecs(60);
+    // the most recently written first; equal times by name, the later run first
     QFileInfoList infos = QDir(m_path).entryInfoList({ u"*"_s + draftSuffix }, QDir::Files);
-    std::sort(infos.begin(), infos.end(), [&ahead](const QFileInfo &a, const QFileInfo &b) {
+    std::sort(infos.begin(), infos.end(), [](const QFileInfo &a, const QFileInfo &b) {
         const QDateTime ta = a.lastModified(), tb = b.lastModified();
-        if ((ta > ahead) != (tb > ahead))
-            return tb > ahead;
         return ta != tb ? ta > tb : a.fileName() > b.fileName();
     });
     QStringList paths;
@@ -174,10 +169,16 @@ std::optional<QString> DraftFolder::write(const QString &file, const Draft &draf
         return u"Mappen \"%1\" kan ikke oprettes"_s.arg(QDir::toNativeSeparators(m_path));
     if (auto failure = WriteFileAtomically(file, EncodeDraft(draft)))
         return failure;
-    const QStringList files = draftFiles();
-    for (qsizetype i = KeptDrafts; i < files.size(); ++i) {
-        if (files[i] != file)
-            QFile::remove(files[i]);
+    // A draft dated ahead of the clock may well be the latest one: written before the clock was set back
+    // (a flat clock battery starts years back) or while it ran ahead. It stays, and counts for none of
+    // the kept ones.
+    const QDateTime ahead = QDateTime::currentDateTimeUtc().addSecs(60);
+    qsizetype kept = 0;
+    for (const QString &path : draftFiles()) {
+        if (QFileInfo(path).lastModified() > ahead)
+            continue;
+        if (++kept > KeptDrafts && path != file)
+            QFile::remove(path);
     }
     return std::nullopt;
 }
