@@ -37,14 +37,19 @@ QLabel *cellLabel(const QString &text, QWidget *parent, bool red = false)
     return label;
 }
 
-// What vedholt-text dd reads: the holdings, board and dealer fields as EditNN=text lines.
+// What vedholt-text dd reads: the holdings, board and dealer fields as EditNN=text lines. A field
+// keeps the line breaks of a text pasted into it; they go as spaces, since an empty line ends a deal.
 QByteArray calculationInput(const deal::DealFields &fields)
 {
     QString input;
+    const auto line = [&](int n) {
+        input += u"Edit"_s + text::IntToStr(n) + u'='
+            + QString(fields[n]).replace(u'\r', u' ').replace(u'\n', u' ') + u'\n';
+    };
     for (int n = 17; n <= 32; ++n)
-        input += u"Edit"_s + text::IntToStr(n) + u'=' + fields[n] + u'\n';
+        line(n);
     for (const int n : { 37, 38 })
-        input += u"Edit"_s + text::IntToStr(n) + u'=' + fields[n] + u'\n';
+        line(n);
     return input.toUtf8();
 }
 

@@ -169,10 +169,16 @@ std::optional<QString> DraftFolder::write(const QString &file, const Draft &draf
         return u"Mappen \"%1\" kan ikke oprettes"_s.arg(QDir::toNativeSeparators(m_path));
     if (auto failure = WriteFileAtomically(file, EncodeDraft(draft)))
         return failure;
-    const QStringList files = draftFiles();
-    for (qsizetype i = KeptDrafts; i < files.size(); ++i) {
-        if (files[i] != file)
-            QFile::remove(files[i]);
+    // A draft dated ahead of the clock may well be the latest one: written before the clock was set back
+    // (a flat clock battery starts years back) or while it ran ahead. It stays, and counts for none of
+    // the kept ones.
+    const QDateTime ahead = QDateTime::currentDateTimeUtc().addSecs(60);
+    qsizetype kept = 0;
+    for (const QString &path : draftFiles()) {
+        if (QFileInfo(path).lastModified() > ahead)
+            continue;
+        if (++kept > KeptDrafts && path != file)
+            QFile::remove(path);
     }
     return std::nullopt;
 }

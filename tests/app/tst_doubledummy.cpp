@@ -124,6 +124,31 @@ private Q_SLOTS:
             (QStringList { u"4 4 4 5 5"_s, u"4 4 4 6 5"_s, u"7 8 9 7 8"_s, u"8 8 9 7 8"_s }));
     }
 
+    // A text pasted over several lines leaves its breaks in the field; the deal is the same.
+    void fieldWithLineBreaks_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a holding pasted from two lines") << 23 << u"EK\n\n53"_s;
+        QTest::newRow("the dealer field ending in breaks") << 38 << u"Ø/Ingen\r\n\r\n"_s;
+    }
+    void fieldWithLineBreaks()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        fill();
+        form->dealEdit(edit)->SetText(text);
+        QVERIFY(waitForTable());
+        QCOMPARE(shownRows(*panel()),
+            (QStringList { u"4 4 4 5 5"_s, u"4 4 4 6 5"_s, u"7 8 9 7 8"_s, u"8 8 9 7 8"_s }));
+        // the next deal gets its own table, not what is left of an earlier answer
+        form->Edit17->SetText(u"E62"_s);
+        form->Edit29->SetText(u"KD5"_s);
+        QVERIFY(waitForTable());
+        QCOMPARE(shownRows(*panel()),
+            (QStringList { u"4 4 4 5 5"_s, u"4 4 4 6 5"_s, u"7 8 9 7 7"_s, u"7 8 9 7 7"_s }));
+    }
+
     void reasonForAnIncompleteDeal_data()
     {
         QTest::addColumn<int>("edit");

@@ -163,6 +163,57 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), KeptDrafts);
     }
 
+    void pruningKeepsTheDraftsWrittenLast_data()
+    {
+        // seconds from now: the twenty drafts of earlier runs, and the draft of the run before this one,
+        // which a crash ended; the drafts left afterwards
+        QTest::addColumn<qint64>("earlierRuns");
+        QTest::addColumn<qint64>("crashedRun");
+        QTest::addColumn<int>("left");
+        QTest::newRow("earlier runs a day before") << qint64(-24 * 3600) << qint64(-60) << KeptDrafts;
+        QTest::newRow("clock set back a day since the earlier runs")
+            << qint64(24 * 3600) << qint64(-60) << KeptDrafts + 2;
+        QTest::newRow("clock set back years since the earlier runs")
+            << qint64(10LL * 365 * 24 * 3600) << qint64(-60) << KeptDrafts + 2;
+        QTest::newRow("clock an hour ahead when the crashed run wrote")
+            << qint64(-24 * 3600) << qint64(3600) << KeptDrafts + 1;
+    }
+
+    void pruningKeepsTheDraftsWrittenLast()
+    {
+        QFETCH(qint64, earlierRuns);
+        QFETCH(qint64, crashedRun);
+        QFETCH(int, left);
+        QTemporaryDir dir;
+        const DraftFolder folder(dir.path());
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const auto writeDated = [&folder](const QString &file, const Draft &draft, const QDateTime &time) {
+            QCOMPARE(folder.write(file, draft), std::nullopt);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+        };
+        for (int run = 0; run < KeptDrafts; ++run)
+            writeDated(folder.newDraftPath(evening.addSecs(run), 1000 + run), sampleDraft(),
+                now.addSecs(earlierRuns + run));
+        Draft crashed = sampleDraft();
+        crashed.article = u"Før nedbruddet"_s;
+        const QString crashedFile = folder.newDraftPath(evening.addDays(1), 2000);
+        writeDated(crashedFile, crashed, now.addSecs(crashedRun));
+        const QString thisRun = folder.newDraftPath(evening.addDays(1).addSecs(1), 2001);
+        QCOMPARE(folder.write(thisRun, sampleDraft()), std::nullopt);
+
+        const QList<StoredDraft> drafts = folder.list();
+        QCOMPARE(drafts.size(), left);
+        const auto stored = [&drafts](const QString &path) {
+            return std::find_if(
+                drafts.begin(), drafts.end(), [&](const StoredDraft &d) { return d.path == path; });
+        };
+        QVERIFY(stored(thisRun) != drafts.end());
+        QVERIFY(stored(crashedFile) != drafts.end());
+        QCOMPARE(stored(crashedFile)->draft.article, u"Før nedbruddet"_s);
+    }
+
     void listSkipsWhatIsNoDraft()
     {
         QTemporaryDir dir;
