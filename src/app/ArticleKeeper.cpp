@@ -42,7 +42,10 @@ void ArticleKeeper::setFileName(const QString &fileName)
 void ArticleKeeper::changed()
 {
     m_dirty = true;
-    m_timer.start();
+    // Not restarted by later changes: while the writer types on without a pause, a draft still
+    // follows every change within the delay.
+    if (!m_timer.isActive())
+        m_timer.start();
 }
 
 void ArticleKeeper::writeInBackground()

@@ -21,7 +21,7 @@ class ArticleKeeper : public QObject
     Q_OBJECT
 
 public:
-    // How long after the last change the draft is written.
+    // The longest a change waits for its draft.
     static constexpr int DraftDelayMs = 2000;
 
     // The snapshot is taken on the thread that handles input; it should only copy texts.
@@ -34,7 +34,8 @@ public:
     const QString &fileName() const { return m_fileName; }
     void setFileName(const QString &fileName);
 
-    // Something the draft holds changed: the draft is written once no change has come for a while.
+    // Something the draft holds changed: a draft with it is written within the delay, however many
+    // changes follow.
     void changed();
     // Hands the draft to the writer's thread now if anything changed since the last one; returns at once.
     void writeInBackground();

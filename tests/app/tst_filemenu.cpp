@@ -423,6 +423,21 @@ private Q_SLOTS:
         QCOMPARE(form->Memo2->Text(), QString());
     }
 
+    // Typing on without a pause must not put the draft off: the first change starts the wait, and
+    // the changes after it do not start it again.
+    void typingWithoutAPauseStillWritesDrafts()
+    {
+        typeArticle(*form, { u"Aftenens klumme"_s });
+        QVERIFY(form->keeper().timer().isActive());
+        QTest::qWait(300);
+        const int left = form->keeper().timer().remainingTime();
+        QVERIFY(left <= app::ArticleKeeper::DraftDelayMs - 250);
+        QTest::keyClicks(form->Memo2, u" og mere"_s);
+        form->dealEdit(17)->SetText(u"EK53"_s);
+        QVERIFY(form->keeper().timer().isActive());
+        QVERIFY(form->keeper().timer().remainingTime() <= left);
+    }
+
     void restoreAsksFirstWhenUnsaved()
     {
         typeArticle(*form, { u"Gammel kladde"_s });
