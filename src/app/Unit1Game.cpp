@@ -17,6 +17,7 @@
 #include "ui/messages.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
@@ -146,6 +147,10 @@ void TForm1::Indstspilfrafil1Click()
     if (path.isEmpty())
         return;
     QFile file(path);
+    if (QFileInfo::exists(path) && !text::IsRegularFile(path)) {
+        ui::ShowMessage(u"Filen kan ikke læses: navnet er ikke en almindelig fil."_s);
+        return;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(file.errorString()));
         return;

@@ -13,6 +13,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 #if defined(__SSE2__) && !defined(VEDHOLT_NO_SIMD)
 #include <emmintrin.h>
 #endif
@@ -167,6 +169,12 @@ QByteArray EncodeArticle(const QString &text)
     return text.toUtf8();
 }
 
+bool IsRegularFile(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 ArticleReading ReadArticleFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -174,15 +182,17 @@ ArticleReading ReadArticleFile(const QString &path)
         return { std::nullopt, u"Navnet er en mappe"_s };
     if (!info.exists())
         return { std::nullopt, u"Filen findes ikke"_s };
+    if (!IsRegularFile(path))
+        return { std::nullopt, u"Navnet er ikke en almindelig fil"_s };
     if (info.size() > MaxArticleFileSize)
         return { std::nullopt, u"Filen er større end 64 MB"_s };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return { std::nullopt, file.errorString() };
-    const QByteArray bytes = file.readAll();
+    // the file may have grown after it was measured: no more than one byte over the limit is read
+    const QByteArray bytes = file.read(MaxArticleFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return { std::nullopt, file.errorString() };
-    // the file may have grown after it was measured
     if (bytes.size() > MaxArticleFileSize)
         return { std::nullopt, u"Filen er større end 64 MB"_s };
     return DecodeArticle(bytes);

@@ -31,8 +31,12 @@ QString FromWindows1252(const QByteArray &bytes);
 // The bytes "Gem" writes: the text exactly as the editor holds it, UTF-8 without BOM.
 QByteArray EncodeArticle(const QString &text);
 
-// Reads and decodes the file; a file that is missing, unreadable, a folder or larger than
-// MaxArticleFileSize gives a reason instead of a text.
+// Whether the path names a regular file: a device or a named pipe has no size to measure and may
+// never end, or block the reader until something writes to it.
+bool IsRegularFile(const QString &path);
+
+// Reads and decodes the file; a file that is missing, unreadable, a folder, no regular file or larger
+// than MaxArticleFileSize gives a reason instead of a text.
 ArticleReading ReadArticleFile(const QString &path);
 
 // Writes the bytes to the file in one step: the file is replaced only when everything was written,

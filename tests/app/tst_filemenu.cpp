@@ -429,9 +429,10 @@ private Q_SLOTS:
     {
         typeArticle(*form, { u"Aftenens klumme"_s });
         QVERIFY(form->keeper().timer().isActive());
-        QTest::qWait(300);
+        QTest::qWait(600);
+        // a coarse timer may fire up to a twentieth of its interval late
         const int left = form->keeper().timer().remainingTime();
-        QVERIFY(left <= app::ArticleKeeper::DraftDelayMs - 250);
+        QVERIFY2(left <= app::ArticleKeeper::DraftDelayMs - 400, qPrintable(QString::number(left)));
         QTest::keyClicks(form->Memo2, u" og mere"_s);
         form->dealEdit(17)->SetText(u"EK53"_s);
         QVERIFY(form->keeper().timer().isActive());

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 using namespace vedholt;
 using namespace Qt::StringLiterals;
 
@@ -340,6 +341,9 @@ private Q_SLOTS:
             << QByteArray(20 * 1024 * 1024 + 1, 'x') << u"Filen kan ikke læses: den er større end 20 MB."_s;
         QTest::newRow("not text: NUL bytes") << QByteArray("[Event \"K\0ge\"]",
             14) << u"Filen kan ikke læses: filen er ikke en tekstfil (den indeholder NUL-tegn)."_s;
+        // a pipe would hold the reader until something writes to it
+        QTest::newRow("a named pipe")
+            << QByteArray("<pipe>") << u"Filen kan ikke læses: navnet er ikke en almindelig fil."_s;
         QTest::newRow("a game with a card twice") << QByteArray("[Deal \"N:AKQ... A... - -\"]")
                                                   << u"Spillet i filen kan ikke bruges: ♠E står to gange"_s;
     }
@@ -350,7 +354,9 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"spil.pbn"_s);
-        if (!content.isNull()) {
+        if (content == "<pipe>") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (!content.isNull()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vedholt;
@@ -110,6 +111,10 @@ private Q_SLOTS:
             << u"a.txt/b.txt"_s << QByteArray() << qint64(0) << u"Filen findes ikke"_s;
         QTest::newRow("larger than 64 MB")
             << u"big.txt"_s << QByteArray() << MaxArticleFileSize + 1 << u"Filen er større end 64 MB"_s;
+        QTest::newRow("a device that never ends")
+            << u"/dev/zero"_s << QByteArray() << qint64(0) << u"Navnet er ikke en almindelig fil"_s;
+        QTest::newRow("a named pipe nobody writes to")
+            << u"pipe"_s << QByteArray() << qint64(0) << u"Navnet er ikke en almindelig fil"_s;
         QTest::newRow("not text") << u"nul.txt"_s << QByteArray("a\0b", 3) << qint64(0)
                                   << u"Filen er ikke en tekstfil (den indeholder NUL-tegn)"_s;
     }
@@ -123,8 +128,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(testing::writeBytes(dir.filePath(u"a.txt"_s), "x\ny"));
         QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
-        const QString path = dir.filePath(name.isEmpty() ? u"missing.txt"_s : name);
-        if (size > 0) {
+        const QString path
+            = name.startsWith(u'/') ? name : dir.filePath(name.isEmpty() ? u"missing.txt"_s : name);
+        if (name == u"pipe"_s) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (size > 0) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(size));
