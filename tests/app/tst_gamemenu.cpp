@@ -342,6 +342,9 @@ private Q_SLOTS:
             14) << u"Filen kan ikke læses: filen er ikke en tekstfil (den indeholder NUL-tegn)."_s;
         QTest::newRow("a game with a card twice") << QByteArray("[Deal \"N:AKQ... A... - -\"]")
                                                   << u"Spillet i filen kan ikke bruges: ♠E står to gange"_s;
+        QTest::newRow("a letter, no deal") << QByteArray(
+            "Hej Ole,\r\n\r\nJeg sender spillet fra i g\xc3\xa5r.\r\nMed venlig hilsen\r\nNiels\r\n")
+                                           << u"Teksten i filen er ikke et spil: Nord ♠ 'D VENLIG HILSEN'"_s;
     }
 
     void fileThatCannotBeRead()
