@@ -192,7 +192,9 @@ void TForm1::Indstspilfrafil1Click()
         board = boards[*chosen].board;
     }
     deal::ClipboardDealReading reading = deal::ReadClipboardDeal(text, board);
-    if (reading.message)
+    if (reading.message) {
         reading.message->replace(u"Spillet på clipboardet"_s, u"Spillet i filen"_s);
+        reading.message->replace(u"Teksten på clipboardet"_s, u"Teksten i filen"_s);
+    }
     applyDealReading(reading);
 }

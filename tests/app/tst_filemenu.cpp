@@ -375,6 +375,38 @@ private Q_SLOTS:
         QCOMPARE(form->Memo2->Text(), after);
     }
 
+    // A click leaves the focus on the button; Ctrl+Z there still takes back what it did to the article.
+    void undoOnTheButtonJustClicked_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("redoModifiers");
+        QTest::addColumn<int>("redoKey");
+        QTest::newRow("Indsæt diagram, Ctrl+Shift+Z")
+            << u"Button11"_s << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+        QTest::newRow("Præformattér alt, Ctrl+Y")
+            << u"Button15"_s << int(Qt::ControlModifier) << int(Qt::Key_Y);
+    }
+
+    void undoOnTheButtonJustClicked()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, redoModifiers);
+        QFETCH(int, redoKey);
+        ui::Button *pressed = button == u"Button11"_s ? form->Button11 : form->Button15;
+        form->dealEdit(17)->SetText(u"EK53"_s);
+        typeArticle(*form, { u"Syd spillede 4S."_s });
+        const QString article = form->Memo2->Text();
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), pressed);
+        const QString after = form->Memo2->Text();
+        QVERIFY(after != article);
+        QTest::keyClick(pressed, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->Memo2->Text(), article);
+        QTest::keyClick(pressed, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+        QCOMPARE(form->Memo2->Text(), after);
+        QCOMPARE(QApplication::focusWidget(), pressed);
+    }
+
     void draftIsWrittenAfterAPauseAndRestored()
     {
         QCOMPARE(app::ArticleKeeper::DraftDelayMs, 2000);

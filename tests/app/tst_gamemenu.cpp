@@ -346,6 +346,9 @@ private Q_SLOTS:
             << QByteArray("<pipe>") << u"Filen kan ikke læses: navnet er ikke en almindelig fil."_s;
         QTest::newRow("a game with a card twice") << QByteArray("[Deal \"N:AKQ... A... - -\"]")
                                                   << u"Spillet i filen kan ikke bruges: ♠E står to gange"_s;
+        QTest::newRow("a letter, no deal") << QByteArray(
+            "Hej Ole,\r\n\r\nJeg sender spillet fra i g\xc3\xa5r.\r\nMed venlig hilsen\r\nNiels\r\n")
+                                           << u"Teksten i filen er ikke et spil: Nord ♠ 'D VENLIG HILSEN'"_s;
     }
 
     void fileThatCannotBeRead()

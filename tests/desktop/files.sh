@@ -139,6 +139,9 @@ press ctrl+z
 check "Ctrl+Z gives the text before \"Indsæt diagram\"" test "$(copy_of Memo2)" = "$typed"
 press ctrl+shift+z
 check "Ctrl+Shift+Z does it again" test "$(copy_of Memo2)" = "$with_diagram"
+click Button11 # a second diagram; the focus stays on the button clicked
+press ctrl+z
+check "Ctrl+Z on the button just clicked takes it back too" test "$(copy_of Memo2)" = "$with_diagram"
 
 # --- The menu by keys: Alt, arrows, Esc --------------------------------------------------------
 
