@@ -200,6 +200,7 @@ private:
     bool saveArticle(bool askForName);
     bool mayReplaceArticle();
     void updateCaption();
+    void attachFileNameToUndo(const QString &before, const QString &after);
 
     // The deal page's fields as the pure functions take them, and written back.
     vedholt::deal::DealFields dealFields() const;

@@ -133,6 +133,17 @@ bool TForm1::mayReplaceArticle()
     return false;
 }
 
+void TForm1::attachFileNameToUndo(const QString &before, const QString &after)
+{
+    // The article's file goes back and forth with the article: "Gem" after taking back "Åbn" must
+    // not write the earlier article over the file just opened.
+    const auto use = [this](const QString &fileName) {
+        Keeper->setFileName(fileName);
+        updateCaption();
+    };
+    Memo2->AttachToLastUndoStep([use, before] { use(before); }, [use, after] { use(after); });
+}
+
 void TForm1::bn1Click()
 {
     if (!mayReplaceArticle())
@@ -153,6 +164,7 @@ void TForm1::bn1Click()
         const ui::Memo::UndoStep step(*Memo2);
         Memo2->SetText(*reading.text);
     }
+    attachFileNameToUndo(Keeper->fileName(), path);
     Memo2->document()->setModified(false);
     Keeper->setFileName(path);
     updateCaption();
@@ -200,6 +212,7 @@ void TForm1::Gendankladde1Click()
             edit->SetText(value);
     }
     // the restored article is saved nowhere yet
+    attachFileNameToUndo(Keeper->fileName(), draft.fileName);
     Keeper->setFileName(draft.fileName);
     Memo2->document()->setModified(true);
     updateCaption();

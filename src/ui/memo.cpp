@@ -7,6 +7,7 @@
 #include "ui/clipboard.h"
 #include "ui/controls.h"
 
+#include <QAbstractUndoItem>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -284,6 +285,33 @@ const std::vector<Memo::DisplayLine> &Memo::displayLines() const
         m_displayLines.pop_back(); // an empty last display line is not counted
     m_displayLinesValid = true;
     return m_displayLines;
+}
+
+namespace {
+
+class CallbackUndoItem : public QAbstractUndoItem
+{
+public:
+    CallbackUndoItem(std::function<void()> undo, std::function<void()> redo)
+        : m_undo(std::move(undo))
+        , m_redo(std::move(redo))
+    { }
+    void undo() override { m_undo(); }
+    void redo() override { m_redo(); }
+
+private:
+    std::function<void()> m_undo;
+    std::function<void()> m_redo;
+};
+
+} // namespace
+
+void Memo::AttachToLastUndoStep(std::function<void()> undo, std::function<void()> redo)
+{
+    QTextCursor cursor(document());
+    cursor.joinPreviousEditBlock();
+    document()->appendUndoItem(new CallbackUndoItem(std::move(undo), std::move(redo)));
+    cursor.endEditBlock();
 }
 
 } // namespace vedholt::ui

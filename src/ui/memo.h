@@ -69,6 +69,10 @@ public:
 
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
 
+    // Ties something besides the text to the undo step just made: Ctrl+Z calls undo, and doing the
+    // step again calls redo, each together with the text's own change.
+    void AttachToLastUndoStep(std::function<void()> undo, std::function<void()> redo);
+
     // While it lives, every change made through SetText, Clear and Lines() is part of one step of the
     // editor's undo, so that Ctrl+Z takes back what a command did as a whole. Steps may nest; the
     // outermost one counts.

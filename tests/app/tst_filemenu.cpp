@@ -234,10 +234,15 @@ private Q_SLOTS:
         form->Memo2->setFocus();
         QTest::keyClick(form->Memo2, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->Memo2->Text(), QString());
-        QVERIFY(form->isWindowModified());
+        QVERIFY(form->Memo2->document()->isModified());
+        // the file goes back with the article: "Gem" now asks for a name instead of writing over it
+        QCOMPARE(form->keeper().fileName(), QString());
+        QCOMPARE(form->windowTitle(), u"Vedholt (2021-08-22)"_s);
         QTest::keyClick(form->Memo2, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(form->Memo2->Text(), text);
         QVERIFY(!form->isWindowModified());
+        QCOMPARE(form->keeper().fileName(), path);
+        QCOMPARE(form->windowTitle(), u"gammel.txt[*] – Vedholt (2021-08-22)"_s);
     }
 
     void openFailureChangesNothing_data()
