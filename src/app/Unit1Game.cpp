@@ -23,24 +23,6 @@
 using namespace Qt::StringLiterals;
 using namespace vedholt;
 
-void TForm1::buildAuctionFields()
-{
-    // Under South's clubs, in the part of Panel1 that nothing else uses.
-    Label44 = new ui::Label(u"Melding"_s, Panel1);
-    Label44->move(16, 386);
-    // named, so that a draft keeps them by their names
-    Edit39 = new ui::Edit(Panel1);
-    Edit39->setObjectName(u"Edit39"_s);
-    Edit39->setGeometry(80, 382, 322, 24);
-    Edit39->setAccessibleName(u"Melding"_s);
-    Label45 = new ui::Label(u"Udspil"_s, Panel1);
-    Label45->move(16, 416);
-    Edit40 = new ui::Edit(Panel1);
-    Edit40->setObjectName(u"Edit40"_s);
-    Edit40->setGeometry(80, 412, 60, 24);
-    Edit40->setAccessibleName(u"Udspil"_s);
-}
-
 void TForm1::buildGameMenu()
 {
     Spil1 = menuBar()->addMenu(u"&Spil"_s);

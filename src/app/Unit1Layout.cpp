@@ -203,6 +203,20 @@ void TForm1::buildDiagramPage()
     }
 }
 
+void TForm1::buildAuctionFields()
+{
+    // Under South's clubs, in the part of Panel1 that nothing else uses; named, so that a draft keeps
+    // them by their names.
+    Label44 = labelAt(Panel1, u"Melding"_s, 16, 386);
+    Edit39 = editAt(Panel1, 80, 382, 322);
+    Edit39->setObjectName(u"Edit39"_s);
+    Edit39->setAccessibleName(u"Melding"_s);
+    Label45 = labelAt(Panel1, u"Udspil"_s, 16, 416);
+    Edit40 = editAt(Panel1, 80, 412, 60);
+    Edit40->setObjectName(u"Edit40"_s);
+    Edit40->setAccessibleName(u"Udspil"_s);
+}
+
 void TForm1::buildJournalistPage()
 {
     TabSheet2->setBuilder([this] {
