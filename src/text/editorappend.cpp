@@ -3,6 +3,8 @@
 
 #include "text/editorappend.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vedholt::text {
 
 namespace {
@@ -38,6 +40,18 @@ QString AppendedLines(bool atLineStart, const QStringList &lines)
 QString AppendLines(const QString &text, const QStringList &lines)
 {
     return text + AppendedLines(text.isEmpty() || endsWithBreak(text), lines);
+}
+
+QString InsertedBlock(bool atLineStart, const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return {};
+    QString block = atLineStart ? QString() : u"\r\n"_s;
+    for (const QString &line : lines) {
+        block += line;
+        block += u"\r\n";
+    }
+    return block;
 }
 
 } // namespace vedholt::text

@@ -18,4 +18,10 @@ QString AppendedLines(bool atLineStart, const QStringList &lines);
 // The text after appending the lines to text by that rule.
 QString AppendLines(const QString &text, const QStringList &lines);
 
+// What inserting lines as a block of their own at a place in a text puts there: every line followed
+// by CR LF, and a CR LF in front when the place is not at the start of a line, so that the line is cut
+// in two there. Whatever follows the place then starts on the line after the block, and a place on
+// an empty line keeps that line after the block. Nothing for no lines.
+QString InsertedBlock(bool atLineStart, const QStringList &lines);
+
 } // namespace vedholt::text

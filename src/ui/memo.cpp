@@ -147,6 +147,22 @@ void Memo::appendLines(const QStringList &lines)
     }
 }
 
+void Memo::InsertBlockAtCaret(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    QTextCursor caret = textCursor();
+    caret.clearSelection();
+    const QString block = text::InsertedBlock(caret.atBlockStart(), lines);
+    beginEdit(caret);
+    caret.insertText(block);
+    caret.endEditBlock();
+    invalidateDisplayLines();
+    setTextCursor(caret);
+    if (isVisible())
+        ensureCursorVisible();
+}
+
 int Memo::textOffset(int documentPosition) const
 {
     // every paragraph break before the position is one character in the document, two in the text

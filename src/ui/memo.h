@@ -61,6 +61,10 @@ public:
     int SelLength() const;
     QString SelText() const;
     void SelectAll();
+    // Inserts the lines as a block of their own where the caret stands (a selection is kept in the
+    // text): the caret's line is cut in two there unless the caret is at its start, and the caret
+    // ends on the line after the block, shown. One step of the undo; no lines change nothing.
+    void InsertBlockAtCaret(const QStringList &lines);
     // Fails with "Cannot focus a disabled or invisible window" when the editor cannot take the focus,
     // for instance because its page is not the one showing.
     void SetFocus();

@@ -48,6 +48,28 @@ private Q_SLOTS:
             oneByOne = AppendLines(oneByOne, { line });
         QCOMPARE(oneByOne, expected);
     }
+
+    void insertedBlock_data()
+    {
+        QTest::addColumn<bool>("atLineStart");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("at the start of a line: each line and its break")
+            << true << QStringList { u"<pre>"_s, u"</pre>"_s } << u"<pre>\r\n</pre>\r\n"_s;
+        QTest::newRow("inside a line: a break first cuts the line")
+            << false << QStringList { u"<pre>"_s, u"</pre>"_s } << u"\r\n<pre>\r\n</pre>\r\n"_s;
+        QTest::newRow("an empty line of the block is there")
+            << true << QStringList { QString() } << u"\r\n"_s;
+        QTest::newRow("no lines add nothing, not even the cut") << false << QStringList() << QString();
+    }
+
+    void insertedBlock()
+    {
+        QFETCH(bool, atLineStart);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, expected);
+        QCOMPARE(InsertedBlock(atLineStart, lines), expected);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestEditorAppend)

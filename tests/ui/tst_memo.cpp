@@ -169,6 +169,48 @@ private Q_SLOTS:
         QCOMPARE(shown.memo->Text(), after);
     }
 
+    void insertBlockAtCaret_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret"); // SelStart, CR LF counted as two
+        QTest::addColumn<QString>("after");
+        const QStringList block { u"<pre>"_s, u"x"_s, u"</pre>"_s };
+        QTest::newRow("between two paragraphs, on the empty line")
+            << u"Første.\r\n\r\nAnden."_s << 9 << u"Første.\r\n<pre>\r\nx\r\n</pre>\r\n\r\nAnden."_s;
+        QTest::newRow("at the end of a line: a fresh line for the caret after the block")
+            << u"ab\r\ncd"_s << 2 << u"ab\r\n<pre>\r\nx\r\n</pre>\r\n\r\ncd"_s;
+        QTest::newRow("inside a line: cut in two") << u"abcd"_s << 2 << u"ab\r\n<pre>\r\nx\r\n</pre>\r\ncd"_s;
+        QTest::newRow("at the start of the text") << u"ab"_s << 0 << u"<pre>\r\nx\r\n</pre>\r\nab"_s;
+        QTest::newRow("at the end of a text without a final break")
+            << u"ab"_s << 2 << u"ab\r\n<pre>\r\nx\r\n</pre>\r\n"_s;
+        QTest::newRow("empty article") << QString() << 0 << u"<pre>\r\nx\r\n</pre>\r\n"_s;
+    }
+
+    void insertBlockAtCaret()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, after);
+        Shown shown;
+        shown.memo->setFocus();
+        shown.memo->SetText(before);
+        // the caret where the test puts it, given as the text's offset
+        QTextCursor cursor = shown.memo->textCursor();
+        cursor.setPosition(caret - before.first(caret).count(u"\r\n"_s));
+        shown.memo->setTextCursor(cursor);
+        QCOMPARE(shown.memo->SelStart(), caret);
+
+        shown.memo->InsertBlockAtCaret({ u"<pre>"_s, u"x"_s, u"</pre>"_s });
+
+        QCOMPARE(shown.memo->Text(), after);
+        // the caret after the block's last break, ready for the next sentence
+        const qsizetype end = after.indexOf(u"</pre>\r\n"_s) + 8;
+        QCOMPARE(shown.memo->SelStart(), end);
+        QCOMPARE(shown.memo->SelLength(), 0);
+        QTest::keyClick(shown.memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shown.memo->Text(), before);
+    }
+
     void appendKeepsTheTextBefore()
     {
         // a large article is only extended at its end
