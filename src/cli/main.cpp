@@ -52,8 +52,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
 
-    if (vedholt::cli::ServesDoubleDummy(args)) {
-        vedholt::cli::ServeDoubleDummy(
+    if (vedholt::cli::ServesCalculations(args)) {
+        vedholt::cli::ServeCalculations(
             readLine, [](const QByteArray &answer) { return write(answer, stdout); });
         return vedholt::cli::Done;
     }
