@@ -4,9 +4,9 @@
 
 # The opening lead analysed on a real X server: a play record (LIN) with its auction and lead pasted
 # with "Indsæt fra clipboard"; the editor's own vedholt-text process calculates the double-dummy
-# table and the lead table beside it; "Spil → Indsæt udspilsanalyse", taken with the menu's access
-# keys, inserts the lead table where the caret stands in the article, and "Send html-kode til
-# clipboard" gives it as HTML, read back from the clipboard as another program gets it.
+# table and the lead table beside it; "Spil → Indsæt udspilsanalyse", taken from the menu with Alt,
+# the arrow keys and Return, inserts the lead table where the caret stands in the article, and "Send
+# html-kode til clipboard" gives it as HTML, read back from the clipboard as another program gets it.
 #
 #   tests/desktop/leads.sh BINARY [SCREENSHOT]
 #
@@ -62,9 +62,18 @@ type_text "Første linie"
 press Return
 type_text "Anden linie"
 press Home
-# "Spil" by Alt+S, "Indsæt udspilsanalyse" by its access key U.
-press alt+s u
+# "Spil" opened by Alt+S and closed by Esc (the first closes the menu, the second leaves the menu bar):
+# nothing happens. Then opened again with its first item marked; Up wraps round to its last,
+# "Indsæt udspilsanalyse", and Return chooses it.
+press alt+s Escape Escape
+press alt+s Up Return
 check "no message box" sh -c "! xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null"
+# Ctrl+Z takes it back in one step; Alt+S and the item's access key U put it in again, at the caret
+# that the undo left where it was.
+sleep 0.5
+press ctrl+z
+sleep 0.3
+press alt+s u
 
 click Button12 # "Send html-kode til clipboard"
 expect_clipboard "the lead table inserted at the caret, read back as the article's HTML" "$here/leads.html"
