@@ -4,8 +4,9 @@
 // A pasted deal in a file form: a text that one of the readers takes gives either a message and no
 // field, or fields whose deal passes the check; writing those fields out again and reading them back
 // gives the same holdings, and the same auction and lead when the form carried them and they can
-// be written. A text that no reader takes is read exactly as a copied deal, or refused with a
-// message and no field when a holding it would fill is no cards.
+// be written; the auction's contract, when it has one, is its last bid, played by that bid's side. A text
+// that no reader takes is read exactly as a copied deal, or refused with a message and no field when a
+// holding it would fill is no cards.
 
 #include "fuzzinput.h"
 
@@ -34,6 +35,25 @@ bool sameHoldings(const DealFields &a, const DealFields &b)
             return false;
     }
     return true;
+}
+
+// The contract of the calls is the last bid, made by the declarer's side, with its reason empty; or no
+// contract and a reason.
+void checkContract(Seat dealer, const QList<Call> &calls)
+{
+    const ContractReading reading = FinalContract(dealer, calls);
+    FUZZ_CHECK(reading.contract.has_value() == reading.reason.isEmpty());
+    if (!reading.contract)
+        return;
+    qsizetype last = calls.size() - 1;
+    while (last >= 0 && calls[last].kind != Call::Kind::Bid)
+        --last;
+    FUZZ_CHECK(last >= 0 && calls.size() - last >= 4);
+    const Contract &contract = *reading.contract;
+    FUZZ_CHECK(contract.level == calls[last].level && contract.strain == calls[last].strain);
+    FUZZ_CHECK(contract.doubled >= 0 && contract.doubled <= 2);
+    const auto seatOf = [dealer](qsizetype i) { return (static_cast<qsizetype>(dealer) + i) % 4; };
+    FUZZ_CHECK((seatOf(last) - static_cast<qsizetype>(contract.declarer) + 4) % 2 == 0);
 }
 
 void checkBoard(const QString &text, std::optional<int> board)
@@ -73,8 +93,10 @@ void checkBoard(const QString &text, std::optional<int> board)
     withPlay.auction = reading.auction.value_or(QString());
     withPlay.lead = reading.lead.value_or(QString());
     Play play;
-    if (ReadPlay(DealFromFields(withPlay), play))
+    const ForeignDeal dealWithPlay = DealFromFields(withPlay);
+    if (ReadPlay(dealWithPlay, play))
         return; // a call or lead no form can carry, or calls without a dealer: the export refuses
+    checkContract(dealWithPlay.dealer.value_or(Seat::North), play.calls);
     for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {
         const DealExport written = ExportDeal(withPlay, form, QStringLiteral("https://example.org/v"));
         FUZZ_CHECK(!written.message);
