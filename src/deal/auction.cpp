@@ -71,9 +71,11 @@ int rankOf(QStringView upper)
     return -1;
 }
 
+// Control characters part calls as blanks do: the field counts as empty when it holds nothing else, as
+// the deal's fields are trimmed.
 bool isCallSeparator(QChar c)
 {
-    return c.isSpace() || c == u',';
+    return c.isSpace() || c == u',' || c.unicode() < 0x20;
 }
 
 void appendCall(QString &auction, const QString &call)

@@ -47,7 +47,8 @@ QString DanishCall(const Call &call);
 // The card as the diagram prints it, sign and Danish rank: "♥3", "♠E", "♦T".
 QString DanishCard(const Card &card);
 
-// The calls of an auction field: the words between blanks and commas, in order from the dealer.
+// The calls of an auction field: the words between blanks, control characters and commas, in order
+// from the dealer.
 QStringList AuctionWords(QStringView auction);
 
 // Each call of an auction field as the diagram prints it; a word that is no call stays as typed.

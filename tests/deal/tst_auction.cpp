@@ -102,6 +102,9 @@ private Q_SLOTS:
             << u" 1h,pas , 2h,, pas "_s << QStringList { u"1♥"_s, u"pas"_s, u"2♥"_s, u"pas"_s };
         QTest::newRow("tab and several blanks") << u"1s\t  X"_s << QStringList { u"1♠"_s, u"D"_s };
         QTest::newRow("only blanks and commas") << u" , "_s << QStringList {};
+        // what a pasted file may leave: the field then counts as empty, as its trimmed text is
+        QTest::newRow("control characters") << u"\u0013 1s\u0001p"_s << QStringList { u"1♠"_s, u"pas"_s };
+        QTest::newRow("only a control character") << u"\u0013"_s << QStringList {};
         QTest::newRow("empty") << QString() << QStringList {};
     }
 
