@@ -28,9 +28,10 @@ struct CalculatedBlock
 
 // One table under the deal as it follows the fields: what it asks the calculator, what it shows (an
 // answer, or a status line: the reason there is nothing to calculate, "Beregner …", a failure), and
-// the block the article asks for. The newest request wins: a request is sent 5 ms after the last
-// change, so that the changes of one paste come as one; one under way that a newer one outdates is
-// ended, and an answer that comes back is kept, so that a deal that comes back is shown at once.
+// the block the article asks for. The newest request wins: a request is sent once the event that
+// changed the fields is handled, so that the changes of one paste or command come as one; one under
+// way that a newer one outdates is ended, and an answer that comes back is kept, so that a deal that
+// comes back is shown at once.
 class LiveCalculation : public QObject
 {
     Q_OBJECT
@@ -61,8 +62,10 @@ public:
     QString status() const;
     bool calculating() const;
 
-    // Milliseconds between the last change and the request: the changes of one paste come as one.
-    static constexpr int Pause = 5;
+    // Milliseconds between the last change and the request. A paste or a command changes its fields in
+    // one event, so the next round of the event loop sees them all; a longer pause would only be
+    // waited for, and weighs on a lead table that takes a few milliseconds.
+    static constexpr int Pause = 0;
 
 Q_SIGNALS:
     // What is shown changed: an answer, or the status line alone.
