@@ -42,15 +42,22 @@ TCL
     (cd "$work" && "$deal" -s 7 -i random.tcl "$random") | grep '^random|' >>"$fixtures"
 fi
 
+# diagram_of PBN: the hands of a deal ("N:KQ5.A843.T72.K96 ...") as deal's diagram list, North first,
+# each hand {S H D C} with "-" for a void.
+diagram_of() {
+    local hand s h d c diagram=""
+    for hand in ${1#N:}; do
+        IFS=. read -r s h d c <<<"$hand"
+        diagram+=" {${s:--} ${h:--} ${d:--} ${c:--}}"
+    done
+    echo "$diagram"
+}
+
 # One Tcl line per deal: the hands as deal's diagram list ({S H D C}, "-" for a void), North first.
 {
     echo 'proc row {diagram} { set out {}; foreach hand {north south east west} { foreach denom {notrump spades hearts diamonds clubs} { lappend out [dds -diagram $diagram $hand $denom] } }; return [join $out " "] }'
     while IFS='|' read -r name pbn tricks; do
-        diagram=""
-        for hand in ${pbn#N:}; do
-            IFS=. read -r s h d c <<<"$hand"
-            diagram+=" {${s:--} ${h:--} ${d:--} ${c:--}}"
-        done
+        diagram=$(diagram_of "$pbn")
         echo "puts \"[row {$diagram}]\""
     done <"$fixtures"
     echo 'exit'
@@ -105,11 +112,7 @@ proc leads {diagram leader declarer denomination} {
 TCL
     n=0
     while IFS='|' read -r name pbn _; do
-        diagram=""
-        for hand in ${pbn#N:}; do
-            IFS=. read -r s h d c <<<"$hand"
-            diagram+=" {${s:--} ${h:--} ${d:--} ${c:--}}"
-        done
+        diagram=$(diagram_of "$pbn")
         for d in 0 1 2 3; do
             strain=$(((n + d) % 5))
             echo "puts \"[leads {$diagram} ${seats[(d + 1) % 4]} ${seats[d]} ${denominations[strain]}]\""

@@ -23,18 +23,6 @@ source "$here/session.sh"
 session_start
 session_start_vedholt "$binary"
 
-# calculator: the editor's vedholt-text process; idle: it took no processor time for half a second.
-calculator() {
-    pgrep -g "$vedholt_pid" -x vedholt-text
-}
-idle() {
-    local pid before after
-    pid=$(calculator) || return 1
-    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-    sleep 0.5
-    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-    [ "$before" = "$after" ]
-}
 # The lead table's place on the page: right of the double-dummy table's columns, from its top.
 leads_area() {
     local x=$((page_left + 69 + 216)) y=$((page_top + 209 + 450 + vedholt_menu))
@@ -45,8 +33,8 @@ leads_area "$session_dir/before.png"
 check "another program's clipboard holds a play record with its auction" clipboard_put "$here/board14.lin"
 click Button8 # "Indsæt fra clipboard"
 check "no message box" sh -c "! xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null"
-check "the editor starts its calculator" wait_for 5 calculator
-check "both calculations end" wait_for 60 idle
+check "the editor starts its calculator" wait_for 5 vedholt_calculator
+check "both calculations end" wait_for 60 vedholt_calculator_idle
 sleep 0.3
 leads_area "$session_dir/after.png"
 check "the lead table is on screen beside the double-dummy table" \
