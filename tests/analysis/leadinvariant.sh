@@ -4,8 +4,8 @@
 
 # The lead table's invariant over many random deals, every declarer in every strain on each: the best
 # lead for the defence gives declarer exactly the tricks of the double-dummy table's cell, and no lead
-# gives fewer. The test run checks five deals; this takes as many as asked (default 200), about a
-# second and a half of processor time each. Not part of the test run.
+# gives fewer. The test run checks one contract on each deal of ddtables.txt; this takes as many
+# random deals as asked (default 200), a few seconds of processor time each. Not part of the test run.
 #   tests/analysis/leadinvariant.sh [DEALS] [TST_SOLVER]   (default build/dev/tests/analysis/tst_solver)
 set -euo pipefail
 

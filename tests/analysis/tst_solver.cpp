@@ -86,23 +86,31 @@ deal::ForeignDeal randomDeal(int number)
     return dealt;
 }
 
-// How many random deals the lead invariant takes, and whether it tries every declarer in every strain
-// on each: in the test run five deals, each with its four declarers in one strain, so that the five
-// cover every pair once; on request (tests/analysis/leadinvariant.sh) as many as asked, every pair on
-// each.
+// How many random deals the lead invariant takes on request (tests/analysis/leadinvariant.sh), every
+// declarer in every strain on each; none in the test run, which takes the fixtures' deals instead.
 int invariantDeals()
 {
-    const int asked = qEnvironmentVariableIntValue("VEDHOLT_LEAD_DEALS");
-    return asked > 0 ? asked : 5;
+    return qEnvironmentVariableIntValue("VEDHOLT_LEAD_DEALS");
 }
-bool everyPairOnEachDeal()
+
+// The tricks of ddtables.txt as a table: rows N, S, E, W; columns notrump, spades .. clubs.
+TrickTable tableOf(const QString &tricks)
 {
-    return qEnvironmentVariableIntValue("VEDHOLT_LEAD_DEALS") > 0;
+    const QStringList numbers = tricks.split(u' ');
+    TrickTable table;
+    qsizetype i = 0;
+    for (const deal::Seat seat : TableSeats) {
+        for (const Strain strain : Strains)
+            table.at(seat, strain) = numbers.value(i++).toInt();
+    }
+    return table;
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(LeadContract)
+Q_DECLARE_METATYPE(deal::ForeignDeal)
+Q_DECLARE_METATYPE(TrickTable)
 
 class TestSolver : public QObject
 {
@@ -199,24 +207,36 @@ private Q_SLOTS:
         QCOMPARE(RawLeads(result).split(u'\n').at(1), leads);
     }
 
-    // Over random deals, all four declarers and all five strains: the best lead for the defence gives
-    // declarer exactly the tricks of the table's cell, and no lead gives fewer; every card of the leader has
-    // its tricks.
+    // The best lead for the defence gives declarer exactly the tricks of the table's cell, and no lead
+    // gives fewer; every card of the leader has its tricks. In the test run on the fixtures' deals, whose
+    // tables an independent solver gave too, one contract each, declarers and strains in turn (a search
+    // of every lead takes up to a second on a hard deal); on request on as many random deals as asked,
+    // every declarer in every strain.
     void leadsAgreeWithTable_data()
     {
-        QTest::addColumn<int>("number");
-        for (int number = 1; number <= invariantDeals(); ++number)
-            QTest::addRow("random deal %d", number) << number;
+        QTest::addColumn<deal::ForeignDeal>("dealt");
+        QTest::addColumn<TrickTable>("table"); // empty: calculated
+        QTest::addColumn<int>("pair"); // declarer and strain in turn; -1 every pair
+        if (invariantDeals() > 0) {
+            for (int number = 1; number <= invariantDeals(); ++number)
+                QTest::addRow("random deal %d", number) << randomDeal(number) << TrickTable {} << -1;
+            return;
+        }
+        int pair = 0;
+        for (const QStringList &row : tableFixtures())
+            QTest::newRow(row[0].toUtf8().constData()) << dealOf(row[1]) << tableOf(row[2]) << pair++;
     }
     void leadsAgreeWithTable()
     {
-        QFETCH(int, number);
-        const deal::ForeignDeal dealt = randomDeal(number);
-        const TrickTable table = Solve(dealt).table;
+        QFETCH(deal::ForeignDeal, dealt);
+        QFETCH(TrickTable, table);
+        QFETCH(int, pair);
+        if (pair < 0)
+            table = Solve(dealt).table;
         for (const deal::Seat declarer : deal::Seats) {
             for (const Strain strain : Strains) {
-                if (!everyPairOnEachDeal()
-                    && static_cast<int>(strain) != (static_cast<int>(declarer) + number) % 5)
+                if (pair >= 0
+                    && (static_cast<int>(declarer) != pair % 4 || static_cast<int>(strain) != pair % 5))
                     continue;
                 const LeadContract contract { 1, strain, 0, declarer };
                 const LeadResult result = SolveLeads(dealt, contract);
