@@ -27,11 +27,16 @@ QString PictureFileName(const QString &chosen)
     return PictureKindOf(chosen) ? chosen : chosen + u".png"_s;
 }
 
+QString NoMemoryForPicture()
+{
+    return u"Billedet kunne ikke laves: der er ikke hukommelse nok."_s;
+}
+
 std::optional<QString> SaveDiagramPicture(const QString &path, PictureKind kind, const DiagramLayout &layout)
 {
     const QByteArray bytes = kind == PictureKind::Svg ? DiagramSvg(layout) : DiagramPng(layout);
     if (bytes.isEmpty())
-        return u"Billedet kunne ikke laves: der er ikke hukommelse nok."_s;
+        return NoMemoryForPicture();
     if (const auto failure = text::WriteFileAtomically(path, bytes))
         return u"Billedet kunne ikke gemmes i \"%1\": %2."_s.arg(QDir::toNativeSeparators(path), *failure);
     return std::nullopt;

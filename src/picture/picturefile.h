@@ -23,6 +23,9 @@ std::optional<PictureKind> PictureKindOf(const QString &path);
 // ".png" or ".svg", so that a picture never takes the place of a file of another kind.
 QString PictureFileName(const QString &chosen);
 
+// The message when the memory for a picture cannot be had.
+QString NoMemoryForPicture();
+
 // Writes the picture to the file in one step: an earlier file stays whole unless the new one is
 // complete. Gives the Danish message of a failure, nothing on success.
 std::optional<QString> SaveDiagramPicture(const QString &path, PictureKind kind, const DiagramLayout &layout);
