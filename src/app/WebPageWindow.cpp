@@ -30,7 +30,7 @@ WebPageWindow::WebPageWindow(std::function<QString()> article, QWidget *parent)
     palette.setColor(QPalette::Window, Qt::white);
     viewport()->setPalette(palette);
     viewport()->setAutoFillBackground(true);
-    resize(640, 700);
+    resize(PreferredWidth, 700);
 
     m_makerContext = new QObject;
     m_makerContext->moveToThread(&m_maker);
@@ -61,15 +61,18 @@ void WebPageWindow::showBeside(const QWidget &main)
 {
     if (!m_placed) {
         m_placed = true;
-        // Right of the main window, as tall; on its left when the screen has no room on its right.
+        // Beside the main window, as tall, on the side with more room: as wide as that room allows,
+        // and over the main window's edge only on a screen too small for both.
         const QRect frame = main.frameGeometry();
         const QRect screen = main.screen() ? main.screen()->availableGeometry() : frame;
         const int frameExtra = frame.width() - main.width();
-        resize(width(), main.height());
-        int left = frame.right() + 1;
-        if (left + width() + frameExtra > screen.right()
-            && frame.left() - width() - frameExtra >= screen.left())
-            left = frame.left() - width() - frameExtra;
+        const int roomRight = screen.right() - frame.right() - frameExtra;
+        const int roomLeft = frame.left() - screen.left() - frameExtra;
+        const int room = std::max(roomRight, roomLeft);
+        resize(std::clamp(room, MinimumWidth, PreferredWidth), main.height());
+        const int left = roomRight >= roomLeft
+            ? std::min(frame.right() + 1, screen.right() - width() - frameExtra)
+            : std::max(frame.left() - width() - frameExtra, screen.left());
         move(left, frame.top());
     }
     show();
@@ -100,6 +103,12 @@ void WebPageWindow::refresh()
 
 void WebPageWindow::install(std::shared_ptr<QTextDocument> page, int width)
 {
+    // The page replaced goes back to the maker's thread to be taken apart: a long article's page
+    // takes longer to free than a keystroke takes.
+    if (m_page) {
+        m_page->moveToThread(&m_maker);
+        QMetaObject::invokeMethod(m_makerContext, [old = std::move(m_page)]() mutable { old.reset(); });
+    }
     m_page = std::move(page);
     m_pageWidth = width;
     m_making = false;

@@ -26,6 +26,9 @@ class WebPageWindow : public QAbstractScrollArea
 public:
     // The longest the page waits after a change before it is made again, however many follow.
     static constexpr int RefreshDelayMs = 100;
+    // A web page's column of text, and the least that still shows a diagram whole.
+    static constexpr int PreferredWidth = 640;
+    static constexpr int MinimumWidth = 360;
 
     // article gives the article's text, lines apart by CR LF or by the editor's own paragraph
     // separators; it is called on the thread that handles input and should only copy the text.
@@ -39,8 +42,9 @@ public:
 
     // The page shown, nothing before the first one is ready.
     const QTextDocument *page() const { return m_page.get(); }
-    // Whether a page is being made or waits to be made.
+    // Whether a page is being made or waits to be made; whether one is being made on its thread now.
     bool isRefreshing() const { return m_making || m_delay.isActive(); }
+    bool isMakingPage() const { return m_making; }
 
 Q_SIGNALS:
     // A newly made page is shown.
