@@ -251,8 +251,12 @@ private Q_SLOTS:
         app::WebPageWindow *page = form->webPage;
         QVERIFY(page);
         QVERIFY(page->isVisible());
-        QVERIFY(page->frameGeometry().left() > form->frameGeometry().right()
-            || page->frameGeometry().right() < form->frameGeometry().left());
+        // on the screen, right of the editor's left edge; beside it where the screen has room (the
+        // desktop test has), over its edge only on a screen as small as this one
+        const QRect screen = form->screen()->availableGeometry();
+        QVERIFY(
+            page->frameGeometry().left() >= screen.left() && page->frameGeometry().right() <= screen.right());
+        QVERIFY(page->frameGeometry().left() > form->frameGeometry().left());
         QTRY_VERIFY(page->page() && !page->isRefreshing());
         QCOMPARE(page->page()->toPlainText(), u"Syd spillede 4♥."_s);
 
