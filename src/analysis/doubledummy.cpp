@@ -37,22 +37,6 @@ QString rightAligned(const QString &text, qsizetype width)
     return QString(std::max<qsizetype>(0, width - text.size()), u' ') + text;
 }
 
-// A made contract at the lowest level that scores the same, so that one deal's par always reads
-// alike ("3UT+1", never "4UT" for the same ten tricks): a slam stays a slam, a game goes to the
-// strain's game level, a partscore to the one level.
-ParContract lowestScoringTheSame(ParContract contract)
-{
-    if (contract.result < 0 || contract.level >= 6)
-        return contract;
-    const int tricks = contract.level + contract.result;
-    const int game = contract.strain == Strain::NoTrump                          ? 3
-        : contract.strain == Strain::Spades || contract.strain == Strain::Hearts ? 4
-                                                                                 : 5;
-    contract.level = contract.level >= game ? game : 1;
-    contract.result = tricks - contract.level;
-    return contract;
-}
-
 } // namespace
 
 SolverDeal DealForSolver(const deal::DealFields &fields)
@@ -80,8 +64,7 @@ SolverDeal DealForSolver(const deal::DealFields &fields)
 QString ParLine(const ParResult &par)
 {
     QStringList parts;
-    for (const ParContract &given : par.contracts) {
-        const ParContract contract = lowestScoringTheSame(given);
+    for (const ParContract &contract : par.contracts) {
         QString text = text::IntToStr(contract.level) + strainSign(contract.strain);
         if (contract.result < 0)
             text += u'D';

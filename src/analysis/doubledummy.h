@@ -87,7 +87,9 @@ SolverDeal DealForSolver(const deal::DealFields &fields);
 // The par line: "Par: " and the contracts, each "4♠ NS" (in notrump "3UT ØV", tricks over or under
 // as "+1" or "-2", a doubled one with "D" after the strain, a single declarer as "N", "Ø", "S" or
 // "V"), then the score with its sign, all separated by ", ". A passed-out deal is "Par: pas, 0".
-// A made contract is written at the lowest level that scores the same: "1♥+2", "3UT+1", "6♠+1".
+// Each contract stands at the level the solver gives it, the level both sides reach when both bid
+// their best: "3♣ N" where the other side would outbid a lower one, "4♠+1" with an overtrick. A
+// lower level that scores the same is no par contract, since the other side would bid over it.
 QString ParLine(const ParResult &par);
 
 // The table and the par line as a preformatted block for the article: "<pre>", the strain header,
