@@ -81,17 +81,19 @@ QString ParLine(const ParResult &par)
 QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine)
 {
     constexpr qsizetype column = 3;
-    QString header = u"  "_s;
+    // Every line is indented by one blank: South's row would otherwise start with a lone "S" that
+    // "Indsæt korttegn" takes for a spade sign.
+    QString header = u"   "_s;
     for (const Strain strain : Strains)
         header += rightAligned(strainSign(strain), column);
     QStringList lines { u"<pre>"_s, header };
     for (const deal::Seat seat : TableSeats) {
-        QString row = SeatLetters.sliced(static_cast<qsizetype>(seat), 1) + u' ';
+        QString row = u' ' + SeatLetters.sliced(static_cast<qsizetype>(seat), 1) + u' ';
         for (const Strain strain : Strains)
             row += rightAligned(text::IntToStr(table.at(seat, strain)), column);
         lines.append(row);
     }
-    lines << parLine << u"</pre>"_s;
+    lines << u' ' + parLine << u"</pre>"_s;
     return lines;
 }
 

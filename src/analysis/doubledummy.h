@@ -93,7 +93,9 @@ SolverDeal DealForSolver(const deal::DealFields &fields);
 QString ParLine(const ParResult &par);
 
 // The table and the par line as a preformatted block for the article: "<pre>", the strain header,
-// one row per declarer (N, S, Ø, V) in columns three characters wide, the par line and "</pre>".
+// one row per declarer (N, S, Ø, V) in columns three characters wide, the par line and "</pre>",
+// every line between the markers indented by one blank so that the article's own commands
+// ("Indsæt korttegn", "Præformattér alt", the HTML fragment) leave it as it is.
 QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine);
 
 // The result as a process hands it over: the 20 numbers of the table in one line (rows N, S, Ø, V;

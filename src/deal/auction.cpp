@@ -198,7 +198,7 @@ QString DanishCall(const Call &call)
 {
     static const CallWords danish { { strainSigns[0], strainSigns[1], strainSigns[2], strainSigns[3],
                                         strainSigns[4] },
-        u"pas"_s, u"D"_s, u"RD"_s, u"?"_s };
+        u"pas"_s, u"D"_s, u"Rd"_s, u"?"_s };
     return callText(call, danish);
 }
 
@@ -438,8 +438,9 @@ std::optional<QString> HandViewerAuction(QStringView value)
                 appendCall(auction, DanishCall(*bid));
             ++i;
         } else if (c == u'p' || c == u'd' || c == u'r' || c == u'?') {
-            static const QString calls[] = { u"pas"_s, u"D"_s, u"RD"_s, u"?"_s };
-            appendCall(auction, calls[QStringView(u"pdr?").indexOf(c)]);
+            static constexpr Call::Kind kinds[]
+                = { Call::Kind::Pass, Call::Kind::Double, Call::Kind::Redouble, Call::Kind::Unknown };
+            appendCall(auction, DanishCall(Call { kinds[QStringView(u"pdr?").indexOf(c)] }));
         }
     }
     return nonEmpty(auction);

@@ -42,7 +42,8 @@ std::optional<Call> ReadCall(QStringView text);
 // English letters (E/A, K, D/Q, B/J), T or 10, or a digit; any letter case.
 std::optional<Card> ReadCard(QStringView text);
 
-// The call as the diagram prints it: "1♣", "1UT", "pas", "D", "RD", "?".
+// The call as the diagram prints it: "1♣", "1UT", "pas", "D", "Rd", "?". The redouble is "Rd", not
+// "RD": "Indsæt korttegn" would take an R before the honour letter D for a diamond sign.
 QString DanishCall(const Call &call);
 // The card as the diagram prints it, sign and Danish rank: "♥3", "♠E", "♦T".
 QString DanishCard(const Card &card);

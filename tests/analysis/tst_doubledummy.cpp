@@ -157,14 +157,14 @@ private Q_SLOTS:
 
     void block()
     {
-        const QStringList expected { u"<pre>"_s, u"   UT  ♠  ♥  ♦  ♣"_s, u"N   4  4  4  5  5"_s,
-            u"S   4  4  4  6  5"_s, u"Ø   7  8  9  7  8"_s, u"V   8  8  9  7  8"_s, u"Par: 1♥+2 ØV, -140"_s,
-            u"</pre>"_s };
+        const QStringList expected { u"<pre>"_s, u"    UT  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s,
+            u" S   4  4  4  6  5"_s, u" Ø   7  8  9  7  8"_s, u" V   8  8  9  7  8"_s,
+            u" Par: 1♥+2 ØV, -140"_s, u"</pre>"_s };
         QCOMPARE(DoubleDummyBlock(exampleTable, u"Par: 1♥+2 ØV, -140"_s), expected);
         // Two digits fill their column.
         const TrickTable thirteen = tableOf(
             { { { 13, 13, 0, 0, 0 }, { 13, 13, 0, 0, 0 }, { 0, 0, 13, 13, 13 }, { 0, 0, 13, 13, 13 } } });
-        QCOMPARE(DoubleDummyBlock(thirteen, u"Par: 7UT NS, +1520"_s).at(2), u"N  13 13  0  0  0"_s);
+        QCOMPARE(DoubleDummyBlock(thirteen, u"Par: 7UT NS, +1520"_s).at(2), u" N  13 13  0  0  0"_s);
     }
 
     void rawRoundTrip()

@@ -31,8 +31,8 @@ const std::pair<int, QString> exampleFields[] = { { 37, u"14"_s }, { 38, u"Ø/In
     { 23, u"EK53"_s }, { 24, u"D8543"_s }, { 25, u"873"_s }, { 26, u"KDBT62"_s }, { 27, u"D9"_s },
     { 28, u"E7"_s }, { 29, u"E62"_s }, { 30, u"975"_s }, { 31, u"B864"_s }, { 32, u"BT2"_s } };
 
-const QStringList exampleBlock { u"<pre>"_s, u"   UT  ♠  ♥  ♦  ♣"_s, u"N   4  4  4  5  5"_s,
-    u"S   4  4  4  6  5"_s, u"Ø   7  8  9  7  8"_s, u"V   8  8  9  7  8"_s, u"Par: 1♥+2 ØV, -140"_s,
+const QStringList exampleBlock { u"<pre>"_s, u"    UT  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s,
+    u" S   4  4  4  6  5"_s, u" Ø   7  8  9  7  8"_s, u" V   8  8  9  7  8"_s, u" Par: 1♥+2 ØV, -140"_s,
     u"</pre>"_s };
 
 // The table as shown, rows N, S, Ø, V, one text of five cells each.

@@ -383,8 +383,8 @@ private Q_SLOTS:
             << usageError("unknown form 'html' (pbn, lin or url)") << int(BadUsage);
         QTest::newRow("dd: the table and the par line in one block")
             << QStringList { u"dd"_s } << lines(copiedDealFields, "\n")
-            << lines({ u"<pre>"_s, u"   UT  ♠  ♥  ♦  ♣"_s, u"N   4  4  4  5  5"_s, u"S   4  4  4  6  5"_s,
-                   u"Ø   7  8  9  7  8"_s, u"V   8  8  9  7  8"_s, u"Par: 1♥+2 ØV, -140"_s, u"</pre>"_s })
+            << lines({ u"<pre>"_s, u"    UT  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s, u" S   4  4  4  6  5"_s,
+                   u" Ø   7  8  9  7  8"_s, u" V   8  8  9  7  8"_s, u" Par: 1♥+2 ØV, -140"_s, u"</pre>"_s })
             << QByteArray() << int(Done);
         QTest::newRow("dd --raw: the numbers and the par line for the window")
             << QStringList { u"dd"_s, u"--raw"_s, u"--timeout"_s, u"600"_s } << lines(copiedDealFields, "\n")

@@ -67,8 +67,8 @@ private Q_SLOTS:
         QTest::newRow("pass") << u"PASS"_s << u"pas"_s;
         QTest::newRow("D double") << u"d"_s << u"D"_s;
         QTest::newRow("X double") << u"X"_s << u"D"_s;
-        QTest::newRow("RD redouble") << u"rd"_s << u"RD"_s;
-        QTest::newRow("XX redouble") << u"xx"_s << u"RD"_s;
+        QTest::newRow("RD redouble") << u"rd"_s << u"Rd"_s;
+        QTest::newRow("XX redouble") << u"xx"_s << u"Rd"_s;
         QTest::newRow("unknown call") << u"?"_s << u"?"_s;
         QTest::newRow("level 8 is kept as typed") << u"8H"_s << u"8H"_s;
         QTest::newRow("level 0 is kept as typed") << u"0S"_s << u"0S"_s;
@@ -259,13 +259,13 @@ private Q_SLOTS:
             << u"1♠ pas pas pas"_s << noText;
         QTest::newRow("LIN calls with alerts, explanation, first card")
             << linDeal + u"mb|1C!|an|better minor|mb|p|mb|1N|mb|r|mb|P|mb|d|pc|D3|pc|DA|"_s
-            << u"1♣ pas 1UT RD pas D"_s << u"♦3"_s;
+            << u"1♣ pas 1UT Rd pas D"_s << u"♦3"_s;
         QTest::newRow("LIN without calls") << linDeal << noText << noText;
         QTest::newRow("LIN of two boards: the first board's calls and lead")
             << linDeal + u"mb|1S|mb|p|pc|SA|qx|o2|"_s + linDeal + u"mb|2H|pc|HA|"_s << u"1♠ pas"_s << u"♠E"_s;
         QTest::newRow("viewer auction with explanations, play")
             << viewerDeal + u"&a=1c(short)p1hp2n(18-19)pppdr&p=h3d4"_s
-            << u"1♣ pas 1♥ pas 2UT pas pas pas D RD"_s << u"♥3"_s;
+            << u"1♣ pas 1♥ pas 2UT pas pas pas D Rd"_s << u"♥3"_s;
         QTest::newRow("viewer without auction") << viewerDeal << noText << noText;
         QTest::newRow("viewer with a play record string") << u"https://example.org/v?lin="_s
                 + QString(linDeal).replace(u'|', u"%7C"_s)
