@@ -228,9 +228,10 @@ std::optional<int> parseBoard(const QStringList &args)
 
 QString clipboardDeal(QStringView input, std::optional<int> board)
 {
-    const deal::ClipboardDealReading reading = deal::ReadClipboardDeal(input, board);
+    const deal::ClipboardDealReading reading = deal::PageChange(deal::ReadClipboardDeal(input, board));
     if (reading.message)
         throw ShownMessage { *reading.message };
+    // Every field the paste would change, the emptied ones as "EditNN=" and "Melding=".
     QString listing;
     for (const deal::FieldAssignment &assignment : reading.fields)
         listing += u"Edit"_s + text::IntToStr(assignment.edit) + u'=' + assignment.text + u'\n';
@@ -471,9 +472,12 @@ Deal page:
                      and Udspil=text (the lead), each field at most once; a field not given is
                      empty, empty lines are passed over
   clipboard-deal [--board N]
-                     the fields a deal on the clipboard fills ("Indsæt fra clipboard"), one line
-                     EditNN=text each, in the order they are filled, then Melding=text and
-                     Udspil=text when the form carries them, LF after each. The text is read
+                     the fields a deal on the clipboard changes ("Indsæt fra clipboard"), one line
+                     EditNN=text each, in the order they are written, then Melding=text and
+                     Udspil=text, LF after each. A deal read from a form replaces the whole deal:
+                     the fields it does not give follow the ones it fills, emptied ("Edit34=",
+                     "Melding="). A deal copied as text fills the fields of its lines, keeps the
+                     others and empties Melding and Udspil. The text is read
                      as a hand viewer address (a query with two of n, e, s, w, or lin=), a PBN text
                      ([Deal "..."]), a LIN string (md|), a deal string alone (N:AKQ.JT9.8765.432
                      ..., or dealer's n AKQ.JT9.8765.432 e ...), or else as a deal copied as text,

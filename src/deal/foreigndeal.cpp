@@ -270,13 +270,10 @@ QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal)
         fields.append({ 33, deal.date });
     if (!deal.event.isEmpty())
         fields.append({ 34, deal.event });
-    const QString northSouth = pairNames(deal.name(Seat::North), deal.name(Seat::South));
-    const QString eastWest = pairNames(deal.name(Seat::East), deal.name(Seat::West));
-    // Names belong to the deal: a deal that names nobody leaves no earlier deal's players beside it.
-    const bool named = !northSouth.isEmpty() || !eastWest.isEmpty();
-    if (!northSouth.isEmpty() || !named)
+    if (const QString northSouth = pairNames(deal.name(Seat::North), deal.name(Seat::South));
+        !northSouth.isEmpty())
         fields.append({ 35, northSouth });
-    if (!eastWest.isEmpty() || !named)
+    if (const QString eastWest = pairNames(deal.name(Seat::East), deal.name(Seat::West)); !eastWest.isEmpty())
         fields.append({ 36, eastWest });
     return fields;
 }

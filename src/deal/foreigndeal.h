@@ -86,9 +86,9 @@ void AppendRanks(QString &suit, QStringView ranks);
 // The field assignments of a checked deal, only for what it gives: board Edit37, dealer and
 // vulnerability Edit38 (the part the deal does not give taken from the board's place in the
 // 16-board cycle), the holdings of each known hand in Danish letters, falling, a void as "-", and
-// empty ones for an unknown hand, the
-// date Edit33, the event Edit34 and the pairs' names Edit35 "North - South" and Edit36 "East - West"
-// (a lone known name on its own); a deal without any name empties both.
+// empty ones for an unknown hand, the date Edit33, the event Edit34 and the pairs' names Edit35
+// "North - South" and Edit36 "East - West" (a lone known name on its own). What the deal does not
+// give is left to the deal page's table (PageChange), which empties it.
 QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal);
 
 // "Giver/zone" as FieldsOfDeal writes it ("Ø/NS"), the board's place in the cycle standing in for

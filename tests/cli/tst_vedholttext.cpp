@@ -253,7 +253,8 @@ private Q_SLOTS:
             << QStringList { u"diagram"_s } << QByteArray("Edit17=KD5\nEdit17=AKQ\n") << QByteArray()
             << usageError("input line 2 names Edit17 a second time") << int(BadUsage);
         QTest::newRow("clipboard-deal: a copied deal, blank lines skipped")
-            << QStringList { u"clipboard-deal"_s } << lines(copiedDeal) << lines(copiedDealFields, "\n")
+            << QStringList { u"clipboard-deal"_s } << lines(copiedDeal)
+            << lines(copiedDealFields, "\n") + "Melding=\nUdspil=\n"
             << QByteArray() << int(Done);
         // "x" and the first half of the emoji are the two-character prefix that is dropped; the half
         // left is no card, and the message names it.
@@ -270,7 +271,7 @@ private Q_SLOTS:
             sixteenVoidFields += "Edit" + QByteArray::number(edit) + "=-\n";
         QTest::newRow("clipboard-deal: half a character left in the date is written as U+FFFD")
             << QStringList { u"clipboard-deal"_s } << "1\nNord\n" + sixteenVoids + "x\xF0\x9F\x98\x80\n"
-            << "Edit37=1\nEdit38=N/\n" + sixteenVoidFields + "Edit33=" + replacement + "\n"
+            << "Edit37=1\nEdit38=N/\n" + sixteenVoidFields + "Edit33=" + replacement + "\nMelding=\nUdspil=\n"
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal: an e-mail is no deal")
             << QStringList { u"clipboard-deal"_s }
@@ -282,11 +283,13 @@ private Q_SLOTS:
         QTest::newRow("clipboard-deal: cards right after the suit sign, or blanks before it")
             << QStringList { u"clipboard-deal"_s }
             << QByteArray("1\nNord\n\xE2\x99\xA0KD5\n  \xE2\x99\xA5 E843\n \xE2\x99\xA6\n")
-            << QByteArray("Edit37=1\nEdit38=N/\nEdit17=KD5\nEdit18=E843\nEdit19=-\n") << QByteArray()
-            << int(Done);
+            << QByteArray("Edit37=1\nEdit38=N/\nEdit17=KD5\nEdit18=E843\nEdit19=-\nMelding=\nUdspil=\n")
+            << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal: blank lines only fill nothing")
             << QStringList { u"clipboard-deal"_s } << QByteArray(" \r\n\t\r\n") << QByteArray()
             << QByteArray() << int(Done);
+        // A deal read from a form replaces the whole deal: what it does not give follows, emptied.
+        const QByteArray emptiedByAForm = "Edit33=\nEdit34=\nEdit35=\nEdit36=\nMelding=\nUdspil=\n";
         // Two PBN games; --board stands in for the number typed into "Spil nummer".
         const QByteArray twoGames = "[Board \"1\"]\n[Deal \"N:AKQ... - - -\"]\n\n[Board \"2\"]\n"
                                     "[Deal \"S:- 432... - -\"]\n";
@@ -294,14 +297,15 @@ private Q_SLOTS:
             << QStringList { u"clipboard-deal"_s } << twoGames
             << QByteArray("Edit37=1\nEdit38=N/Ingen\nEdit17=EKD\nEdit18=-\nEdit19=-\nEdit20=-\n"
                           "Edit21=\nEdit22=\nEdit23=\nEdit24=\nEdit25=\nEdit26=\n"
-                          "Edit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\nEdit35=\nEdit36=\n")
+                          "Edit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n"
+                   + emptiedByAForm)
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal --board 2 takes that game")
             << QStringList { u"clipboard-deal"_s, u"--board"_s, u"2"_s } << twoGames
             << QByteArray("Edit37=2\nEdit38=\xC3\x98/NS\nEdit17=\nEdit18=\nEdit19=\nEdit20=\n"
                           "Edit21=432\nEdit22=-\nEdit23=-\nEdit24=-\n"
-                          "Edit25=\nEdit26=\nEdit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\nEdit35="
-                          "\nEdit36=\n")
+                          "Edit25=\nEdit26=\nEdit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n"
+                   + emptiedByAForm)
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal --board=7 that no game of several has")
             << QStringList { u"clipboard-deal"_s, u"--board=7"_s } << twoGames << QByteArray()
@@ -317,7 +321,8 @@ private Q_SLOTS:
             << QStringList { u"clipboard-deal"_s } << QByteArray("https://example.org/v?n=sa&s=hk&b=3\n")
             << QByteArray("Edit37=3\nEdit38=S/\xC3\x98V\nEdit17=E\nEdit18=-\nEdit19=-\nEdit20=-\n"
                           "Edit21=\nEdit22=\nEdit23=\nEdit24=\nEdit25=\nEdit26=\nEdit27=\nEdit28=\n"
-                          "Edit29=-\nEdit30=K\nEdit31=-\nEdit32=-\nEdit35=\nEdit36=\n")
+                          "Edit29=-\nEdit30=K\nEdit31=-\nEdit32=-\n"
+                   + emptiedByAForm)
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal: a board that is no number")
             << QStringList { u"clipboard-deal"_s, u"--board"_s, u"x"_s } << QByteArray() << QByteArray()
@@ -366,7 +371,8 @@ private Q_SLOTS:
             << QByteArray("[Deal \"N:AKQJT98765432... - - -\"]\n[Auction \"N\"]\n1S AP\n[Play \"E\"]\nHA\n")
             << QByteArray("Edit17=EKDBT98765432\nEdit18=-\nEdit19=-\nEdit20=-\nEdit21=\nEdit22=\nEdit23=\n"
                           "Edit24=\nEdit25=\nEdit26=\nEdit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n"
-                          "Edit35=\nEdit36=\nMelding=1\xe2\x99\xa0 pas pas pas\nUdspil=\xe2\x99\xa5\x45\n")
+                          "Edit37=\nEdit38=\nEdit33=\nEdit34=\nEdit35=\nEdit36=\n"
+                          "Melding=1\xe2\x99\xa0 pas pas pas\nUdspil=\xe2\x99\xa5\x45\n")
             << QByteArray() << int(Done);
         QTest::newRow("export lin: the calls as mb|, the lead as pc|")
             << QStringList { u"export"_s, u"lin"_s }
