@@ -260,6 +260,8 @@ private Q_SLOTS:
         QTest::newRow("LIN calls with alerts, explanation, first card")
             << linDeal + u"mb|1C!|an|better minor|mb|p|mb|1N|mb|r|mb|P|mb|d|pc|D3|pc|DA|"_s
             << u"1♣ pas 1UT Rd pas D"_s << u"♦3"_s;
+        QTest::newRow("LIN calls a line each, their bars left out, a comment between")
+            << linDeal + u"\nmb|1H\nnt|a fine\nmb|p\r\nmb|2H|pc|S3\n"_s << u"1♥ pas 2♥"_s << u"♠3"_s;
         QTest::newRow("LIN without calls") << linDeal << noText << noText;
         QTest::newRow("LIN of two boards: the first board's calls and lead")
             << linDeal + u"mb|1S|mb|p|pc|SA|qx|o2|"_s + linDeal + u"mb|2H|pc|HA|"_s << u"1♠ pas"_s << u"♠E"_s;
