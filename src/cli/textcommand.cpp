@@ -487,11 +487,15 @@ Deal page:
                      different sizes), and a text whose holdings are not cards (an e-mail, say),
                      is the editor's message instead, and no field is filled
   export pbn|lin|url the deal fields given on standard input as for diagram, written out as one PBN
-                     game (Event, Date, Board, the four names, Dealer, Vulnerable, Deal with North
-                     first, then the Auction and Play sections), as a LIN string (with mb| and pc|),
-                     or as the address of the hand viewer page set when building
+                     game in the export format of the PBN standard 2.1 (the fifteen tags Event,
+                     Site, Date, Board, West, North, East, South, Dealer, Vulnerable, Deal from the
+                     dealer, Scoring, Declarer, Contract and Result, "?" for what is not known and
+                     "????.??.??" for an unknown date, Declarer and Contract from the auction,
+                     then the Auction and Play sections; CR LF after every line), as a LIN string
+                     (with mb| and pc|; LF at the end), or as the address of the hand viewer page
+                     set when building
                      ()"_s VEDHOLT_HAND_VIEWER_URL uR"()
-                     with the deal in its query (a= the auction, p= the lead); LF at the end.
+                     with the deal in its query (a= the auction, p= the lead; LF at the end).
                      Holdings may be written with E K D B or A K Q J, T or 10, in any case, with
                      blanks; "-" or an empty field is a void, a hand of four empty fields unknown.
                      Melding and Udspil take the spellings the deal page takes. A deal that fails

@@ -114,7 +114,7 @@ DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &ha
         return { {}, u"Spillet kan ikke skrives ud: "_s + *failure };
     switch (form) {
     case DealForm::Pbn:
-        return { WritePbn(deal) + PbnPlayText(deal.dealer, play), std::nullopt };
+        return { WritePbn(deal, play), std::nullopt };
     case DealForm::Lin:
         return { WriteLin(deal) + LinPlayText(play), std::nullopt };
     case DealForm::HandViewer:

@@ -333,10 +333,11 @@ private Q_SLOTS:
         QTest::newRow("export pbn: one game, unknown names as ?")
             << QStringList { u"export"_s, u"pbn"_s } << lines(dealFieldLines, "\n")
             << QByteArray(
-                   "[Event \"Klubaften\"]\n[Date \"2021.08.22\"]\n[Board \"14\"]\n[West \"?\"]\n"
-                   "[North \"Par 3\"]\n[East \"Par 6\"]\n[South \"?\"]\n[Dealer \"E\"]\n"
-                   "[Vulnerable \"None\"]\n[Deal \"N:KQ5.A843.T72.K96 873.QJT62.Q9.A74 A62.97.J8654.JT2 "
-                   "JT94.K5.AK3.Q853\"]\n")
+                   "[Event \"Klubaften\"]\r\n[Site \"?\"]\r\n[Date \"2021.08.22\"]\r\n[Board \"14\"]\r\n"
+                   "[West \"?\"]\r\n[North \"Par 3\"]\r\n[East \"Par 6\"]\r\n[South \"?\"]\r\n"
+                   "[Dealer \"E\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"E:873.QJT62.Q9.A74 A62.97.J8654.JT2 "
+                   "JT94.K5.AK3.Q853 KQ5.A843.T72.K96\"]\r\n[Scoring \"?\"]\r\n[Declarer \"?\"]\r\n"
+                   "[Contract \"?\"]\r\n[Result \"?\"]\r\n")
             << QByteArray() << int(Done);
         QTest::newRow("export lin: names and hands from South")
             << QStringList { u"export"_s, u"lin"_s } << lines(dealFieldLines, "\n")

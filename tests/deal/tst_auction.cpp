@@ -362,17 +362,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lead");
         QTest::addColumn<QString>("written"); // a piece the export must hold
         const QString all = u"1h, x xx 2NT p 3n ? ,p pass pass"_s;
+        // A call not known after the last bid: the contract is not known either.
         QTest::newRow("PBN")
             << int(DealForm::Pbn) << all << u"s10"_s
-            << u"[Auction \"E\"]\n1H X XX 2NT\nPass 3NT - Pass\nPass Pass\n[Play \"E\"]\nST - - -\n*\n"_s;
+            << u"[Declarer \"?\"]\r\n[Contract \"?\"]\r\n[Result \"?\"]\r\n[Auction \"E\"]\r\n1H X XX 2NT\r\n"
+               u"Pass 3NT - Pass\r\nPass Pass\r\n[Play \"E\"]\r\nST - - -\r\n*\r\n"_s;
         QTest::newRow("LIN") << int(DealForm::Lin) << all << u"s10"_s
                              << u"mb|1H|mb|d|mb|r|mb|2N|mb|p|mb|3N|mb|?|mb|p|mb|p|mb|p|pc|ST|"_s;
         QTest::newRow("hand viewer") << int(DealForm::HandViewer) << all << u"s10"_s
                                      << u"&a=1hdr2np3n%3Fppp&p=st"_s;
         QTest::newRow("PBN lead without auction")
-            << int(DealForm::Pbn) << QString() << u"♦K"_s << u"[Play \"?\"]\nDK - - -\n*\n"_s;
+            << int(DealForm::Pbn) << QString() << u"♦K"_s
+            << u"[Declarer \"?\"]\r\n[Contract \"?\"]\r\n[Result \"?\"]\r\n[Play \"?\"]\r\nDK - - -\r\n*\r\n"_s;
         QTest::newRow("PBN passed out")
-            << int(DealForm::Pbn) << u"p p p p"_s << QString() << u"[Auction \"E\"]\nPass Pass Pass Pass\n"_s;
+            << int(DealForm::Pbn) << u"p p p p"_s << QString()
+            << u"[Declarer \"\"]\r\n[Contract \"Pass\"]\r\n[Result \"\"]\r\n[Auction \"E\"]\r\nPass Pass Pass Pass\r\n"_s;
+        QTest::newRow("PBN doubled contract, its declarer the first to name the strain")
+            << int(DealForm::Pbn) << u"1h p 2s p 4h d p p p"_s << u"s2"_s
+            << u"[Declarer \"E\"]\r\n[Contract \"4HX\"]\r\n[Result \"?\"]\r\n[Auction \"E\"]\r\n"
+               u"1H Pass 2S Pass\r\n4H X Pass Pass\r\nPass\r\n[Play \"S\"]\r\nS2 - - -\r\n*\r\n"_s;
+        QTest::newRow("PBN redoubled contract") << int(DealForm::Pbn) << u"p 1s d rd p p p"_s << QString()
+                                                << u"[Declarer \"S\"]\r\n[Contract \"1SXX\"]\r\n"_s;
+        // The writer typed the auction only so far: it ends with "*", the contract its last bid.
+        QTest::newRow("PBN auction not over")
+            << int(DealForm::Pbn) << u"1h p"_s << QString()
+            << u"[Declarer \"E\"]\r\n[Contract \"1H\"]\r\n[Result \"?\"]\r\n[Auction \"E\"]\r\n1H Pass\r\n*\r\n"_s;
         QTest::newRow("LIN auction alone") << int(DealForm::Lin) << u"1ut"_s << QString() << u"mb|1N|"_s;
     }
 

@@ -85,12 +85,13 @@ private Q_SLOTS:
         QTest::addColumn<DealForm>("form");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("pbn: one game, North first in the deal")
+        QTest::newRow("pbn: the fifteen tags in their order, the deal from the dealer, CR LF")
             << DealForm::Pbn
-            << u"[Event \"Klubaften\"]\n[Date \"2026.11.21\"]\n[Board \"14\"]\n[West \"Vera\"]\n[North "
-               u"\"Niels\"]\n"
-               "[East \"Ole\"]\n[South \"Sofie\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n[Deal \""_s
-                + examplePbnDeal + u"\"]\n"_s;
+            << u"[Event \"Klubaften\"]\r\n[Site \"?\"]\r\n[Date \"2026.11.21\"]\r\n[Board \"14\"]\r\n"
+               u"[West \"Vera\"]\r\n[North \"Niels\"]\r\n[East \"Ole\"]\r\n[South \"Sofie\"]\r\n"
+               u"[Dealer \"E\"]\r\n[Vulnerable \"None\"]\r\n"
+               u"[Deal \"E:873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543 KQ5.A843.T72.K96\"]\r\n"
+               u"[Scoring \"?\"]\r\n[Declarer \"?\"]\r\n[Contract \"?\"]\r\n[Result \"?\"]\r\n"_s;
         QTest::newRow("lin: names and hands from South, East deals as 4")
             << DealForm::Lin << u"pn|Sofie,Vera,Niels,Ole|md|4"_s + exampleLinDeal + u"|sv|o|ah|Board 14|"_s;
         QTest::newRow("hand viewer: the base address and the query") << DealForm::HandViewer
