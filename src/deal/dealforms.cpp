@@ -26,14 +26,29 @@ struct SourcedReading
     DealSource source = DealSource::CopiedText;
 };
 
+// A text that starts with a record's key ("pn|", "md|", blanks before it allowed) is a record first:
+// a name in it may hold another form's mark, such as a PBN Deal tag.
+bool startsWithRecordKey(QStringView text)
+{
+    const QStringView start = text::TrimmedView(text.first(std::min<qsizetype>(text.size(), 64)));
+    return start.size() >= 3 && start[0].isLetter() && start[1].isLetter() && start[2] == u'|';
+}
+
 SourcedReading readForm(QStringView text, std::optional<int> board)
 {
     if (FormReading address = ReadHandViewerAddress(text); address.recognised())
         return { std::move(address), DealSource::HandViewer };
+    const bool recordFirst = startsWithRecordKey(text);
+    if (recordFirst) {
+        if (FormReading lin = ReadLin(text, board); lin.recognised())
+            return { std::move(lin), DealSource::Lin };
+    }
     if (FormReading pbn = ReadPbn(text, board); pbn.recognised())
         return { std::move(pbn), DealSource::Pbn };
-    if (FormReading lin = ReadLin(text, board); lin.recognised())
-        return { std::move(lin), DealSource::Lin };
+    if (!recordFirst) {
+        if (FormReading lin = ReadLin(text, board); lin.recognised())
+            return { std::move(lin), DealSource::Lin };
+    }
     if (FormReading bare = ReadBareDealString(text); bare.recognised())
         return { std::move(bare), DealSource::DealString };
     return {};

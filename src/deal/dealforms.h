@@ -28,8 +28,8 @@ struct ClipboardDealReading
 };
 
 // Reads the clipboard's text as the first of these forms whose mark it carries: a hand viewer's web
-// address, a portable bridge notation text ([Deal "..."]), a play record string (md|), a deal
-// string alone (ReadBareDealString);
+// address, a portable bridge notation text ([Deal "..."]), a play record string (md|; tried before
+// the notation when the text starts with a record's key), a deal string alone (ReadBareDealString);
 // PBN text and addresses copied from a web page's source, with "&quot;" and the like for their
 // characters, are read as the text the page shows. A deal in one of them is checked (CheckDeal) and
 // gives only the fields it has a value for (PageChange empties the rest); a failed check or a deal

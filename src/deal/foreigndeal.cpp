@@ -73,15 +73,14 @@ struct DealerAndVulnerability
     std::optional<Vulnerability> vulnerable;
 };
 
-// "Ø/Ingen" and the like, as the deal page writes them; either part may be missing or unknown.
+// "Ø/Ingen" and the like, as the deal page writes them; either part may be missing or unknown. A
+// vulnerability without a dealer stands alone, without the slash ("Ingen"), as the paste writes it.
 DealerAndVulnerability readDealerText(QStringView text)
 {
     DealerAndVulnerability result;
     const QString upper = text::AnsiUpperCase(text::TrimmedView(text));
     const qsizetype slash = upper.indexOf(u'/');
-    if (slash < 0)
-        return result;
-    const QStringView dealer = text::TrimmedView(QStringView(upper).first(slash));
+    const QStringView dealer = slash < 0 ? QStringView() : text::TrimmedView(QStringView(upper).first(slash));
     const QStringView vulnerable = text::TrimmedView(QStringView(upper).sliced(slash + 1));
     if (dealer == u"N")
         result.dealer = Seat::North;

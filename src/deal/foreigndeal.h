@@ -99,7 +99,8 @@ QString DealerVulnerabilityText(
 // The deal the fields hold, for writing it out in a file form. Holdings may use the Danish letters
 // (E K D B) or the English ones (A K Q J), T or 10, in any case, with blanks; "-" or an empty field is
 // a void, and a hand whose four fields are empty is unknown. Edit38 gives dealer and vulnerability
-// when it holds a text such as "Ø/Ingen"; the board's place in the cycle stands in for what it lacks.
+// when it holds a text such as "Ø/Ingen", "Ø/" or a vulnerability alone ("Ingen", as the paste
+// writes it); the board's place in the cycle stands in for what it lacks.
 // Edit35 and Edit36 are split at " - " into the two names; the auction and lead go along when
 // they hold more than blanks. The result is not checked.
 ForeignDeal DealFromFields(const DealFields &fields);

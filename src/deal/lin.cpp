@@ -356,9 +356,9 @@ QString WriteLin(const ForeignDeal &deal)
             deal.names.begin(), deal.names.end(), [](const QString &name) { return !name.isEmpty(); })) {
         QStringList names;
         for (const Seat seat : LinOrder) {
-            // a bar or comma would end the name early
+            // a bar or comma would end the name early, a line break the record
             QString name = deal.name(seat);
-            names << name.replace(u'|', u' ').replace(u',', u' ');
+            names << name.replace(u'|', u' ').replace(u',', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
         }
         lin += u"pn|"_s + names.join(u',') + u'|';
     }

@@ -385,10 +385,12 @@ private:
 };
 
 // What `read` makes of the text as a page shows it: copied from a page's source, the tags' quotes
-// stand as "&quot;".
+// stand as "&quot;", and no game with a deal stands in the text as it is. A text whose games do
+// stand as they are is read as it is, whatever its values hold: "&quot;" in a player's name is
+// that name.
 template <typename Read> auto readShown(QStringView text, Read read)
 {
-    if (text.contains(u"&quot;")) {
+    if (text.contains(u"&quot;") && !DealGames(text)()) {
         if (const std::optional<QString> shown = WithoutHtmlEntities(text))
             return read(QStringView(*shown));
     }
