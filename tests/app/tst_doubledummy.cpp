@@ -200,8 +200,8 @@ private Q_SLOTS:
         QTest::newRow("calculation running: appended when done, typing kept")
             << u"running"_s << exampleBlock << QString();
         QStringList swapped = exampleBlock;
-        swapped[4] = u"Ø   7  8  9  7  7"_s;
-        swapped[5] = u"V   7  8  9  7  7"_s;
+        swapped[4] = u" Ø   7  8  9  7  7"_s;
+        swapped[5] = u" V   7  8  9  7  7"_s;
         QTest::newRow("deal changed before the answer: the newer deal's table")
             << u"changed"_s << swapped << QString();
         QTest::newRow("after a failed calculation: calculated again, then appended")
@@ -254,7 +254,7 @@ private Q_SLOTS:
                 // The caret stays where the writer was typing.
                 QCOMPARE(form->Memo2->SelStart(), typed.size());
                 QCOMPARE(form->Memo2->SelLength(), 0);
-                QCOMPARE(block.at(6), panel()->parLine());
+                QCOMPARE(block.at(6), u' ' + panel()->parLine()); // the block's lines are indented
             }
             QVERIFY(!panel()->status().contains(u"artiklen"_s));
         }
