@@ -32,7 +32,17 @@ enum class FieldFate {
 };
 
 // The fields of the deal page as the table groups them.
-enum class PageField { Board, DealerVulnerability, Holdings, Date, Event, NorthSouth, EastWest, Auction, Lead };
+enum class PageField {
+    Board,
+    DealerVulnerability,
+    Holdings,
+    Date,
+    Event,
+    NorthSouth,
+    EastWest,
+    Auction,
+    Lead
+};
 
 struct PageFieldFates
 {

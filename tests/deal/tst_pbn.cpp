@@ -55,23 +55,19 @@ private Q_SLOTS:
             manyGames += game(QString::number(board), u"N:AKQJT98765432... - - -"_s) + u"\r\n"_s;
         QTest::newRow("the last of 2000 games")
             << manyGames + game(u"2000"_s, examplePbnDeal) << 2000
-            << Assignments { { 37, u"2000"_s }, { 38, u"V/ØV"_s } } + exampleHoldings()
-            << QString();
+            << Assignments { { 37, u"2000"_s }, { 38, u"V/ØV"_s } } + exampleHoldings() << QString();
         QTest::newRow("board without dealer or vulnerability takes them from the cycle")
             << game(u"7"_s, examplePbnDeal) << NoBoard
-            << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings()
-            << QString();
+            << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings() << QString();
         QTest::newRow("dealer given, vulnerability from the cycle")
             << game(u"7"_s, examplePbnDeal, u"[Dealer \"N\"]\n"_s) << NoBoard
-            << Assignments { { 37, u"7"_s }, { 38, u"N/Alle"_s } } + exampleHoldings()
-            << QString();
+            << Assignments { { 37, u"7"_s }, { 38, u"N/Alle"_s } } + exampleHoldings() << QString();
         QTest::newRow("dealer and vulnerability without a board")
             << u"[Dealer \"W\"]\n[Vulnerable \"All\"]\n[Deal \""_s + examplePbnDeal + u"\"]"_s << NoBoard
             << Assignments { { 38, u"V/Alle"_s } } + exampleHoldings() << QString();
-        QTest::newRow("typed board picks its game")
-            << game(u"1"_s, u"N:AKQJT98765432... - - -"_s) + u"\n"_s + game(u"14"_s, examplePbnDeal) + u"\n"_s
-                + game(u"15"_s, u"N:- AKQJT98765432... - -"_s)
-            << 14 << exampleBoardAndHoldings() << QString();
+        QTest::newRow("typed board picks its game") << game(u"1"_s, u"N:AKQJT98765432... - - -"_s) + u"\n"_s
+                + game(u"14"_s, examplePbnDeal) + u"\n"_s + game(u"15"_s, u"N:- AKQJT98765432... - -"_s)
+                                                    << 14 << exampleBoardAndHoldings() << QString();
         QTest::newRow("no typed board takes the first game with a deal")
             << u"[Event \"Uden spil\"]\n\n"_s + game(u"14"_s, examplePbnDeal) + u"\n"_s
                 + game(u"15"_s, u"N:AKQJT98765432... - - -"_s)
@@ -97,8 +93,7 @@ private Q_SLOTS:
                u"- - -\"] }\n"
                "[Event \"Klub \\\"Esset\\\"\"]\n[Deal \""_s
                 + examplePbnDeal + u"\"]\n[Auction \"E\"]\n1H Pass 2H Pass\n"_s
-            << NoBoard << exampleHoldings() + Assignments { { 34, u"Klub \"Esset\""_s } }
-            << QString();
+            << NoBoard << exampleHoldings() + Assignments { { 34, u"Klub \"Esset\""_s } } << QString();
         QTest::newRow("malformed tags are passed over")
             << u"[Event Klubaften]\n[ \"x\"]\n[Board \"14\" \n[Deal \""_s + examplePbnDeal + u"\"]"_s
             << NoBoard << exampleHoldings() << QString();
@@ -155,8 +150,7 @@ private Q_SLOTS:
             << twoDays << 14 << board14 + Assignments { { 33, u"22.11.2026"_s } } << QString();
         QTest::newRow("# on Dealer and Vulnerable is no value")
             << game(u"7"_s, examplePbnDeal, u"[Dealer \"#\"]\n[Vulnerable \"#\"]\n"_s) << NoBoard
-            << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings()
-            << QString();
+            << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings() << QString();
         QTest::newRow("a repeated Deal tag in a game is ignored")
             << game(u"14"_s, examplePbnDeal) + u"[Deal \""_s + other + u"\"]\n[Board \"15\"]\n"_s << NoBoard
             << board14 << QString();
@@ -177,16 +171,15 @@ private Q_SLOTS:
         QTest::newRow("a page's source with &quot; and the like")
             << u"<pre>[Event &quot;R&amp;D &lt;1&gt; &#198;&#xF8;&quot;]\n[Deal &quot;"_s + examplePbnDeal
                 + u"&quot;]</pre>"_s
-            << NoBoard << exampleHoldings() + Assignments { { 34, u"R&D <1> Æø"_s } }
-            << QString();
+            << NoBoard << exampleHoldings() + Assignments { { 34, u"R&D <1> Æø"_s } } << QString();
         QTest::newRow("- for a player is nobody")
             << game(u"14"_s, examplePbnDeal, u"[North \"-\"]\n[South \"-\"]\n[East \"Ole\"]\n"_s) << NoBoard
             << board14 + Assignments { { 36, u"Ole"_s } } << QString();
         QTest::newRow("bare deal string, blanks around")
             << u"  "_s + examplePbnDeal + u" \r\n"_s << NoBoard << exampleHoldings() << QString();
         QTest::newRow("bare deal string from West with an unknown hand")
-            << u"W:JT94..AK53.Q8543 KQ5.A843.T72.K96 - A62.975.J864.JT2"_s << NoBoard
-            << exampleHoldings() << QString();
+            << u"W:JT94..AK53.Q8543 KQ5.A843.T72.K96 - A62.975.J864.JT2"_s << NoBoard << exampleHoldings()
+            << QString();
         QTest::newRow("dealer's printoneline")
             << u"n KQ5.A843.T72.K96 e 873.KQJT62.Q9.A7 s A62.975.J864.JT2 w JT94..AK53.Q8543 \n"_s << NoBoard
             << exampleHoldings() << QString();
