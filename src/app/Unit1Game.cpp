@@ -76,13 +76,14 @@ void TForm1::applyDealReading(const deal::ClipboardDealReading &reading)
         ui::ShowMessage(*reading.message);
         return;
     }
-    for (const deal::FieldAssignment &assignment : reading.fields)
+    // The deal page's table says which fields the form fills and which it empties.
+    const deal::ClipboardDealReading change = deal::PageChange(reading);
+    for (const deal::FieldAssignment &assignment : change.fields)
         dealEdit(assignment.edit)->SetText(assignment.text);
-    // A form without an auction or lead leaves the fields as they are.
-    if (reading.auction)
-        Edit39->SetText(*reading.auction);
-    if (reading.lead)
-        Edit40->SetText(*reading.lead);
+    if (change.auction)
+        Edit39->SetText(*change.auction);
+    if (change.lead)
+        Edit40->SetText(*change.lead);
 }
 
 void TForm1::copyDealAs(deal::DealForm form)
