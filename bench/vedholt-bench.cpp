@@ -431,7 +431,8 @@ void moveCaret(ui::Memo *memo, int position, int anchor = -1)
 
 // One evening in a process of its own, so that the figures are the editor's alone: the window with a
 // 300 kB article, and then either 100 of the article's commands, each after a sentence typed at a
-// place of the article, or 2,000 edits of every kind. Prints the memory before and after, in kB.
+// place of the article, or 2,000 edits of every kind. Prints the memory before and after, in kB, and
+// on standard error the size of the article's undo history.
 int runHistoryChild(const QString &evening)
 {
     TForm1 form;
@@ -443,7 +444,6 @@ int runHistoryChild(const QString &evening)
     form.Memo2->SetText(articleText(300 * 1024));
     form.Memo2->setFocus();
     settle();
-    const double before = residentKb();
 
     std::mt19937 random(20261224);
     const auto somewhere = [&] {
@@ -458,6 +458,13 @@ int runHistoryChild(const QString &evening)
         }
         commands[n % 5]->click();
     };
+    // One of each first: what is made once and then kept (the hidden page that holds the HTML, the
+    // draft writer's thread, the clipboard's copy) is no growth of the evening.
+    for (int n = 0; n < 5; ++n) {
+        command(n);
+        settle();
+    }
+    const double before = residentKb();
     if (evening == u"commands") {
         for (int n = 0; n < 100; ++n) {
             moveCaret(form.Memo2, somewhere());
@@ -489,6 +496,9 @@ int runHistoryChild(const QString &evening)
         }
     }
     const double after = residentKb();
+    std::fprintf(stderr, "  the article's undo history: %lld steps, %lld kB\n",
+        static_cast<long long>(form.Memo2->undoHistory().count()),
+        static_cast<long long>(form.Memo2->undoHistory().memory() / 1024));
     std::printf("%.0f %.0f\n", before, after);
     return 0;
 }
@@ -509,6 +519,8 @@ void runHistory(const Options &options)
             allMet = false;
             continue;
         }
+        if (options.verbose)
+            std::fputs(child.readAllStandardError().constData(), stderr);
         const QList<QByteArray> sizes = child.readAllStandardOutput().trimmed().split(' ');
         const double before = sizes.value(0).toDouble(), after = sizes.value(1).toDouble();
         detail(options, name + u", before and after"_s, after, before, "kB", 1);
