@@ -28,6 +28,8 @@ echo "-- the double-dummy table of a pasted deal"
 bash tests/desktop/doubledummy.sh build/dev/src/app/vedholt
 echo "-- a game with its auction pasted, turned and copied out"
 bash tests/desktop/auction.sh build/dev/src/app/vedholt
+echo "-- the article as text and as HTML on the clipboard, Qt's file dialog in Danish"
+bash tests/desktop/richpaste.sh build/dev/src/app/vedholt
 echo "-- install and package"
 if [ -n "${CI:-}" ]; then
     export INSTALL_DEB=${INSTALL_DEB:-1}
