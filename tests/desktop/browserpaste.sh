@@ -23,18 +23,7 @@ source "$here/session.sh"
 session_start
 session_start_vedholt "$binary"
 
-click tab_tekst
-click Memo2
-type_text "Syd spillede 4H efter RK-udspil."
-press Return
-type_text "<pre>"
-press Return
-type_text "  Nord 4H"
-press Return
-type_text "</pre>"
-press Return
-type_text "Det gav plus."
-click Button13 # "Indsæt korttegn"
+type_sample_article
 click Button12 # "Send html-kode til clipboard"
 wait_for 5 sh -c "xclip -o -selection clipboard -target TARGETS | grep -qx text/html"
 

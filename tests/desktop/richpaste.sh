@@ -21,21 +21,12 @@ source "$here/session.sh"
 session_start
 session_start_vedholt "$binary"
 
-click tab_tekst
-click Memo2
-type_text "Syd spillede 4H efter RK-udspil."
-press Return
-type_text "<pre>"
-press Return
-type_text "  Nord 4H"
-press Return
-type_text "</pre>"
-click Button13 # "Indsæt korttegn"
+type_sample_article
 click Button12 # "Send html-kode til clipboard"
 
 # The clipboard's owner is asked for the kinds it offers, then for each.
 printf '%s\r\n' 'Syd spillede 4<span style="color: #ff0000;">♥</span> efter <span style="color: #ff0000;">♦</span>K-udspil.<br>' \
-    '<pre>' '  Nord 4<span style="color: #ff0000;">♥</span>' '</pre>' >"$session_dir/fragment"
+    '<pre>' '  Nord 4<span style="color: #ff0000;">♥</span>' '</pre>' 'Det gav plus.<br>' >"$session_dir/fragment"
 wait_for 5 sh -c "xclip -o -selection clipboard -target UTF8_STRING | cmp -s - '$session_dir/fragment'" || true
 targets=$(timeout 5 xclip -o -selection clipboard -target TARGETS || true)
 echo "the clipboard offers: $(tr '\n' ' ' <<<"$targets")"
