@@ -152,8 +152,9 @@ std::optional<ArticleReading> decodeUtf16(const QByteArray &bytes)
     if (!little && !bytes.startsWith("\xFE\xFF"))
         return std::nullopt;
     const QByteArrayView body = QByteArrayView(bytes).sliced(2);
-    QString text = QStringDecoder(
-        little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)
+    // only the first byte order mark is dropped: a second one is a character of the text
+    QString text = QStringDecoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
                        .decode(body.first(body.size() & ~qsizetype(1)));
     // a last byte alone is a character cut off
     if (body.size() % 2)

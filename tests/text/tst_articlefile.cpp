@@ -78,6 +78,8 @@ private Q_SLOTS:
         QTest::newRow("UTF-16 byte order mark alone") << QByteArray("\xFF\xFE") << QString();
         QTest::newRow("UTF-16 character beyond the first plane")
             << QByteArray("\xFF\xFE\x3C\xD8\xA1\xDC", 6) << u"\U0001F0A1"_s;
+        QTest::newRow("UTF-16, only the first byte order mark dropped")
+            << QByteArray("\xFF\xFE\xFF\xFEx\0", 6) << u"\uFEFFx"_s;
         QTest::newRow("UTF-16 halves of pairs alone")
             << QByteArray("\xFE\xFF\xDC\x5C\0a\xD8\x3C", 8) << u"\uFFFDa\uFFFD"_s;
         QTest::newRow("UTF-16 cut off in a character") << QByteArray("\xFF\xFE"
