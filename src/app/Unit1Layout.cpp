@@ -111,8 +111,8 @@ void TForm1::buildTextPage()
     Button15 = buttonAt(Panel4, u"Præformattér alt"_s, 325, 10, 176);
     Button12 = buttonAt(Panel4, u"Send html-kode til clipboard"_s, 143, 41, 176);
     // A click leaves the focus on the button, so the article's undo and redo keys work there too.
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), Panel4, Memo2, &ui::Memo::undo,
-        Qt::WidgetWithChildrenShortcut);
+    new QShortcut(
+        QKeySequence(Qt::CTRL | Qt::Key_Z), Panel4, Memo2, &ui::Memo::undo, Qt::WidgetWithChildrenShortcut);
     for (const QKeySequence &keys :
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) })
         new QShortcut(keys, Panel4, Memo2, &ui::Memo::redo, Qt::WidgetWithChildrenShortcut);
