@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Where the platform speaks, on a real X server: "Send html-kode til clipboard" offers the fragment
-# both as text and as HTML, as another X client reads them with xclip, and "Åbn" shows Qt's file
-# dialog in Danish.
+# both as text and as HTML, as another X client reads them with xclip; "Åbn" shows Qt's file dialog
+# in Danish; the article's context menu takes a command back.
 #
 #   tests/desktop/richpaste.sh BINARY [FOLDER]
 #
@@ -55,6 +55,18 @@ if [ -n "$dialog" ]; then
 fi
 check "the file dialog closes with Esc" \
     wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Åbn artikel' >/dev/null"
+
+# The article's context menu, in Danish, takes "Indsæt korttegn" back with its own "Fortryd" (F).
+read -r x y <<<"${vedholt_points[Memo2]}"
+xdotool mousemove --window "$vedholt_window" "$x" $((y + vedholt_menu)) click 3
+sleep 0.5
+press f
+click Button12 # "Send html-kode til clipboard"
+printf '%s\r\n' 'Syd spillede 4H efter RK-udspil.<br>' '<pre>' '  Nord 4H' '</pre>' 'Det gav plus.<br>' \
+    >"$session_dir/undone"
+wait_for 5 sh -c "xclip -o -selection clipboard -target UTF8_STRING | cmp -s - '$session_dir/undone'" || true
+check "the context menu's Fortryd takes the suit signs back" \
+    sh -c "timeout 5 xclip -o -selection clipboard -target UTF8_STRING | cmp -s - '$session_dir/undone'"
 
 check "the editor is still running" kill -0 "$vedholt_pid"
 

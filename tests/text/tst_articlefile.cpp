@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -193,6 +194,23 @@ private Q_SLOTS:
         QCOMPARE(*back.text, text);
         // nothing is left behind beside the file
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"artikel.txt"_s });
+    }
+
+    void saveKeepsTheFilesPermissionsAndLinks()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"artikel.txt"_s);
+        QVERIFY(testing::writeBytes(file, "earlier"));
+        const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(file, permissions));
+        QCOMPARE(WriteFileAtomically(file, "new"), std::nullopt);
+        QCOMPARE(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+        // a link stays a link: the file it points to is written
+        const QString link = dir.filePath(u"genvej.txt"_s);
+        QVERIFY(QFile::link(file, link));
+        QCOMPARE(WriteFileAtomically(link, "through the link"), std::nullopt);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(testing::readBytes(file), QByteArray("through the link"));
     }
 
     void saveFailureLeavesTheEarlierFile_data()
