@@ -219,7 +219,7 @@ std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray
             return writeReason(errno);
         written += put;
     }
-    if (::fsync(descriptor) != 0 && errno != EINVAL)
+    if (::fdatasync(descriptor) != 0 && errno != EINVAL)
         return writeReason(errno);
     if (const int error = file.close())
         return writeReason(error);
