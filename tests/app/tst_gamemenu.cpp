@@ -341,7 +341,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content"); // no file at all when null
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such file") << QByteArray() << u"Filen kan ikke læses: "_s;
+        QTest::newRow("no such file") << QByteArray() << u"Filen kan ikke læses: filen findes ikke."_s;
         QTest::newRow("larger than 20 MB")
             << QByteArray(20 * 1024 * 1024 + 1, 'x') << u"Filen kan ikke læses: den er større end 20 MB."_s;
         QTest::newRow("not text: NUL bytes") << QByteArray("[Event \"K\0ge\"]",
