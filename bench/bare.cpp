@@ -3,13 +3,14 @@
 
 // The yardstick for the editor's start-up: a plain Qt program that shows what the editor's first screen
 // shows, built with Qt's own widgets and none of the editor's code: the window of the same size, the
-// menu bar with its three menus, the two tab bars, the "Diagram" page's button, fields and labels, the
-// double-dummy table and the lead table's status line, in the same fonts. It reports when it is shown
-// exactly as the editor does.
+// menu bar with its three menus, the two tab bars, the "Diagram" page's button, fields, labels and
+// check boxes, the double-dummy table and the lead table's status line, in the same fonts. It reports
+// when it is shown exactly as the editor does.
 
 #include "app/StartupReport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
@@ -74,10 +75,13 @@ QLabel *statusLine(QWidget *parent)
 void buildMenus(QMainWindow &window)
 {
     const std::pair<QString, QStringList> menus[] = {
-        { u"&Filer"_s, { u"&Åbn"_s, u"Gendan &kladde"_s, u"&Gem"_s, u"Gem &som"_s, u"&Afslut"_s } },
+        { u"&Filer"_s,
+            { u"&Åbn"_s, u"Gendan &kladde"_s, u"&Gem"_s, u"Gem &som"_s, u"Vis som &webside"_s,
+                u"Gem som &PDF…"_s, u"&Afslut"_s } },
         { u"&Spil"_s,
             { u"&Drej med uret"_s, u"Drej &mod uret"_s, u"Kopiér som &PBN"_s, u"Kopiér som &LIN"_s,
-                u"Kopiér lin&k til håndviser"_s, u"&Indsæt spil fra fil…"_s, u"Indsæt do&bbelt dummy"_s,
+                u"Kopiér lin&k til håndviser"_s, u"Kopiér di&agram som billede"_s,
+                u"G&em diagram som billede…"_s, u"&Indsæt spil fra fil…"_s, u"Indsæt do&bbelt dummy"_s,
                 u"Indsæt &udspilsanalyse"_s } },
         { u"Hjælp"_s, { u"Brugsvejledning"_s, u"Nyheder/programmeringslog"_s } },
     };
@@ -167,6 +171,14 @@ void buildDiagramPage(QWidget *page)
         if (n % 4 == 1 || n % 4 == 2)
             redden(sign);
         field(hands, places[n][0], places[n][1], places[n][2]);
+    }
+    // Right of North: the hands the diagram shows.
+    const QString shown[] = { u"Vis N"_s, u"Vis Ø"_s, u"Vis S"_s, u"Vis V"_s };
+    const int boxTops[] = { 21, 48, 78, 105 };
+    for (int i = 0; i < 4; ++i) {
+        auto *box = new QCheckBox(shown[i], hands);
+        box->setChecked(true);
+        box->setGeometry(290, boxTops[i], 80, 20);
     }
     label(u"Melding"_s, hands, 16, 386);
     field(hands, 80, 382, 322);

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
 ensure_packages xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick appstream desktop-file-utils \
-    libxml2-utils lintian
+    libxml2-utils lintian poppler-utils
 
 cmake --preset dev >/dev/null
 # the programs and what the install takes besides them: manual pages, change log, the guide
@@ -30,6 +30,10 @@ echo "-- the lead table of a play record with its auction, inserted at the caret
 bash tests/desktop/leads.sh build/dev/src/app/vedholt
 echo "-- a game with its auction pasted, turned and copied out"
 bash tests/desktop/auction.sh build/dev/src/app/vedholt
+echo "-- the deal as a picture, the article as a web page and a PDF"
+bash tests/desktop/picture.sh build/dev/src/app/vedholt
+echo "-- the article as text and as HTML on the clipboard, Qt's file dialog in Danish"
+bash tests/desktop/richpaste.sh build/dev/src/app/vedholt
 echo "-- install and package"
 if [ -n "${CI:-}" ]; then
     export INSTALL_DEB=${INSTALL_DEB:-1}

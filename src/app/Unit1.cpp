@@ -96,6 +96,7 @@ TForm1::TForm1(QWidget *parent)
     buildHiddenTextPages();
     buildDiagramPage();
     buildAuctionFields();
+    buildHandBoxes();
     buildDoubleDummy();
     buildJournalistPage();
     buildTournamentPage();
@@ -205,7 +206,7 @@ void TForm1::Button8Click()
 
 void TForm1::Button11Click()
 {
-    Memo2->Lines().AddStrings(deal::BuildDiagramBlock(dealFields()).lines());
+    Memo2->Lines().AddStrings(deal::BuildDiagramBlock(dealFields(), shownHands()).lines());
 }
 
 void TForm1::Button12Click()
@@ -214,7 +215,10 @@ void TForm1::Button12Click()
     Memo4->Clear();
     Memo4->SetText(fragment);
     Memo4->SelectAll();
-    Memo4->CopyToClipboard();
+    // The fragment is HTML code: as text for the site's source view, and as HTML for an editor that
+    // pastes it formatted. An empty article puts nothing on the clipboard.
+    if (const QString selected = Memo4->SelText(); !selected.isEmpty())
+        ui::Clipboard::SetAsTextAndHtml(selected, selected);
 }
 
 void TForm1::Button13Click()

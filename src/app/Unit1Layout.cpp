@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/memo.h"
 
+#include <QCheckBox>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
@@ -111,11 +112,11 @@ void TForm1::buildTextPage()
     Button15 = buttonAt(Panel4, u"Præformattér alt"_s, 325, 10, 176);
     Button12 = buttonAt(Panel4, u"Send html-kode til clipboard"_s, 143, 41, 176);
     // A click leaves the focus on the button, so the article's undo and redo keys work there too.
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), Panel4, Memo2, &QPlainTextEdit::undo,
-        Qt::WidgetWithChildrenShortcut);
+    new QShortcut(
+        QKeySequence(Qt::CTRL | Qt::Key_Z), Panel4, Memo2, &ui::Memo::undo, Qt::WidgetWithChildrenShortcut);
     for (const QKeySequence &keys :
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) })
-        new QShortcut(keys, Panel4, Memo2, &QPlainTextEdit::redo, Qt::WidgetWithChildrenShortcut);
+        new QShortcut(keys, Panel4, Memo2, &ui::Memo::redo, Qt::WidgetWithChildrenShortcut);
 }
 
 void TForm1::buildHiddenTextPages()
@@ -127,6 +128,8 @@ void TForm1::buildHiddenTextPages()
         Panel5->setGeometry(0, 0, TabSheet4->width(), 41);
         Memo4 = memoAt(TabSheet4, QRect(0, 41, TabSheet4->width(), TabSheet4->height() - 41), u"Memo4\r\n"_s);
         Memo4->setFont(ui::pixelFont(courierNew, 11));
+        // it only holds the last fragment sent: nothing to take back
+        Memo4->setUndoLimit(0);
     });
 
     TabSheet6->setBuilder([this] { Memo6 = memoAt(TabSheet6, TabSheet6->rect(), awaitingProgramming); });
@@ -217,6 +220,31 @@ void TForm1::buildAuctionFields()
     Edit40->setAccessibleName(u"Udspil"_s);
 }
 
+void TForm1::buildHandBoxes()
+{
+    // Right of North's suits, one box on each of its rows, in the part of Panel1 nothing else uses;
+    // named, so that a draft keeps them by their names.
+    struct Box
+    {
+        QCheckBox *&box;
+        const char16_t *name;
+        const char16_t *caption;
+        int top;
+    };
+    const Box boxes[] = {
+        { showNorth, u"showNorth", u"Vis N", 21 },
+        { showEast, u"showEast", u"Vis Ø", 48 },
+        { showSouth, u"showSouth", u"Vis S", 78 },
+        { showWest, u"showWest", u"Vis V", 105 },
+    };
+    for (const Box &b : boxes) {
+        b.box = new QCheckBox(QString::fromUtf16(b.caption), Panel1);
+        b.box->setObjectName(QString::fromUtf16(b.name));
+        b.box->setChecked(true);
+        b.box->setGeometry(290, b.top, 80, 20);
+    }
+}
+
 void TForm1::buildJournalistPage()
 {
     TabSheet2->setBuilder([this] {
@@ -245,7 +273,7 @@ void TForm1::chainFocusOrder()
     for (int n = 17; n <= 32; ++n)
         order << dealEdit(n);
     order << Edit37 << Edit38 << Button8 << Button9 << Button10 << Edit33 << Edit34 << Edit35 << Edit36;
-    order << Edit39 << Edit40;
+    order << Edit39 << Edit40 << showNorth << showEast << showSouth << showWest;
     order << Memo2 << Button11 << Button13 << Button14 << Button15 << Button12;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

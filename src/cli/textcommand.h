@@ -32,6 +32,10 @@ int runCommand(
 // The same with the whole input given at once.
 int runCommand(const QStringList &args, const QByteArray &input, QByteArray &out, QByteArray &err);
 
+// Whether the command draws with fonts (a picture), so that main() must first set up an application
+// that has them.
+bool NeedsFonts(const QStringList &args);
+
 // "dd --serve": the calculator that a program keeps running, so that the solver library is loaded and
 // its memory set up once. Reads request after request, each one's lines ended by an empty line: a
 // line naming the calculation ("dd" the table, "leads" the lead table; the table when the request

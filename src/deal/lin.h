@@ -15,7 +15,9 @@ namespace vedholt::deal {
 
 // A play record string of key|value| pairs, marked by its deal key "md|". The record begins at its
 // first key: two letters that begin the text or follow a character that is no letter or digit ("|",
-// a blank, "="), so "cmd|" is no key; from there keys and values alternate.
+// a blank, "="), so "cmd|" is no key; from there keys and values alternate. A line break that the
+// next key (two letters and a bar at the start of the next line) follows ends a key or a value as a
+// bar would, for records written a few pairs a line without the bar at a line's end.
 //
 // md|<dealer><South>,<West>,<North>,<East>|: the dealer digit 1 South, 2 West, 3 North, 4 East (it
 // may be left out), each hand suit letters S H D C followed by their ranks; a hand left empty, or a
@@ -37,7 +39,8 @@ FormReading ReadLin(QStringView text, std::optional<int> board);
 QList<FileGame> LinGames(QStringView text);
 
 // The deal as pn|...|md|...|sv|...|ah|Board N|, each pair only when the deal gives its value; the
-// names only when one is known; md with all four hands, an unknown one empty.
+// names only when one is known, a bar, comma or line break in a name written as a blank, since the
+// record has no way to hold them; md with all four hands, an unknown one empty.
 QString WriteLin(const ForeignDeal &deal);
 
 } // namespace vedholt::deal

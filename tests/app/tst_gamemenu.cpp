@@ -104,16 +104,18 @@ private Q_SLOTS:
         QCOMPARE(form->Spil1->title(), u"&Spil"_s);
         const QList<QAction *> items = form->Spil1->actions();
         const QList<QAction *> expected { form->Drejmeduret1, form->Drejmoduret1, form->KopirsomPBN1,
-            form->KopirsomLIN1, form->Kopirlinktilhndviser1, form->Indstspilfrafil1, form->Indstdobbeltdummy1,
-            form->insertLeadAnalysis };
+            form->KopirsomLIN1, form->Kopirlinktilhndviser1, form->copyPicture, form->savePicture,
+            form->Indstspilfrafil1, form->Indstdobbeltdummy1, form->insertLeadAnalysis };
         QCOMPARE(items, expected);
         const QStringList captions { u"&Drej med uret"_s, u"Drej &mod uret"_s, u"Kopiér som &PBN"_s,
-            u"Kopiér som &LIN"_s, u"Kopiér lin&k til håndviser"_s, u"&Indsæt spil fra fil…"_s,
-            u"Indsæt do&bbelt dummy"_s, u"Indsæt &udspilsanalyse"_s };
+            u"Kopiér som &LIN"_s, u"Kopiér lin&k til håndviser"_s, u"Kopiér di&agram som billede"_s,
+            u"G&em diagram som billede…"_s, u"&Indsæt spil fra fil…"_s, u"Indsæt do&bbelt dummy"_s,
+            u"Indsæt &udspilsanalyse"_s };
         for (qsizetype i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->text(), captions[i]);
         QCOMPARE(form->Drejmeduret1->shortcut(), QKeySequence(u"Ctrl+R"_s));
         QCOMPARE(form->Drejmoduret1->shortcut(), QKeySequence(u"Ctrl+Shift+R"_s));
+        QCOMPARE(form->copyPicture->shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
     }
 
     void newFieldsSitUnderTheHands()
@@ -146,12 +148,16 @@ private Q_SLOTS:
         pasteGame(game14);
         QCOMPARE(form->Edit39->Text(), u"2♥ pas pas D pas 3UT pas pas pas"_s);
         QCOMPARE(form->Edit40->Text(), u"♠B"_s);
-        // a form without them, and a deal copied as text, leave them alone
+        // A game without them empties them: no call of the earlier deal stays beside the new one.
         pasteGame(game2);
-        QCOMPARE(form->Edit39->Text(), u"2♥ pas pas D pas 3UT pas pas pas"_s);
+        QCOMPARE(form->Edit39->Text(), QString());
+        QCOMPARE(form->Edit40->Text(), QString());
+        // So does a deal copied as text.
+        pasteGame(game14);
         pasteGame(u"7\r\nSyd / Alle\r\n♠ EKD\r\n"_s);
         QCOMPARE(form->Edit37->Text(), u"7"_s);
-        QCOMPARE(form->Edit40->Text(), u"♠B"_s);
+        QCOMPARE(form->Edit39->Text(), QString());
+        QCOMPARE(form->Edit40->Text(), QString());
         QVERIFY(boxes->boxes.isEmpty());
     }
 
@@ -336,7 +342,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content"); // no file at all when null
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such file") << QByteArray() << u"Filen kan ikke læses: "_s;
+        QTest::newRow("no such file") << QByteArray() << u"Filen kan ikke læses: filen findes ikke."_s;
         QTest::newRow("larger than 20 MB")
             << QByteArray(20 * 1024 * 1024 + 1, 'x') << u"Filen kan ikke læses: den er større end 20 MB."_s;
         QTest::newRow("not text: NUL bytes") << QByteArray("[Event \"K\0ge\"]",
