@@ -9,15 +9,17 @@
 // and exits with 1 when a figure misses its target. Options:
 //     --rounds N      rounds per figure (default 7; start-up uses twice as many)
 //     -v              the times (or sizes) behind each ratio on standard error as well
-//     pure|growth|editor|history|files|startup|dd|picture   only these groups (default: all)
+//     pure|growth|editor|history|files|startup|dd|leads|memory|picture   only these groups (default: all)
 
 #include "inputs.h"
 #include "measure.h"
 
 #include "analysis/solver.h"
 #include "app/ArticleKeeper.h"
+#include "app/Calculator.h"
 #include "app/DoubleDummyPanel.h"
 #include "app/FHelp.h"
+#include "app/LeadPanel.h"
 #include "app/Unit1.h"
 #include "app/WebPageWindow.h"
 #include "article/htmlfragment.h"
@@ -41,6 +43,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -761,6 +764,34 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The window with its news window, shown, exposed and painted.
+void showExposed(TForm1 &form, TForm2 &news)
+{
+    form.setNewsWindow(&news);
+    form.show();
+    while (!form.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    settle();
+}
+
+// The time of each deal on screen and in the library, and their ratios, for the median figure.
+struct SideBySide
+{
+    std::vector<double> ratios, window, library;
+
+    void add(double onScreen, double inProcess)
+    {
+        window.push_back(onScreen);
+        library.push_back(inProcess);
+        ratios.push_back(onScreen / inProcess);
+    }
+    void report(const Options &options, const QString &what, const QString &name) const
+    {
+        detail(options, what + u", median window and library"_s, median(window), median(library));
+        ::report(name, median(ratios), 1.3);
+    }
+};
+
 // From the change of a field that completes a deal to its table on screen (a process of its own, as
 // the window runs it), over the solver called in this process for the same deal.
 void runDoubleDummy(const Options &options)
@@ -771,15 +802,11 @@ void runDoubleDummy(const Options &options)
 
     TForm1 form;
     TForm2 news(&form);
-    form.setNewsWindow(&news);
-    form.show();
-    while (!form.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    settle();
+    showExposed(form, news);
     // The library's set-up in this process is done once, before the first figure.
     analysis::Solve(*analysis::DealForSolver(deals.front()).deal);
 
-    std::vector<double> ratios, windowTimes, libraryTimes;
+    SideBySide times;
     for (const deal::DealFields &fields : deals) {
         QElapsedTimer timer;
         timer.start();
@@ -803,14 +830,155 @@ void runDoubleDummy(const Options &options)
             return;
         }
         form.DoubleDummy1->repaint();
-        const double window = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        windowTimes.push_back(window);
-        libraryTimes.push_back(library);
-        ratios.push_back(window / library);
+        times.add(static_cast<double>(timer.nsecsElapsed()) / 1e9, library);
     }
-    detail(options, u"double dummy, median window and library"_s, median(windowTimes), median(libraryTimes));
-    report(u"double-dummy table on screen over the library in process, median of 100 deals"_s, median(ratios),
-        1.3);
+    times.report(options, u"double dummy"_s,
+        u"double-dummy table on screen over the library in process, median of 100 deals"_s);
+}
+
+// ---- the lead table -----------------------------------------------------------------------------
+
+// The same deals with North as dealer and an auction to a one-level contract, declarer and strain
+// turning from deal to deal, so that every leader and every strain comes up.
+std::vector<deal::DealFields> dealsWithContracts(int count)
+{
+    static const QString strains[] = { u"UT"_s, u"S"_s, u"H"_s, u"R"_s, u"K"_s };
+    std::vector<deal::DealFields> deals = randomDeals(count);
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        deals[i][38] = u"N/Ingen"_s;
+        QString auction;
+        for (std::size_t pass = 0; pass < i % 4; ++pass)
+            auction += u"pas "_s;
+        deals[i].auction = auction + u"1"_s + strains[i % 5] + u" pas pas pas"_s;
+    }
+    return deals;
+}
+
+void waitUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+// From the change of "Melding" that names a contract to its lead table painted on the "Diagram"
+// page (the calculator's process, as the window runs it), over the library's search called in this
+// process for the same deal and contract.
+void runLeads(const Options &options)
+{
+    if (!options.wants(u"leads"_s))
+        return;
+    const std::vector<deal::DealFields> deals = dealsWithContracts(100);
+
+    TForm1 form;
+    TForm2 news(&form);
+    showExposed(form, news);
+    // The library's set-up in this process is done once, before the first figure.
+    const analysis::LeadDeal first = analysis::DealForLeads(deals.front());
+    analysis::SolveLeads(*first.deal, first.contract);
+
+    SideBySide times;
+    for (const deal::DealFields &fields : deals) {
+        const analysis::LeadDeal ready = analysis::DealForLeads(fields);
+        QElapsedTimer timer;
+        timer.start();
+        const analysis::LeadResult solved = analysis::SolveLeads(*ready.deal, ready.contract);
+        const double library = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        keep(solved.leads.size());
+
+        // The deal without its auction first, untimed, and its double-dummy table done, so that the
+        // lead table's request is the only one.
+        form.Edit39->SetText(QString());
+        for (int n = 17; n <= 38; ++n)
+            form.dealEdit(n)->SetText(fields[n]);
+        waitUntil([&] { return form.DoubleDummy1->status().isEmpty() && !form.DoubleDummy1->calculating(); });
+        settle();
+        QSignalSpy calculated(form.leadTable, &app::LeadPanel::calculated);
+        timer.restart();
+        form.Edit39->SetText(fields.auction);
+        if (!calculated.wait(600000) || !form.leadTable->result()) {
+            std::fprintf(stderr, "lead table: none (%s)\n", qPrintable(form.leadTable->status()));
+            allMet = false;
+            return;
+        }
+        form.leadTable->repaint();
+        times.add(static_cast<double>(timer.nsecsElapsed()) / 1e9, library);
+    }
+    times.report(
+        options, u"lead table"_s, u"lead table on screen over the library in process, median of 100 deals"_s);
+}
+
+// ---- the calculator's memory --------------------------------------------------------------------
+
+// Resident and peak resident memory of a process, in kB.
+std::pair<double, double> residentKb(qint64 pid)
+{
+    QFile status(u"/proc/%1/status"_s.arg(pid));
+    double rss = 0, peak = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                rss = line.mid(6).trimmed().split(' ').front().toDouble();
+            if (line.startsWith("VmHWM:"))
+                peak = line.mid(6).trimmed().split(' ').front().toDouble();
+        }
+    }
+    return { rss, peak };
+}
+
+// The calculator as the window keeps it, asked for the table and the lead table of 1,000 deals in a
+// row: its peak memory stays under the bound the guide names, and levels off.
+void runMemory(const Options &options)
+{
+    if (!options.wants(u"memory"_s))
+        return;
+    constexpr int count = 1000;
+    constexpr double boundMb = 100;
+    const std::vector<deal::DealFields> deals = dealsWithContracts(count);
+    QTemporaryDir folder; // for the dump.txt the library may write
+    QProcess calculator;
+    calculator.setWorkingDirectory(folder.path());
+    calculator.start(app::Calculator::programPath(), { u"dd"_s, u"--serve"_s });
+    if (!calculator.waitForStarted()) {
+        std::fprintf(stderr, "memory: the calculator did not start\n");
+        allMet = false;
+        return;
+    }
+    // Each answer is two lines, or one line starting with "!".
+    const auto ask = [&calculator](const QByteArray &request) {
+        calculator.write(request + '\n');
+        QByteArray answer;
+        while (answer.count('\n') < (answer.startsWith('!') ? 1 : 2)
+            && calculator.state() == QProcess::Running) {
+            if (!calculator.waitForReadyRead(600000))
+                break;
+            answer += calculator.readAllStandardOutput();
+        }
+        return answer.startsWith('!') ? QByteArray() : answer;
+    };
+    std::vector<std::pair<double, double>> samples; // after 100, 200, ... deals
+    for (int i = 0; i < count; ++i) {
+        const deal::DealFields &fields = deals[static_cast<std::size_t>(i)];
+        if (ask(app::CalculationRequest(u"dd"_s, fields)).isEmpty()
+            || ask(app::CalculationRequest(u"leads"_s, fields, true)).isEmpty()) {
+            std::fprintf(stderr, "memory: no answer for deal %d\n", i + 1);
+            allMet = false;
+            return;
+        }
+        if ((i + 1) % 100 == 0) {
+            samples.push_back(residentKb(calculator.processId()));
+            if (options.verbose)
+                std::fprintf(stderr, "  calculator after %d deals: %.1f MB resident, peak %.1f MB\n", i + 1,
+                    samples.back().first / 1024, samples.back().second / 1024);
+        }
+    }
+    calculator.closeWriteChannel();
+    calculator.waitForFinished();
+    const double peakMb = samples.back().second / 1024;
+    detail(options, u"calculator peak memory after 1000 deals, bound"_s, peakMb, boundMb, "MB", 1);
+    report(u"calculator peak memory over 1000 deals over its bound of 100 MB"_s, peakMb / boundMb, 1);
+    // Levelled off: the second 500 deals add no more than a tenth to the first 500's peak.
+    const double half = samples[4].second;
+    report(u"calculator peak memory after 1000 deals over after 500"_s, samples.back().second / half, 1.1);
 }
 
 // ---- start-up ----------------------------------------------------------------------------------
@@ -866,11 +1034,13 @@ bool runStartup(const Options &options)
         editorMemory.add(e->peakKb);
         bareMemory.add(b->peakKb);
     }
-    detail(options, u"start-up time, editor and bare Qt"_s, editorTime.best(), bareTime.best());
-    report(u"start-up time over bare Qt"_s, editorTime.best() / bareTime.best(), 1.5);
-    detail(options, u"start-up peak memory, editor and bare Qt"_s, editorMemory.best(), bareMemory.best(),
-        "kB", 1);
-    report(u"start-up memory over bare Qt"_s, editorMemory.best() / bareMemory.best(), 1.5);
+    detail(options, u"start-up time, editor and the same screen in plain Qt"_s, editorTime.best(),
+        bareTime.best());
+    report(u"start-up time over the same screen in plain Qt"_s, editorTime.best() / bareTime.best(), 1.2);
+    detail(options, u"start-up peak memory, editor and the same screen in plain Qt"_s, editorMemory.best(),
+        bareMemory.best(), "kB", 1);
+    report(
+        u"start-up memory over the same screen in plain Qt"_s, editorMemory.best() / bareMemory.best(), 1.2);
     return true;
 }
 
@@ -909,12 +1079,12 @@ int main(int argc, char *argv[])
             options.verbose = true;
         else if (argument == u"pure" || argument == u"growth" || argument == u"editor"
             || argument == u"history" || argument == u"files" || argument == u"startup" || argument == u"dd"
-            || argument == u"picture")
+            || argument == u"leads" || argument == u"memory" || argument == u"picture")
             options.groups.insert(argument);
         else {
             std::fprintf(stderr,
                 "usage: vedholt-bench [--rounds N] [-v] "
-                "[pure|growth|editor|history|files|startup|dd|picture]...\n");
+                "[pure|growth|editor|history|files|startup|dd|leads|memory|picture]...\n");
             return 2;
         }
     }
@@ -927,6 +1097,8 @@ int main(int argc, char *argv[])
     runHistory(options);
     runFiles(options);
     runDoubleDummy(options);
+    runLeads(options);
+    runMemory(options);
     runPicture(options);
     return allMet ? 0 : 1;
 }

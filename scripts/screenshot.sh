@@ -8,7 +8,8 @@
 # Writes docs/main-window.png (the "Diagram" page), docs/article-page.png (the "Tekst" page) and
 # docs/news-window.png (the change log), and the user guide's pictures in docs/guide/: the window as
 # it starts, the error box of a board number that is none, the "Hjælp", "Filer" and "Spil" menus, the
-# two pages, and board 14 drawn as a picture by vedholt-text.
+# two pages, board 14 drawn as a picture by vedholt-text, and the double-dummy table with the
+# lead table.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -101,7 +102,10 @@ convert "$session_dir/start.png" -strip docs/guide/vindue.png
 cut_window "$session_dir/error.png" docs/guide/fejlboks.png
 convert "$session_dir/help-menu.png" -crop "${vedholt_width}x160+${win_x}+${win_y}" +repage -strip docs/guide/hjaelp-menu.png
 convert "$session_dir/file-menu.png" -crop "${vedholt_width}x230+${win_x}+${win_y}" +repage -strip docs/guide/filer-menu.png
-convert "$session_dir/game-menu.png" -crop "${vedholt_width}x230+${win_x}+${win_y}" +repage -strip docs/guide/spil-menu.png
+convert "$session_dir/game-menu.png" -crop "${vedholt_width}x252+${win_x}+${win_y}" +repage -strip docs/guide/spil-menu.png
+# the double-dummy table and the lead table beside it, under the hands
+convert "$session_dir/diagram.png" -crop "494x150+$((page_left + 69))+$((page_top + 209 + 440 + vedholt_menu))" +repage \
+    -strip docs/guide/udspil.png
 cp docs/main-window.png docs/guide/diagram.png
 cp docs/article-page.png docs/guide/tekst.png
 # Board 14 of the guide as a picture, from the same fields as its diagram.

@@ -26,6 +26,8 @@ echo "-- saved, killed, recovered and undone"
 bash tests/desktop/files.sh build/dev/src/app/vedholt
 echo "-- the double-dummy table of a pasted deal"
 bash tests/desktop/doubledummy.sh build/dev/src/app/vedholt
+echo "-- the lead table of a play record with its auction, inserted at the caret"
+bash tests/desktop/leads.sh build/dev/src/app/vedholt
 echo "-- a game with its auction pasted, turned and copied out"
 bash tests/desktop/auction.sh build/dev/src/app/vedholt
 echo "-- the deal as a picture, the article as a web page and a PDF"

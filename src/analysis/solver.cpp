@@ -11,6 +11,7 @@
 #include <dds/dll.h>
 
 #include <cstring>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +56,14 @@ QByteArray pbnDeal(const deal::ForeignDeal &dealt)
     return deal::PbnDealString(dealt).toLatin1();
 }
 
+// Bounds the library's memory once, before its first search. Two threads share a table's strains;
+// more would each keep tables of their own within the same bound, and so smaller ones.
+void setUpLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { SetResources(SolverMemoryMb, 2); });
+}
+
 } // namespace
 
 DoubleDummy Solve(const deal::ForeignDeal &dealt)
@@ -65,6 +74,7 @@ DoubleDummy Solve(const deal::ForeignDeal &dealt)
         throw Failure(u"Dobbelt dummy-beregningen mislykkedes: spillet er for langt"_s);
     std::memcpy(input.cards, cards.constData(), static_cast<std::size_t>(cards.size()));
 
+    setUpLibrary();
     ddTableResults results {};
     expect(CalcDDtablePBN(input, &results));
 
@@ -88,6 +98,58 @@ DoubleDummy Solve(const deal::ForeignDeal &dealt)
                 contract.underTricks > 0 ? -contract.underTricks : contract.overTricks });
     }
     return solved;
+}
+
+LeadResult SolveLeads(const deal::ForeignDeal &dealt, const LeadContract &contract)
+{
+    dealPBN input {};
+    const QByteArray cards = pbnDeal(dealt);
+    if (cards.size() >= static_cast<qsizetype>(sizeof input.remainCards))
+        throw Failure(u"Dobbelt dummy-beregningen mislykkedes: spillet er for langt"_s);
+    std::memcpy(input.remainCards, cards.constData(), static_cast<std::size_t>(cards.size()));
+    input.trump = libraryStrain(contract.strain);
+    input.first = static_cast<int>(contract.leader()); // the library's seats run N, E, S, W, as ours
+    // No card of the first trick is played yet.
+    for (int i = 0; i < 3; ++i) {
+        input.currentTrickSuit[i] = 0;
+        input.currentTrickRank[i] = 0;
+    }
+
+    setUpLibrary();
+    futureTricks future {};
+    // Every card wanted (3), whatever the score (-1), searching even a lone card (1).
+    expect(SolveBoardPBN(input, -1, 3, 1, &future, 0));
+
+    // The library names one card of each run of equal cards and the lower ones equal to it as bits
+    // by rank (2 .. 14, the ace); its score is the leader's side's tricks.
+    std::array<std::array<int, 13>, 4> tricks {};
+    for (auto &suit : tricks)
+        suit.fill(-1);
+    for (int i = 0; i < future.cards && i < 13; ++i) {
+        const int declarers = 13 - future.score[i];
+        const int suit = future.suit[i];
+        if (suit < 0 || suit > 3)
+            continue;
+        for (int rank = 2; rank <= 14; ++rank) {
+            if (rank == future.rank[i] || (future.equals[i] & (1 << rank)))
+                tricks[static_cast<std::size_t>(suit)][static_cast<std::size_t>(14 - rank)] = declarers;
+        }
+    }
+
+    LeadResult result { contract, {} };
+    const deal::Hand &hand = *dealt.hand(contract.leader());
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank < 13; ++rank) {
+            if (!hand.suits[static_cast<std::size_t>(suit)].contains(deal::Ranks[rank]))
+                continue;
+            const int declarers = tricks[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)];
+            if (declarers < 0)
+                throw Failure(u"Dobbelt dummy-beregningen mislykkedes: intet resultat for %1"_s.arg(
+                    deal::DanishCard({ suit, rank })));
+            result.leads.append({ { suit, rank }, declarers });
+        }
+    }
+    return result;
 }
 
 } // namespace vedholt::analysis

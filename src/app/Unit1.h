@@ -19,6 +19,7 @@
 
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QTextCursor>
 
 #include <array>
 #include <functional>
@@ -38,7 +39,9 @@ class TForm2;
 
 namespace vedholt::app {
 class ArticleKeeper;
+class Calculator;
 class DoubleDummyPanel;
+class LeadPanel;
 class WebPageWindow;
 } // namespace vedholt::app
 
@@ -87,6 +90,7 @@ public:
     void Afslut1Click();
     void DealChanged();
     void Indstdobbeltdummy1Click();
+    void insertLeadAnalysisClick();
     void Drejmeduret1Click();
     void Drejmoduret1Click();
     void KopirsomPBN1Click();
@@ -145,8 +149,11 @@ public:
     // Checks all four boxes again, as a fresh deal starts with every hand shown.
     void showAllHands();
 
-    // Under the deal: its double-dummy table and par line.
+    // Under the deal: its double-dummy table and par line, and beside them the opening lead analysed
+    // for the contract of "Melding"; both calculated by one process of the solver's.
     vedholt::app::DoubleDummyPanel *DoubleDummy1 = nullptr;
+    vedholt::app::LeadPanel *leadTable = nullptr;
+    vedholt::app::Calculator *calculator = nullptr;
 
     // "Journalist" (tab hidden, no handler uses it).
     Deferred<std::array<vedholt::ui::Edit *, 16>> journalistEdits { TabSheet2 };
@@ -174,7 +181,7 @@ public:
     QAction *Hjlp2 = nullptr, *Nyhederprogrammeringslog1 = nullptr;
     // "Spil": the deal turned, copied out in a file form, read from a file, and what it makes.
     QMenu *Spil1 = nullptr;
-    QAction *Indstdobbeltdummy1 = nullptr;
+    QAction *Indstdobbeltdummy1 = nullptr, *insertLeadAnalysis = nullptr;
     QAction *Drejmeduret1 = nullptr, *Drejmoduret1 = nullptr, *KopirsomPBN1 = nullptr,
             *KopirsomLIN1 = nullptr, *Kopirlinktilhndviser1 = nullptr, *Indstspilfrafil1 = nullptr;
     QAction *copyPicture = nullptr, *savePicture = nullptr;
@@ -235,6 +242,8 @@ private:
     TForm2 *Form2 = nullptr;
     std::function<TForm2 *()> NewsWindowMaker;
     vedholt::app::ArticleKeeper *Keeper = nullptr;
+    // Where the article's caret was when "Indsæt udspilsanalyse" was chosen.
+    QTextCursor leadBlockPlace;
     QString Caption;
     bool shown = false;
     // The show-time set-up of the tournament page waits for the page's controls.

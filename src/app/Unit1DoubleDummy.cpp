@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The double-dummy table under the deal and "Spil → Indsæt dobbelt dummy".
+// The double-dummy table and the lead table under the deal, "Spil → Indsæt dobbelt dummy" and
+// "Spil → Indsæt udspilsanalyse".
 
+#include "app/Calculator.h"
 #include "app/DoubleDummyPanel.h"
+#include "app/LeadPanel.h"
 #include "app/Unit1.h"
 
 #include "ui/controls.h"
@@ -17,17 +20,9 @@ using namespace vedholt;
 
 namespace {
 
-deal::DealFields dealFieldsOf(const TForm1 &form)
-{
-    deal::DealFields fields;
-    for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
-        fields[n] = form.dealEdit(n)->Text();
-    return fields;
-}
-
 // Appends the block as one step of the article's undo, or shows why there is none. A block that had to
 // wait for its calculation leaves the caret and the selection where the writer has them meanwhile.
-void appendBlock(ui::Memo &memo, const app::DoubleDummyPanel::Block &block)
+void appendBlock(ui::Memo &memo, const app::CalculatedBlock &block)
 {
     if (block.lines.isEmpty()) {
         ui::ShowMessage(block.reason);
@@ -47,31 +42,69 @@ void appendBlock(ui::Memo &memo, const app::DoubleDummyPanel::Block &block)
     memo.setTextCursor(caret);
 }
 
+// Inserts the block at the caret as one step of the article's undo, or shows why there is none. A block
+// that had to wait goes where the caret was when it was asked for (the document moves that place along
+// with the writer's typing), and leaves the writer's caret and selection as they are.
+void insertBlock(ui::Memo &memo, const app::CalculatedBlock &block, const QTextCursor &askedAt)
+{
+    if (block.lines.isEmpty()) {
+        ui::ShowMessage(block.reason);
+        return;
+    }
+    if (!block.late || askedAt.isNull() || askedAt.document() != memo.document()) {
+        memo.InsertBlockAtCaret(block.lines);
+        return;
+    }
+    const QTextCursor writer = memo.textCursor();
+    QTextCursor place = askedAt;
+    place.clearSelection();
+    memo.setTextCursor(place);
+    memo.InsertBlockAtCaret(block.lines);
+    memo.setTextCursor(writer);
+}
+
 } // namespace
 
 void TForm1::buildDoubleDummy()
 {
     // The free part of the deal page, under the hands; labels only, so the focus order stays as it is.
-    DoubleDummy1 = new app::DoubleDummyPanel(Panel1);
+    calculator = new app::Calculator(this);
+    DoubleDummy1 = new app::DoubleDummyPanel(*calculator, Panel1);
     DoubleDummy1->setGeometry(16, 450, 389, 195);
+    // Right of the table's columns and above its par line, reaching past Panel1 to the page's edge.
+    leadTable = new app::LeadPanel(*calculator, TabSheet12);
+    const QRect beside(Panel1->x() + 216, Panel1->y() + 450, 0, 128);
+    leadTable->setGeometry(beside.adjusted(0, 0, TabSheet12->width() - beside.left() - 4, 0));
     for (int n = 17; n <= 38; ++n) {
         if (n <= 32 || n >= 37)
             connect(dealEdit(n), &QLineEdit::textChanged, this, ui::guarded(this, &TForm1::DealChanged));
     }
+    for (ui::Edit *edit : { Edit39, Edit40 })
+        connect(edit, &QLineEdit::textChanged, this, ui::guarded(this, &TForm1::DealChanged));
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this,
-        [this](const app::DoubleDummyPanel::Block &block) {
-            ui::runHandler([&] { appendBlock(*Memo2, block); });
-        });
+        [this](const app::CalculatedBlock &block) { ui::runHandler([&] { appendBlock(*Memo2, block); }); });
+    connect(leadTable, &app::LeadPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
+        ui::runHandler([&] { insertBlock(*Memo2, block, leadBlockPlace); });
+    });
     DealChanged();
 }
 
 void TForm1::DealChanged()
 {
-    DoubleDummy1->setDeal(dealFieldsOf(*this));
+    const deal::DealFields fields = dealFields();
+    DoubleDummy1->setDeal(fields);
+    leadTable->setDeal(fields);
 }
 
 void TForm1::Indstdobbeltdummy1Click()
 {
     // The window never waits for the solver: the block comes when its table is there.
-    DoubleDummy1->requestBlock(dealFieldsOf(*this));
+    DoubleDummy1->requestBlock(dealFields());
+}
+
+void TForm1::insertLeadAnalysisClick()
+{
+    // As for the table: the block comes when the analysis is there, to the caret of this moment.
+    leadBlockPlace = Memo2->textCursor();
+    leadTable->requestBlock(dealFields());
 }

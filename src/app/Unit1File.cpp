@@ -5,6 +5,7 @@
 
 #include "app/ArticleKeeper.h"
 #include "app/DoubleDummyPanel.h"
+#include "app/LeadPanel.h"
 #include "app/Unit1.h"
 #include "app/WebPageWindow.h"
 
@@ -175,6 +176,7 @@ void TForm1::bn1Click()
     {
         // a table still to come belongs to the article being replaced
         DoubleDummy1->cancelBlock();
+        leadTable->cancelBlock();
         const ui::Memo::UndoStep step(*Memo2);
         Memo2->SetText(*reading.text);
     }
@@ -207,6 +209,7 @@ void TForm1::Gendankladde1Click()
     {
         // a table still to come belongs to the article being replaced
         DoubleDummy1->cancelBlock();
+        leadTable->cancelBlock();
         const ui::Memo::UndoStep step(*Memo2);
         Memo2->SetText(draft.article);
     }

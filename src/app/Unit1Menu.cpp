@@ -95,6 +95,7 @@ void TForm1::buildMenu()
 
     buildGameMenu();
     Indstdobbeltdummy1 = item(Spil1, u"Indstdobbeltdummy1"_s, u"Indsæt do&bbelt dummy"_s);
+    insertLeadAnalysis = item(Spil1, u"insertLeadAnalysis"_s, u"Indsæt &udspilsanalyse"_s);
     buildPictureMenus();
 
     Hjlp1 = menu(bar, u"Hjlp1"_s, u"Hjælp"_s);
@@ -112,6 +113,7 @@ void TForm1::buildMenu()
         { Gemsom1, &TForm1::Gemsom1Click },
         { Afslut1, &TForm1::Afslut1Click },
         { Indstdobbeltdummy1, &TForm1::Indstdobbeltdummy1Click },
+        { insertLeadAnalysis, &TForm1::insertLeadAnalysisClick },
         { Hjlp2, &TForm1::Hjlp2Click },
         { Nyhederprogrammeringslog1, &TForm1::Nyhederprogrammeringslog1Click },
     };

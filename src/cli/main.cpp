@@ -67,8 +67,8 @@ int main(int argc, char *argv[])
         fonts = std::make_unique<QGuiApplication>(applicationArguments, argv);
     }
 
-    if (vedholt::cli::ServesDoubleDummy(args)) {
-        vedholt::cli::ServeDoubleDummy(
+    if (vedholt::cli::ServesCalculations(args)) {
+        vedholt::cli::ServeCalculations(
             readLine, [](const QByteArray &answer) { return write(answer, stdout); });
         return vedholt::cli::Done;
     }

@@ -4,6 +4,7 @@
 #include "cli/textcommand.h"
 
 #include "analysis/doubledummy.h"
+#include "analysis/leads.h"
 #include "analysis/solver.h"
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
@@ -343,16 +344,16 @@ QString dealer(const QString &board)
     return {}; // the field keeps its text
 }
 
-// The options of "dd": --raw, --timeout SECONDS (a decimal number above 0).
-struct DoubleDummyOptions
+// The options of "dd" and "leads": --raw, --timeout SECONDS (a decimal number above 0).
+struct CalculationOptions
 {
     bool raw = false;
     std::optional<double> timeout;
 };
 
-DoubleDummyOptions parseDoubleDummyOptions(const QStringList &args)
+CalculationOptions parseCalculationOptions(const QStringList &args)
 {
-    DoubleDummyOptions options;
+    CalculationOptions options;
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == u"--raw") {
             options.raw = true;
@@ -362,7 +363,7 @@ DoubleDummyOptions parseDoubleDummyOptions(const QStringList &args)
             if (!ok || !(*options.timeout > 0))
                 throw UsageError { u"--timeout needs a number of seconds above 0"_s };
         } else {
-            throw UsageError { u"dd takes only --raw and --timeout SECONDS"_s };
+            throw UsageError { u"%1 takes only --raw and --timeout SECONDS"_s.arg(args.front()) };
         }
     }
     return options;
@@ -370,21 +371,21 @@ DoubleDummyOptions parseDoubleDummyOptions(const QStringList &args)
 
 // The solver cannot be stopped, so it runs on a thread of its own that is left behind when the time
 // is up; the process then ends without waiting for it.
-analysis::DoubleDummy solveWithin(const deal::ForeignDeal &dealt, double seconds)
+template <typename Result> Result solveWithin(std::function<Result()> solve, double seconds)
 {
     struct Outcome
     {
         std::mutex mutex;
         std::condition_variable done;
-        std::optional<analysis::DoubleDummy> result;
+        std::optional<Result> result;
         std::exception_ptr failure;
     };
     auto outcome = std::make_shared<Outcome>();
-    std::thread([outcome, dealt] {
-        std::optional<analysis::DoubleDummy> result;
+    std::thread([outcome, solve = std::move(solve)] {
+        std::optional<Result> result;
         std::exception_ptr failure;
         try {
-            result = analysis::Solve(dealt);
+            result = solve();
         } catch (...) {
             failure = std::current_exception();
         }
@@ -403,16 +404,35 @@ analysis::DoubleDummy solveWithin(const deal::ForeignDeal &dealt, double seconds
     return *outcome->result;
 }
 
-QString doubleDummy(QStringView input, const DoubleDummyOptions &options)
+template <typename Result> Result solve(std::function<Result()> solver, const CalculationOptions &options)
+{
+    return options.timeout ? solveWithin(std::move(solver), *options.timeout) : solver();
+}
+
+QString doubleDummy(QStringView input, const CalculationOptions &options)
 {
     const analysis::SolverDeal ready = analysis::DealForSolver(parseFields(input));
     if (!ready.deal)
         throw ShownMessage { ready.reason };
     const analysis::DoubleDummy solved
-        = options.timeout ? solveWithin(*ready.deal, *options.timeout) : analysis::Solve(*ready.deal);
+        = solve<analysis::DoubleDummy>([dealt = *ready.deal] { return analysis::Solve(dealt); }, options);
     if (options.raw)
         return analysis::RawResult(solved);
     return text::AppendedLines(true, analysis::DoubleDummyBlock(solved.table, analysis::ParLine(solved.par)));
+}
+
+QString leads(QStringView input, const CalculationOptions &options)
+{
+    const deal::DealFields fields = parseFields(input);
+    const analysis::LeadDeal ready = analysis::DealForLeads(fields);
+    if (!ready.deal)
+        throw ShownMessage { ready.reason };
+    const analysis::LeadResult solved = solve<analysis::LeadResult>(
+        [dealt = *ready.deal, contract = ready.contract] { return analysis::SolveLeads(dealt, contract); },
+        options);
+    if (options.raw)
+        return analysis::RawLeads(solved);
+    return text::AppendedLines(true, analysis::LeadBlock(solved, analysis::TypedLead(fields.lead)));
 }
 
 QString run(const QStringList &args, const std::function<QByteArray()> &readInput)
@@ -472,8 +492,12 @@ QString run(const QStringList &args, const std::function<QByteArray()> &readInpu
         return exportDeal(input(), form);
     }
     if (command == u"dd") {
-        const auto options = parseDoubleDummyOptions(args);
+        const auto options = parseCalculationOptions(args);
         return doubleDummy(input(), options);
+    }
+    if (command == u"leads") {
+        const auto options = parseCalculationOptions(args);
+        return leads(input(), options);
     }
     if (command == u"dealer") {
         expectArguments(args, 1);
@@ -489,12 +513,12 @@ bool NeedsFonts(const QStringList &args)
     return !args.isEmpty() && args.front() == u"picture";
 }
 
-bool ServesDoubleDummy(const QStringList &args)
+bool ServesCalculations(const QStringList &args)
 {
     return args == QStringList { u"dd"_s, u"--serve"_s };
 }
 
-void ServeDoubleDummy(const std::function<std::optional<QByteArray>()> &readLine,
+void ServeCalculations(const std::function<std::optional<QByteArray>()> &readLine,
     const std::function<bool(const QByteArray &)> &write)
 {
     QByteArray input;
@@ -503,11 +527,23 @@ void ServeDoubleDummy(const std::function<std::optional<QByteArray>()> &readLine
             input += *line + '\n';
             continue;
         }
+        // The request names its calculation in its first line; the table when it names none.
+        const bool leadTable = input.startsWith("leads\n");
+        if (leadTable || input.startsWith("dd\n"))
+            input.remove(0, input.indexOf('\n') + 1);
         QByteArray answer;
         try {
-            const analysis::SolverDeal ready = analysis::DealForSolver(parseFields(QString::fromUtf8(input)));
-            answer = ready.deal ? analysis::RawResult(analysis::Solve(*ready.deal)).toUtf8()
-                                : '!' + ready.reason.toUtf8() + '\n';
+            const deal::DealFields fields = parseFields(QString::fromUtf8(input));
+            if (leadTable) {
+                const analysis::LeadDeal ready = analysis::DealForLeads(fields);
+                answer = ready.deal
+                    ? analysis::RawLeads(analysis::SolveLeads(*ready.deal, ready.contract)).toUtf8()
+                    : '!' + ready.reason.toUtf8() + '\n';
+            } else {
+                const analysis::SolverDeal ready = analysis::DealForSolver(fields);
+                answer = ready.deal ? analysis::RawResult(analysis::Solve(*ready.deal)).toUtf8()
+                                    : '!' + ready.reason.toUtf8() + '\n';
+            }
         } catch (const UsageError &error) {
             answer = '!' + error.reason.toUtf8() + '\n';
         } catch (const Failure &failure) {
@@ -603,9 +639,24 @@ Deal page:
                      line in the next, LF after each. A deal without four hands of 13 different
                      cards is its reason with exit status 1; a calculation that takes longer than
                      SECONDS (a decimal number) ends with exit status 3
-  dd --serve         answers deal after deal while standard input lasts, for a program that keeps
-                     one calculator running: each deal's EditNN=text lines end with an empty line,
-                     each answer is what --raw writes, or "!" and the reason in one line
+  leads [--raw] [--timeout SECONDS]
+                     the opening lead analysed ("Indsæt udspilsanalyse") for the deal fields and
+                     Melding=text (the auction, from the dealer of "Giver/zone" or the board
+                     number) given on standard input as for diagram: a <pre> block headed by the
+                     contract, declarer and leader (the player after declarer), then the leader's
+                     cards suit by suit, the cards of a suit that give declarer as many tricks
+                     gathered in one group, each group with declarer's tricks and the result
+                     against the contract ("-1", "=", "+1"); a group that beats the contract is
+                     marked "*", the group of the card in Udspil=text stands in "[ ]". --raw
+                     writes the contract in one line ("3UT S", "4♠D N") and the leader's cards in
+                     the next, each with declarer's tricks ("♠B=5 ♠T=5 ..."), LF after each. A
+                     deal without four hands of 13 different cards, or an auction with no contract
+                     ("Ingen kontrakt i meldingen") or one that cannot be read, is its reason with
+                     exit status 1; SECONDS as for dd
+  dd --serve         answers request after request while standard input lasts, for a program that
+                     keeps one calculator running: each request is a line "dd" or "leads" (dd
+                     when left out), the lines the command reads and an empty line; each answer
+                     is what dd --raw or leads --raw writes, or "!" and the reason in one line
   dealer N           dealer and vulnerability of board N ("Giver/zone") and LF; nothing for a board
                      of 0 or below, which leaves the field as it is. Reads no input.
 

@@ -36,13 +36,15 @@ int runCommand(const QStringList &args, const QByteArray &input, QByteArray &out
 // that has them.
 bool NeedsFonts(const QStringList &args);
 
-// "dd --serve": the double-dummy calculator that a program keeps running, so that the solver library
-// is loaded and its memory set up once. Reads deal after deal, each one's "EditNN=text" lines ended by
-// an empty line, and answers each as "dd --raw" does, or with "!" and the reason in one line, until
-// readLine gives nothing (the end of the input) or write fails. readLine gives a line without its
-// break; write writes an answer and flushes it.
-bool ServesDoubleDummy(const QStringList &args);
-void ServeDoubleDummy(const std::function<std::optional<QByteArray>()> &readLine,
+// "dd --serve": the calculator that a program keeps running, so that the solver library is loaded and
+// its memory set up once. Reads request after request, each one's lines ended by an empty line: a
+// line naming the calculation ("dd" the table, "leads" the lead table; the table when the request
+// names none), then the deal's "EditNN=text" lines, and for the lead table "Melding=text". Answers
+// each as "dd --raw" or "leads --raw" does, or with "!" and the reason in one line, until readLine
+// gives nothing (the end of the input) or write fails. readLine gives a line without its break;
+// write writes an answer and flushes it.
+bool ServesCalculations(const QStringList &args);
+void ServeCalculations(const std::function<std::optional<QByteArray>()> &readLine,
     const std::function<bool(const QByteArray &)> &write);
 
 } // namespace vedholt::cli

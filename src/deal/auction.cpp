@@ -72,9 +72,11 @@ int rankOf(QStringView upper)
     return -1;
 }
 
+// Control characters part calls as blanks do: the field counts as empty when it holds nothing else, as
+// the deal's fields are trimmed.
 bool isCallSeparator(QChar c)
 {
-    return c.isSpace() || c == u',';
+    return c.isSpace() || c == u',' || c.unicode() < 0x20;
 }
 
 void appendCall(QString &auction, const QString &call)
@@ -313,6 +315,51 @@ std::optional<Seat> Declarer(Seat dealer, const QList<Call> &calls)
             return Seats[(static_cast<std::size_t>(dealer) + static_cast<std::size_t>(i)) % 4];
     }
     return std::nullopt;
+}
+
+ContractReading FinalContract(Seat dealer, const QList<Call> &calls)
+{
+    // A bid outranks another by its level, then by its strain, clubs lowest and no trump highest.
+    const auto rank = [](const Call &bid) { return bid.level * 5 + bid.strain; };
+    qsizetype lastBid = -1;
+    int doubled = 0;
+    int passes = 0; // in a row
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        const Call &call = calls[i];
+        if (passes >= (lastBid < 0 ? 4 : 3))
+            return { std::nullopt, u"Meldingen fortsætter efter de afsluttende pas"_s };
+        // Partners call two apart, so the bidding side calls at even distances from its last bid.
+        const bool biddingSide = lastBid >= 0 && (i - lastBid) % 2 == 0;
+        switch (call.kind) {
+        case Call::Kind::Pass:
+            ++passes;
+            continue;
+        case Call::Kind::Unknown:
+            return { std::nullopt, u"Meldingen '?' er ukendt, så kontrakten kan ikke findes"_s };
+        case Call::Kind::Bid:
+            if (lastBid >= 0 && rank(call) <= rank(calls[lastBid]))
+                return { std::nullopt,
+                    u"%1 kan ikke meldes efter %2"_s.arg(DanishCall(call), DanishCall(calls[lastBid])) };
+            lastBid = i;
+            doubled = 0;
+            break;
+        case Call::Kind::Double:
+            if (lastBid < 0 || biddingSide || doubled != 0)
+                return { std::nullopt, u"D kan kun meldes efter en udoblet melding fra modparten"_s };
+            doubled = 1;
+            break;
+        case Call::Kind::Redouble:
+            if (lastBid < 0 || !biddingSide || doubled != 1)
+                return { std::nullopt, u"RD kan kun meldes efter modpartens dobling"_s };
+            doubled = 2;
+            break;
+        }
+        passes = 0;
+    }
+    if (lastBid < 0 || passes < 3)
+        return { std::nullopt, u"Ingen kontrakt i meldingen"_s };
+    const Call &bid = calls[lastBid];
+    return { Contract { bid.level, bid.strain, doubled, *Declarer(dealer, calls) }, QString() };
 }
 
 namespace {

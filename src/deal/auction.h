@@ -48,7 +48,8 @@ QString DanishCall(const Call &call);
 // The card as the diagram prints it, sign and Danish rank: "♥3", "♠E", "♦T".
 QString DanishCard(const Card &card);
 
-// The calls of an auction field: the words between blanks and commas, in order from the dealer.
+// The calls of an auction field: the words between blanks, control characters and commas, in order
+// from the dealer.
 QStringList AuctionWords(QStringView auction);
 
 // Each call of an auction field as the diagram prints it; a word that is no call stays as typed.
@@ -89,6 +90,31 @@ QString HandViewerPlayQuery(const Play &play);
 // The declarer of an auction from the dealer: the player of the final contract's side who first
 // named its strain; nothing for an auction without a bid.
 std::optional<Seat> Declarer(Seat dealer, const QList<Call> &calls);
+
+// The contract an auction ends in: the last bid, doubled or redoubled by the calls after it, played
+// by the player of the bidding side who first named its strain.
+struct Contract
+{
+    int level = 1;
+    int strain = 0; // as a bid's: 0 clubs .. 4 no trump
+    int doubled = 0; // 1 doubled, 2 redoubled
+    Seat declarer = Seat::North;
+
+    friend bool operator==(const Contract &, const Contract &) = default;
+};
+
+// The contract of an auction from the dealer, or the reason there is none, one Danish sentence without
+// a full stop: "Ingen kontrakt i meldingen" for an auction that is empty, passed out or not finished
+// (three passes end it after a bid, four when nobody bids), otherwise the first call that no table
+// would allow: a bid no higher than the last one, a double of partner's or of a doubled bid, a
+// redouble of no double of the other side, a call after the auction ended, or a call not known
+// ("?"), which leaves the contract open.
+struct ContractReading
+{
+    std::optional<Contract> contract;
+    QString reason;
+};
+ContractReading FinalContract(Seat dealer, const QList<Call> &calls);
 
 // Whether the auction is over: four passes, or a bid and three passes at the end.
 bool AuctionEnded(const QList<Call> &calls);

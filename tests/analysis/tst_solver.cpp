@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 using namespace vedholt;
 using namespace vedholt::analysis;
 using namespace Qt::StringLiterals;
@@ -62,7 +66,51 @@ const QString gameOrTwoSacrifices
 // Field number and new text.
 using Changes = QList<std::pair<int, QString>>;
 
+// A deal of a fixed shuffle, the same for the same number.
+deal::ForeignDeal randomDeal(int number)
+{
+    std::mt19937 random(20261213 + static_cast<unsigned>(number));
+    std::array<int, 52> cards {};
+    std::iota(cards.begin(), cards.end(), 0);
+    std::shuffle(cards.begin(), cards.end(), random);
+    deal::ForeignDeal dealt;
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        deal::Hand hand;
+        std::sort(cards.begin() + seat * 13, cards.begin() + seat * 13 + 13);
+        for (std::size_t i = seat * 13; i < seat * 13 + 13; ++i)
+            hand.suits[static_cast<std::size_t>(cards[i] / 13)] += deal::Ranks[cards[i] % 13];
+        dealt.hands[seat] = hand;
+    }
+    dealt.dealer = deal::Seat::North;
+    dealt.vulnerable = deal::Vulnerability::None;
+    return dealt;
+}
+
+// How many random deals the lead invariant takes on request (tests/analysis/leadinvariant.sh), every
+// declarer in every strain on each; none in the test run, which takes the fixtures' deals instead.
+int invariantDeals()
+{
+    return qEnvironmentVariableIntValue("VEDHOLT_LEAD_DEALS");
+}
+
+// The tricks of ddtables.txt as a table: rows N, S, E, W; columns notrump, spades .. clubs.
+TrickTable tableOf(const QString &tricks)
+{
+    const QStringList numbers = tricks.split(u' ');
+    TrickTable table;
+    qsizetype i = 0;
+    for (const deal::Seat seat : TableSeats) {
+        for (const Strain strain : Strains)
+            table.at(seat, strain) = numbers.value(i++).toInt();
+    }
+    return table;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(LeadContract)
+Q_DECLARE_METATYPE(deal::ForeignDeal)
+Q_DECLARE_METATYPE(TrickTable)
 
 class TestSolver : public QObject
 {
@@ -142,6 +190,83 @@ private Q_SLOTS:
         QFETCH(QString, dealerVulnerability);
         QFETCH(QString, line);
         QCOMPARE(ParLine(Solve(dealOf(pbn, dealerVulnerability)).par), line);
+    }
+
+    // Leads worked out by hand, each card with declarer's tricks.
+    void leads_data()
+    {
+        QTest::addColumn<QString>("pbn");
+        QTest::addColumn<LeadContract>("contract");
+        QTest::addColumn<QString>("leads");
+
+        using deal::Seat;
+        // West holds spades and clubs, nothing else. A club lead takes seven tricks at once, and North's
+        // spades the last six: 3UT three down. After a spade North takes all thirteen, spades and
+        // diamonds, while South's hearts never see a trick.
+        QTest::newRow("only clubs beat 3UT, two voids")
+            << u"N:AKQJT98..AKQJT9. .765432.2.765432 .AKQJT98.876543. 765432...AKQJT98"_s
+            << LeadContract { 3, Strain::NoTrump, 0, Seat::South }
+            << u"♠7=13 ♠6=13 ♠5=13 ♠4=13 ♠3=13 ♠2=13 ♣E=6 ♣K=6 ♣D=6 ♣B=6 ♣T=6 ♣9=6 ♣8=6"_s;
+        // West's diamonds and clubs are all winners, led in any order: declarer never wins a trick.
+        QTest::newRow("every lead the same against 7UT")
+            << u"N:AKQJT98765432... ..8765432.765432 .AKQJT98765432.. ..AKQJT9.AKQJT98"_s
+            << LeadContract { 7, Strain::NoTrump, 0, Seat::South }
+            << u"♦E=0 ♦K=0 ♦D=0 ♦B=0 ♦T=0 ♦9=0 ♣E=0 ♣K=0 ♣D=0 ♣B=0 ♣T=0 ♣9=0 ♣8=0"_s;
+        // East holds only hearts; North ruffs the lead and every trick after it.
+        QTest::newRow("a trump contract, three voids")
+            << u"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432"_s
+            << LeadContract { 7, Strain::Spades, 0, Seat::North }
+            << u"♥E=13 ♥K=13 ♥D=13 ♥B=13 ♥T=13 ♥9=13 ♥8=13 ♥7=13 ♥6=13 ♥5=13 ♥4=13 ♥3=13 ♥2=13"_s;
+    }
+    void leads()
+    {
+        QFETCH(QString, pbn);
+        QFETCH(LeadContract, contract);
+        QFETCH(QString, leads);
+        const LeadResult result = SolveLeads(dealOf(pbn), contract);
+        QCOMPARE(result.contract, contract);
+        QCOMPARE(RawLeads(result).split(u'\n').at(1), leads);
+    }
+
+    // The best lead for the defence gives declarer exactly the tricks of the table's cell, and no lead
+    // gives fewer; every card of the leader has its tricks. In the test run on the fixtures' deals, whose
+    // tables an independent solver gave too, one contract each, declarers and strains in turn (a search
+    // of every lead takes up to a second on a hard deal); on request on as many random deals as asked,
+    // every declarer in every strain.
+    void leadsAgreeWithTable_data()
+    {
+        QTest::addColumn<deal::ForeignDeal>("dealt");
+        QTest::addColumn<TrickTable>("table"); // empty: calculated
+        QTest::addColumn<int>("pair"); // declarer and strain in turn; -1 every pair
+        if (invariantDeals() > 0) {
+            for (int number = 1; number <= invariantDeals(); ++number)
+                QTest::addRow("random deal %d", number) << randomDeal(number) << TrickTable {} << -1;
+            return;
+        }
+        int pair = 0;
+        for (const QStringList &row : tableFixtures())
+            QTest::newRow(row[0].toUtf8().constData()) << dealOf(row[1]) << tableOf(row[2]) << pair++;
+    }
+    void leadsAgreeWithTable()
+    {
+        QFETCH(deal::ForeignDeal, dealt);
+        QFETCH(TrickTable, table);
+        QFETCH(int, pair);
+        if (pair < 0)
+            table = Solve(dealt).table;
+        for (const deal::Seat declarer : deal::Seats) {
+            for (const Strain strain : Strains) {
+                if (pair >= 0
+                    && (static_cast<int>(declarer) != pair % 4 || static_cast<int>(strain) != pair % 5))
+                    continue;
+                const LeadContract contract { 1, strain, 0, declarer };
+                const LeadResult result = SolveLeads(dealt, contract);
+                QCOMPARE(result.leads.size(), 13);
+                const auto fewest = std::min_element(result.leads.begin(), result.leads.end(),
+                    [](const LeadTricks &a, const LeadTricks &b) { return a.tricks < b.tricks; });
+                QCOMPARE(fewest->tricks, table.at(declarer, strain));
+            }
+        }
     }
 
     // The deal fields reach the solver through the check and our own writer: tens written "10" count

@@ -13,6 +13,7 @@
 #include "ui/edit.h"
 #include "ui/memo.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>

@@ -7,6 +7,7 @@
 // goes through them. A new kind of block is one more row of blocks_data().
 
 #include "analysis/doubledummy.h"
+#include "analysis/leads.h"
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
@@ -56,6 +57,12 @@ QStringList doubleDummy(const analysis::ParResult &par)
     return analysis::DoubleDummyBlock(table, analysis::ParLine(par));
 }
 
+// The lead table of a result as the calculator hands it over, with the lead typed in "Udspil".
+QStringList leads(const QString &raw, const QString &lead)
+{
+    return analysis::LeadBlock(*analysis::ReadRawLeads(raw), analysis::TypedLead(lead));
+}
+
 QString withRedSpans(QString line)
 {
     line.replace(u"♥"_s, u"<span style=\"color: #ff0000;\">♥</span>"_s);
@@ -88,6 +95,11 @@ private Q_SLOTS:
         QTest::newRow("double-dummy block, South declares or sacrifices") << doubleDummy({ -300,
             { { 5, analysis::Strain::Spades, analysis::Declarers::South, -2 },
                 { 5, analysis::Strain::Diamonds, analysis::Declarers::NorthSouth, -2 } } });
+        QTest::newRow("lead table, board 14 against 3UT, a low diamond led")
+            << leads(u"3UT S\n♠B=5 ♠T=5 ♠9=5 ♠4=5 ♦E=5 ♦K=5 ♦5=4 ♦3=4 ♣D=6 ♣8=6 ♣5=6 ♣4=6 ♣3=6\n"_s, u"R3"_s);
+        // A king at the head of each suit's group, after an ace, and led; a void; a redoubled game.
+        QTest::newRow("lead table, kings heading groups, redoubled")
+            << leads(u"4♠RD V\n♠E=9 ♠K=10 ♥K=10 ♥D=9 ♣K=8 ♣8=9\n"_s, u"♣K"_s);
     }
 
     void blocks()

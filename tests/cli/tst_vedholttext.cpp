@@ -443,6 +443,28 @@ private Q_SLOTS:
         QTest::newRow("dd: an unknown option")
             << QStringList { u"dd"_s, u"--fast"_s } << QByteArray() << QByteArray()
             << usageError("dd takes only --raw and --timeout SECONDS") << int(BadUsage);
+        const QStringList withAuction = copiedDealFields + QStringList { u"Melding=2h p p x p 3nt p p p"_s };
+        QTest::newRow("leads: West's leads against 3UT, the lead typed marked")
+            << QStringList { u"leads"_s } << lines(withAuction + QStringList { u"Udspil=r3"_s }, "\n")
+            << lines({ u"<pre>"_s, u"Udspil mod 3UT af Syd (Vest spiller ud)"_s, u" ♠ BT94  5 -4*"_s,
+                   u" ♥ -"_s, u" ♦ EK    5 -4*  [♦ 53    4 -5*]"_s, u" ♣ D8543 6 -3*"_s,
+                   u"* sætter kontrakten, [ ] er spillet ud"_s, u"</pre>"_s })
+            << QByteArray() << int(Done);
+        QTest::newRow("leads --raw: the contract and each card's tricks for the window")
+            << QStringList { u"leads"_s, u"--raw"_s, u"--timeout"_s, u"600"_s } << lines(withAuction, "\n")
+            << lines({ u"3UT S"_s, u"♠B=5 ♠T=5 ♠9=5 ♠4=5 ♦E=5 ♦K=5 ♦5=4 ♦3=4 ♣D=6 ♣8=6 ♣5=6 ♣4=6 ♣3=6"_s },
+                   "\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("leads: no contract")
+            << QStringList { u"leads"_s }
+            << lines(copiedDealFields + QStringList { u"Melding=p p p p"_s }, "\n") << QByteArray()
+            << QByteArray("Ingen kontrakt i meldingen\n") << int(Message);
+        QTest::newRow("leads: a deal that fails the check")
+            << QStringList { u"leads"_s } << QByteArray("Edit17=EK\nEdit21=K\nMelding=1s p p p\n")
+            << QByteArray() << QByteArray("\xE2\x99\xA0K st\xC3\xA5r to gange\n") << int(Message);
+        QTest::newRow("leads: an unknown option")
+            << QStringList { u"leads"_s, u"--serve"_s } << QByteArray() << QByteArray()
+            << usageError("leads takes only --raw and --timeout SECONDS") << int(BadUsage);
         QTest::newRow("dealer: board 17 starts the cycle again")
             << QStringList { u"dealer"_s, u"17"_s } << QByteArray() << QByteArray("N/Ingen\n") << QByteArray()
             << int(Done);
@@ -517,12 +539,13 @@ private Q_SLOTS:
         QCOMPARE(calls, reads ? 1 : 0);
     }
 
-    // The calculator the window keeps: deal after deal, each ended by an empty line, until the input
-    // ends; a deal that is not complete or a line that is no field is answered with "!" and the reason.
-    void serveDoubleDummy()
+    // The calculator the window keeps: request after request, each ended by an empty line, until the
+    // input ends; the table unless the request names the lead table; a deal that is not complete or a
+    // line that is no field is answered with "!" and the reason.
+    void serveCalculations()
     {
-        QVERIFY(ServesDoubleDummy({ u"dd"_s, u"--serve"_s }));
-        QVERIFY(!ServesDoubleDummy({ u"dd"_s, u"--raw"_s }));
+        QVERIFY(ServesCalculations({ u"dd"_s, u"--serve"_s }));
+        QVERIFY(!ServesCalculations({ u"dd"_s, u"--raw"_s }));
         QList<QByteArray> input;
         for (const QString &field : copiedDealFields)
             input.append(field.toUtf8());
@@ -530,9 +553,16 @@ private Q_SLOTS:
               << QByteArray(); // each deal on its own
         for (const QString &field : copiedDealFields)
             input.append(field == u"Edit38=Ø/Ingen"_s ? QByteArray("Edit38=N/Alle") : field.toUtf8());
-        input << QByteArray() << "Edit17=E"; // no empty line: no answer
+        input << QByteArray() << "leads"; // the lead table, named in the first line
+        for (const QString &field : copiedDealFields)
+            input.append(field.toUtf8());
+        input << "Melding=2h p p x p 3nt p p p" << QByteArray();
+        input << "leads"
+              << "Melding=1s p p p" << QByteArray(); // no deal
+        input << "dd"
+              << "Edit17=E"; // no empty line: no answer
         QByteArray answers;
-        ServeDoubleDummy(
+        ServeCalculations(
             [&input]() -> std::optional<QByteArray> {
                 if (input.isEmpty())
                     return std::nullopt;
@@ -546,7 +576,10 @@ private Q_SLOTS:
             QByteArray("4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1\xE2\x99\xA5+2 \xC3\x98V, -140\n"
                        "!Nord har ingen kort\n"
                        "!input line 1 is not EditNN=text with NN from 17 to 38\n"
-                       "4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1\xE2\x99\xA5+2 \xC3\x98V, -140\n"));
+                       "4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1\xE2\x99\xA5+2 \xC3\x98V, -140\n")
+                + QString(u"3UT S\n♠B=5 ♠T=5 ♠9=5 ♠4=5 ♦E=5 ♦K=5 ♦5=4 ♦3=4 ♣D=6 ♣8=6 ♣5=6 ♣4=6 ♣3=6\n"
+                          u"!Der er ingen kort i spillet\n"_s)
+                      .toUtf8());
     }
 
     // The program itself: bytes through standard input and output unchanged, the status passed on.
@@ -567,6 +600,10 @@ private Q_SLOTS:
         QTest::newRow("dd: a calculation longer than allowed, status 3")
             << QStringList { u"dd"_s, u"--timeout"_s, u"0.001"_s } << lines(copiedDealFields, "\n")
             << QByteArray() << QByteArray("Beregningen tog mere end 0.001 sekunder\n") << int(TimeOut);
+        QTest::newRow("leads: a calculation longer than allowed, status 3")
+            << QStringList { u"leads"_s, u"--timeout"_s, u"0.001"_s }
+            << lines(copiedDealFields + QStringList { u"Melding=1nt p p p"_s }, "\n") << QByteArray()
+            << QByteArray("Beregningen tog mere end 0.001 sekunder\n") << int(TimeOut);
         QTest::newRow("Danish arguments decoded")
             << QStringList { u"convert"_s, u"--layout"_s, u"dårlig"_s } << QByteArray() << QByteArray()
             << usageError("unknown layout 'd\xC3\xA5rlig' (nv, n, diagram or bbo)") << int(BadUsage);

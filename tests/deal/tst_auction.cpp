@@ -36,6 +36,15 @@ const QString linDeal = u"md|4SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72C
 const QString viewerDeal = u"https://example.org/v?n=skq5ha843dt72ck96&e=s873hkqjt62dq9ca7"
                            u"&s=sa62h975dj864cjt2&w=sjt94hdak53cq8543&d=e"_s;
 
+// The calls of an auction field that holds calls only.
+QList<Call> callsOf(const QString &auction)
+{
+    QList<Call> calls;
+    for (const QString &word : AuctionWords(auction))
+        calls << *ReadCall(word);
+    return calls;
+}
+
 } // namespace
 
 class TestAuction : public QObject
@@ -93,6 +102,9 @@ private Q_SLOTS:
             << u" 1h,pas , 2h,, pas "_s << QStringList { u"1♥"_s, u"pas"_s, u"2♥"_s, u"pas"_s };
         QTest::newRow("tab and several blanks") << u"1s\t  X"_s << QStringList { u"1♠"_s, u"D"_s };
         QTest::newRow("only blanks and commas") << u" , "_s << QStringList {};
+        // what a pasted file may leave: the field then counts as empty, as its trimmed text is
+        QTest::newRow("control characters") << u"\u0013 1s\u0001p"_s << QStringList { u"1♠"_s, u"pas"_s };
+        QTest::newRow("only a control character") << u"\u0013"_s << QStringList {};
         QTest::newRow("empty") << QString() << QStringList {};
     }
 
@@ -347,11 +359,63 @@ private Q_SLOTS:
     {
         QFETCH(QString, auction);
         QFETCH(int, declarer);
-        QList<Call> calls;
-        for (const QString &word : AuctionWords(auction))
-            calls << *ReadCall(word);
-        const auto found = Declarer(Seat::East, calls);
+        const auto found = Declarer(Seat::East, callsOf(auction));
         QCOMPARE(found ? int(*found) : -1, declarer);
+    }
+
+    // The contract the lead is made against, or why there is none; East deals.
+    void finalContract_data()
+    {
+        QTest::addColumn<QString>("auction");
+        QTest::addColumn<QString>("contract"); // level, strain, D or RD, declarer; empty for none
+        QTest::addColumn<QString>("reason");
+        const QString none = u"Ingen kontrakt i meldingen"_s;
+        QTest::newRow("dealer's own contract") << u"1ut p p p"_s << u"1UT Ø"_s << QString();
+        QTest::newRow("partner named the strain first") << u"1h p 2s p 4h p p p"_s << u"4♥ Ø"_s << QString();
+        QTest::newRow("the worked example")
+            << u"2♥ pas pas D pas 3UT pas pas pas"_s << u"3UT S"_s << QString();
+        QTest::newRow("doubled") << u"1s p p d p p p"_s << u"1♠D Ø"_s << QString();
+        QTest::newRow("redoubled") << u"1s d rd p p p"_s << u"1♠RD Ø"_s << QString();
+        QTest::newRow("a new bid ends the double") << u"1s d 2h p p p"_s << u"2♥ V"_s << QString();
+        QTest::newRow("doubled after two passes") << u"1k p p d p p xx p p p"_s << u"1♣RD Ø"_s << QString();
+        QTest::newRow("a pass before the first bid") << u"p 1r p p p"_s << u"1♦ S"_s << QString();
+        QTest::newRow("empty") << QString() << QString() << none;
+        QTest::newRow("passed out") << u"p p p p"_s << QString() << none;
+        QTest::newRow("three passes are not yet passed out") << u"p p p"_s << QString() << none;
+        QTest::newRow("not finished") << u"1s p p"_s << QString() << none;
+        QTest::newRow("a call after the end")
+            << u"1s p p p 2h"_s << QString() << u"Meldingen fortsætter efter de afsluttende pas"_s;
+        QTest::newRow("a call after four passes")
+            << u"p p p p 1s"_s << QString() << u"Meldingen fortsætter efter de afsluttende pas"_s;
+        QTest::newRow("a bid no higher") << u"1s 1h"_s << QString() << u"1♥ kan ikke meldes efter 1♠"_s;
+        QTest::newRow("the same bid after a pass")
+            << u"1s p 1s"_s << QString() << u"1♠ kan ikke meldes efter 1♠"_s;
+        const QString noDouble = u"D kan kun meldes efter en udoblet melding fra modparten"_s;
+        QTest::newRow("partner's bid doubled") << u"1s p d"_s << QString() << noDouble;
+        QTest::newRow("a double twice") << u"1s d p d"_s << QString() << noDouble;
+        QTest::newRow("a double first") << u"d"_s << QString() << noDouble;
+        const QString noRedouble = u"RD kan kun meldes efter modpartens dobling"_s;
+        QTest::newRow("a redouble of no double") << u"1s p rd"_s << QString() << noRedouble;
+        QTest::newRow("a redouble by the doubling side") << u"1s d p rd"_s << QString() << noRedouble;
+        QTest::newRow("a call not known")
+            << u"1s ? p p"_s << QString() << u"Meldingen '?' er ukendt, så kontrakten kan ikke findes"_s;
+    }
+
+    void finalContract()
+    {
+        QFETCH(QString, auction);
+        QFETCH(QString, contract);
+        QFETCH(QString, reason);
+        const ContractReading reading = FinalContract(Seat::East, callsOf(auction));
+        QCOMPARE(reading.reason, reason);
+        QCOMPARE(reading.contract.has_value(), !contract.isEmpty());
+        if (!reading.contract)
+            return;
+        const QString doublings[] = { QString(), u"D"_s, u"RD"_s };
+        const QString seats[] = { u"N"_s, u"Ø"_s, u"S"_s, u"V"_s };
+        QCOMPARE(DanishCall({ Call::Kind::Bid, reading.contract->level, reading.contract->strain })
+                + doublings[reading.contract->doubled] + u' ' + seats[int(reading.contract->declarer)],
+            contract);
     }
 
     // Each export written from the fields with an auction and a lead, and read back.

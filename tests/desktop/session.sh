@@ -177,6 +177,22 @@ session_stop_vedholt() {
     vedholt_window=
 }
 
+# vedholt_calculator: the editor's vedholt-text process (in its process group), which it keeps for the
+# next deal once it has calculated one.
+vedholt_calculator() {
+    pgrep -g "$vedholt_pid" -x vedholt-text
+}
+
+# vedholt_calculator_idle: the calculator took no processor time for half a second.
+vedholt_calculator_idle() {
+    local pid before after
+    pid=$(vedholt_calculator) || return 1
+    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    sleep 0.5
+    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    [ "$before" = "$after" ]
+}
+
 # The layout's positions, in the client area below the menu bar. Both page controls have a 27 pixel
 # tab strip and a 4 pixel frame, and the inner one fills the outer page, so an inner page starts at
 # 8, 54; its tabs lie in the strip from 31 to 54.

@@ -5,9 +5,9 @@
 // field, or fields whose deal passes the check; writing the page those fields make out again in
 // each form and reading it back gives the same page: holdings, board, dealer and vulnerability,
 // the names (and in PBN the date and the event) whatever they hold, except the words a form keeps
-// for itself, and the same auction and lead when they can be written. A text that no reader takes
-// is read exactly as a copied deal, or refused with a message and no field when a holding it would
-// fill is no cards.
+// for itself, and the same auction and lead when they can be written; the auction's contract, when it
+// has one, is its last bid, played by that bid's side. A text that no reader takes is read exactly as
+// a copied deal, or refused with a message and no field when a holding it would fill is no cards.
 
 #include "fuzzinput.h"
 
@@ -23,6 +23,25 @@ using namespace vedholt;
 using namespace vedholt::deal;
 
 namespace {
+
+// The contract of the calls is the last bid, made by the declarer's side, with its reason empty; or no
+// contract and a reason.
+void checkContract(Seat dealer, const QList<Call> &calls)
+{
+    const ContractReading reading = FinalContract(dealer, calls);
+    FUZZ_CHECK(reading.contract.has_value() == reading.reason.isEmpty());
+    if (!reading.contract)
+        return;
+    qsizetype last = calls.size() - 1;
+    while (last >= 0 && calls[last].kind != Call::Kind::Bid)
+        --last;
+    FUZZ_CHECK(last >= 0 && calls.size() - last >= 4);
+    const Contract &contract = *reading.contract;
+    FUZZ_CHECK(contract.level == calls[last].level && contract.strain == calls[last].strain);
+    FUZZ_CHECK(contract.doubled >= 0 && contract.doubled <= 2);
+    const auto seatOf = [dealer](qsizetype i) { return (static_cast<qsizetype>(dealer) + i) % 4; };
+    FUZZ_CHECK((seatOf(last) - static_cast<qsizetype>(contract.declarer) + 4) % 2 == 0);
+}
 
 DealFields applied(const QList<FieldAssignment> &assignments)
 {
@@ -153,6 +172,7 @@ void checkBoard(const QString &text, std::optional<int> board)
         return; // a call or lead no form can carry, or calls without a dealer: the export refuses
     // An auction or lead of blanks alone is none.
     const ForeignDeal played = DealFromFields(withPlay);
+    checkContract(played.dealer.value_or(Seat::North), play.calls);
     const QString auction = played.auction ? PrintedCalls(*played.auction).join(u' ') : QString();
     const QString lead = played.lead ? PrintedLead(*played.lead) : QString();
     for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {

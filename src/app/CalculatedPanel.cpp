@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/CalculatedPanel.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::app {
+
+CalculatedPanel::CalculatedPanel(QWidget *parent)
+    : QWidget(parent)
+{ }
+
+void CalculatedPanel::follow(LiveCalculation *calculation)
+{
+    m_calculation = calculation;
+    connect(calculation, &LiveCalculation::changed, this, [this] {
+        m_status->setText(m_calculation->status());
+        showCalculation();
+    });
+    connect(calculation, &LiveCalculation::calculated, this, &CalculatedPanel::calculated);
+    connect(calculation, &LiveCalculation::blockDone, this, &CalculatedPanel::blockDone);
+}
+
+QLabel *CalculatedPanel::makeStatusLine()
+{
+    m_status = new QLabel(this);
+    m_status->setWordWrap(true); // a long reason, or the note of an insert that waits, on two lines
+    QPalette quiet = m_status->palette();
+    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::Disabled, QPalette::WindowText));
+    m_status->setPalette(quiet);
+    return m_status;
+}
+
+QString CalculatedPanel::withRedSuits(const QString &plain)
+{
+    QString html = plain.toHtmlEscaped();
+    for (const QString &suit : { u"♥"_s, u"♦"_s })
+        html.replace(suit, u"<span style=\"color: #ff0000;\">"_s + suit + u"</span>"_s);
+    return html;
+}
+
+void CalculatedPanel::requestBlock(const deal::DealFields &fields)
+{
+    setDeal(fields);
+    m_calculation->requestBlock();
+}
+
+bool CalculatedPanel::blockRequested() const
+{
+    return m_calculation->blockRequested();
+}
+
+void CalculatedPanel::cancelBlock()
+{
+    m_calculation->cancelBlock();
+}
+
+QString CalculatedPanel::status() const
+{
+    return m_status->text();
+}
+
+bool CalculatedPanel::calculating() const
+{
+    return m_calculation->calculating();
+}
+
+} // namespace vedholt::app

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/LiveCalculation.h"
+#include "deal/dealfields.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace vedholt::app {
+
+// A table under the deal that the calculator fills as the deal fields change (the double-dummy table,
+// the lead table): the calculation it follows, the block it gives the article, and its quiet status
+// line. Nothing here takes the focus.
+class CalculatedPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The deal fields as they are now: what the table asks the calculator, or the reason there is
+    // nothing to ask.
+    virtual void setDeal(const deal::DealFields &fields) = 0;
+
+    // Asks for the block of these fields without waiting: blockDone brings it at once when its table
+    // is on screen or there is nothing to calculate, else when its calculation ends. Fields changed
+    // meanwhile give the block of the newer deal, never of an older one; a deal left without a table
+    // or a calculation that fails gives the reason instead.
+    void requestBlock(const deal::DealFields &fields);
+    bool blockRequested() const;
+    // Forgets a block asked for and not yet given: the article it was meant for is gone.
+    void cancelBlock();
+
+    // The status line: the reason there is no table, "Beregner …", a failure; empty beside a table.
+    QString status() const;
+    // Whether this table's request waits for the calculator or is under way.
+    bool calculating() const;
+
+Q_SIGNALS:
+    // A result, or the failure of a calculation, is on screen.
+    void calculated();
+    // The block asked for with requestBlock, or the reason there is none.
+    void blockDone(const vedholt::app::CalculatedBlock &block);
+
+protected:
+    explicit CalculatedPanel(QWidget *parent);
+
+    // Follows the calculation, showing each change of it with showCalculation.
+    void follow(LiveCalculation *calculation);
+    virtual void showCalculation() = 0;
+    // A status line in the page's quiet colour, wrapped when long.
+    QLabel *makeStatusLine();
+    // Plain text as a label's rich text, hearts and diamonds red as beside the holdings.
+    static QString withRedSuits(const QString &plain);
+
+    LiveCalculation *m_calculation = nullptr;
+    QLabel *m_status = nullptr;
+};
+
+} // namespace vedholt::app

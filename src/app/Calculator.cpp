@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/Calculator.h"
+
+#include "text/strings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::app {
+
+QByteArray CalculationRequest(const QString &command, const deal::DealFields &fields, bool withAuction)
+{
+    const auto line = [](const QString &name, QString text) -> QString {
+        return name + u'=' + text.replace(u'\r', u' ').replace(u'\n', u' ') + u'\n';
+    };
+    QString request = command + u'\n';
+    for (int n = 17; n <= 32; ++n)
+        request += line(u"Edit"_s + text::IntToStr(n), fields[n]);
+    for (const int n : { 37, 38 })
+        request += line(u"Edit"_s + text::IntToStr(n), fields[n]);
+    if (withAuction)
+        request += line(u"Melding"_s, fields.auction);
+    return request.toUtf8();
+}
+
+Calculator::Calculator(QObject *parent)
+    : QObject(parent)
+{
+    m_patience.setSingleShot(true);
+    m_patience.setInterval(Patience);
+    connect(&m_patience, &QTimer::timeout, this, &Calculator::giveUp);
+}
+
+Calculator::~Calculator()
+{
+    endProcess();
+}
+
+QString Calculator::programPath()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + u"/vedholt-text"_s;
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QStringLiteral(VEDHOLT_TEXT_IN_BUILD_TREE);
+}
+
+void Calculator::ask(const QObject *asker, const QByteArray &request)
+{
+    withdraw(asker);
+    m_waiting.append({ asker, request });
+    next();
+}
+
+void Calculator::withdraw(const QObject *asker)
+{
+    m_waiting.removeIf([asker](const Request &waiting) { return waiting.asker == asker; });
+    if (m_running && m_running->asker == asker)
+        endProcess(); // the solver cannot be interrupted, only ended
+}
+
+bool Calculator::asked(const QObject *asker) const
+{
+    return (m_running && m_running->asker == asker)
+        || std::any_of(m_waiting.begin(), m_waiting.end(),
+            [asker](const Request &waiting) { return waiting.asker == asker; });
+}
+
+void Calculator::next()
+{
+    while (!m_running && !m_waiting.isEmpty()) {
+        const Request request = m_waiting.takeFirst();
+        if (!m_process && !startProcess()) {
+            Q_EMIT failed(request.asker, request.lines, Failure::Crashed);
+            continue;
+        }
+        m_running = request;
+        m_patience.start();
+        m_process->write(request.lines + '\n');
+    }
+}
+
+bool Calculator::startProcess()
+{
+    if (!m_folder) {
+        m_folder = std::make_unique<QTemporaryDir>();
+        if (!m_folder->isValid()) {
+            m_folder.reset();
+            return false;
+        }
+    }
+    auto *process = new QProcess(this);
+    process->setWorkingDirectory(m_folder->path());
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+    connect(process, &QProcess::readyReadStandardOutput, this, &Calculator::read);
+    connect(process, &QProcess::finished, this, &Calculator::ended);
+    process->start(programPath(), { u"dd"_s, u"--serve"_s });
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    m_process = process;
+    m_answer.clear();
+    return true;
+}
+
+void Calculator::endProcess()
+{
+    m_patience.stop();
+    m_running.reset();
+    if (!m_process)
+        return;
+    QProcess *process = std::exchange(m_process, nullptr);
+    process->disconnect(this);
+    process->kill();
+    process->waitForFinished(1000);
+    delete process;
+}
+
+void Calculator::read()
+{
+    m_answer += m_process->readAllStandardOutput();
+    // An answer is two lines (the table's numbers and the par line, or the contract and the leads),
+    // or one line with "!" and the reason.
+    const qsizetype first = m_answer.indexOf('\n');
+    const qsizetype end = first < 0 ? -1
+        : m_answer.startsWith('!')  ? first
+                                    : m_answer.indexOf('\n', first + 1);
+    if (end < 0)
+        return;
+    const QByteArray answer = m_answer.first(end + 1);
+    m_answer.remove(0, end + 1);
+    m_patience.stop();
+    const std::optional<Request> request = std::exchange(m_running, std::nullopt);
+    if (request)
+        Q_EMIT answered(request->asker, request->lines, answer);
+    next();
+}
+
+void Calculator::ended()
+{
+    // The process crashed or was ended from outside.
+    const std::optional<Request> request = std::exchange(m_running, std::nullopt);
+    m_process->deleteLater();
+    m_process = nullptr;
+    m_patience.stop();
+    if (request)
+        Q_EMIT failed(request->asker, request->lines, Failure::Crashed);
+    next();
+}
+
+void Calculator::giveUp()
+{
+    const std::optional<Request> request = m_running;
+    endProcess();
+    if (request)
+        Q_EMIT failed(request->asker, request->lines, Failure::TooLong);
+    next();
+}
+
+} // namespace vedholt::app

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "deal/dealfields.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class QProcess;
+class QTemporaryDir;
+
+namespace vedholt::app {
+
+// The solver's process that the tables under the deal share: vedholt-text dd --serve, started at the
+// first request and kept for the next ones, in a temporary folder so that its dump.txt goes nowhere.
+// It answers one request at a time, in the order asked. Each asker (one table) has at most one
+// request: a newer one takes the place of the older, and one under way is ended with the process,
+// since the library cannot be interrupted; the process is started again for what waits. A crash, or a
+// calculation that outlasts the patience, fails the request under way and no other. Closing ends the
+// process at once.
+class Calculator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Calculator(QObject *parent = nullptr);
+    ~Calculator() override;
+
+    // A request: the lines that dd --serve reads for one answer, each ending in LF, without the empty
+    // line that ends it.
+    void ask(const QObject *asker, const QByteArray &request);
+    // Drops the asker's request, waiting or under way.
+    void withdraw(const QObject *asker);
+    // Whether the asker's request waits or is under way.
+    bool asked(const QObject *asker) const;
+
+    // The process, once started and until it ends.
+    QProcess *process() const { return m_process; }
+
+    // The program that calculates: vedholt-text beside this program (installed, both are in one
+    // folder), else the one of the build tree.
+    static QString programPath();
+
+    // Milliseconds after which a calculation is given up; the library takes minutes on rare deals.
+    static constexpr int Patience = 300000;
+
+    enum class Failure { Crashed, TooLong };
+
+Q_SIGNALS:
+    // The answer to the asker's request as the process wrote it, its lines ending in LF.
+    void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
+    // The asker's request got no answer: the process could not start or ended, or took too long.
+    void failed(const QObject *asker, const QByteArray &request, vedholt::app::Calculator::Failure failure);
+
+private:
+    struct Request
+    {
+        const QObject *asker = nullptr;
+        QByteArray lines;
+    };
+
+    void next();
+    bool startProcess();
+    void endProcess();
+    void read();
+    void ended();
+    void giveUp();
+
+    QList<Request> m_waiting;
+    std::optional<Request> m_running;
+    QByteArray m_answer; // what the process has written of its answer so far
+    QTimer m_patience;
+    QProcess *m_process = nullptr;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+// The request of a calculation ("dd" or "leads") for the deal fields: the holdings, board and dealer
+// fields as EditNN=text lines, and "Melding" when asked for. A field keeps the line breaks of a text
+// pasted into it; they go as spaces, since an empty line ends a request.
+QByteArray CalculationRequest(
+    const QString &command, const deal::DealFields &fields, bool withAuction = false);
+
+} // namespace vedholt::app

@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/LeadPanel.h"
+
+#include "app/Calculator.h"
+#include "text/strings.h"
+#include "ui/fonts.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::app {
+
+namespace {
+
+const QString suitSigns[] = { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s };
+
+// The panel is narrow and shares the page with the table: a compact face, the one the suit signs come
+// from, which has a bold that shows at this size.
+QFont compactFont()
+{
+    return ui::pixelFont(u"DejaVu Sans"_s, 12);
+}
+
+} // namespace
+
+LeadPanel::LeadPanel(Calculator &calculator, QWidget *parent)
+    : CalculatedPanel(parent)
+{
+    setAccessibleName(u"Udspilsanalyse"_s);
+    m_heading = new QLabel(this);
+    m_heading->setFont(compactFont());
+    m_heading->setTextFormat(Qt::RichText);
+    m_heading->setWordWrap(true);
+    m_table = new QLabel(this);
+    m_table->setFont(compactFont());
+    m_table->setTextFormat(Qt::RichText);
+    makeStatusLine()->setFont(compactFont());
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(m_heading);
+    column->addWidget(m_table);
+    column->addWidget(m_status);
+    column->addStretch(1);
+
+    follow(new LiveCalculation(
+        calculator, [](const QString &answer) { return analysis::ReadRawLeads(answer).has_value(); },
+        [this](
+            const QString &answer) { return analysis::LeadBlock(*analysis::ReadRawLeads(answer), m_lead); },
+        u" Analysen sættes ind i artiklen, når den er klar."_s, this));
+}
+
+void LeadPanel::setDeal(const deal::DealFields &fields)
+{
+    const std::optional<deal::Card> lead = analysis::TypedLead(fields.lead);
+    const bool leadChanged = lead != m_lead;
+    m_lead = lead;
+    const analysis::LeadDeal ready = analysis::DealForLeads(fields);
+    if (ready.deal)
+        m_calculation->want(CalculationRequest(u"leads"_s, fields, true));
+    else
+        m_calculation->showReason(ready.reason);
+    if (leadChanged)
+        showCalculation(); // the lead is marked without a calculation
+}
+
+std::optional<analysis::LeadResult> LeadPanel::result() const
+{
+    const std::optional<QString> &answer = m_calculation->answer();
+    return answer ? analysis::ReadRawLeads(*answer) : std::nullopt;
+}
+
+QString LeadPanel::heading() const
+{
+    const auto shown = result();
+    return shown ? analysis::LeadHeading(shown->contract) : QString();
+}
+
+QList<analysis::LeadGroup> LeadPanel::groups() const
+{
+    const auto shown = result();
+    return shown ? analysis::LeadGroups(*shown, m_lead) : QList<analysis::LeadGroup>();
+}
+
+void LeadPanel::showCalculation()
+{
+    const auto shown = result();
+    m_heading->setVisible(shown.has_value());
+    m_table->setVisible(shown.has_value());
+    m_lines.clear();
+    if (!shown) {
+        m_heading->clear();
+        m_table->clear();
+        return;
+    }
+    m_heading->setText(withRedSuits(analysis::LeadHeading(shown->contract)));
+
+    // One row a suit; each group in three columns (cards, tricks, result), so that they line up.
+    const QList<analysis::LeadGroup> groups = analysis::LeadGroups(*shown, m_lead);
+    QString rows;
+    for (int suit = 0; suit < 4; ++suit) {
+        QString row = u"<td>"_s + withRedSuits(suitSigns[suit]) + u"</td>"_s;
+        QStringList plain;
+        for (const analysis::LeadGroup &group : groups) {
+            if (group.suit != suit)
+                continue;
+            const QString result = analysis::ContractResult(shown->contract, group.tricks);
+            const QString cells[] = { group.ranks, text::IntToStr(group.tricks), result };
+            const QString style = group.led ? u" style=\"background-color: #ffe680;\""_s : QString();
+            for (int i = 0; i < 3; ++i) {
+                const QString text = group.beats ? u"<b>"_s + cells[i] + u"</b>"_s : cells[i];
+                row += u"<td align=\"%1\"%2>"_s.arg(i == 0 ? u"left"_s : u"right"_s, style)
+                    + (i == 0 ? u"&nbsp;&nbsp;"_s : u"&nbsp;"_s) + text + u"</td>"_s;
+            }
+            plain << cells[0] + u' ' + cells[1] + u' ' + cells[2];
+        }
+        if (plain.isEmpty()) {
+            row += u"<td>&nbsp;&nbsp;-</td>"_s;
+            plain << u"-"_s;
+        }
+        rows += u"<tr>"_s + row + u"</tr>"_s;
+        m_lines << suitSigns[suit] + u' ' + plain.join(u"  "_s);
+    }
+    m_table->setText(u"<table cellspacing=\"0\" cellpadding=\"0\">"_s + rows + u"</table>"_s);
+}
+
+} // namespace vedholt::app

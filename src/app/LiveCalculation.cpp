@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/LiveCalculation.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::app {
+
+namespace {
+
+const QString calculatingNote = u"Beregner …"_s;
+const QString failedNote = u"Beregningen mislykkedes"_s;
+const QString tooLongNote = u"Beregningen tog for lang tid"_s;
+
+} // namespace
+
+LiveCalculation::LiveCalculation(Calculator &calculator, std::function<bool(const QString &)> readable,
+    std::function<QStringList(const QString &)> block, QString waitingNote, QObject *parent)
+    : QObject(parent)
+    , m_calculator(&calculator)
+    , m_readable(std::move(readable))
+    , m_block(std::move(block))
+    , m_waitingNote(std::move(waitingNote))
+{
+    connect(&calculator, &Calculator::answered, this, &LiveCalculation::answered);
+    connect(&calculator, &Calculator::failed, this, &LiveCalculation::failed);
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(Pause);
+    connect(&m_pause, &QTimer::timeout, this, &LiveCalculation::ask);
+    // An asked-for block is looked at after each change and each answer, once the command or paste
+    // that changes several fields has made them all.
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(0);
+    connect(&m_settle, &QTimer::timeout, this, [this] { settle(true); });
+    connect(this, &LiveCalculation::calculated, this, [this] {
+        if (m_blockWanted)
+            m_settle.start();
+    });
+}
+
+LiveCalculation::~LiveCalculation()
+{
+    if (m_calculator)
+        m_calculator->withdraw(this);
+}
+
+bool LiveCalculation::calculating() const
+{
+    return m_calculator && m_calculator->asked(this);
+}
+
+void LiveCalculation::showReason(const QString &reason)
+{
+    m_pause.stop();
+    if (m_calculator)
+        m_calculator->withdraw(this);
+    m_wanted.clear();
+    show(std::nullopt, reason);
+    if (m_blockWanted)
+        m_settle.start();
+}
+
+void LiveCalculation::want(const QByteArray &request)
+{
+    if (request == m_wanted)
+        return; // a field the request does not read changed, or the same request again
+    m_wanted = request;
+    if (request == m_keptFor && m_kept) {
+        m_pause.stop();
+        if (m_calculator)
+            m_calculator->withdraw(this);
+        show(m_kept, QString());
+        Q_EMIT calculated();
+        return;
+    }
+    show(std::nullopt, calculatingNote);
+    m_pause.start();
+}
+
+void LiveCalculation::requestBlock()
+{
+    m_blockWanted = true;
+    // A calculation that failed is tried again; one under way, waiting or about to be asked is awaited.
+    if (!m_wanted.isEmpty() && !(m_keptFor == m_wanted && m_kept) && !m_pause.isActive() && !calculating()) {
+        show(std::nullopt, calculatingNote);
+        ask();
+    }
+    Q_EMIT changed(); // the status line tells of the block that waits
+    settle(false);
+}
+
+void LiveCalculation::cancelBlock()
+{
+    m_blockWanted = false;
+    m_settle.stop();
+    Q_EMIT changed();
+}
+
+void LiveCalculation::settle(bool late)
+{
+    if (!m_blockWanted)
+        return;
+    CalculatedBlock block;
+    if (m_wanted.isEmpty())
+        block.reason = m_reason;
+    else if (m_keptFor == m_wanted && m_kept)
+        block.lines = m_block(*m_kept);
+    else if (!m_pause.isActive() && !calculating())
+        block.reason = m_reason.isEmpty() || m_reason == calculatingNote ? failedNote : m_reason;
+    else
+        return; // the calculation of the newest request is under way
+    block.late = late;
+    m_blockWanted = false;
+    m_settle.stop();
+    Q_EMIT changed();
+    Q_EMIT blockDone(block);
+}
+
+QString LiveCalculation::status() const
+{
+    return m_blockWanted && m_reason == calculatingNote ? calculatingNote + m_waitingNote : m_reason;
+}
+
+void LiveCalculation::show(const std::optional<QString> &answer, const QString &reason)
+{
+    m_shown = answer;
+    m_reason = reason;
+    Q_EMIT changed();
+}
+
+void LiveCalculation::ask()
+{
+    if (m_wanted.isEmpty() || !m_calculator)
+        return;
+    m_calculator->ask(this, m_wanted);
+}
+
+void LiveCalculation::answered(const QObject *asker, const QByteArray &request, const QByteArray &answer)
+{
+    if (asker != this || request != m_wanted)
+        return; // another table's, or outdated
+    const QString text = QString::fromUtf8(answer);
+    if (m_readable(text)) {
+        m_kept = text;
+        m_keptFor = request;
+        show(text, QString());
+    } else {
+        show(std::nullopt, failedNote);
+    }
+    Q_EMIT calculated();
+}
+
+void LiveCalculation::failed(const QObject *asker, const QByteArray &request, Calculator::Failure failure)
+{
+    if (asker != this || request != m_wanted)
+        return;
+    show(std::nullopt, failure == Calculator::Failure::TooLong ? tooLongNote : failedNote);
+    Q_EMIT calculated();
+}
+
+} // namespace vedholt::app

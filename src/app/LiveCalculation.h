@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/Calculator.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace vedholt::app {
+
+// What "Indsæt dobbelt dummy" or "Indsæt udspilsanalyse" puts into the article: the lines of the
+// block, or the reason there is none. Late is set when the block had to wait for its calculation.
+struct CalculatedBlock
+{
+    QStringList lines;
+    QString reason;
+    bool late = false;
+};
+
+// One table under the deal as it follows the fields: what it asks the calculator, what it shows (an
+// answer, or a status line: the reason there is nothing to calculate, "Beregner …", a failure), and
+// the block the article asks for. The newest request wins: a request is sent once the event that
+// changed the fields is handled, so that the changes of one paste or command come as one; one under
+// way that a newer one outdates is ended, and an answer that comes back is kept, so that a deal that
+// comes back is shown at once.
+class LiveCalculation : public QObject
+{
+    Q_OBJECT
+
+public:
+    // readable tells an answer of the table's form from any other, which shows as a failure; block
+    // makes the article's lines of an answer; waitingNote follows "Beregner …" while a block waits.
+    LiveCalculation(Calculator &calculator, std::function<bool(const QString &answer)> readable,
+        std::function<QStringList(const QString &answer)> block, QString waitingNote, QObject *parent);
+    ~LiveCalculation() override;
+
+    // Nothing to calculate: the reason is shown instead.
+    void showReason(const QString &reason);
+    // The request whose answer is to be shown, as the calculator takes it.
+    void want(const QByteArray &request);
+
+    // Asks for the block of what is wanted now without waiting: blockDone brings it at once when its
+    // answer is on screen or there is nothing to calculate, else when the calculation ends. A newer
+    // request meanwhile gives the block of the newer one, never of an older; nothing to calculate or a
+    // failed calculation gives the reason instead. Call after showReason or want.
+    void requestBlock();
+    bool blockRequested() const { return m_blockWanted; }
+    // Forgets a block asked for and not yet given: the article it was meant for is gone.
+    void cancelBlock();
+
+    // The answer on screen, if any, and the status line.
+    const std::optional<QString> &answer() const { return m_shown; }
+    QString status() const;
+    bool calculating() const;
+
+    // Milliseconds between the last change and the request. A paste or a command changes its fields in
+    // one event, so the next round of the event loop sees them all; a longer pause would only be
+    // waited for, and weighs on a lead table that takes a few milliseconds.
+    static constexpr int Pause = 0;
+
+Q_SIGNALS:
+    // What is shown changed: an answer, or the status line alone.
+    void changed();
+    // An answer, or the failure of a calculation, is on screen.
+    void calculated();
+    void blockDone(const vedholt::app::CalculatedBlock &block);
+
+private:
+    void show(const std::optional<QString> &answer, const QString &reason);
+    void ask();
+    void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
+    void failed(const QObject *asker, const QByteArray &request, Calculator::Failure failure);
+    void settle(bool late);
+
+    QPointer<Calculator> m_calculator;
+    std::function<bool(const QString &)> m_readable;
+    std::function<QStringList(const QString &)> m_block;
+    QString m_waitingNote;
+
+    QTimer m_pause;
+    QTimer m_settle; // looks at an asked-for block once the changes of one command are all made
+    bool m_blockWanted = false;
+    QByteArray m_wanted; // the request of what is to be shown; empty when there is nothing to calculate
+    std::optional<QString> m_shown;
+    QString m_reason; // the status line without the note of a block that waits
+    QByteArray m_keptFor; // the request of the last answer, kept for a deal that comes back
+    std::optional<QString> m_kept;
+};
+
+} // namespace vedholt::app
