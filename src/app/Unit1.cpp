@@ -219,9 +219,13 @@ void TForm1::Button12Click()
 
 void TForm1::Button13Click()
 {
+    const ui::Memo::Selection selection = Memo2->GetSelection();
     const QString text = article::InsertSuitSymbols(Memo2->Text());
     Memo2->Clear();
     Memo2->SetText(text);
+    // A sign takes the place of a letter, so the caret and the selection keep theirs: the writer goes
+    // on where he was.
+    Memo2->SetSelection(selection);
 }
 
 void TForm1::Button14Click()
@@ -238,7 +242,12 @@ void TForm1::Button14Click()
 
 void TForm1::Button15Click()
 {
-    Memo2->SetText(article::WrapAllInPre(Memo2->Text()));
+    const QString text = Memo2->Text();
+    const ui::Memo::Selection selection = Memo2->GetSelection();
+    Memo2->SetText(article::WrapAllInPre(text));
+    // The caret stays with the characters it stood by, now inside the block.
+    Memo2->SetSelection({ article::OffsetAfterWrapAll(text, selection.anchor),
+        article::OffsetAfterWrapAll(text, selection.caret) });
 }
 
 void TForm1::Button3Click()

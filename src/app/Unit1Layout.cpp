@@ -110,7 +110,10 @@ void TForm1::buildTextPage()
     Button14 = buttonAt(Panel4, u"Præformattér markeret tekst"_s, 143, 10, 176);
     Button15 = buttonAt(Panel4, u"Præformattér alt"_s, 325, 10, 176);
     Button12 = buttonAt(Panel4, u"Send html-kode til clipboard"_s, 143, 41, 176);
-    // A click leaves the focus on the button, so the article's undo and redo keys work there too.
+    // The writer goes on typing after a command clicked, as after a tool bar's button.
+    for (ui::Button *button : { Button11, Button13, Button14, Button15, Button12 })
+        button->leaveKeyboardWith(Memo2);
+    // A button that Tab reached holds the focus, so the article's undo and redo keys work there too.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), Panel4, Memo2, &QPlainTextEdit::undo,
         Qt::WidgetWithChildrenShortcut);
     for (const QKeySequence &keys :

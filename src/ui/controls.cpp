@@ -34,6 +34,22 @@ Button::Button(const QString &caption, QWidget *parent)
     setAutoDefault(true);
 }
 
+void Button::leaveKeyboardWith(QWidget *keeper)
+{
+    m_keyboardKeeper = keeper;
+    // Not on a click: the press would take the focus from the keeper before the click is done.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Button::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click
+        = event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint());
+    QPushButton::mouseReleaseEvent(event); // the click and its handler
+    if (click && m_keyboardKeeper && m_keyboardKeeper->isVisible())
+        m_keyboardKeeper->setFocus(Qt::OtherFocusReason);
+}
+
 Label::Label(const QString &caption, QWidget *parent)
     : QLabel(caption, parent)
 {

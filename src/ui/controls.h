@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include <QPointer>
+
 #include <functional>
 #include <vector>
 
@@ -25,6 +27,18 @@ class Button : public QPushButton
 
 public:
     Button(const QString &caption, QWidget *parent);
+
+    // A click with the mouse runs the button and leaves the keyboard focus with `keeper`, as the
+    // buttons of a tool bar leave it in the document they act on: the writer types on where the
+    // command left off, and a Space or Enter typed next goes there instead of pressing the button
+    // again. Tab still reaches the button, and Space or Enter presses it there.
+    void leaveKeyboardWith(QWidget *keeper);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPointer<QWidget> m_keyboardKeeper;
 };
 
 // A text label sized to its caption.

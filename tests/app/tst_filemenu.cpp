@@ -380,7 +380,8 @@ private Q_SLOTS:
         QCOMPARE(form->Memo2->Text(), after);
     }
 
-    // A click leaves the focus on the button; Ctrl+Z there still takes back what it did to the article.
+    // A button pressed from the keyboard keeps the focus; Ctrl+Z there still takes back what it did to
+    // the article.
     void undoOnTheButtonJustClicked_data()
     {
         QTest::addColumn<QString>("button");
@@ -401,7 +402,8 @@ private Q_SLOTS:
         form->dealEdit(17)->SetText(u"EK53"_s);
         typeArticle(*form, { u"Syd spillede 4S."_s });
         const QString article = form->Memo2->Text();
-        QTest::mouseClick(pressed, Qt::LeftButton);
+        pressed->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pressed, Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), pressed);
         const QString after = form->Memo2->Text();
         QVERIFY(after != article);
