@@ -90,6 +90,7 @@ public:
     void KopirsomLIN1Click();
     void Kopirlinktilhndviser1Click();
     void Indstspilfrafil1Click();
+    void insertDiagramHereClick();
 
     // Controls. They are public so that the window's tests drive them as a user would.
     vedholt::ui::Label *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
@@ -162,6 +163,7 @@ public:
     // "Spil": the deal turned, copied out in a file form, read from a file, and what it makes.
     QMenu *Spil1 = nullptr;
     QAction *Indstdobbeltdummy1 = nullptr;
+    QAction *insertDiagramHere = nullptr;
     QAction *Drejmeduret1 = nullptr, *Drejmoduret1 = nullptr, *KopirsomPBN1 = nullptr,
             *KopirsomLIN1 = nullptr, *Kopirlinktilhndviser1 = nullptr, *Indstspilfrafil1 = nullptr;
 

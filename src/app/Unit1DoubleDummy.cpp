@@ -11,8 +11,6 @@
 #include "ui/memo.h"
 #include "ui/messages.h"
 
-#include <QTextCursor>
-
 using namespace vedholt;
 
 namespace {
@@ -25,26 +23,16 @@ deal::DealFields dealFieldsOf(const TForm1 &form)
     return fields;
 }
 
-// Appends the block as one step of the article's undo, or shows why there is none. A block that had to
-// wait for its calculation leaves the caret and the selection where the writer has them meanwhile.
-void appendBlock(ui::Memo &memo, const app::DoubleDummyPanel::Block &block)
+// Inserts the block at the article's caret, on lines of its own and as one step of the article's
+// undo, or shows why there is none. A block that had to wait for its calculation goes where the caret
+// is when it comes.
+void insertBlock(ui::Memo &memo, const app::DoubleDummyPanel::Block &block)
 {
     if (block.lines.isEmpty()) {
         ui::ShowMessage(block.reason);
         return;
     }
-    const ui::Memo::UndoStep step(memo);
-    if (!block.late) {
-        memo.Lines().AddStrings(block.lines);
-        return;
-    }
-    QTextCursor caret = memo.textCursor();
-    const int anchor = caret.anchor();
-    const int position = caret.position();
-    memo.Lines().AddStrings(block.lines);
-    caret.setPosition(anchor);
-    caret.setPosition(position, QTextCursor::KeepAnchor);
-    memo.setTextCursor(caret);
+    memo.InsertBlockAtCaret(block.lines);
 }
 
 } // namespace
@@ -60,7 +48,7 @@ void TForm1::buildDoubleDummy()
     }
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this,
         [this](const app::DoubleDummyPanel::Block &block) {
-            ui::runHandler([&] { appendBlock(*Memo2, block); });
+            ui::runHandler([&] { insertBlock(*Memo2, block); });
         });
     DealChanged();
 }

@@ -6,6 +6,7 @@
 
 #include "app/Unit1.h"
 
+#include "deal/diagramblock.h"
 #include "deal/gamefile.h"
 #include "deal/rotation.h"
 #include "text/articlefile.h"
@@ -14,6 +15,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
+#include "ui/memo.h"
 #include "ui/messages.h"
 
 #include <QFile>
@@ -45,6 +47,8 @@ void TForm1::buildGameMenu()
         u"Kopirlinktilhndviser1"_s, u"Kopiér lin&k til håndviser"_s, &TForm1::Kopirlinktilhndviser1Click);
     Indstspilfrafil1
         = item(u"Indstspilfrafil1"_s, u"&Indsæt spil fra fil…"_s, &TForm1::Indstspilfrafil1Click);
+    insertDiagramHere = item(u"insertDiagramHere"_s, u"Indsæt diagram &her"_s,
+        &TForm1::insertDiagramHereClick, QKeySequence(Qt::CTRL | Qt::Key_D));
 }
 
 deal::DealFields TForm1::dealFields() const
@@ -104,6 +108,12 @@ void TForm1::Drejmeduret1Click()
 void TForm1::Drejmoduret1Click()
 {
     setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Anticlockwise));
+}
+
+void TForm1::insertDiagramHereClick()
+{
+    // The block of "Indsæt diagram", where the writer is rather than at the end.
+    Memo2->InsertBlockAtCaret(deal::BuildDiagramBlock(dealFields()).lines());
 }
 
 void TForm1::KopirsomPBN1Click()

@@ -8,6 +8,7 @@
 #include "app/DoubleDummyPanel.h"
 #include "app/windowtest.h"
 #include "deal/dealforms.h"
+#include "deal/diagramblock.h"
 #include "support/files.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
@@ -47,6 +48,17 @@ FieldTexts fieldTexts(const TForm1 &form)
     texts.insert(39, form.Edit39->Text());
     texts.insert(40, form.Edit40->Text());
     return texts;
+}
+
+// The fields as the pure functions take them.
+deal::DealFields fieldsOf(const TForm1 &form)
+{
+    deal::DealFields fields;
+    for (int n = 17; n <= 38; ++n)
+        fields[n] = form.dealEdit(n)->Text();
+    fields.auction = form.Edit39->Text();
+    fields.lead = form.Edit40->Text();
+    return fields;
 }
 
 // The dialogs of "Indsæt spil fra fil…", answered as the test says and recorded.
@@ -104,12 +116,12 @@ private Q_SLOTS:
         QCOMPARE(form->Spil1->title(), u"&Spil"_s);
         const QList<QAction *> items = form->Spil1->actions();
         const QList<QAction *> expected { form->Drejmeduret1, form->Drejmoduret1, form->KopirsomPBN1,
-            form->KopirsomLIN1, form->Kopirlinktilhndviser1, form->Indstspilfrafil1,
+            form->KopirsomLIN1, form->Kopirlinktilhndviser1, form->Indstspilfrafil1, form->insertDiagramHere,
             form->Indstdobbeltdummy1 };
         QCOMPARE(items, expected);
         const QStringList captions { u"&Drej med uret"_s, u"Drej &mod uret"_s, u"Kopiér som &PBN"_s,
             u"Kopiér som &LIN"_s, u"Kopiér lin&k til håndviser"_s, u"&Indsæt spil fra fil…"_s,
-            u"Indsæt do&bbelt dummy"_s };
+            u"Indsæt diagram &her"_s, u"Indsæt do&bbelt dummy"_s };
         for (qsizetype i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->text(), captions[i]);
         QCOMPARE(form->Drejmeduret1->shortcut(), QKeySequence(u"Ctrl+R"_s));
@@ -199,6 +211,61 @@ private Q_SLOTS:
                 QString(), u"Udspil: ♠B"_s, u"</pre>"_s }));
     }
 
+    // "Indsæt diagram her" (Ctrl+D): the block of "Indsæt diagram" at the article's caret, on lines of
+    // its own, as one step of the article's undo, the caret after it.
+    void insertDiagramHere_data()
+    {
+        QTest::addColumn<QString>("article");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<bool>("fromField"); // Ctrl+D typed in "Nord spar" rather than in the article
+        QTest::addColumn<QString>("before"); // the article's text before the block, and after it
+        QTest::addColumn<QString>("after");
+        QTest::newRow("between two paragraphs, on the empty line")
+            << u"Første.\r\n\r\nAnden."_s << 9 << false << u"Første.\r\n"_s << u"\r\nAnden."_s;
+        QTest::newRow("inside a line: cut there")
+            << u"Syd spiller 4♠ hjem."_s << 15 << false << u"Syd spiller 4♠ \r\n"_s << u"hjem."_s;
+        QTest::newRow("from a deal field: at the article's caret, its page not showing")
+            << u"Første.\r\n\r\nAnden."_s << 9 << true << u"Første.\r\n"_s << u"\r\nAnden."_s;
+        QTest::newRow("at the end of an article without a final break")
+            << u"Første."_s << 7 << false << u"Første.\r\n"_s << QString();
+    }
+
+    void insertDiagramHere()
+    {
+        QFETCH(QString, article);
+        QFETCH(int, caret);
+        QFETCH(bool, fromField);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        pasteGame(game14);
+        QCOMPARE(form->insertDiagramHere->shortcut(), QKeySequence(u"Ctrl+D"_s));
+        QString block;
+        const text::LineList diagram = deal::BuildDiagramBlock(fieldsOf(*form));
+        for (const QString &line : diagram.lines())
+            block += line + u"\r\n"_s;
+        QVERIFY(block.startsWith(u"<pre>\r\n"_s));
+        QVERIFY(block.endsWith(u"Udspil: ♠B\r\n</pre>\r\n"_s));
+
+        form->Memo2->SetText(article);
+        form->Memo2->SetSelection({ caret, caret });
+        if (fromField) {
+            QTest::mouseClick(form->Edit17, Qt::LeftButton);
+        } else {
+            testing::clickTab(form->PageControl2, u"Tekst"_s);
+            QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton);
+            form->Memo2->SetSelection({ caret, caret });
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+
+        QCOMPARE(form->Memo2->Text(), before + block + after);
+        QCOMPARE(form->Memo2->SelStart(), before.size() + block.size());
+        QCOMPARE(QApplication::focusWidget(), fromField ? static_cast<QWidget *>(form->Edit17) : form->Memo2);
+        QCOMPARE(form->Edit17->Text(), u"KD5"_s); // the key typed there went to the command
+        form->Memo2->undo();
+        QCOMPARE(form->Memo2->Text(), article);
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
     void copies_data()
     {
         QTest::addColumn<int>("form");
@@ -216,13 +283,10 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(u"før"_s);
         item[form]->trigger();
         const QString copied = QGuiApplication::clipboard()->text();
-        deal::DealFields fields;
-        for (int n = 17; n <= 38; ++n)
-            fields[n] = this->form->dealEdit(n)->Text();
-        fields.auction = this->form->Edit39->Text();
-        fields.lead = this->form->Edit40->Text();
         QCOMPARE(copied,
-            deal::ExportDeal(fields, deal::DealForm(form), QStringLiteral(VEDHOLT_HAND_VIEWER_URL)).text);
+            deal::ExportDeal(
+                fieldsOf(*this->form), deal::DealForm(form), QStringLiteral(VEDHOLT_HAND_VIEWER_URL))
+                .text);
         if (form == int(deal::DealForm::HandViewer))
             QVERIFY(copied.startsWith(u"https://www.bridgebase.com/tools/handviewer.html?"_s));
         QVERIFY(copied.contains(form == int(deal::DealForm::Pbn) ? u"[Auction \"E\"]"_s : u"3"_s));
