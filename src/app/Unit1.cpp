@@ -200,7 +200,8 @@ void TForm1::Button8Click()
 {
     const QString preinput = ui::Clipboard::AsText();
     // The typed board number picks one game of several; a field that holds none picks nothing.
-    applyDealReading(deal::ReadClipboardDeal(preinput, text::TryStrToInt(Edit37->Text())));
+    const auto reading = deal::ReadClipboardDeal(preinput, text::TryStrToInt(Edit37->Text()));
+    replaceDeal([&] { applyDealReading(reading); });
 }
 
 void TForm1::Button11Click()

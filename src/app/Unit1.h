@@ -13,6 +13,7 @@
 
 #include "deal/dealfields.h"
 #include "deal/dealforms.h"
+#include "deal/dealhistory.h"
 #include "handimport/conversion.h"
 #include "ui/deferred.h"
 
@@ -91,6 +92,9 @@ public:
     void Kopirlinktilhndviser1Click();
     void Indstspilfrafil1Click();
     void insertDiagramHereClick();
+    void newDealClick();
+    void undoDealClick();
+    void redoDealClick();
 
     // Controls. They are public so that the window's tests drive them as a user would.
     vedholt::ui::Label *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
@@ -164,6 +168,7 @@ public:
     QMenu *Spil1 = nullptr;
     QAction *Indstdobbeltdummy1 = nullptr;
     QAction *insertDiagramHere = nullptr;
+    QAction *newDeal = nullptr, *undoDeal = nullptr, *redoDeal = nullptr;
     QAction *Drejmeduret1 = nullptr, *Drejmoduret1 = nullptr, *KopirsomPBN1 = nullptr,
             *KopirsomLIN1 = nullptr, *Kopirlinktilhndviser1 = nullptr, *Indstspilfrafil1 = nullptr;
 
@@ -209,9 +214,15 @@ private:
     void setDealFields(const vedholt::deal::DealFields &fields);
     // A deal read from the clipboard or a file: its message, or its fields filled in.
     void applyDealReading(const vedholt::deal::ClipboardDealReading &reading);
+    // Runs a change that replaces the deal's fields at once as one step that "Fortryd spil" takes back.
+    void replaceDeal(const std::function<void()> &change);
+    // Empties the deal for the next one: the place for everything that belongs to one deal.
+    void startFreshDeal();
+    void updateDealHistoryItems();
     void copyDealAs(vedholt::deal::DealForm form);
 
     vedholt::handimport::Holdings Easydeal {};
+    vedholt::deal::DealHistory dealHistory;
     TForm2 *Form2 = nullptr;
     std::function<TForm2 *()> NewsWindowMaker;
     vedholt::app::ArticleKeeper *Keeper = nullptr;

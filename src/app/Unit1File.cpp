@@ -200,17 +200,19 @@ void TForm1::Gendankladde1Click()
     caret.setPosition(
         qMin(documentPosition(draft.article, draft.caret), Memo2->document()->characterCount() - 1));
     Memo2->setTextCursor(caret);
-    for (const auto &[name, value] : draft.fields) {
-        ui::Edit *edit = nullptr;
-        for (int n = deal::DealFields::First; n <= deal::DealFields::Last && !edit; ++n) {
-            if (name == dealFieldName(n))
-                edit = dealEdit(n);
+    replaceDeal([&] {
+        for (const auto &[name, value] : draft.fields) {
+            ui::Edit *edit = nullptr;
+            for (int n = deal::DealFields::First; n <= deal::DealFields::Last && !edit; ++n) {
+                if (name == dealFieldName(n))
+                    edit = dealEdit(n);
+            }
+            if (!edit)
+                edit = Panel1->findChild<ui::Edit *>(name);
+            if (edit)
+                edit->SetText(value);
         }
-        if (!edit)
-            edit = Panel1->findChild<ui::Edit *>(name);
-        if (edit)
-            edit->SetText(value);
-    }
+    });
     // the restored article is saved nowhere yet
     attachFileNameToUndo(Keeper->fileName(), draft.fileName);
     Keeper->setFileName(draft.fileName);

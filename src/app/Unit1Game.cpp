@@ -37,6 +37,16 @@ void TForm1::buildGameMenu()
         connect(action, &QAction::triggered, this, ui::guarded(this, handler));
         return action;
     };
+    newDeal = item(
+        u"newDeal"_s, u"&Nyt spil"_s, &TForm1::newDealClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    undoDeal = item(u"undoDeal"_s, u"&Fortryd spil"_s, &TForm1::undoDealClick,
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+    redoDeal = item(u"redoDeal"_s, u"&Gentag spil"_s, &TForm1::redoDealClick,
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z));
+    // Ctrl+Alt+Y too, as the article's redo answers Ctrl+Y.
+    redoDeal->setShortcuts({ redoDeal->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y) });
+    updateDealHistoryItems();
+    Spil1->addSeparator();
     Drejmeduret1 = item(u"Drejmeduret1"_s, u"&Drej med uret"_s, &TForm1::Drejmeduret1Click,
         QKeySequence(Qt::CTRL | Qt::Key_R));
     Drejmoduret1 = item(u"Drejmoduret1"_s, u"Drej &mod uret"_s, &TForm1::Drejmoduret1Click,
@@ -89,6 +99,46 @@ void TForm1::applyDealReading(const deal::ClipboardDealReading &reading)
         Edit40->SetText(*reading.lead);
 }
 
+void TForm1::replaceDeal(const std::function<void()> &change)
+{
+    const deal::DealFields before = dealFields();
+    change();
+    dealHistory.record(before, dealFields());
+    updateDealHistoryItems();
+}
+
+void TForm1::startFreshDeal()
+{
+    // Everything that belongs to one deal starts afresh here: the fields, and whatever is put beside
+    // them that the next deal must not inherit.
+    setDealFields({});
+}
+
+void TForm1::updateDealHistoryItems()
+{
+    undoDeal->setEnabled(dealHistory.canTakeBack());
+    redoDeal->setEnabled(dealHistory.canRedo());
+}
+
+void TForm1::newDealClick()
+{
+    replaceDeal([this] { startFreshDeal(); });
+}
+
+void TForm1::undoDealClick()
+{
+    if (const auto earlier = dealHistory.takeBack(dealFields()))
+        setDealFields(*earlier);
+    updateDealHistoryItems();
+}
+
+void TForm1::redoDealClick()
+{
+    if (const auto later = dealHistory.redo(dealFields()))
+        setDealFields(*later);
+    updateDealHistoryItems();
+}
+
 void TForm1::copyDealAs(deal::DealForm form)
 {
     const deal::DealExport written
@@ -102,12 +152,12 @@ void TForm1::copyDealAs(deal::DealForm form)
 
 void TForm1::Drejmeduret1Click()
 {
-    setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Clockwise));
+    replaceDeal([this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Clockwise)); });
 }
 
 void TForm1::Drejmoduret1Click()
 {
-    setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Anticlockwise));
+    replaceDeal([this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Anticlockwise)); });
 }
 
 void TForm1::insertDiagramHereClick()
@@ -188,5 +238,5 @@ void TForm1::Indstspilfrafil1Click()
         reading.message->replace(u"Spillet på clipboardet"_s, u"Spillet i filen"_s);
         reading.message->replace(u"Teksten på clipboardet"_s, u"Teksten i filen"_s);
     }
-    applyDealReading(reading);
+    replaceDeal([&] { applyDealReading(reading); });
 }

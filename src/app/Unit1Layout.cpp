@@ -168,6 +168,9 @@ void TForm1::buildDiagramPage()
     Edit38 = editAt(Panel1, 16, 46, 94, u"Giver/zone"_s);
     Edit37->setAccessibleName(u"Spil nummer"_s);
     Edit38->setAccessibleName(u"Giver/zone"_s);
+    // Emptied for a new deal, they still say what they are for.
+    Edit37->setPlaceholderText(u"Spil nummer"_s);
+    Edit38->setPlaceholderText(u"Giver/zone"_s);
 
     // The compass: North top centre, West left, East right, South bottom centre; spades to clubs.
     struct Holding

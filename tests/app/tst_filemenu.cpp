@@ -456,10 +456,14 @@ private Q_SLOTS:
         QCOMPARE(form->Edit40->Text(), u"♥3"_s);
         QVERIFY(form->Memo2->document()->isModified());
         QVERIFY(boxes->boxes.isEmpty());
-        // restoring is one undo step of the article
+        // restoring is one undo step of the article, and one of the deal
         form->Memo2->setFocus();
         QTest::keyClick(form->Memo2, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->Memo2->Text(), QString());
+        QCOMPARE(form->dealEdit(17)->Text(), u"EK53"_s);
+        form->undoDeal->trigger();
+        QCOMPARE(form->dealEdit(17)->Text(), QString());
+        QCOMPARE(form->Edit39->Text(), QString());
     }
 
     // Typing on without a pause must not put the draft off: the first change starts the wait, and

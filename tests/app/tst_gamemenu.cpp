@@ -114,18 +114,137 @@ private Q_SLOTS:
     {
         QCOMPARE(form->Spil1->objectName(), u"Spil1"_s);
         QCOMPARE(form->Spil1->title(), u"&Spil"_s);
-        const QList<QAction *> items = form->Spil1->actions();
-        const QList<QAction *> expected { form->Drejmeduret1, form->Drejmoduret1, form->KopirsomPBN1,
-            form->KopirsomLIN1, form->Kopirlinktilhndviser1, form->Indstspilfrafil1, form->insertDiagramHere,
-            form->Indstdobbeltdummy1 };
+        QList<QAction *> items = form->Spil1->actions();
+        // a line apart under the deal's own three
+        QVERIFY(items.at(3)->isSeparator());
+        items.removeAt(3);
+        const QList<QAction *> expected { form->newDeal, form->undoDeal, form->redoDeal, form->Drejmeduret1,
+            form->Drejmoduret1, form->KopirsomPBN1, form->KopirsomLIN1, form->Kopirlinktilhndviser1,
+            form->Indstspilfrafil1, form->insertDiagramHere, form->Indstdobbeltdummy1 };
         QCOMPARE(items, expected);
-        const QStringList captions { u"&Drej med uret"_s, u"Drej &mod uret"_s, u"Kopiér som &PBN"_s,
-            u"Kopiér som &LIN"_s, u"Kopiér lin&k til håndviser"_s, u"&Indsæt spil fra fil…"_s,
-            u"Indsæt diagram &her"_s, u"Indsæt do&bbelt dummy"_s };
+        const QStringList captions { u"&Nyt spil"_s, u"&Fortryd spil"_s, u"&Gentag spil"_s,
+            u"&Drej med uret"_s, u"Drej &mod uret"_s, u"Kopiér som &PBN"_s, u"Kopiér som &LIN"_s,
+            u"Kopiér lin&k til håndviser"_s, u"&Indsæt spil fra fil…"_s, u"Indsæt diagram &her"_s,
+            u"Indsæt do&bbelt dummy"_s };
         for (qsizetype i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->text(), captions[i]);
         QCOMPARE(form->Drejmeduret1->shortcut(), QKeySequence(u"Ctrl+R"_s));
         QCOMPARE(form->Drejmoduret1->shortcut(), QKeySequence(u"Ctrl+Shift+R"_s));
+        QCOMPARE(form->newDeal->shortcut(), QKeySequence(u"Ctrl+Shift+N"_s));
+        QCOMPARE(form->undoDeal->shortcut(), QKeySequence(u"Ctrl+Alt+Z"_s));
+        QCOMPARE(form->redoDeal->shortcuts(),
+            (QList<QKeySequence> { QKeySequence(u"Ctrl+Alt+Shift+Z"_s), QKeySequence(u"Ctrl+Alt+Y"_s) }));
+        // Ctrl+N stays free for a new article
+        for (QAction *action : form->findChildren<QAction *>())
+            QVERIFY2(!action->shortcuts().contains(QKeySequence(u"Ctrl+N"_s)), qPrintable(action->text()));
+        // nothing to take back or do again at start
+        QVERIFY(!form->undoDeal->isEnabled());
+        QVERIFY(!form->redoDeal->isEnabled());
+    }
+
+    // "Nyt spil" (Ctrl+Shift+N) empties every field of the deal and leaves the article alone.
+    void newDealEmptiesTheDeal()
+    {
+        pasteGame(game14);
+        form->Edit33->SetText(u"21.11.2026"_s);
+        form->Memo2->SetText(u"Aftenens klumme"_s);
+        QVERIFY(form->DoubleDummy1->status() != u"Der er ingen kort i spillet"_s);
+        form->Edit17->setFocus();
+        QTest::keyClick(form->Edit17, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        for (const QString &text : fieldTexts(*form))
+            QCOMPARE(text, QString());
+        // the two fields without a label still say what they are for
+        QCOMPARE(form->Edit37->placeholderText(), u"Spil nummer"_s);
+        QCOMPARE(form->Edit38->placeholderText(), u"Giver/zone"_s);
+        QCOMPARE(form->DoubleDummy1->status(), u"Der er ingen kort i spillet"_s);
+        QCOMPARE(form->Memo2->Text(), u"Aftenens klumme"_s);
+        QCOMPARE(QApplication::focusWidget(), form->Edit17);
+        QVERIFY(form->undoDeal->isEnabled());
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // Each change that replaces the deal at once is taken back whole by "Fortryd spil" (Ctrl+Alt+Z) and
+    // done again by "Gentag spil", the double-dummy table following; the article's undo is not touched.
+    void takeBackAndRedoADeal_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a game pasted over a typed deal") << u"paste"_s;
+        QTest::newRow("a game read from a file") << u"file"_s;
+        QTest::newRow("the deal turned, Ctrl+R") << u"turn"_s;
+        QTest::newRow("Nyt spil") << u"new"_s;
+    }
+
+    void takeBackAndRedoADeal()
+    {
+        QFETCH(QString, change);
+        // a deal typed by hand, its table on the way
+        const std::pair<int, QString> typed[]
+            = { { 37, u"3"_s }, { 38, u"S/ØV"_s }, { 17, u"KD5"_s }, { 18, u"E843"_s }, { 19, u"T72"_s },
+                  { 20, u"K96"_s }, { 21, u"BT94"_s }, { 22, u"-"_s }, { 23, u"EK53"_s }, { 24, u"D8543"_s },
+                  { 25, u"873"_s }, { 26, u"KDBT62"_s }, { 27, u"D9"_s }, { 28, u"E7"_s }, { 29, u"E62"_s },
+                  { 30, u"975"_s }, { 31, u"B864"_s }, { 32, u"BT2"_s }, { 35, u"Hansen - Jensen"_s } };
+        for (const auto &[edit, text] : typed) {
+            QTest::mouseClick(form->dealEdit(edit), Qt::LeftButton);
+            QTest::keyClick(form->dealEdit(edit), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(form->dealEdit(edit), text);
+        }
+        QTest::keyClicks(form->Edit39, u"1k pas"_s);
+        const FieldTexts typedDeal = fieldTexts(*form);
+        QVERIFY(!form->undoDeal->isEnabled());
+
+        QTemporaryDir dir;
+        DialogRecorder dialogs;
+        if (change == u"paste") {
+            pasteGame(game14);
+        } else if (change == u"file") {
+            dialogs.file = dir.filePath(u"spil.pbn"_s);
+            QVERIFY(testing::writeBytes(dialogs.file, game2.toUtf8()));
+            form->Indstspilfrafil1->trigger();
+        } else if (change == u"turn") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        const FieldTexts changed = fieldTexts(*form);
+        QVERIFY(changed != typedDeal);
+        QVERIFY(form->undoDeal->isEnabled());
+        QVERIFY(!form->redoDeal->isEnabled());
+
+        form->Edit34->setFocus();
+        QTest::keyClick(form->Edit34, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(fieldTexts(*form), typedDeal);
+        // the table is that of the typed deal again: being calculated, or shown
+        const QString status = form->DoubleDummy1->status();
+        QVERIFY2(status.isEmpty() || status.startsWith(u"Beregner"_s), qPrintable(status));
+        QVERIFY(!form->undoDeal->isEnabled());
+        QVERIFY(form->redoDeal->isEnabled());
+        QTest::keyClick(form->Edit34, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(fieldTexts(*form), changed);
+        QTest::keyClick(form->Edit34, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(form->Edit34, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(fieldTexts(*form), changed);
+        QVERIFY(!form->Memo2->document()->isUndoAvailable());
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // Typing is no step of its own: what was typed after a change comes back with "Gentag spil", and
+    // a paste that fails changes nothing and is no step either.
+    void typingBetweenIsKept()
+    {
+        form->Edit37->SetText(u"7"_s);
+        pasteGame(game14);
+        QTest::mouseClick(form->Edit34, Qt::LeftButton);
+        QTest::keyClicks(form->Edit34, u" i Køge"_s);
+        const FieldTexts edited = fieldTexts(*form);
+        pasteGame(u"[Deal \"N:AKQ... A... - -\"]"_s); // a card twice
+        QCOMPARE(boxes->boxes.size(), 1);
+        boxes->boxes.clear();
+        form->undoDeal->trigger();
+        QCOMPARE(form->Edit37->Text(), u"7"_s);
+        QVERIFY(!form->undoDeal->isEnabled());
+        form->redoDeal->trigger();
+        QCOMPARE(fieldTexts(*form), edited);
+        QCOMPARE(form->Edit34->Text(), u"Klubaften i Køge"_s);
     }
 
     void newFieldsSitUnderTheHands()
