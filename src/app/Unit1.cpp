@@ -199,9 +199,8 @@ void TForm1::Edit38Enter()
 void TForm1::Button8Click()
 {
     const QString preinput = ui::Clipboard::AsText();
-    // The typed board number picks one game of several; a field that holds none picks nothing.
-    const auto reading = deal::ReadClipboardDeal(preinput, text::TryStrToInt(Edit37->Text()));
-    replaceDeal([&] { applyDealReading(reading); });
+    if (const auto reading = readChosenGame(preinput, u"Indsæt fra clipboard"_s, u"på clipboardet"_s))
+        replaceDeal([&] { applyDealReading(*reading); });
 }
 
 void TForm1::Button11Click()

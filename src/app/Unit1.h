@@ -214,6 +214,11 @@ private:
     void setDealFields(const vedholt::deal::DealFields &fields);
     // A deal read from the clipboard or a file: its message, or its fields filled in.
     void applyDealReading(const vedholt::deal::ClipboardDealReading &reading);
+    // A text's deal for the fields: of several games (a result file, a play record of several boards)
+    // the one the writer chooses from a list, the board typed in "Spil nummer" chosen first when the
+    // text has it; nothing when the writer cancels. `where` ends the sentence "Spil 9 findes ikke …".
+    std::optional<vedholt::deal::ClipboardDealReading> readChosenGame(
+        const QString &text, const QString &caption, const QString &where);
     // Runs a change that replaces the deal's fields at once as one step that "Fortryd spil" takes back.
     void replaceDeal(const std::function<void()> &change);
     // Empties the deal for the next one: the place for everything that belongs to one deal.

@@ -215,28 +215,39 @@ void TForm1::Indstspilfrafil1Click()
             decoded.reason.first(1).toLower(), decoded.reason.sliced(1)));
         return;
     }
-    const QString &text = *decoded.text;
-    std::optional<int> board = text::TryStrToInt(Edit37->Text());
-    // Of several games, the one of the board typed; when none has it, the user picks one.
-    const QList<deal::BoardSummary> boards = deal::BoardsInFile(text);
-    const bool typedBoardFound = std::any_of(
-        boards.begin(), boards.end(), [&](const deal::BoardSummary &b) { return board == b.board; });
-    if (boards.size() > 1 && !typedBoardFound) {
-        QStringList captions;
-        for (const deal::BoardSummary &summary : boards)
-            captions << deal::BoardCaption(summary);
-        const auto chosen = ui::ChooseFromList(this,
-            { u"Indsæt spil fra fil"_s,
-                board ? u"Spil %1 findes ikke i filen. Vælg et spil:"_s.arg(*board) : u"Vælg et spil:"_s,
-                captions });
-        if (!chosen)
-            return;
-        board = boards[*chosen].board;
+    const auto reading = readChosenGame(*decoded.text, u"Indsæt spil fra fil"_s, u"i filen"_s);
+    if (!reading)
+        return;
+    deal::ClipboardDealReading fromFile = *reading;
+    if (fromFile.message) {
+        fromFile.message->replace(u"Spillet på clipboardet"_s, u"Spillet i filen"_s);
+        fromFile.message->replace(u"Teksten på clipboardet"_s, u"Teksten i filen"_s);
     }
-    deal::ClipboardDealReading reading = deal::ReadClipboardDeal(text, board);
-    if (reading.message) {
-        reading.message->replace(u"Spillet på clipboardet"_s, u"Spillet i filen"_s);
-        reading.message->replace(u"Teksten på clipboardet"_s, u"Teksten i filen"_s);
-    }
-    replaceDeal([&] { applyDealReading(reading); });
+    replaceDeal([&] { applyDealReading(fromFile); });
+}
+
+std::optional<deal::ClipboardDealReading> TForm1::readChosenGame(
+    const QString &text, const QString &caption, const QString &where)
+{
+    const std::optional<int> typed = text::TryStrToInt(Edit37->Text());
+    const QList<deal::FileBoard> boards = deal::BoardsInFile(text);
+    if (boards.size() <= 1)
+        return deal::ReadClipboardDeal(text, typed);
+    // Several games: the writer sees them all, also when "Spil nummer" names one of them, since the
+    // number may be left from the deal before.
+    QList<deal::BoardSummary> summaries;
+    for (const deal::FileBoard &board : boards)
+        summaries << board.summary;
+    const auto typedGame = std::find_if(boards.begin(), boards.end(),
+        [&](const deal::FileBoard &board) { return typed && board.summary.board == typed; });
+    ui::ListRequest request { caption,
+        typed && typedGame == boards.end() ? u"Spil %1 findes ikke %2. Vælg et spil:"_s.arg(*typed).arg(where)
+                                           : u"Vælg et spil:"_s,
+        deal::BoardCaptions(summaries) };
+    request.current = typedGame == boards.end() ? 0 : static_cast<int>(typedGame - boards.begin());
+    request.fixedPitch = true;
+    const auto chosen = ui::ChooseFromList(this, request);
+    if (!chosen)
+        return std::nullopt;
+    return deal::ReadFileGame(boards[*chosen].game);
 }

@@ -37,14 +37,19 @@ ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> boar
                 std::nullopt };
         return { std::move(fields), std::nullopt, std::nullopt, std::nullopt };
     }
-    if (reading.deal) {
-        if (auto failure = CheckDeal(*reading.deal))
-            reading.message = *failure;
+    return ReadFileGame(std::move(reading));
+}
+
+ClipboardDealReading ReadFileGame(FormReading game)
+{
+    QString message = game.message;
+    if (game.deal) {
+        if (auto failure = CheckDeal(*game.deal))
+            message = *failure;
     }
-    if (!reading.message.isEmpty())
-        return { {}, u"Spillet på clipboardet kan ikke bruges: "_s + reading.message, std::nullopt,
-            std::nullopt };
-    return { FieldsOfDeal(*reading.deal), std::nullopt, reading.deal->auction, reading.deal->lead };
+    if (!message.isEmpty() || !game.deal)
+        return { {}, u"Spillet på clipboardet kan ikke bruges: "_s + message, std::nullopt, std::nullopt };
+    return { FieldsOfDeal(*game.deal), std::nullopt, game.deal->auction, game.deal->lead };
 }
 
 DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &handViewerBase)

@@ -37,6 +37,10 @@ struct ClipboardDealReading
 // field. `board` is the board number the user has typed, which picks one game of several.
 ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board);
 
+// One game of a file of several (BoardsInFile), read as ReadClipboardDeal reads a text holding that
+// game alone: its fields, or the message.
+ClipboardDealReading ReadFileGame(FormReading game);
+
 // The reading of the first form whose mark the text carries, not yet checked; not recognised when the
 // text is in none of them.
 FormReading ReadDealForm(QStringView text, std::optional<int> board);

@@ -13,14 +13,15 @@
 namespace vedholt::deal {
 
 // One game of a file with a deal, for a list to choose from: its board, dealer and vulnerability as
-// the file gives them (nothing where it gives none), and its contract as the file writes it (empty
-// where it has none).
+// the file gives them (nothing where it gives none), its contract as the file writes it (empty where
+// it has none), and the game as the paste reads it, so that the one chosen is read as listed.
 struct FileGame
 {
     std::optional<int> board;
     std::optional<Seat> dealer;
     std::optional<Vulnerability> vulnerable;
     QString contract;
+    FormReading reading;
 };
 
 // The game of a file of several that "Spil nummer" picks: the one whose board is `board`, else the

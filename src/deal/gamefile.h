@@ -3,10 +3,14 @@
 
 #pragma once
 
+#include "deal/foreigndeal.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 namespace vedholt::deal {
@@ -14,24 +18,39 @@ namespace vedholt::deal {
 // The largest file of games that is read: as much as a paste takes.
 inline constexpr qsizetype MaxGameFileSize = 20 * 1024 * 1024;
 
-// One game of a file, for choosing among them: its board, dealer and vulnerability as the deal
-// page writes them ("Ø/NS", from the board's place in the cycle where the game names none) and its
-// contract as the file writes it (empty when it gives none).
+// One game of a file, as a choice among them shows it, enough to tell it from the others: its board
+// (none where the game has no number), dealer and vulnerability as the deal page writes them ("Ø/NS",
+// from the board's place in the cycle where the game names none), its contract as the file writes it
+// (empty when it gives none), each hand's high-card points (ace 4, king 3, queen 2, jack 1; none for a
+// hand the game leaves unknown) and North's and South's hands in short form ("♠KD5 ♥E843 ♦T72 ♣K96",
+// a void "-", empty when unknown).
 struct BoardSummary
 {
-    int board = 0;
+    std::optional<int> board;
     QString dealerVulnerability;
     QString contract;
+    std::array<std::optional<int>, 4> points; // by Seat
+    QString north;
+    QString south;
 
     friend bool operator==(const BoardSummary &, const BoardSummary &) = default;
 };
 
-// The games with a deal and a board number of a file, in file order, as the paste reads them: the
-// games of a portable bridge notation text (tags inherited, games without the empty line between
-// them apart), else the boards of a play record of several; none for any other text.
-QList<BoardSummary> BoardsInFile(QStringView text);
+// A game of a file: how the choice shows it, and the game as the paste reads it.
+struct FileBoard
+{
+    BoardSummary summary;
+    FormReading game;
+};
 
-// "Spil 7   Ø/ØV   4♥ S": a game as the choice lists it.
-QString BoardCaption(const BoardSummary &summary);
+// The games with a deal of a file, in file order, as the paste reads them: the games of a portable
+// bridge notation text (tags inherited, games without the empty line between them apart), else the
+// boards of a play record; none for any other text.
+QList<FileBoard> BoardsInFile(QStringView text);
+
+// The games as the choice lists them, a line each, in columns that line up in a fixed-pitch font:
+// "Spil 14  Ø/Ingen  3NT  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø  8 S 11 V  9".
+// A board without a number is "Spil ?", a hand unknown "?"; no column for contracts when no game has one.
+QStringList BoardCaptions(const QList<BoardSummary> &summaries);
 
 } // namespace vedholt::deal

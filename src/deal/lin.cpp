@@ -306,8 +306,9 @@ QList<FileGame> LinGames(QStringView text)
     QList<FileGame> games;
     DealBoards next(text);
     while (const std::optional<Board> board = next()) {
-        const ForeignDeal deal = *dealOf(*board).deal;
-        games.append({ deal.board, deal.dealer, deal.vulnerable, QString() });
+        FormReading reading = dealOf(*board);
+        const ForeignDeal &deal = *reading.deal;
+        games.append({ deal.board, deal.dealer, deal.vulnerable, QString(), reading });
     }
     return games;
 }

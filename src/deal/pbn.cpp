@@ -415,7 +415,7 @@ QList<FileGame> PbnGames(QStringView text)
         while (const std::optional<Game> game = next()) {
             const QString contract = game->value(u"Contract");
             games.append({ boardOf(*game), dealerOf(*game), vulnerabilityOf(game->value(u"Vulnerable")),
-                Game::unknownValue(contract) ? QString() : contract });
+                Game::unknownValue(contract) ? QString() : contract, dealOf(*game) });
         }
         return games;
     });

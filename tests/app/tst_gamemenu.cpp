@@ -9,6 +9,7 @@
 #include "app/windowtest.h"
 #include "deal/dealforms.h"
 #include "deal/diagramblock.h"
+#include "support/dialogs.h"
 #include "support/files.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
@@ -24,6 +25,7 @@
 
 #include <sys/stat.h>
 using namespace vedholt;
+using testing::DialogRecorder;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -60,41 +62,6 @@ deal::DealFields fieldsOf(const TForm1 &form)
     fields.lead = form.Edit40->Text();
     return fields;
 }
-
-// The dialogs of "Indsæt spil fra fil…", answered as the test says and recorded.
-class DialogRecorder
-{
-public:
-    DialogRecorder()
-        : m_previousFile(ui::setFileDialogPresenter([this](const ui::FileDialogRequest &) {
-            ++dialogs;
-            return file;
-        }))
-        , m_previousList(ui::setListPresenter([this](const ui::ListRequest &request) -> std::optional<int> {
-            ++dialogs;
-            listed = request.items;
-            if (game < 0)
-                return std::nullopt;
-            return game;
-        }))
-    { }
-    ~DialogRecorder()
-    {
-        ui::setFileDialogPresenter(m_previousFile);
-        ui::setListPresenter(m_previousList);
-    }
-    DialogRecorder(const DialogRecorder &) = delete;
-    DialogRecorder &operator=(const DialogRecorder &) = delete;
-
-    QString file; // the file chosen; empty cancels the file dialog
-    int game = -1; // the game chosen from the list; -1 cancels
-    QStringList listed; // the games the choice showed
-    int dialogs = 0;
-
-private:
-    ui::FileDialogPresenter m_previousFile;
-    ui::ListPresenter m_previousList;
-};
 
 } // namespace
 
@@ -418,25 +385,34 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 
+    // A file of several games always shows them to choose from, the board typed in "Spil nummer" chosen
+    // first when the file has it, since the number may be left from the deal before.
     void gameFromFile_data()
     {
         QTest::addColumn<QString>("typedBoard");
-        QTest::addColumn<int>("chosen"); // the game picked in the list, -1 cancels
-        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<int>("chosen"); // the game taken from the list
+        QTest::addColumn<int>("preselected"); // the game the list opens with
+        QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("board"); // Edit37 afterwards
-        const QStringList all { u"Spil 14   Ø/Ingen   3NT"_s, u"Spil 2   Ø/NS"_s, u"Spil 3   S/ØV   7S"_s };
-        QTest::newRow("the typed board is in the file: no choice")
-            << u"14"_s << -1 << QStringList() << u"14"_s;
-        QTest::newRow("a board not in the file: the second chosen") << u"9"_s << 1 << all << u"2"_s;
-        QTest::newRow("the prompt: the third chosen") << u"Spil nummer"_s << 2 << all << u"3"_s;
-        QTest::newRow("the choice cancelled: nothing changes") << u"9"_s << -1 << all << u"9"_s;
+        const QString choose = u"Vælg et spil:"_s;
+        QTest::newRow("the typed board is in the file: chosen first, Return takes it")
+            << u"14"_s << int(DialogRecorder::Preselected) << 0 << choose << u"14"_s;
+        QTest::newRow("the typed board chosen first, another one taken")
+            << u"3"_s << 1 << 2 << choose << u"2"_s;
+        QTest::newRow("a board not in the file: the second taken")
+            << u"9"_s << 1 << 0 << u"Spil 9 findes ikke i filen. Vælg et spil:"_s << u"2"_s;
+        QTest::newRow("the prompt: the third taken") << u"Spil nummer"_s << 2 << 0 << choose << u"3"_s;
+        QTest::newRow("the choice cancelled: nothing changes")
+            << u"9"_s << int(DialogRecorder::Cancel) << 0 << u"Spil 9 findes ikke i filen. Vælg et spil:"_s
+            << u"9"_s;
     }
 
     void gameFromFile()
     {
         QFETCH(QString, typedBoard);
         QFETCH(int, chosen);
-        QFETCH(QStringList, listed);
+        QFETCH(int, preselected);
+        QFETCH(QString, label);
         QFETCH(QString, board);
         QTemporaryDir dir;
         DialogRecorder dialogs;
@@ -445,7 +421,14 @@ private Q_SLOTS:
         dialogs.game = chosen;
         form->Edit37->SetText(typedBoard);
         form->Indstspilfrafil1->trigger();
-        QCOMPARE(dialogs.listed, listed);
+        QCOMPARE(dialogs.dialogs, 2);
+        QCOMPARE(dialogs.listed.size(), 3);
+        // the board, dealer and zone, contract, North's and South's hands, every hand's points
+        QCOMPARE(dialogs.listed.front(),
+            u"Spil 14  Ø/Ingen  3NT  N ♠KD5 ♥E843 ♦T72 ♣K96     S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø 12 S  6 V 10"_s);
+        QVERIFY(dialogs.fixedPitch);
+        QCOMPARE(dialogs.preselected, preselected);
+        QCOMPARE(dialogs.label, label);
         QCOMPARE(form->Edit37->Text(), board);
         QVERIFY(boxes->boxes.isEmpty());
         if (board == u"14")
@@ -456,17 +439,17 @@ private Q_SLOTS:
     void recordFromFile_data()
     {
         QTest::addColumn<QString>("typedBoard");
-        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<int>("chosen");
         QTest::addColumn<QString>("auction"); // Edit39 afterwards, of the board taken
-        QTest::newRow("a board not in the record: the second chosen")
-            << u"9"_s << QStringList { u"Spil 1   Ø/Ingen"_s, u"Spil 2   Ø/NS"_s } << u"2♥ pas"_s;
-        QTest::newRow("the typed board is in the record: no choice") << u"1"_s << QStringList() << u"1♠"_s;
+        QTest::newRow("a board not in the record: the second taken") << u"9"_s << 1 << u"2♥ pas"_s;
+        QTest::newRow("the typed board is in the record: chosen first")
+            << u"1"_s << int(DialogRecorder::Preselected) << u"1♠"_s;
     }
 
     void recordFromFile()
     {
         QFETCH(QString, typedBoard);
-        QFETCH(QStringList, listed);
+        QFETCH(int, chosen);
         QFETCH(QString, auction);
         const QString deal
             = u"md|4SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|"_s;
@@ -476,10 +459,11 @@ private Q_SLOTS:
         QVERIFY(testing::writeBytes(dialogs.file,
             (u"qx|o1|"_s + deal + u"sv|o|mb|1S|pc|SA|qx|o2|"_s + deal + u"sv|n|mb|2H|mb|p|pc|HA|"_s)
                 .toUtf8()));
-        dialogs.game = 1;
+        dialogs.game = chosen;
         form->Edit37->SetText(typedBoard);
         form->Indstspilfrafil1->trigger();
-        QCOMPARE(dialogs.listed, listed);
+        QCOMPARE(dialogs.listed.size(), 2);
+        QVERIFY(dialogs.listed.front().startsWith(u"Spil 1  Ø/Ingen  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62"_s));
         QCOMPARE(form->Edit39->Text(), auction);
         QVERIFY(boxes->boxes.isEmpty());
     }
