@@ -230,24 +230,21 @@ std::optional<deal::ClipboardDealReading> TForm1::readChosenGame(
     const QString &text, const QString &caption, const QString &where)
 {
     const std::optional<int> typed = text::TryStrToInt(Edit37->Text());
-    const QList<deal::FileBoard> boards = deal::BoardsInFile(text);
+    const QList<deal::BoardSummary> boards = deal::BoardsInFile(text);
     if (boards.size() <= 1)
         return deal::ReadClipboardDeal(text, typed);
     // Several games: the writer sees them all, also when "Spil nummer" names one of them, since the
     // number may be left from the deal before.
-    QList<deal::BoardSummary> summaries;
-    for (const deal::FileBoard &board : boards)
-        summaries << board.summary;
     const auto typedGame = std::find_if(boards.begin(), boards.end(),
-        [&](const deal::FileBoard &board) { return typed && board.summary.board == typed; });
+        [&](const deal::BoardSummary &board) { return typed && board.board == typed; });
     ui::ListRequest request { caption,
         typed && typedGame == boards.end() ? u"Spil %1 findes ikke %2. Vælg et spil:"_s.arg(*typed).arg(where)
                                            : u"Vælg et spil:"_s,
-        deal::BoardCaptions(summaries) };
+        deal::BoardCaptions(boards) };
     request.current = typedGame == boards.end() ? 0 : static_cast<int>(typedGame - boards.begin());
     request.fixedPitch = true;
     const auto chosen = ui::ChooseFromList(this, request);
     if (!chosen)
         return std::nullopt;
-    return deal::ReadFileGame(boards[*chosen].game);
+    return deal::ReadFileGame(deal::GameInFile(text, *chosen));
 }

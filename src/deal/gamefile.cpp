@@ -14,17 +14,46 @@ namespace vedholt::deal {
 
 namespace {
 
+// Ace 4, king 3, queen 2, jack 1. A plain switch: a file of games counts every card of every game.
 int highCardPoints(const Hand &hand)
 {
     int points = 0;
     for (const QString &suit : hand.suits) {
         for (const QChar rank : suit) {
-            const qsizetype place = Ranks.indexOf(rank); // A 4, K 3, Q 2, J 1
-            if (place >= 0 && place < 4)
-                points += static_cast<int>(4 - place);
+            switch (rank.unicode()) {
+            case u'A':
+                points += 4;
+                break;
+            case u'K':
+                points += 3;
+                break;
+            case u'Q':
+                points += 2;
+                break;
+            case u'J':
+                points += 1;
+                break;
+            default:
+                break;
+            }
         }
     }
     return points;
+}
+
+// A card as the deal page writes it: the honours E K D B, the rest as they are.
+QChar danishRank(QChar rank)
+{
+    switch (rank.unicode()) {
+    case u'A':
+        return u'E';
+    case u'Q':
+        return u'D';
+    case u'J':
+        return u'B';
+    default:
+        return rank;
+    }
 }
 
 // "♠KD5 ♥E843 ♦T72 ♣K96", the cards as the deal page writes them.
@@ -33,32 +62,30 @@ QString shortHand(const std::optional<Hand> &hand)
     if (!hand)
         return {};
     static constexpr QStringView signs = u"♠♥♦♣";
-    QStringList suits;
+    QString written;
+    written.reserve(24);
     for (std::size_t suit = 0; suit < hand->suits.size(); ++suit) {
-        QString written = signs[static_cast<qsizetype>(suit)];
-        for (const QChar rank : hand->suits[suit]) {
-            const qsizetype place = Ranks.indexOf(rank);
-            written += place < 0 ? rank : DanishRanks[place];
-        }
+        if (suit > 0)
+            written += u' ';
+        written += signs[static_cast<qsizetype>(suit)];
+        for (const QChar rank : hand->suits[suit])
+            written += danishRank(rank);
         if (hand->suits[suit].isEmpty())
             written += u'-';
-        suits << written;
     }
-    return suits.join(u' ');
+    return written;
 }
 
 BoardSummary summaryOf(const FileGame &game)
 {
     BoardSummary summary { game.board, DealerVulnerabilityText(game.board, game.dealer, game.vulnerable),
         game.contract, {}, {}, {} };
-    if (const std::optional<ForeignDeal> &deal = game.reading.deal) {
-        for (const Seat seat : Seats) {
-            if (const std::optional<Hand> &hand = deal->hand(seat))
-                summary.points[static_cast<std::size_t>(seat)] = highCardPoints(*hand);
-        }
-        summary.north = shortHand(deal->hand(Seat::North));
-        summary.south = shortHand(deal->hand(Seat::South));
+    for (const Seat seat : Seats) {
+        if (const std::optional<Hand> &hand = game.hands[static_cast<std::size_t>(seat)])
+            summary.points[static_cast<std::size_t>(seat)] = highCardPoints(*hand);
     }
+    summary.north = shortHand(game.hands[static_cast<std::size_t>(Seat::North)]);
+    summary.south = shortHand(game.hands[static_cast<std::size_t>(Seat::South)]);
     return summary;
 }
 
@@ -74,17 +101,21 @@ void padColumn(QList<QStringList> &rows, qsizetype column)
 
 } // namespace
 
-QList<FileBoard> BoardsInFile(QStringView text)
+QList<BoardSummary> BoardsInFile(QStringView text)
 {
-    // The same readers, in the same order, as the paste.
-    QList<FileGame> games = PbnGames(text);
-    if (games.isEmpty())
-        games = LinGames(text);
-    QList<FileBoard> boards;
-    boards.reserve(games.size());
-    for (const FileGame &game : std::as_const(games))
-        boards.append({ summaryOf(game), game.reading });
+    // The same readers, in the same order, as the paste; a game's hands are summed up as it is read,
+    // and not kept.
+    QList<BoardSummary> boards;
+    const auto summarise = [&boards](FileGame &&game) { boards.append(summaryOf(game)); };
+    if (VisitPbnGames(text, summarise) == 0)
+        VisitLinGames(text, summarise);
     return boards;
+}
+
+FormReading GameInFile(QStringView text, qsizetype index)
+{
+    FormReading game = PbnGame(text, index);
+    return game.recognised() ? game : LinGame(text, index);
 }
 
 QStringList BoardCaptions(const QList<BoardSummary> &summaries)

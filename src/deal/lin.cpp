@@ -301,16 +301,26 @@ FormReading ReadLin(QStringView text, std::optional<int> board)
     return PickGame(board, DealBoards(text), boardOf, dealOf);
 }
 
-QList<FileGame> LinGames(QStringView text)
+qsizetype VisitLinGames(QStringView text, const std::function<void(FileGame &&game)> &visit)
 {
-    QList<FileGame> games;
+    qsizetype visited = 0;
     DealBoards next(text);
     while (const std::optional<Board> board = next()) {
-        FormReading reading = dealOf(*board);
-        const ForeignDeal &deal = *reading.deal;
-        games.append({ deal.board, deal.dealer, deal.vulnerable, QString(), reading });
+        ForeignDeal deal = *dealOf(*board).deal;
+        visit({ deal.board, deal.dealer, deal.vulnerable, QString(), std::move(deal.hands) });
+        ++visited;
     }
-    return games;
+    return visited;
+}
+
+FormReading LinGame(QStringView text, qsizetype index)
+{
+    DealBoards next(text);
+    for (qsizetype i = 0; const std::optional<Board> board = next(); ++i) {
+        if (i == index)
+            return dealOf(*board);
+    }
+    return {};
 }
 
 QString WriteLin(const ForeignDeal &deal)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 namespace vedholt::deal {
@@ -32,9 +33,12 @@ namespace vedholt::deal {
 // ones. On Dealer, Vulnerable and Deal "#" is unknown.
 FormReading ReadPbn(QStringView text, std::optional<int> board);
 
-// Every game of such a text that holds a deal, in order, its tags read as ReadPbn reads them (the
-// board inherited, the contract from the Contract tag); none for a text without a Deal tag.
-QList<FileGame> PbnGames(QStringView text);
+// Visits every game of such a text that holds a deal, in order, its tags read as ReadPbn reads them
+// (the board inherited, the contract from the Contract tag); none for a text without a Deal tag. The
+// number of games visited.
+qsizetype VisitPbnGames(QStringView text, const std::function<void(FileGame &&game)> &visit);
+// The game at index of those, read as ReadPbn reads it; not recognised past the last.
+FormReading PbnGame(QStringView text, qsizetype index);
 
 // One game with the tags Event, Date, Board, West, North, East, South, Dealer, Vulnerable and Deal
 // (North first), "?" for what the deal does not give; LF after each tag.

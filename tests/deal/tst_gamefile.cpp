@@ -23,11 +23,11 @@ struct Numbered
     friend bool operator==(const Numbered &, const Numbered &) = default;
 };
 
-QList<Numbered> numbered(const QList<FileBoard> &boards)
+QList<Numbered> numbered(const QList<BoardSummary> &boards)
 {
     QList<Numbered> games;
-    for (const FileBoard &board : boards)
-        games.append({ board.summary.board, board.summary.dealerVulnerability, board.summary.contract });
+    for (const BoardSummary &board : boards)
+        games.append({ board.board, board.dealerVulnerability, board.contract });
     return games;
 }
 
@@ -125,9 +125,9 @@ private Q_SLOTS:
         QFETCH(QList<int>, points);
         QFETCH(QString, north);
         QFETCH(QString, south);
-        const QList<FileBoard> boards = BoardsInFile(text);
+        const QList<BoardSummary> boards = BoardsInFile(text);
         QCOMPARE(boards.size(), 1);
-        const BoardSummary &summary = boards.front().summary;
+        const BoardSummary &summary = boards.front();
         QList<int> read;
         for (const std::optional<int> &hand : summary.points)
             read << hand.value_or(-1);
@@ -161,10 +161,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, captions);
-        QList<BoardSummary> summaries;
-        for (const FileBoard &board : BoardsInFile(text))
-            summaries << board.summary;
-        QCOMPARE(BoardCaptions(summaries), captions);
+        QCOMPARE(BoardCaptions(BoardsInFile(text)), captions);
     }
 
     // The game chosen is read as it was listed, also when another game has the same board number
@@ -172,18 +169,17 @@ private Q_SLOTS:
     void chosenGameReadAsListed()
     {
         const QString record = u"pn|Ann,Bo,Cy,Di,Eva,Finn,Gro,Hans|qx|o1|md|3SAK,,,|qx|c1|md|3SAK,,,|"_s;
-        const QList<FileBoard> boards = BoardsInFile(record);
+        const QList<BoardSummary> boards = BoardsInFile(record);
         QCOMPARE(boards.size(), 2);
-        QCOMPARE(boards[0].summary.board, boards[1].summary.board);
-        const ClipboardDealReading closed = ReadFileGame(boards[1].game);
+        QCOMPARE(boards[0].board, boards[1].board);
+        const ClipboardDealReading closed = ReadFileGame(GameInFile(record, 1));
         QVERIFY(!closed.message);
         // the closed room's players: the second four names, South West North East
         const auto names = std::find_if(closed.fields.begin(), closed.fields.end(),
             [](const FieldAssignment &field) { return field.edit == 35; });
         QVERIFY(names != closed.fields.end());
         QCOMPARE(names->text, u"Gro - Eva"_s);
-        const ClipboardDealReading twice
-            = ReadFileGame(BoardsInFile(u"[Deal \"N:AKQ... A... - -\"]"_s).front().game);
+        const ClipboardDealReading twice = ReadFileGame(GameInFile(u"[Deal \"N:AKQ... A... - -\"]"_s, 0));
         QCOMPARE(twice.message, u"Spillet på clipboardet kan ikke bruges: ♠E står to gange"_s);
     }
 };
