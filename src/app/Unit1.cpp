@@ -26,10 +26,28 @@
 #include <QShowEvent>
 #include <QTabBar>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace vedholt;
 
 namespace {
+
+// The client area below the menu bar, where the screen has room for it. On a shorter screen the window
+// is as tall as the screen allows, but never shorter than the smallest height.
+constexpr QSize ClientSize(571, 934);
+constexpr int MinimumClientHeight = 300;
+
+// How far down a page's controls reach, those hidden for good left out; so also before it is shown.
+int controlsBottom(const QWidget &page)
+{
+    int bottom = 0;
+    for (const QWidget *control : page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisibleTo(&page))
+            bottom = std::max(bottom, control->geometry().bottom() + 1);
+    }
+    return bottom;
+}
 
 // The editor's lines as its line list gives them: display lines, cut by word wrap.
 QStringList displayLines(ui::Memo &memo)
@@ -56,7 +74,7 @@ TForm1::TForm1(QWidget *parent)
     setFont(ui::pixelFont(u"Tahoma"_s, 13));
 
     auto *client = new QWidget(this);
-    client->setFixedSize(571, 934);
+    client->setFixedSize(ClientSize);
     setCentralWidget(client);
 
     // Under PageControl1, so never seen.
@@ -70,18 +88,18 @@ TForm1::TForm1(QWidget *parent)
     Label12->move(320, 302);
 
     PageControl1 = new ui::PageControl(client);
-    PageControl1->setGeometry(client->rect());
+    PageControl1->fillParent();
     TabSheet1 = PageControl1->addPage(u"Import"_s);
     TabSheet2 = PageControl1->addPage(u"Journalist"_s, false);
     Turnering = PageControl1->addPage(u"Turnering"_s, false);
     for (ui::TabSheet *page : { TabSheet1, TabSheet2, Turnering })
-        page->resize(571 - 2 * ui::PageControl::FrameWidth,
-            934 - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
+        page->resize(ClientSize.width() - 2 * ui::PageControl::FrameWidth,
+            ClientSize.height() - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
 
     buildImportControls();
 
     PageControl2 = new ui::PageControl(TabSheet1);
-    PageControl2->setGeometry(TabSheet1->rect());
+    PageControl2->fillParent();
     TabSheet3 = PageControl2->addPage(u"Tekst"_s);
     TabSheet5 = PageControl2->addPage(u"Tekst(kodefri)"_s, false);
     TabSheet4 = PageControl2->addPage(u"HTML"_s, false);
@@ -108,9 +126,25 @@ TForm1::TForm1(QWidget *parent)
     chainFocusOrder();
     PageControl1->tabBar()->setFocus();
 
+    // The deal page keeps all of its controls: in a window shorter than they need, it scrolls.
+    TabSheet12->setMinimumHeight(controlsBottom(*TabSheet12));
+
     // The window is exactly as large as its menu bar and client area, and cannot be resized. Fixed
     // before the window exists, so the window manager is told once, with the first map.
     setFixedSize(sizeHint());
+}
+
+bool TForm1::fitToScreen()
+{
+    QWidget *client = centralWidget();
+    const int menu = height() - client->height();
+    const int room = ui::RoomOnScreen(*this).height() - menu;
+    const int clientHeight = std::clamp(room, MinimumClientHeight, ClientSize.height());
+    if (clientHeight == client->height())
+        return false;
+    client->setFixedHeight(clientHeight);
+    setFixedSize(width(), menu + clientHeight);
+    return true;
 }
 
 TForm1::~TForm1() = default;
@@ -166,6 +200,9 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     if (!shown) {
         shown = true;
+        // On a screen shorter than the window; the frame may be told only once the window is shown.
+        fitToScreen();
+        fitPending = !ui::FrameKnown(*this);
         ui::centreOnScreen(*this);
     }
     // The set-up only fills the tournament page's grids: until they are built, it is done when they
@@ -174,6 +211,20 @@ void TForm1::showEvent(QShowEvent *event)
         ui::runHandler([this] { FormShow(); });
     else
         tournamentShowPending = true;
+}
+
+bool TForm1::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    // Once the window system has put its frame round the window (it is moved into the frame, or
+    // activated, when it first shows), the window's whole height is known.
+    if (fitPending && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
+        && ui::FrameKnown(*this)) {
+        fitPending = false;
+        if (fitToScreen())
+            ui::centreOnScreen(*this);
+    }
+    return handled;
 }
 
 QString TForm1::NumberOfBlanks(int NoB) const

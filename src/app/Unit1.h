@@ -183,6 +183,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -207,6 +208,8 @@ private:
     bool saveArticle(bool askForName);
     bool mayReplaceArticle();
     void updateCaption();
+    // Makes the window no taller than the screen has room for; true when its height changed.
+    bool fitToScreen();
     void attachFileNameToUndo(const QString &before, const QString &after);
 
     // The deal page's fields as the pure functions take them, and written back.
@@ -233,6 +236,8 @@ private:
     vedholt::app::ArticleKeeper *Keeper = nullptr;
     QString Caption;
     bool shown = false;
+    // Shown before the window system told its frame: fitted again once it has.
+    bool fitPending = false;
     // The show-time set-up of the tournament page waits for the page's controls.
     bool tournamentShowPending = false;
 };

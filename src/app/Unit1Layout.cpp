@@ -105,6 +105,9 @@ void TForm1::buildTextPage()
 
     Panel4 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet3);
     Panel4->setGeometry(0, 0, TabSheet3->width(), 81);
+    // In a window shorter than the screen's the article is as tall as the page.
+    ui::StretchWithParent(*Memo2, Qt::Horizontal | Qt::Vertical);
+    ui::StretchWithParent(*Panel4, Qt::Horizontal);
     Button11 = buttonAt(Panel4, u"Indsæt diagram"_s, 0, 10, 137);
     Button13 = buttonAt(Panel4, u"Indsæt korttegn"_s, 0, 41, 137);
     Button14 = buttonAt(Panel4, u"Præformattér markeret tekst"_s, 143, 10, 176);
@@ -139,6 +142,8 @@ void TForm1::buildDiagramPage()
 {
     Panel2 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet12);
     Panel2->setGeometry(0, 0, TabSheet12->width(), 57);
+    // the page is narrower by its scroll bar when it scrolls
+    ui::StretchWithParent(*Panel2, Qt::Horizontal);
     Button8 = buttonAt(Panel2, u"Indsæt fra clipboard"_s, 0, 16, 163);
     Button9 = buttonAt(Panel2, u"Rotér"_s, 169, 16, 75);
     Button9->hide();

@@ -41,4 +41,17 @@ void centreOnScreen(QWidget &window, const QWidget *frameLike)
     window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
+QSize RoomOnScreen(const QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return window.size();
+    return screen->availableGeometry().size().shrunkBy(frameMargins(window));
+}
+
+bool FrameKnown(const QWidget &window)
+{
+    return !frameMargins(window).isNull();
+}
+
 } // namespace vedholt::ui

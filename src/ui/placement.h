@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QSize;
 class QWidget;
 
 namespace vedholt::ui {
@@ -11,5 +12,12 @@ namespace vedholt::ui {
 // window its frame (before it is first shown), the frame of frameLike stands in for it. On a screen
 // shorter than the window the title bar stays on the screen, where the window can still be grabbed.
 void centreOnScreen(QWidget &window, const QWidget *frameLike = nullptr);
+
+// The size a top-level window's client area (menu bar included) may have on its screen: the screen's
+// available area less the window system's frame, as far as it has told us.
+QSize RoomOnScreen(const QWidget &window);
+
+// Whether the window system has told the window its frame; a window without one never has.
+bool FrameKnown(const QWidget &window);
 
 } // namespace vedholt::ui

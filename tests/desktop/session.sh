@@ -107,8 +107,8 @@ session_start() {
 
     # -displayfd writes the display number the server chose once it accepts clients.
     session_spawn "$session_dir/xvfb.log" \
-        sh -c 'exec Xvfb -displayfd 3 -auth "$1" -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$2"' \
-        Xvfb "$XAUTHORITY" "$session_dir/display"
+        sh -c 'exec Xvfb -displayfd 3 -auth "$1" -noreset -screen 0 "$3"x24 -nolisten tcp 3>"$2"' \
+        Xvfb "$XAUTHORITY" "$session_dir/display" "${session_screen:-1280x1024}"
     if ! wait_for 15 grep -q '^[0-9]' "$session_dir/display"; then
         cat "$session_dir/xvfb.log" >&2
         echo "Xvfb did not start" >&2
