@@ -28,6 +28,10 @@ echo "-- the double-dummy table of a pasted deal"
 bash tests/desktop/doubledummy.sh build/dev/src/app/vedholt
 echo "-- a game with its auction pasted, turned and copied out"
 bash tests/desktop/auction.sh build/dev/src/app/vedholt
+echo "-- writing a column: the keyboard in the article, diagrams at the caret, a deal taken back"
+bash tests/desktop/writing.sh build/dev/src/app/vedholt
+echo "-- a laptop's screen: the window fits and the deal page scrolls"
+bash tests/desktop/smallscreen.sh build/dev/src/app/vedholt
 echo "-- install and package"
 if [ -n "${CI:-}" ]; then
     export INSTALL_DEB=${INSTALL_DEB:-1}

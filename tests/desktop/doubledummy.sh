@@ -22,25 +22,10 @@ source "$here/session.sh"
 session_start
 session_start_vedholt "$binary"
 
-# calculator: the editor's vedholt-text process (in its process group), which it keeps for the
-# next deal once it has calculated one.
-calculator() {
-    pgrep -g "$vedholt_pid" -x vedholt-text
-}
-# idle: the calculator took no processor time for half a second.
-idle() {
-    local pid before after
-    pid=$(calculator) || return 1
-    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-    sleep 0.5
-    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-    [ "$before" = "$after" ]
-}
-
 check "another program's clipboard holds a deal copied as text" clipboard_put "$here/deal.txt"
 click Button8 # "Indsæt fra clipboard"
-check "the editor starts its calculator" wait_for 5 calculator
-check "the calculation ends" wait_for 60 idle
+check "the editor starts its calculator" wait_for 5 session_calculator
+check "the calculation ends" wait_for 60 session_calculator_idle
 sleep 0.3
 if [ -n "$shot" ]; then
     screenshot "$shot"
