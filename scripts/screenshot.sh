@@ -101,7 +101,7 @@ convert "$session_dir/start.png" -strip docs/guide/vindue.png
 cut_window "$session_dir/error.png" docs/guide/fejlboks.png
 convert "$session_dir/help-menu.png" -crop "${vedholt_width}x160+${win_x}+${win_y}" +repage -strip docs/guide/hjaelp-menu.png
 convert "$session_dir/file-menu.png" -crop "${vedholt_width}x180+${win_x}+${win_y}" +repage -strip docs/guide/filer-menu.png
-convert "$session_dir/game-menu.png" -crop "${vedholt_width}x180+${win_x}+${win_y}" +repage -strip docs/guide/spil-menu.png
+convert "$session_dir/game-menu.png" -crop "${vedholt_width}x290+${win_x}+${win_y}" +repage -strip docs/guide/spil-menu.png
 cp docs/main-window.png docs/guide/diagram.png
 cp docs/article-page.png docs/guide/tekst.png
 [ -n "$news_window" ] || { echo "The change log did not open" >&2; exit 1; }
