@@ -9,7 +9,7 @@
 // and exits with 1 when a figure misses its target. Options:
 //     --rounds N      rounds per figure (default 7; start-up uses twice as many)
 //     -v              the times (or sizes) behind each ratio on standard error as well
-//     pure|growth|editor|files|startup|dd   only these groups (default: all)
+//     pure|growth|editor|files|startup|dd|picture   only these groups (default: all)
 
 #include "inputs.h"
 #include "measure.h"
@@ -19,15 +19,18 @@
 #include "app/DoubleDummyPanel.h"
 #include "app/FHelp.h"
 #include "app/Unit1.h"
+#include "app/WebPageWindow.h"
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
 #include "deal/clipboarddeal.h"
 #include "deal/dealforms.h"
+#include "deal/diagramblock.h"
 #include "deal/gamefile.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
+#include "picture/diagrampicture.h"
 #include "text/articlefile.h"
 #include "text/linelist.h"
 #include "ui/controls.h"
@@ -37,13 +40,16 @@
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
 
 #include <algorithm>
@@ -385,6 +391,135 @@ void runEditor(const Options &options)
     }
 }
 
+// ---- pictures and the web view ------------------------------------------------------------------
+
+// The picture of one diagram as PNG, laid out, drawn and encoded, over the same text painted as one
+// string into an image of the same size and encoded alike: what typesetting the diagram costs.
+void runDiagramPicture(const Options &options)
+{
+    deal::DealFields fields;
+    const QString texts[] = { u"KD5"_s, u"E843"_s, u"T72"_s, u"K96"_s, u"BT94"_s, u"K5"_s, u"EK3"_s,
+        u"D853"_s, u"873"_s, u"DBT62"_s, u"D9"_s, u"E74"_s, u"E62"_s, u"97"_s, u"B8654"_s, u"BT2"_s,
+        u"22.08.2021"_s, u"Klubaften"_s, u"Par 3"_s, u"Par 6"_s, u"14"_s, u"Ø/Ingen"_s };
+    for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
+        fields[n] = texts[n - deal::DealFields::First];
+    fields.auction = u"1k pas 1h 2r 2h pas 4h pas pas pas"_s;
+    fields.lead = u"RD"_s;
+    const QString block = deal::BuildDiagramBlock(fields).lines().join(u'\n');
+    const QSize size = (picture::LayOutDiagram(fields).size * 2).toSize();
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(15);
+
+    Samples diagram, plain;
+    for (int round = 0; round < options.rounds; ++round) {
+        diagram.add(
+            secondsPerCall([&] { keep(picture::DiagramPng(picture::LayOutDiagram(fields)).size()); }));
+        plain.add(secondsPerCall([&] {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                painter.scale(2, 2);
+                painter.setFont(font);
+                painter.drawText(QRectF(QPointF(14, 14), QSizeF(size) / 2), block);
+            }
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            keep(bytes.size());
+        }));
+    }
+    detail(options, u"diagram picture as PNG, the text as one string"_s, diagram.best(), plain.best());
+    report(u"diagram picture as PNG over the same text as one string"_s, diagram.best() / plain.best(), 3);
+}
+
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Typing at the end of a 20,000-line article with the web view open. The page is made on the view's
+// own thread, so a keystroke while it is made waits for nothing (on two cores the other thread's
+// work still slows it a little: it shares the memory and the caches); and of the
+// whole refresh, the window's thread spends only its longest turn on it (copying the article's text,
+// taking the page in, painting what shows), measured in that thread's processor time, over the time
+// the page takes to make.
+void runWebView(const Options &options)
+{
+    TForm1 form;
+    form.show();
+    form.PageControl2->setActivePage(form.TabSheet3);
+    while (!form.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    form.Memo2->SetText(articleLines(articleLineCount));
+    form.Memo2->moveCursor(QTextCursor::End);
+    form.Memo2->setFocus();
+    settle();
+
+    const auto keystroke = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(form.Memo2, Qt::Key_X);
+        settle();
+        return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    };
+    form.showWebPageClick();
+    app::WebPageWindow *view = form.webPage;
+    const auto waitFor = [](const std::function<bool()> &done) {
+        while (!done())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    };
+    waitFor([view] { return view->page() && !view->isRefreshing(); });
+
+    Samples alone, whileMaking, longestTurn, making;
+    for (int round = 0; round < options.rounds; ++round) {
+        view->hide();
+        settle();
+        alone.add(keystroke());
+        view->show();
+        waitFor([view] { return !view->isRefreshing(); });
+        settle();
+
+        QElapsedTimer whole;
+        whole.start();
+        double longest = 0;
+        const auto turn = [&](const std::function<void()> &work) {
+            const double before = threadSeconds();
+            work();
+            longest = std::max(longest, threadSeconds() - before);
+        };
+        turn([&] { keystroke(); });
+        while (!view->isMakingPage())
+            turn([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); });
+        const double started = static_cast<double>(whole.nsecsElapsed()) / 1e9;
+        whileMaking.add(keystroke());
+        while (view->isRefreshing())
+            turn([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); });
+        making.add(static_cast<double>(whole.nsecsElapsed()) / 1e9 - started);
+        turn(settle);
+        longestTurn.add(longest);
+    }
+    detail(
+        options, u"keystroke while the web view makes its page, alone"_s, whileMaking.best(), alone.best());
+    report(u"keystroke in 20000 lines while the web view makes its page over a keystroke alone"_s,
+        whileMaking.best() / alone.best(), 2);
+    detail(options, u"web view: the window's longest turn, the page's making"_s, longestTurn.best(),
+        making.best());
+    report(u"web view refresh in 20000 lines, the window's longest turn over the page's making"_s,
+        longestTurn.best() / making.best(), 0.05);
+}
+
+void runPicture(const Options &options)
+{
+    if (!options.wants(u"picture"_s))
+        return;
+    runDiagramPicture(options);
+    runWebView(options);
+}
+
 // ---- files and drafts --------------------------------------------------------------------------
 
 void runFiles(const Options &options)
@@ -624,11 +759,11 @@ int main(int argc, char *argv[])
         else if (argument == u"-v")
             options.verbose = true;
         else if (argument == u"pure" || argument == u"growth" || argument == u"editor" || argument == u"files"
-            || argument == u"startup" || argument == u"dd")
+            || argument == u"startup" || argument == u"dd" || argument == u"picture")
             options.groups.insert(argument);
         else {
-            std::fprintf(
-                stderr, "usage: vedholt-bench [--rounds N] [-v] [pure|growth|editor|files|startup|dd]...\n");
+            std::fprintf(stderr,
+                "usage: vedholt-bench [--rounds N] [-v] [pure|growth|editor|files|startup|dd|picture]...\n");
             return 2;
         }
     }
@@ -640,5 +775,6 @@ int main(int argc, char *argv[])
     runEditor(options);
     runFiles(options);
     runDoubleDummy(options);
+    runPicture(options);
     return allMet ? 0 : 1;
 }

@@ -15,7 +15,7 @@ source scripts/lib.sh
 # What the build, the tests and the editor's fonts need.
 packages=(
     g++ cmake ninja-build pkg-config help2man dpkg-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev libdds-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libdds-dev libxml2-utils
     fonts-liberation fonts-wine fonts-dejavu-core
 )
 

@@ -7,8 +7,8 @@
 #   scripts/screenshot.sh [BINARY]    (BINARY defaults to the dev build's editor)
 # Writes docs/main-window.png (the "Diagram" page), docs/article-page.png (the "Tekst" page) and
 # docs/news-window.png (the change log), and the user guide's pictures in docs/guide/: the window as
-# it starts, the error box of a board number that is none, the "Hjælp", "Filer" and "Spil" menus, and
-# the two pages.
+# it starts, the error box of a board number that is none, the "Hjælp", "Filer" and "Spil" menus, the
+# two pages, and board 14 drawn as a picture by vedholt-text.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -100,9 +100,36 @@ cut_window() {
 convert "$session_dir/start.png" -strip docs/guide/vindue.png
 cut_window "$session_dir/error.png" docs/guide/fejlboks.png
 convert "$session_dir/help-menu.png" -crop "${vedholt_width}x160+${win_x}+${win_y}" +repage -strip docs/guide/hjaelp-menu.png
-convert "$session_dir/file-menu.png" -crop "${vedholt_width}x180+${win_x}+${win_y}" +repage -strip docs/guide/filer-menu.png
-convert "$session_dir/game-menu.png" -crop "${vedholt_width}x290+${win_x}+${win_y}" +repage -strip docs/guide/spil-menu.png
+convert "$session_dir/file-menu.png" -crop "${vedholt_width}x230+${win_x}+${win_y}" +repage -strip docs/guide/filer-menu.png
+convert "$session_dir/game-menu.png" -crop "${vedholt_width}x350+${win_x}+${win_y}" +repage -strip docs/guide/spil-menu.png
 cp docs/main-window.png docs/guide/diagram.png
 cp docs/article-page.png docs/guide/tekst.png
+# Board 14 of the guide as a picture, from the same fields as its diagram.
+"$(dirname "$binary")/../cli/vedholt-text" picture --png docs/guide/diagram-billede.png <<'FIELDS'
+Edit33=22.08.2021
+Edit34=Klubaften
+Edit35=Par 3
+Edit36=Par 6
+Edit37=14
+Edit38=Ø/Ingen
+Edit17=KD5
+Edit18=E843
+Edit19=T72
+Edit20=K96
+Edit21=BT94
+Edit22=K5
+Edit23=EK3
+Edit24=D853
+Edit25=873
+Edit26=DBT62
+Edit27=D9
+Edit28=E74
+Edit29=E62
+Edit30=97
+Edit31=B8654
+Edit32=BT2
+Melding=1k pas 1h 2r 2h pas 4h pas pas pas
+Udspil=RD
+FIELDS
 [ -n "$news_window" ] || { echo "The change log did not open" >&2; exit 1; }
 ls -l docs/main-window.png docs/article-page.png docs/news-window.png docs/guide/*.png

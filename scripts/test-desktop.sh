@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
 ensure_packages xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick appstream desktop-file-utils \
-    libxml2-utils lintian
+    libxml2-utils lintian poppler-utils
 
 cmake --preset dev >/dev/null
 # the programs and what the install takes besides them: manual pages, change log, the guide
@@ -28,6 +28,8 @@ echo "-- the double-dummy table of a pasted deal"
 bash tests/desktop/doubledummy.sh build/dev/src/app/vedholt
 echo "-- a game with its auction pasted, turned and copied out"
 bash tests/desktop/auction.sh build/dev/src/app/vedholt
+echo "-- the deal as a picture, the article as a web page and a PDF"
+bash tests/desktop/picture.sh build/dev/src/app/vedholt
 echo "-- writing a column: the keyboard in the article, diagrams at the caret, a deal taken back"
 bash tests/desktop/writing.sh build/dev/src/app/vedholt
 echo "-- a laptop's screen: the window fits and the deal page scrolls"

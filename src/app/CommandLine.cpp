@@ -14,7 +14,9 @@ QString CommandLineHelp()
 Opens the editor's window, with its Danish user interface, for writing a bridge article for a web
 site: a deal typed into a compass diagram or pasted from the clipboard goes into the article as a
 preformatted diagram, suit letters become suit symbols, and the article goes to the clipboard as an
-HTML fragment, hearts and diamonds in red. The program reads no files and keeps no settings.
+HTML fragment, hearts and diamonds in red. The diagram can also be copied or saved as a picture
+(PNG or SVG), and the article shown as a web page beside the editor or saved as PDF. The program
+reads no files and keeps no settings.
 
 Options:
   -h, --help         this text

@@ -114,6 +114,7 @@ TForm1::TForm1(QWidget *parent)
     buildHiddenTextPages();
     buildDiagramPage();
     buildAuctionFields();
+    buildHandBoxes();
     buildDoubleDummy();
     buildJournalistPage();
     buildTournamentPage();
@@ -256,7 +257,7 @@ void TForm1::Button8Click()
 
 void TForm1::Button11Click()
 {
-    Memo2->Lines().AddStrings(deal::BuildDiagramBlock(dealFields()).lines());
+    Memo2->Lines().AddStrings(deal::BuildDiagramBlock(dealFields(), shownHands()).lines());
 }
 
 void TForm1::Button12Click()

@@ -14,6 +14,7 @@
 #include "deal/dealfields.h"
 #include "deal/dealforms.h"
 #include "deal/dealhistory.h"
+#include "deal/shownhands.h"
 #include "handimport/conversion.h"
 #include "ui/deferred.h"
 
@@ -24,6 +25,7 @@
 #include <functional>
 
 class QAction;
+class QCheckBox;
 class QGroupBox;
 class QMenu;
 
@@ -38,6 +40,7 @@ class TForm2;
 namespace vedholt::app {
 class ArticleKeeper;
 class DoubleDummyPanel;
+class WebPageWindow;
 } // namespace vedholt::app
 
 class TForm1 : public QMainWindow
@@ -95,6 +98,11 @@ public:
     void newDealClick();
     void undoDealClick();
     void redoDealClick();
+    // The diagram as a picture, and the article as its HTML renders (Unit1Picture.cpp).
+    void copyPictureClick();
+    void savePictureClick();
+    void showWebPageClick();
+    void savePdfClick();
 
     // Controls. They are public so that the window's tests drive them as a user would.
     vedholt::ui::Label *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
@@ -136,6 +144,11 @@ public:
     // Below the hands: the auction ("Melding") and the opening lead ("Udspil").
     vedholt::ui::Label *Label44 = nullptr, *Label45 = nullptr;
     vedholt::ui::Edit *Edit39 = nullptr, *Edit40 = nullptr;
+    // Right of North: the hands the diagram and its picture show ("Vis N" .. "Vis V").
+    QCheckBox *showNorth = nullptr, *showEast = nullptr, *showSouth = nullptr, *showWest = nullptr;
+    vedholt::deal::ShownHands shownHands() const;
+    // Checks all four boxes again, as a fresh deal starts with every hand shown.
+    void showAllHands();
 
     // Under the deal: its double-dummy table and par line.
     vedholt::app::DoubleDummyPanel *DoubleDummy1 = nullptr;
@@ -171,6 +184,11 @@ public:
     QAction *newDeal = nullptr, *undoDeal = nullptr, *redoDeal = nullptr;
     QAction *Drejmeduret1 = nullptr, *Drejmoduret1 = nullptr, *KopirsomPBN1 = nullptr,
             *KopirsomLIN1 = nullptr, *Kopirlinktilhndviser1 = nullptr, *Indstspilfrafil1 = nullptr;
+    QAction *copyPicture = nullptr, *savePicture = nullptr;
+    // "Filer": the article as its HTML renders, in a window beside the editor and as a PDF.
+    QAction *showWebPage = nullptr, *savePdf = nullptr;
+    // The web view, made when first opened.
+    vedholt::app::WebPageWindow *webPage = nullptr;
 
     // The last conversion's holdings, kept between presses of "Konvertér".
     const vedholt::handimport::Holdings &easydeal() const { return Easydeal; }
@@ -202,11 +220,15 @@ private:
     void buildMenu();
     void buildGameMenu();
     void buildAuctionFields();
+    void buildHandBoxes();
+    void buildPictureMenus();
     void bindEvents();
     void chainFocusOrder();
     void setUpArticleKeeping();
     bool saveArticle(bool askForName);
     bool mayReplaceArticle();
+    // Where a save dialog starts: the article's folder, or the documents folder when it has no file.
+    QString startFolder() const;
     void updateCaption();
     // Makes the window no taller than the screen has room for; true when its height changed.
     bool fitToScreen();

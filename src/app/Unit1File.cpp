@@ -6,6 +6,7 @@
 #include "app/ArticleKeeper.h"
 #include "app/DoubleDummyPanel.h"
 #include "app/Unit1.h"
+#include "app/WebPageWindow.h"
 
 #include "deal/dealfields.h"
 #include "text/articlefile.h"
@@ -16,6 +17,7 @@
 #include "ui/memo.h"
 #include "ui/messages.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -47,6 +49,12 @@ int documentPosition(const QString &text, int caret)
 
 } // namespace
 
+QString TForm1::startFolder() const
+{
+    const QString &file = Keeper->fileName();
+    return file.isEmpty() ? documentsFolder() : QFileInfo(file).absolutePath();
+}
+
 void TForm1::setUpArticleKeeping()
 {
     Caption = windowTitle();
@@ -66,6 +74,8 @@ void TForm1::setUpArticleKeeping()
                 if (!edit->objectName().isEmpty())
                     draft.fields.append({ edit->objectName(), edit->Text() });
             }
+            for (QCheckBox *box : Panel1->findChildren<QCheckBox *>())
+                draft.fields.append({ box->objectName(), box->isChecked() ? u"1"_s : u"0"_s });
             return draft;
         },
         this);
@@ -74,6 +84,8 @@ void TForm1::setUpArticleKeeping()
     connect(Memo2->document(), &QTextDocument::contentsChanged, Keeper, &app::ArticleKeeper::changed);
     for (ui::Edit *edit : TabSheet12->findChildren<ui::Edit *>())
         connect(edit, &QLineEdit::textChanged, Keeper, &app::ArticleKeeper::changed);
+    for (QCheckBox *box : Panel1->findChildren<QCheckBox *>())
+        connect(box, &QCheckBox::toggled, Keeper, &app::ArticleKeeper::changed);
     connect(Memo2->document(), &QTextDocument::modificationChanged, this, [this] { updateCaption(); });
 }
 
@@ -91,6 +103,8 @@ void TForm1::updateCaption()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
+    if (webPage)
+        webPage->close();
     // closing asks nothing: what the window held is in the draft
     Keeper->writeNow();
 }
@@ -201,7 +215,13 @@ void TForm1::Gendankladde1Click()
         qMin(documentPosition(draft.article, draft.caret), Memo2->document()->characterCount() - 1));
     Memo2->setTextCursor(caret);
     replaceDeal([&] {
+        // a draft from before the hands could be left out shows them all
+        showAllHands();
         for (const auto &[name, value] : draft.fields) {
+            if (auto *box = Panel1->findChild<QCheckBox *>(name)) {
+                box->setChecked(value != u"0"_s);
+                continue;
+            }
             ui::Edit *edit = nullptr;
             for (int n = deal::DealFields::First; n <= deal::DealFields::Last && !edit; ++n) {
                 if (name == dealFieldName(n))

@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/memo.h"
 
+#include <QCheckBox>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
@@ -228,6 +229,31 @@ void TForm1::buildAuctionFields()
     Edit40->setAccessibleName(u"Udspil"_s);
 }
 
+void TForm1::buildHandBoxes()
+{
+    // Right of North's suits, one box on each of its rows, in the part of Panel1 nothing else uses;
+    // named, so that a draft keeps them by their names.
+    struct Box
+    {
+        QCheckBox *&box;
+        const char16_t *name;
+        const char16_t *caption;
+        int top;
+    };
+    const Box boxes[] = {
+        { showNorth, u"showNorth", u"Vis N", 21 },
+        { showEast, u"showEast", u"Vis Ø", 48 },
+        { showSouth, u"showSouth", u"Vis S", 78 },
+        { showWest, u"showWest", u"Vis V", 105 },
+    };
+    for (const Box &b : boxes) {
+        b.box = new QCheckBox(QString::fromUtf16(b.caption), Panel1);
+        b.box->setObjectName(QString::fromUtf16(b.name));
+        b.box->setChecked(true);
+        b.box->setGeometry(290, b.top, 80, 20);
+    }
+}
+
 void TForm1::buildJournalistPage()
 {
     TabSheet2->setBuilder([this] {
@@ -256,7 +282,7 @@ void TForm1::chainFocusOrder()
     for (int n = 17; n <= 32; ++n)
         order << dealEdit(n);
     order << Edit37 << Edit38 << Button8 << Button9 << Button10 << Edit33 << Edit34 << Edit35 << Edit36;
-    order << Edit39 << Edit40;
+    order << Edit39 << Edit40 << showNorth << showEast << showSouth << showWest;
     order << Memo2 << Button11 << Button13 << Button14 << Button15 << Button12;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

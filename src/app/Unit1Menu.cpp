@@ -95,6 +95,7 @@ void TForm1::buildMenu()
 
     buildGameMenu();
     Indstdobbeltdummy1 = item(Spil1, u"Indstdobbeltdummy1"_s, u"Indsæt do&bbelt dummy"_s);
+    buildPictureMenus();
 
     Hjlp1 = menu(bar, u"Hjlp1"_s, u"Hjælp"_s);
     Hjlp2 = item(Hjlp1, u"Hjlp2"_s, u"Brugsvejledning"_s);

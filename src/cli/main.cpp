@@ -5,11 +5,13 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -45,12 +47,25 @@ bool write(const QByteArray &bytes, std::FILE *stream)
 } // namespace
 
 // Takes no QCoreApplication: nothing here needs an event loop, and the arguments are decoded as the
-// system's locale encodes them.
+// system's locale encodes them. Only a picture needs fonts, and so an application; it draws with no
+// screen, whatever display there may be.
 int main(int argc, char *argv[])
 {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
+
+    int applicationArguments = 1; // the program's name only: ours are not Qt's options
+    std::unique_ptr<QGuiApplication> fonts;
+    if (vedholt::cli::NeedsFonts(args)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // what the toolkit says of its set-up (no runtime folder, say) is not the command's to report
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
+        fonts = std::make_unique<QGuiApplication>(applicationArguments, argv);
+    }
 
     if (vedholt::cli::ServesDoubleDummy(args)) {
         vedholt::cli::ServeDoubleDummy(

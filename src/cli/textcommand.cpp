@@ -13,14 +13,17 @@
 #include "deal/dealfields.h"
 #include "deal/dealforms.h"
 #include "deal/diagramblock.h"
+#include "deal/shownhands.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
+#include "picture/picturefile.h"
 #include "text/editorappend.h"
 #include "text/failure.h"
 #include "text/linelist.h"
 #include "text/strings.h"
 
+#include <QGuiApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -183,6 +186,75 @@ deal::DealFields parseFields(QStringView input)
         fields[*number] = line.sliced(7);
     }
     return fields;
+}
+
+deal::ShownHands readHands(const QString &letters)
+{
+    if (const auto shown = deal::ReadShownHands(letters))
+        return *shown;
+    throw UsageError { u"--hands takes seat letters, N Ø S V or N E S W (got '%1')"_s.arg(letters) };
+}
+
+// The options of "diagram" and "picture": the hands shown, and for a picture the file and its kind.
+struct DiagramOptions
+{
+    deal::ShownHands shown;
+    QString file;
+    bool svg = false;
+};
+
+DiagramOptions parseDiagramOptions(const QStringList &args, bool picture)
+{
+    DiagramOptions options;
+    bool handsGiven = false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString &option = args[i];
+        const auto value = [&](const QString &name) -> std::optional<QString> {
+            if (option == name) {
+                if (i + 1 == args.size())
+                    throw UsageError { u"%1 needs a value"_s.arg(name) };
+                return args[++i];
+            }
+            if (option.startsWith(name + u'='))
+                return option.sliced(name.size() + 1);
+            return std::nullopt;
+        };
+        if (const auto letters = value(u"--hands"_s); letters && !handsGiven) {
+            options.shown = readHands(*letters);
+            handsGiven = true;
+            continue;
+        }
+        if (picture && options.file.isEmpty()) {
+            if (const auto png = value(u"--png"_s)) {
+                options.file = *png;
+                continue;
+            }
+            if (const auto svg = value(u"--svg"_s)) {
+                options.file = *svg;
+                options.svg = true;
+                continue;
+            }
+        }
+        throw UsageError { picture ? u"picture takes --png FILE or --svg FILE, and --hands LETTERS"_s
+                                   : u"diagram takes only --hands LETTERS"_s };
+    }
+    if (picture && options.file.isEmpty())
+        throw UsageError { u"picture needs --png FILE or --svg FILE"_s };
+    return options;
+}
+
+// The deal's picture written to its file, atomically as the editor saves; nothing on standard output.
+QString picture(QStringView input, const DiagramOptions &options)
+{
+    const deal::DealFields fields = parseFields(input);
+    // The fonts are the window system's: main() sets up an application without a screen.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        throw Failure(u"picture needs the fonts of an application"_s);
+    if (const auto failure = picture::SaveDiagramPicture(options.file,
+            options.svg ? picture::PictureKind::Svg : picture::PictureKind::Png,
+            picture::LayOutDiagram(fields, options.shown)))
+        throw ShownMessage { *failure };
+    return {};
 }
 
 QString analyse(QStringView input)
@@ -382,8 +454,13 @@ QString run(const QStringList &args, const std::function<QByteArray()> &readInpu
         return convert(input(), layout);
     }
     if (command == u"diagram") {
-        expectArguments(args, 0);
-        return text::AppendedLines(true, deal::BuildDiagramBlock(parseFields(input())).lines());
+        const DiagramOptions options = parseDiagramOptions(args, false);
+        return text::AppendedLines(
+            true, deal::BuildDiagramBlock(parseFields(input()), options.shown).lines());
+    }
+    if (command == u"picture") {
+        const DiagramOptions options = parseDiagramOptions(args, true);
+        return picture(input(), options);
     }
     if (command == u"clipboard-deal") {
         const auto board = parseBoard(args);
@@ -405,6 +482,11 @@ QString run(const QStringList &args, const std::function<QByteArray()> &readInpu
 }
 
 } // namespace
+
+bool NeedsFonts(const QStringList &args)
+{
+    return !args.isEmpty() && args.front() == u"picture";
+}
 
 bool ServesDoubleDummy(const QStringList &args)
 {
@@ -466,10 +548,20 @@ what the article editor holds afterwards when it was empty before:
                      diagram a diagram copied as text; bbo one card to a line under each suit symbol
 
 Deal page:
-  diagram            the diagram block ("Indsæt diagram") of the deal fields given on standard
+  diagram [--hands LETTERS]
+                     the diagram block ("Indsæt diagram") of the deal fields given on standard
                      input as lines EditNN=text, NN from 17 to 38, and Melding=text (the auction)
                      and Udspil=text (the lead), each field at most once; a field not given is
-                     empty, empty lines are passed over
+                     empty, empty lines are passed over. --hands names the hands shown ("Vis N",
+                     "Vis Ø", "Vis S", "Vis V") by their seat letters, N Ø S V or N E S W in any
+                     order: --hands NS leaves East and West out, their places empty; all four by
+                     default
+  picture --png FILE | --svg FILE [--hands LETTERS]
+                     the diagram of the deal fields given as for diagram, drawn as a picture
+                     ("Gem diagram som billede"): the headings, board, dealer and vulnerability,
+                     the hands shown, the auction and the lead, written to FILE as a PNG image at
+                     twice 96 dpi or as an SVG document with every card as text. FILE is
+                     replaced whole or not at all; nothing goes to standard output
   clipboard-deal [--board N]
                      the fields a deal on the clipboard fills ("Indsæt fra clipboard"), one line
                      EditNN=text each, in the order they are filled, then Melding=text and
@@ -520,6 +612,8 @@ Examples:
   printf 'Syd spillede 4S\r\n' | vedholt-text suits
 
   vedholt-text clipboard-deal < deal.txt | vedholt-text diagram
+
+  vedholt-text clipboard-deal < deal.txt | vedholt-text picture --svg deal.svg --hands NS
 
   vedholt-text clipboard-deal --board 7 < results.pbn | vedholt-text export url
 )"_s;

@@ -32,6 +32,10 @@ int runCommand(
 // The same with the whole input given at once.
 int runCommand(const QStringList &args, const QByteArray &input, QByteArray &out, QByteArray &err);
 
+// Whether the command draws with fonts (a picture), so that main() must first set up an application
+// that has them.
+bool NeedsFonts(const QStringList &args);
+
 // "dd --serve": the double-dummy calculator that a program keeps running, so that the solver library
 // is loaded and its memory set up once. Reads deal after deal, each one's "EditNN=text" lines ended by
 // an empty line, and answers each as "dd --raw" does, or with "!" and the reason in one line, until

@@ -55,7 +55,7 @@ QString NumberOfBlanks(int noB)
     return QString(noB, u' ');
 }
 
-text::LineList BuildDiagramBlock(const DealFields &fields)
+text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &shown)
 {
     constexpr int northFirst = 17, westFirst = 21, eastFirst = 25, southFirst = 29;
     const QString &date = fields[33];
@@ -78,17 +78,25 @@ text::LineList BuildDiagramBlock(const DealFields &fields)
 
     // North's margin carries the board number and the dealer/vulnerability on its first two lines.
     const QString northMargins[4] = { board, dealerVulnerability, QString(), QString() };
+    const bool north = shown.shows(Seat::North), west = shown.shows(Seat::West),
+               east = shown.shows(Seat::East), south = shown.shows(Seat::South);
     for (int suit = 0; suit < 4; ++suit) {
         const QString &left = northMargins[suit];
-        block.Add(left + padAfter(left, HandMargin) + suitPrefixes[suit] + fields[northFirst + suit]);
+        block.Add(north ? left + padAfter(left, HandMargin) + suitPrefixes[suit] + fields[northFirst + suit]
+                        : left);
     }
     for (int suit = 0; suit < 4; ++suit) {
-        const QString &west = fields[westFirst + suit];
-        block.Add(suitPrefixes[suit] + west + padAfter(west, WestHoldingWidth) + suitPrefixes[suit]
+        const QString westPart = west ? suitPrefixes[suit] + fields[westFirst + suit] : QString();
+        if (!east) {
+            block.Add(westPart);
+            continue;
+        }
+        // East's sign stands in column 17 whether West's place is filled or empty.
+        block.Add(westPart + padAfter(westPart, WestHoldingWidth + 2) + suitPrefixes[suit]
             + fields[eastFirst + suit]);
     }
     for (int suit = 0; suit < 4; ++suit)
-        block.Add(margin + suitPrefixes[suit] + fields[southFirst + suit]);
+        block.Add(south ? margin + suitPrefixes[suit] + fields[southFirst + suit] : QString());
 
     block.Add(QString());
     if (const QString header = auctionHeader(dealerVulnerability); !header.isEmpty())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/dealfields.h"
+#include "deal/shownhands.h"
 #include "text/linelist.h"
 
 #include <QString>
@@ -19,6 +20,8 @@ QString NumberOfBlanks(int noB);
 // 18 to 22 lines. Field texts are used unchanged, and a text too long for its column only loses its
 // padding, never characters. An auction takes the place of the two empty lines under the header, in
 // rows of four calls (AuctionRows) and one empty line; the lead follows "Udspil: " (PrintedLead).
-text::LineList BuildDiagramBlock(const DealFields &fields);
+// A hand that is not shown keeps its lines, without its suit signs and cards and without the blanks
+// that would lead up to them, so no line ends in padding; with all four shown the block is as above.
+text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &shown = {});
 
 } // namespace vedholt::deal

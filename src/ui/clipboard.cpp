@@ -31,6 +31,11 @@ void Clipboard::SetAsText(const QString &text)
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
+void Clipboard::SetAsImage(const QImage &image)
+{
+    QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+}
+
 void Clipboard::simulateOpenFailure(std::optional<QString> reason)
 {
     openFailure = std::move(reason);

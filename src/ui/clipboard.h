@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,8 @@ public:
     // Fails with "Cannot open clipboard: <reason>" when the clipboard cannot be opened.
     static QString AsText();
     static void SetAsText(const QString &text);
+    // An image, offered to other programs as PNG (and the other forms the platform offers).
+    static void SetAsImage(const QImage &image);
 
     // Tests make reading fail as when another program holds the clipboard open; nothing clears it.
     static void simulateOpenFailure(std::optional<QString> reason);

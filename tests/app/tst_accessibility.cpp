@@ -51,8 +51,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("innerPage");
         QTest::addColumn<int>("expectedCount");
         // outer strip, import editor and five import buttons, inner strip: 8; then the page's own
-        QTest::newRow("Diagram showing: 16 holdings, board, dealer, Button8, 4 event fields, auction, lead")
-            << u"Diagram"_s << 8 + 16 + 2 + 1 + 4 + 2;
+        QTest::newRow("Diagram showing: 16 holdings, board, dealer, Button8, 4 event fields, auction, lead, "
+                      "the 4 boxes of the hands shown")
+            << u"Diagram"_s << 8 + 16 + 2 + 1 + 4 + 2 + 4;
         QTest::newRow("Tekst showing: the article and its five buttons") << u"Tekst"_s << 8 + 6;
     }
 

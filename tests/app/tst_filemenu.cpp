@@ -16,6 +16,7 @@
 #include "ui/edit.h"
 #include "ui/memo.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -422,6 +423,8 @@ private Q_SLOTS:
         form->dealEdit(35)->SetText(u"Hansen - Jensen"_s);
         form->Edit39->SetText(u"1UT pas 3UT"_s);
         form->Edit40->SetText(u"♥3"_s);
+        form->showEast->setChecked(false);
+        form->showWest->setChecked(false);
         QVERIFY(form->keeper().timer().isActive());
         QCOMPARE(form->keeper().timer().interval(), 2000);
         QVERIFY(form->keeper().timer().isSingleShot());
@@ -435,6 +438,8 @@ private Q_SLOTS:
         QCOMPARE(written.first().draft.article, u"Aftenens klumme\r\nSyd spillede 4S."_s);
         QCOMPARE(written.first().draft.field(u"Edit17"_s), u"EK53"_s);
         QCOMPARE(written.first().draft.field(u"Edit39"_s), u"1UT pas 3UT"_s);
+        QCOMPARE(written.first().draft.field(u"showNorth"_s), u"1"_s);
+        QCOMPARE(written.first().draft.field(u"showEast"_s), u"0"_s);
 
         // the next run starts empty; "Gendan kladde" brings the article and the fields back
         closeWindow();
@@ -454,6 +459,7 @@ private Q_SLOTS:
         QCOMPARE(form->dealEdit(35)->Text(), u"Hansen - Jensen"_s);
         QCOMPARE(form->Edit39->Text(), u"1UT pas 3UT"_s);
         QCOMPARE(form->Edit40->Text(), u"♥3"_s);
+        QCOMPARE(deal::ShownHandsLetters(form->shownHands()), u"NS"_s);
         QVERIFY(form->Memo2->document()->isModified());
         QVERIFY(boxes->boxes.isEmpty());
         // restoring is one undo step of the article, and one of the deal

@@ -9,6 +9,7 @@
 #include "ui/edit.h"
 #include "ui/memo.h"
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -210,8 +211,8 @@ private Q_SLOTS:
         for (int n = 17; n <= 32; ++n)
             expected << form->dealEdit(n);
         expected << form->Edit37 << form->Edit38 << form->Button8 << form->Edit33 << form->Edit34
-                 << form->Edit35 << form->Edit36 << form->Edit39 << form->Edit40
-                 << form->PageControl1->tabBar();
+                 << form->Edit35 << form->Edit36 << form->Edit39 << form->Edit40 << form->showNorth
+                 << form->showEast << form->showSouth << form->showWest << form->PageControl1->tabBar();
         for (QWidget *next : expected) {
             press(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

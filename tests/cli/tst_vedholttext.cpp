@@ -4,7 +4,10 @@
 #include "cli/textcommand.h"
 #include "support/workedexamples.h"
 
+#include "support/files.h"
+
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vedholt::cli;
@@ -252,6 +255,33 @@ private Q_SLOTS:
         QTest::newRow("diagram: a field named twice")
             << QStringList { u"diagram"_s } << QByteArray("Edit17=KD5\nEdit17=AKQ\n") << QByteArray()
             << usageError("input line 2 names Edit17 a second time") << int(BadUsage);
+        // The hands' lines of the block with only North and South shown: East and West's are empty.
+        QStringList northSouthBlock = dealBlock;
+        for (qsizetype i = 8; i < 12; ++i)
+            northSouthBlock[i].clear();
+        QTest::newRow("diagram --hands NS leaves East and West out")
+            << QStringList { u"diagram"_s, u"--hands"_s, u"NS"_s } << lines(dealFieldLines, "\n")
+            << lines(northSouthBlock) << QByteArray() << int(Done);
+        QTest::newRow("diagram --hands=nesw in English letters is the whole block")
+            << QStringList { u"diagram"_s, u"--hands=nesw"_s } << lines(dealFieldLines, "\n")
+            << lines(dealBlock) << QByteArray() << int(Done);
+        QTest::newRow("diagram --hands with a letter that is no seat")
+            << QStringList { u"diagram"_s, u"--hands"_s, u"NX"_s } << QByteArray() << QByteArray()
+            << usageError("--hands takes seat letters, N \xC3\x98 S V or N E S W (got 'NX')")
+            << int(BadUsage);
+        QTest::newRow("diagram --hands without its letters")
+            << QStringList { u"diagram"_s, u"--hands"_s } << QByteArray() << QByteArray()
+            << usageError("--hands needs a value") << int(BadUsage);
+        QTest::newRow("diagram takes no other option")
+            << QStringList { u"diagram"_s, u"--png"_s, u"x.png"_s } << QByteArray() << QByteArray()
+            << usageError("diagram takes only --hands LETTERS") << int(BadUsage);
+        QTest::newRow("picture needs a file")
+            << QStringList { u"picture"_s, u"--hands"_s, u"NS"_s } << QByteArray() << QByteArray()
+            << usageError("picture needs --png FILE or --svg FILE") << int(BadUsage);
+        QTest::newRow("picture takes one file")
+            << QStringList { u"picture"_s, u"--png"_s, u"a.png"_s, u"--svg"_s, u"a.svg"_s } << QByteArray()
+            << QByteArray() << usageError("picture takes --png FILE or --svg FILE, and --hands LETTERS")
+            << int(BadUsage);
         QTest::newRow("clipboard-deal: a copied deal, blank lines skipped")
             << QStringList { u"clipboard-deal"_s } << lines(copiedDeal) << lines(copiedDealFields, "\n")
             << QByteArray() << int(Done);
@@ -533,6 +563,42 @@ private Q_SLOTS:
         QTest::newRow("Danish arguments decoded")
             << QStringList { u"convert"_s, u"--layout"_s, u"dårlig"_s } << QByteArray() << QByteArray()
             << usageError("unknown layout 'd\xC3\xA5rlig' (nv, n, diagram or bbo)") << int(BadUsage);
+    }
+
+    // "picture" through the program itself, which sets up the fonts: a PNG at twice 96 dpi and an SVG
+    // with the shown hands' cards as text, each file written whole; a file that cannot be written is
+    // the editor's message.
+    void pictureFiles()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const auto run = [&](const QStringList &args, QByteArray &err) {
+            QProcess program;
+            program.start(QStringLiteral(VEDHOLT_TEXT_EXECUTABLE), args);
+            program.write(lines(dealFieldLines, "\n"));
+            program.closeWriteChannel();
+            program.waitForFinished(30000);
+            err = program.readAllStandardError();
+            // nothing on standard output, whatever happens
+            return program.readAllStandardOutput().isEmpty() ? program.exitCode() : -1;
+        };
+        QByteArray err;
+        const QString png = folder.filePath(u"spil.png"_s);
+        QCOMPARE(run({ u"picture"_s, u"--png"_s, png }, err), int(Done));
+        QCOMPARE(err, QByteArray());
+        QCOMPARE(vedholt::testing::readBytes(png).first(8), QByteArray("\x89PNG\r\n\x1a\n"));
+
+        const QString svg = folder.filePath(u"spil.svg"_s);
+        QCOMPARE(run({ u"picture"_s, u"--svg"_s, svg, u"--hands"_s, u"NS"_s }, err), int(Done));
+        const QByteArray written = vedholt::testing::readBytes(svg);
+        QVERIFY(written.contains(">KD5</text>") && written.contains(">BT2</text>"));
+        QVERIFY(!written.contains(">873</text>") && !written.contains(">BT94</text>"));
+
+        const QString nowhere = folder.filePath(u"ingen/spil.png"_s);
+        QCOMPARE(run({ u"picture"_s, u"--png"_s, nowhere }, err), int(Message));
+        const QByteArray message = "Billedet kunne ikke gemmes i \"" + nowhere.toUtf8() + "\": ";
+        QVERIFY2(err.startsWith(message), err.constData());
+        QVERIFY(!QFile::exists(nowhere));
     }
 
     void builtProgram()

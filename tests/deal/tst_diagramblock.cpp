@@ -15,6 +15,14 @@ namespace {
 
 const QString noHeader; // no auction header line expected
 
+// The worked example of board 14: every hand has cards of its own, so a hand that shows where it
+// should not is seen.
+const QList<FieldAssignment> board14 { { 33, u"22.08.2021"_s }, { 34, u"Klubaften"_s }, { 35, u"Par 3"_s },
+    { 36, u"Par 6"_s }, { 37, u"14"_s }, { 38, u"Ø/Ingen"_s }, { 17, u"KD5"_s }, { 18, u"E843"_s },
+    { 19, u"T72"_s }, { 20, u"K96"_s }, { 21, u"BT94"_s }, { 22, u"K5"_s }, { 23, u"EK3"_s },
+    { 24, u"D853"_s }, { 25, u"873"_s }, { 26, u"DBT62"_s }, { 27, u"D9"_s }, { 28, u"E74"_s },
+    { 29, u"E62"_s }, { 30, u"97"_s }, { 31, u"B8654"_s }, { 32, u"BT2"_s } };
+
 } // namespace
 
 class TestDiagramBlock : public QObject
@@ -125,6 +133,73 @@ private Q_SLOTS:
         const QStringList block = BuildDiagramBlock(dealFieldsWith(fields)).lines();
         QCOMPARE(block.size(), count);
         QCOMPARE(block.mid(first, expected.size()), expected);
+    }
+
+    // The twelve lines of the hands (North, West and East, South) when some hands are left out; the
+    // lines around them are the block's as ever.
+    void shownHands_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QStringList>("hands");
+
+        QTest::newRow("all four as the block has always been")
+            << u"NØSV"_s << BuildDiagramBlock(dealFieldsWith(board14)).lines().mid(4, 12);
+        QTest::newRow("North and South only: the sides' lines are empty")
+            << u"NS"_s
+            << QStringList { u"14      ♠ KD5"_s, u"Ø/Ingen ♥ E843"_s, u"        ♦ T72"_s, u"        ♣ K96"_s,
+                   QString(), QString(), QString(), QString(), u"        ♠ E62"_s, u"        ♥ 97"_s,
+                   u"        ♦ B8654"_s, u"        ♣ BT2"_s };
+        QTest::newRow("West left out: East keeps its column")
+            << u"NØS"_s
+            << QStringList { u"14      ♠ KD5"_s, u"Ø/Ingen ♥ E843"_s, u"        ♦ T72"_s, u"        ♣ K96"_s,
+                   u"                ♠ 873"_s, u"                ♥ DBT62"_s, u"                ♦ D9"_s,
+                   u"                ♣ E74"_s, u"        ♠ E62"_s, u"        ♥ 97"_s, u"        ♦ B8654"_s,
+                   u"        ♣ BT2"_s };
+        QTest::newRow("East left out: West's lines end with its cards")
+            << u"V"_s
+            << QStringList { u"14"_s, u"Ø/Ingen"_s, QString(), QString(), u"♠ BT94"_s, u"♥ K5"_s, u"♦ EK3"_s,
+                   u"♣ D853"_s, QString(), QString(), QString(), QString() };
+        QTest::newRow("none shown: board and dealer stay in the margin")
+            << QString()
+            << QStringList { u"14"_s, u"Ø/Ingen"_s, QString(), QString(), QString(), QString(), QString(),
+                   QString(), QString(), QString(), QString(), QString() };
+    }
+
+    void shownHands()
+    {
+        QFETCH(QString, letters);
+        QFETCH(QStringList, hands);
+        const auto shown = ReadShownHands(letters);
+        QVERIFY(shown);
+        const QStringList whole = BuildDiagramBlock(dealFieldsWith(board14)).lines();
+        const QStringList block = BuildDiagramBlock(dealFieldsWith(board14), *shown).lines();
+        QCOMPARE(block.size(), whole.size());
+        QCOMPARE(block.mid(4, 12), hands);
+        QCOMPARE(block.first(4), whole.first(4));
+        QCOMPARE(block.sliced(16), whole.sliced(16));
+    }
+
+    void readShownHands_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("shown"); // Danish letters of the hands shown; "-" for no reading
+
+        QTest::newRow("Danish letters") << u"NØSV"_s << u"NØSV"_s;
+        QTest::newRow("English letters") << u"NESW"_s << u"NØSV"_s;
+        QTest::newRow("any order and case") << u"sn"_s << u"NS"_s;
+        QTest::newRow("lower-case ø and w") << u"øw"_s << u"ØV"_s;
+        QTest::newRow("a letter twice counts once") << u"NNS"_s << u"NS"_s;
+        QTest::newRow("empty shows none") << QString() << QString();
+        QTest::newRow("a blank is no seat") << u"N S"_s << u"-"_s;
+        QTest::newRow("an unknown letter") << u"NX"_s << u"-"_s;
+    }
+
+    void readShownHands()
+    {
+        QFETCH(QString, letters);
+        QFETCH(QString, shown);
+        const auto reading = ReadShownHands(letters);
+        QCOMPARE(reading ? ShownHandsLetters(*reading) : u"-"_s, shown);
     }
 
     void auctionHeader_data()

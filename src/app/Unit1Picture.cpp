@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What leaves the editor as it will be seen: the hands shown ("Vis N" .. "Vis V"), the diagram as a
+// picture (Spil → "Kopiér diagram som billede", "Gem diagram som billede…"), and the article as its
+// HTML renders (Filer → "Vis som webside", "Gem som PDF…").
+
+#include "app/ArticleKeeper.h"
+#include "app/Unit1.h"
+#include "app/WebPageWindow.h"
+
+#include "picture/articlepage.h"
+#include "picture/diagrampicture.h"
+#include "picture/picturefile.h"
+#include "ui/clipboard.h"
+#include "ui/dialogs.h"
+#include "ui/edit.h"
+#include "ui/memo.h"
+#include "ui/messages.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace vedholt;
+
+deal::ShownHands TForm1::shownHands() const
+{
+    deal::ShownHands shown;
+    shown.setShown(deal::Seat::North, showNorth->isChecked());
+    shown.setShown(deal::Seat::East, showEast->isChecked());
+    shown.setShown(deal::Seat::South, showSouth->isChecked());
+    shown.setShown(deal::Seat::West, showWest->isChecked());
+    return shown;
+}
+
+void TForm1::showAllHands()
+{
+    for (QCheckBox *box : { showNorth, showEast, showSouth, showWest })
+        box->setChecked(true);
+}
+
+void TForm1::buildPictureMenus()
+{
+    const auto item = [this](QMenu *menu, QAction *before, const QString &name, const QString &caption,
+                          void (TForm1::*handler)(), const QKeySequence &shortcut = {}) {
+        auto *action = new QAction(caption, menu);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        menu->insertAction(before, action);
+        connect(action, &QAction::triggered, this, ui::guarded(this, handler));
+        return action;
+    };
+    copyPicture = item(Spil1, Indstspilfrafil1, u"copyPicture"_s, u"Kopiér di&agram som billede"_s,
+        &TForm1::copyPictureClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    savePicture = item(
+        Spil1, Indstspilfrafil1, u"savePicture"_s, u"G&em diagram som billede…"_s, &TForm1::savePictureClick);
+    showWebPage = item(Filer1, Afslut1, u"showWebPage"_s, u"Vis som &webside"_s, &TForm1::showWebPageClick,
+        QKeySequence(Qt::Key_F5));
+    savePdf = item(Filer1, Afslut1, u"savePdf"_s, u"Gem som &PDF…"_s, &TForm1::savePdfClick);
+}
+
+void TForm1::copyPictureClick()
+{
+    const QImage image = picture::DiagramImage(picture::LayOutDiagram(dealFields(), shownHands()));
+    if (image.isNull()) {
+        ui::ShowMessage(picture::NoMemoryForPicture());
+        return;
+    }
+    ui::Clipboard::SetAsImage(image);
+}
+
+void TForm1::savePictureClick()
+{
+    const QString board = Edit37->Text().trimmed();
+    const bool number
+        = !board.isEmpty() && std::all_of(board.begin(), board.end(), [](QChar c) { return c.isDigit(); });
+    const QString name = number ? u"spil-"_s + board + u".png"_s : u"diagram.png"_s;
+    const QString chosen = ui::ChooseFile(this,
+        { ui::FileDialogKind::Save, u"Gem diagram som billede"_s, startFolder() + u'/' + name,
+            u"Billeder (*.png *.svg);;PNG-billede (*.png);;SVG-billede (*.svg)"_s });
+    if (chosen.isEmpty())
+        return;
+    const QString path = picture::PictureFileName(chosen);
+    const auto failure = picture::SaveDiagramPicture(
+        path, *picture::PictureKindOf(path), picture::LayOutDiagram(dealFields(), shownHands()));
+    if (failure)
+        ui::ShowErrorBox(*failure);
+}
+
+void TForm1::showWebPageClick()
+{
+    if (!webPage) {
+        webPage = new app::WebPageWindow([this] { return Memo2->document()->toRawText(); }, this);
+        connect(
+            Memo2->document(), &QTextDocument::contentsChanged, webPage, &app::WebPageWindow::articleChanged);
+    }
+    webPage->showBeside(*this);
+}
+
+void TForm1::savePdfClick()
+{
+    const QString &file = Keeper->fileName();
+    const QString name = file.isEmpty() ? u"artikel"_s : QFileInfo(file).completeBaseName();
+    QString path = ui::ChooseFile(this,
+        { ui::FileDialogKind::Save, u"Gem som PDF"_s, startFolder() + u'/' + name + u".pdf"_s,
+            u"PDF-filer (*.pdf)"_s });
+    if (path.isEmpty())
+        return;
+    // a PDF never takes the place of a file of another kind, the article's own least of all
+    if (QFileInfo(path).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
+        path += u".pdf"_s;
+    if (const auto failure = picture::SaveArticlePdf(path, Memo2->Text(), name))
+        ui::ShowErrorBox(*failure);
+}

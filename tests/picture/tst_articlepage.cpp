@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The article as its HTML fragment renders, for the web view and PDF: <br> lines in a sans-serif
+// face, <pre> blocks in a fixed-width one with their lines as they are, hearts and diamonds red, and
+// pages cut between the blocks wherever a block fits on a page.
+
+#include "picture/articlepage.h"
+#include "support/files.h"
+#include "support/guitest.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using namespace vedholt;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The example of the HTML export: a line, an empty one, a block of two lines, a line after it.
+const QString exampleArticle = u"Her er dagens spil:\r\n\r\n<pre>\r\n        ♠ KD5\r\nØ/Ingen ♥ E843\r\n"
+                               u"</pre>\r\nSyd spillede 4♥ efter ♦-udspil.\r\n"_s;
+
+// The blocks of a document: their text, and whether they are preformatted.
+QStringList blockTexts(const QTextDocument &document, QList<bool> *preformatted = nullptr)
+{
+    QStringList texts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        texts << block.text();
+        if (preformatted)
+            preformatted->append(block.blockFormat().nonBreakableLines());
+    }
+    return texts;
+}
+
+// Lines of text, and a diagram's 22 lines in a <pre> block, as an article holds them.
+QString paragraphs(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += u"Linje %1 af artiklen.\r\n"_s.arg(i + 1);
+    return text;
+}
+
+QString diagram(int lines = 20)
+{
+    QString text = u"<pre>\r\n"_s;
+    for (int i = 0; i < lines; ++i)
+        text += u"        ♠ KD5 %1\r\n"_s.arg(i + 1);
+    return text + u"</pre>\r\n"_s;
+}
+
+} // namespace
+
+class TestArticlePage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rendersTheFragment()
+    {
+        const auto page = picture::ArticlePage(exampleArticle, 500);
+        QList<bool> preformatted;
+        const QStringList blocks = blockTexts(*page, &preformatted);
+        // The markers and the <br> tags are markup: what shows is the lines. As in a browser, a <br>
+        // ends a line, and the last one before a block or the end adds no empty line.
+        QCOMPARE(blocks.join(u'|').replace(QChar::LineSeparator, u'/'),
+            u"Her er dagens spil:/|        ♠ KD5|Ø/Ingen ♥ E843|Syd spillede 4♥ efter ♦-udspil."_s);
+        QVERIFY(!page->toPlainText().contains(u'\r'));
+        QCOMPARE(preformatted.count(true), 2);
+
+        // the block in a fixed-width face, the text in another; hearts and diamonds red, nothing else
+        for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                const QString text = it.fragment().text();
+                const bool red = format.foreground().color() == QColor(0xff, 0, 0);
+                QCOMPARE(red, text == u"♥"_s || text == u"♦"_s);
+                QCOMPARE(QFontInfo(format.font()).fixedPitch(), block.blockFormat().nonBreakableLines());
+            }
+        }
+    }
+
+    // The empty article renders as nothing; the editor's own paragraph separators count as breaks.
+    void editorTextAndEmptyArticle()
+    {
+        QCOMPARE(picture::ArticlePage(QString(), 500)->toPlainText(), QString());
+        QString raw = exampleArticle;
+        raw.replace(u"\r\n"_s, QString(QChar::ParagraphSeparator));
+        QCOMPARE(blockTexts(*picture::ArticlePage(raw, 500)),
+            blockTexts(*picture::ArticlePage(exampleArticle, 500)));
+    }
+
+    // Pages of 400 pixels, a diagram of 20 lines in 344: whether a block is cut across two pages.
+    void pageStarts_data()
+    {
+        QTest::addColumn<QString>("article");
+        QTest::addColumn<bool>("blockCut");
+
+        QTest::newRow("text alone") << paragraphs(60) << false;
+        QTest::newRow("a diagram that would cross the page's end starts the next page")
+            << paragraphs(10) + diagram() + paragraphs(20) << false;
+        QTest::newRow("diagrams one after the other") << diagram() + diagram() + diagram() << false;
+        QTest::newRow("a block taller than a page is cut") << paragraphs(3) + diagram(60) << true;
+    }
+
+    void pageStarts()
+    {
+        QFETCH(QString, article);
+        QFETCH(bool, blockCut);
+        const qreal pageHeight = 400;
+        const auto page = picture::ArticlePage(article, 500);
+        const QList<qreal> starts = picture::PageStarts(*page, pageHeight);
+        const qreal end = page->documentLayout()->documentSize().height();
+        QVERIFY(starts.size() > 1);
+        QCOMPARE(starts.front(), 0);
+        bool cut = false;
+        for (qsizetype i = 0; i < starts.size(); ++i) {
+            const qreal bottom = i + 1 < starts.size() ? starts[i + 1] : end;
+            QVERIFY(bottom > starts[i]);
+            QVERIFY(bottom - starts[i] <= pageHeight);
+            // a cut at a line of a <pre> block other than its first, which alone has a margin above it
+            for (QTextBlock block = page->begin(); block.isValid() && i > 0; block = block.next()) {
+                const QTextBlockFormat format = block.blockFormat();
+                const QRectF box = page->documentLayout()->blockBoundingRect(block);
+                if (format.nonBreakableLines() && format.topMargin() == 0
+                    && qFuzzyCompare(box.top(), starts[i]))
+                    cut = true;
+            }
+        }
+        QCOMPARE(cut, blockCut);
+    }
+
+    void pdfFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"artikel.pdf"_s);
+        QVERIFY(testing::writeBytes(path, "the file before"));
+        QCOMPARE(picture::SaveArticlePdf(path, paragraphs(10) + diagram() + paragraphs(200), u"Klubaften"_s),
+            std::nullopt);
+        const QByteArray pdf = testing::readBytes(path);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        // 210 lines of text and a diagram: more than one A4 page
+        QVERIFY(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") > 1);
+
+        // a folder that is not there: the message names the file, and nothing is written
+        const QString nowhere = folder.filePath(u"ingen/artikel.pdf"_s);
+        const auto failure = picture::SaveArticlePdf(nowhere, paragraphs(3), QString());
+        QVERIFY(failure && failure->startsWith(u"PDF-filen kunne ikke gemmes i \"%1\": "_s.arg(nowhere)));
+        QVERIFY(!QFile::exists(nowhere));
+    }
+};
+
+VEDHOLT_GUI_TEST_MAIN(TestArticlePage)
+#include "tst_articlepage.moc"
