@@ -114,8 +114,11 @@ QList<BoardSummary> BoardsInFile(QStringView text)
 
 FormReading GameInFile(QStringView text, qsizetype index)
 {
-    FormReading game = PbnGame(text, index);
-    return game.recognised() ? game : LinGame(text, index);
+    // The reader that listed the games: a text with a game of portable bridge notation is that,
+    // whatever play record strings stand in it.
+    if (PbnGame(text, 0).recognised())
+        return PbnGame(text, index);
+    return LinGame(text, index);
 }
 
 QStringList BoardCaptions(const QList<BoardSummary> &summaries)

@@ -5,7 +5,8 @@
 // field, or fields whose deal passes the check; writing those fields out again and reading them back
 // gives the same holdings, and the same auction and lead when the form carried them and they can
 // be written. A text that no reader takes is read exactly as a copied deal, or refused with a
-// message and no field when a holding it would fill is no cards.
+// message and no field when a holding it would fill is no cards. The games of a file listed to choose
+// from are read as listed.
 
 #include "fuzzinput.h"
 
@@ -13,6 +14,7 @@
 #include "deal/clipboarddeal.h"
 #include "deal/dealcheck.h"
 #include "deal/dealforms.h"
+#include "deal/gamefile.h"
 
 using namespace vedholt;
 using namespace vedholt::deal;
@@ -87,10 +89,31 @@ void checkBoard(const QString &text, std::optional<int> board)
     }
 }
 
+// The games a file lists: each one, read by its place, is a reading of the same board, and gives a
+// message or fields whose deal passes the check; past the last there is none.
+void checkListedGames(const QString &text)
+{
+    const QList<BoardSummary> boards = BoardsInFile(text);
+    for (qsizetype i = 0; i < boards.size() && i < 3; ++i) {
+        const FormReading game = GameInFile(text, i);
+        FUZZ_CHECK(game.recognised());
+        FUZZ_CHECK(!game.deal || game.deal->board == boards[i].board);
+        const ClipboardDealReading reading = ReadFileGame(game);
+        if (reading.message) {
+            FUZZ_CHECK(reading.fields.isEmpty());
+        } else {
+            ForeignDeal deal = DealFromFields(applied(reading.fields));
+            FUZZ_CHECK(!CheckDeal(deal));
+        }
+    }
+    FUZZ_CHECK(!GameInFile(text, boards.size()).deal);
+}
+
 void check(const QString &text)
 {
     checkBoard(text, std::nullopt);
     checkBoard(text, 14);
+    checkListedGames(text);
 }
 
 } // namespace
