@@ -149,6 +149,7 @@ public:
     vedholt::deal::ShownHands shownHands() const;
     // Checks all four boxes again, as a fresh deal starts with every hand shown.
     void showAllHands();
+    void setShownHands(const vedholt::deal::ShownHands &shown);
 
     // Under the deal: its double-dummy table and par line.
     vedholt::app::DoubleDummyPanel *DoubleDummy1 = nullptr;
@@ -244,7 +245,10 @@ private:
     // text has it; nothing when the writer cancels. `where` ends the sentence "Spil 9 findes ikke …".
     std::optional<vedholt::deal::ClipboardDealReading> readChosenGame(
         const QString &text, const QString &caption, const QString &where);
-    // Runs a change that replaces the deal's fields at once as one step that "Fortryd spil" takes back.
+    // The deal as the page holds it, and written back.
+    vedholt::deal::DealState dealState() const;
+    void setDealState(const vedholt::deal::DealState &state);
+    // Runs a change that replaces the deal at once as one step that "Fortryd spil" takes back.
     void replaceDeal(const std::function<void()> &change);
     // Empties the deal for the next one: the place for everything that belongs to one deal.
     void startFreshDeal();

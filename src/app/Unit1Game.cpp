@@ -99,19 +99,31 @@ void TForm1::applyDealReading(const deal::ClipboardDealReading &reading)
         Edit40->SetText(*reading.lead);
 }
 
+deal::DealState TForm1::dealState() const
+{
+    return { dealFields(), shownHands() };
+}
+
+void TForm1::setDealState(const deal::DealState &state)
+{
+    setDealFields(state.fields);
+    setShownHands(state.shown);
+}
+
 void TForm1::replaceDeal(const std::function<void()> &change)
 {
-    const deal::DealFields before = dealFields();
+    const deal::DealState before = dealState();
     change();
-    dealHistory.record(before, dealFields());
+    dealHistory.record(before, dealState());
     updateDealHistoryItems();
 }
 
 void TForm1::startFreshDeal()
 {
-    // Everything that belongs to one deal starts afresh here: the fields, and whatever is put beside
-    // them that the next deal must not inherit.
+    // Everything that belongs to one deal starts afresh here: the fields, every hand shown again, and
+    // whatever else is put beside them that the next deal must not inherit.
     setDealFields({});
+    showAllHands();
 }
 
 void TForm1::updateDealHistoryItems()
@@ -127,15 +139,15 @@ void TForm1::newDealClick()
 
 void TForm1::undoDealClick()
 {
-    if (const auto earlier = dealHistory.takeBack(dealFields()))
-        setDealFields(*earlier);
+    if (const auto earlier = dealHistory.takeBack(dealState()))
+        setDealState(*earlier);
     updateDealHistoryItems();
 }
 
 void TForm1::redoDealClick()
 {
-    if (const auto later = dealHistory.redo(dealFields()))
-        setDealFields(*later);
+    if (const auto later = dealHistory.redo(dealState()))
+        setDealState(*later);
     updateDealHistoryItems();
 }
 
@@ -163,7 +175,7 @@ void TForm1::Drejmoduret1Click()
 void TForm1::insertDiagramHereClick()
 {
     // The block of "Indsæt diagram", where the writer is rather than at the end.
-    Memo2->InsertBlockAtCaret(deal::BuildDiagramBlock(dealFields()).lines());
+    Memo2->InsertBlockAtCaret(deal::BuildDiagramBlock(dealFields(), shownHands()).lines());
 }
 
 void TForm1::KopirsomPBN1Click()

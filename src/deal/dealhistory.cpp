@@ -9,12 +9,12 @@ namespace {
 
 // Moves the last deal of `from` into the fields, keeping current on `to`; the two lists never hold
 // more than Limit deals together, as every deal on them came from one recorded step.
-std::optional<DealFields> exchange(
-    std::deque<DealFields> &from, std::deque<DealFields> &to, const DealFields &current)
+std::optional<DealState> exchange(
+    std::deque<DealState> &from, std::deque<DealState> &to, const DealState &current)
 {
     if (from.empty())
         return std::nullopt;
-    DealFields deal = std::move(from.back());
+    DealState deal = std::move(from.back());
     from.pop_back();
     to.push_back(current);
     return deal;
@@ -22,7 +22,7 @@ std::optional<DealFields> exchange(
 
 } // namespace
 
-void DealHistory::record(const DealFields &before, const DealFields &after)
+void DealHistory::record(const DealState &before, const DealState &after)
 {
     if (before == after)
         return;
@@ -32,12 +32,12 @@ void DealHistory::record(const DealFields &before, const DealFields &after)
         m_back.pop_front();
 }
 
-std::optional<DealFields> DealHistory::takeBack(const DealFields &current)
+std::optional<DealState> DealHistory::takeBack(const DealState &current)
 {
     return exchange(m_back, m_forward, current);
 }
 
-std::optional<DealFields> DealHistory::redo(const DealFields &current)
+std::optional<DealState> DealHistory::redo(const DealState &current)
 {
     return exchange(m_forward, m_back, current);
 }

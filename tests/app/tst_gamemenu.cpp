@@ -17,6 +17,7 @@
 #include "ui/edit.h"
 #include "ui/memo.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
@@ -111,10 +112,13 @@ private Q_SLOTS:
         QVERIFY(!form->redoDeal->isEnabled());
     }
 
-    // "Nyt spil" (Ctrl+Shift+N) empties every field of the deal and leaves the article alone.
+    // "Nyt spil" (Ctrl+Shift+N) empties every field of the deal, shows every hand again and leaves the
+    // article alone.
     void newDealEmptiesTheDeal()
     {
         pasteGame(game14);
+        form->showNorth->setChecked(false);
+        form->showSouth->setChecked(false);
         form->Edit33->SetText(u"21.11.2026"_s);
         form->Memo2->SetText(u"Aftenens klumme"_s);
         QVERIFY(form->DoubleDummy1->status() != u"Der er ingen kort i spillet"_s);
@@ -126,6 +130,7 @@ private Q_SLOTS:
         QCOMPARE(form->Edit37->placeholderText(), u"Spil nummer"_s);
         QCOMPARE(form->Edit38->placeholderText(), u"Giver/zone"_s);
         QCOMPARE(form->DoubleDummy1->status(), u"Der er ingen kort i spillet"_s);
+        QVERIFY(form->shownHands().showsAll());
         QCOMPARE(form->Memo2->Text(), u"Aftenens klumme"_s);
         QCOMPARE(QApplication::focusWidget(), form->Edit17);
         QVERIFY(form->undoDeal->isEnabled());
@@ -158,6 +163,8 @@ private Q_SLOTS:
             QTest::keyClicks(form->dealEdit(edit), text);
         }
         QTest::keyClicks(form->Edit39, u"1k pas"_s);
+        QTest::mouseClick(form->showWest, Qt::LeftButton); // West's hand left out of the diagram
+        QVERIFY(!form->showWest->isChecked());
         const FieldTexts typedDeal = fieldTexts(*form);
         QVERIFY(!form->undoDeal->isEnabled());
 
@@ -176,12 +183,15 @@ private Q_SLOTS:
         }
         const FieldTexts changed = fieldTexts(*form);
         QVERIFY(changed != typedDeal);
+        const bool fresh = change == u"new"; // a fresh deal shows every hand again
+        QCOMPARE(form->showWest->isChecked(), fresh);
         QVERIFY(form->undoDeal->isEnabled());
         QVERIFY(!form->redoDeal->isEnabled());
 
         form->Edit34->setFocus();
         QTest::keyClick(form->Edit34, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(fieldTexts(*form), typedDeal);
+        QVERIFY(!form->showWest->isChecked());
         // the table is that of the typed deal again: being calculated, or shown
         const QString status = form->DoubleDummy1->status();
         QVERIFY2(status.isEmpty() || status.startsWith(u"Beregner"_s), qPrintable(status));
@@ -189,6 +199,7 @@ private Q_SLOTS:
         QVERIFY(form->redoDeal->isEnabled());
         QTest::keyClick(form->Edit34, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(fieldTexts(*form), changed);
+        QCOMPARE(form->showWest->isChecked(), fresh);
         QTest::keyClick(form->Edit34, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
         QTest::keyClick(form->Edit34, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(fieldTexts(*form), changed);

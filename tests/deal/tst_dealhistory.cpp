@@ -14,18 +14,21 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A deal known by its board number.
-DealFields deal(const QString &board)
+DealState deal(const QString &board)
 {
-    DealFields fields;
-    fields[17] = u"EKD"_s;
-    fields[37] = board;
-    return fields;
+    DealState state;
+    state.fields[17] = u"EKD"_s;
+    state.fields[37] = board;
+    return state;
 }
 
-// "board" or "board/event" for the fields, so that typing into the event field shows.
-QString named(const DealFields &fields)
+// "board" or "board/event" for the fields, so that typing into the event field shows, and "-V" when
+// West's hand is left out of the diagram.
+QString named(const DealState &state)
 {
-    return fields[34].isEmpty() ? fields[37] : fields[37] + u'/' + fields[34];
+    const DealFields &fields = state.fields;
+    return (fields[34].isEmpty() ? fields[37] : fields[37] + u'/' + fields[34])
+        + (state.shown.shows(Seat::West) ? QString() : u"-V"_s);
 }
 
 } // namespace
@@ -38,7 +41,8 @@ private Q_SLOTS:
     void steps_data()
     {
         // Each step: "new B" replaces the deal by board B's, "type E" types E into the event field,
-        // "back" and "redo" are the two commands. The deal at start is board 1.
+        // "hide" leaves West's hand out, "back" and "redo" are the two commands. The deal at start is
+        // board 1.
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("fields"); // what the fields hold afterwards
         QTest::addColumn<bool>("canTakeBack");
@@ -58,6 +62,10 @@ private Q_SLOTS:
             << QStringList { u"new 2"_s, u"back"_s, u"new 3"_s, u"redo"_s } << u"3"_s << true << false;
         QTest::newRow("a change to the same deal is no step")
             << QStringList { u"new 1"_s } << u"1"_s << false << false;
+        QTest::newRow("a hand left out comes back with its deal")
+            << QStringList { u"hide"_s, u"new 2"_s, u"back"_s } << u"1-V"_s << false << true;
+        QTest::newRow("a change that only shows every hand again is a step")
+            << QStringList { u"hide"_s, u"new 1"_s, u"back"_s } << u"1-V"_s << false << true;
         QTest::newRow("nothing to take back or redo: the fields stay")
             << QStringList { u"type Klub"_s, u"back"_s, u"redo"_s } << u"1/Klub"_s << false << false;
     }
@@ -69,15 +77,17 @@ private Q_SLOTS:
         QFETCH(bool, canTakeBack);
         QFETCH(bool, canRedo);
         DealHistory history;
-        DealFields current = deal(u"1"_s);
+        DealState current = deal(u"1"_s);
         for (const QString &step : std::as_const(steps)) {
             const QString argument = step.section(u' ', 1);
             if (step.startsWith(u"new ")) {
-                const DealFields before = current;
+                const DealState before = current;
                 current = deal(argument);
                 history.record(before, current);
             } else if (step.startsWith(u"type ")) {
-                current[34] += argument;
+                current.fields[34] += argument;
+            } else if (step == u"hide") {
+                current.shown.setShown(Seat::West, false);
             } else if (const auto other
                 = step == u"back" ? history.takeBack(current) : history.redo(current)) {
                 current = *other;
@@ -93,9 +103,9 @@ private Q_SLOTS:
     {
         QCOMPARE(DealHistory::Limit, 100);
         DealHistory history;
-        DealFields current = deal(u"0"_s);
+        DealState current = deal(u"0"_s);
         for (int board = 1; board <= DealHistory::Limit + 5; ++board) {
-            const DealFields before = current;
+            const DealState before = current;
             current = deal(QString::number(board));
             history.record(before, current);
         }
