@@ -36,6 +36,13 @@ struct BoardSummary
     friend bool operator==(const BoardSummary &, const BoardSummary &) = default;
 };
 
+} // namespace vedholt::deal
+
+// A list of tens of thousands of them grows by moving its memory.
+Q_DECLARE_TYPEINFO(vedholt::deal::BoardSummary, Q_RELOCATABLE_TYPE);
+
+namespace vedholt::deal {
+
 // The games with a deal of a file, in file order, as the paste reads them: the games of a portable
 // bridge notation text (tags inherited, games without the empty line between them apart), else the
 // boards of a play record; none for any other text.
