@@ -9,7 +9,7 @@
 // and exits with 1 when a figure misses its target. Options:
 //     --rounds N      rounds per figure (default 7; start-up uses twice as many)
 //     -v              the times (or sizes) behind each ratio on standard error as well
-//     pure|growth|editor|files|startup|dd|picture   only these groups (default: all)
+//     pure|growth|editor|history|files|startup|dd|picture   only these groups (default: all)
 
 #include "inputs.h"
 #include "measure.h"
@@ -41,6 +41,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -50,10 +51,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <malloc.h>
@@ -61,6 +64,8 @@
 #include <optional>
 #include <random>
 #include <set>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace vedholt;
@@ -520,6 +525,144 @@ void runPicture(const Options &options)
     runWebView(options);
 }
 
+// ---- the article's undo history over a long evening --------------------------------------------
+
+// The memory the process holds, with the heap's free pages given back first, so that it counts what
+// is in use rather than what the allocator keeps for later.
+double residentKb()
+{
+    malloc_trim(0);
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024 : 0;
+}
+
+void typeText(ui::Memo *memo, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(memo, &press);
+    }
+}
+
+void pressKey(ui::Memo *memo, Qt::Key key, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(memo, &press);
+    }
+}
+
+void moveCaret(ui::Memo *memo, int position, int anchor = -1)
+{
+    QTextCursor cursor = memo->textCursor();
+    const int end = memo->document()->characterCount() - 1;
+    cursor.setPosition(qBound(0, anchor < 0 ? position : anchor, end));
+    cursor.setPosition(qBound(0, position, end), QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+}
+
+// One evening in a process of its own, so that the figures are the editor's alone: the window with a
+// 300 kB article, and then either 100 of the article's commands, each after a sentence typed at a
+// place of the article, or 2,000 edits of every kind. Prints the memory before and after, in kB, and
+// on standard error the size of the article's undo history.
+int runHistoryChild(const QString &evening)
+{
+    TForm1 form;
+    form.show();
+    form.PageControl2->setActivePage(form.TabSheet3);
+    fillDeal(form);
+    while (!form.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    form.Memo2->SetText(articleText(300 * 1024));
+    form.Memo2->setFocus();
+    settle();
+
+    std::mt19937 random(20261224);
+    const auto somewhere = [&] {
+        return static_cast<int>(random() % static_cast<unsigned>(form.Memo2->document()->characterCount()));
+    };
+    ui::Button *const commands[]
+        = { form.Button11, form.Button13, form.Button14, form.Button15, form.Button12 };
+    const auto command = [&](int n) {
+        if (commands[n % 5] == form.Button14) {
+            const int start = somewhere();
+            moveCaret(form.Memo2, start + 400, start);
+        }
+        commands[n % 5]->click();
+    };
+    // One of each first: what is made once and then kept (the hidden page that holds the HTML, the
+    // draft writer's thread, the clipboard's copy) is no growth of the evening.
+    for (int n = 0; n < 5; ++n) {
+        command(n);
+        settle();
+    }
+    const double before = residentKb();
+    if (evening == u"commands") {
+        for (int n = 0; n < 100; ++n) {
+            moveCaret(form.Memo2, somewhere());
+            typeText(form.Memo2, u"Syd spillede 4H, og Vest kom ud med RK. "_s);
+            command(n);
+            settle();
+        }
+    } else {
+        for (int n = 0; n < 2000; ++n) {
+            switch (n % 8) {
+            case 0:
+            case 1:
+            case 2:
+                moveCaret(form.Memo2, somewhere());
+                typeText(form.Memo2, u"Nord meldte 2S efter 1R. "_s);
+                break;
+            case 3:
+            case 4:
+                moveCaret(form.Memo2, somewhere());
+                pressKey(form.Memo2, n % 2 ? Qt::Key_Backspace : Qt::Key_Delete, 12);
+                break;
+            case 5:
+                pressKey(form.Memo2, Qt::Key_Return, 1);
+                break;
+            default:
+                command(n / 8);
+            }
+            settle();
+        }
+    }
+    const double after = residentKb();
+    std::fprintf(stderr, "  the article's undo history: %lld steps, %lld kB\n",
+        static_cast<long long>(form.Memo2->undoHistory().count()),
+        static_cast<long long>(form.Memo2->undoHistory().memory() / 1024));
+    std::printf("%.0f %.0f\n", before, after);
+    return 0;
+}
+
+void runHistory(const Options &options)
+{
+    if (!options.wants(u"history"_s))
+        return;
+    const std::pair<QString, QString> evenings[] = {
+        { u"commands"_s, u"editor memory after 100 article commands on 300 kB over before"_s },
+        { u"edits"_s, u"editor memory after 2000 mixed edits on 300 kB over before"_s },
+    };
+    for (const auto &[evening, name] : evenings) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), { u"--history-child"_s, evening });
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            std::fprintf(stderr, "history: the %s evening did not finish\n", qPrintable(evening));
+            allMet = false;
+            continue;
+        }
+        if (options.verbose)
+            std::fputs(child.readAllStandardError().constData(), stderr);
+        const QList<QByteArray> sizes = child.readAllStandardOutput().trimmed().split(' ');
+        const double before = sizes.value(0).toDouble(), after = sizes.value(1).toDouble();
+        detail(options, name + u", before and after"_s, after, before, "kB", 1);
+        report(name, before > 0 ? after / before : 99, evening == u"commands" ? 1.3 : 1.5);
+    }
+}
+
 // ---- files and drafts --------------------------------------------------------------------------
 
 void runFiles(const Options &options)
@@ -735,11 +878,15 @@ bool runStartup(const Options &options)
 
 int main(int argc, char *argv[])
 {
+    const bool historyChild = argc == 3 && std::strcmp(argv[1], "--history-child") == 0;
     // Freed memory stays with the heap for the next call, at 10 MB as at 1 MB. By default the
     // allocator keeps the 1 MB texts' buffers for reuse but maps the 10 MB ones anew at each call, and
     // the growth figures would weigh the kernel's page zeroing on one side only.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    // The undo history's evenings run as the editor runs, with the allocator as it comes.
+    if (!historyChild) {
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -749,6 +896,8 @@ int main(int argc, char *argv[])
     // the drafts the benchmark writes go to a test folder, not the user's
     QStandardPaths::setTestModeEnabled(true);
     ui::installFonts();
+    if (historyChild)
+        return runHistoryChild(QString::fromLatin1(argv[2]));
 
     Options options;
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -758,12 +907,14 @@ int main(int argc, char *argv[])
             options.rounds = qMax(1, arguments[++i].toInt());
         else if (argument == u"-v")
             options.verbose = true;
-        else if (argument == u"pure" || argument == u"growth" || argument == u"editor" || argument == u"files"
-            || argument == u"startup" || argument == u"dd" || argument == u"picture")
+        else if (argument == u"pure" || argument == u"growth" || argument == u"editor"
+            || argument == u"history" || argument == u"files" || argument == u"startup" || argument == u"dd"
+            || argument == u"picture")
             options.groups.insert(argument);
         else {
             std::fprintf(stderr,
-                "usage: vedholt-bench [--rounds N] [-v] [pure|growth|editor|files|startup|dd|picture]...\n");
+                "usage: vedholt-bench [--rounds N] [-v] "
+                "[pure|growth|editor|history|files|startup|dd|picture]...\n");
             return 2;
         }
     }
@@ -773,6 +924,7 @@ int main(int argc, char *argv[])
         return 2;
     runPure(options);
     runEditor(options);
+    runHistory(options);
     runFiles(options);
     runDoubleDummy(options);
     runPicture(options);

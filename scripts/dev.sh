@@ -12,11 +12,11 @@ cd "$(dirname "$0")/.."
 root=$PWD
 source scripts/lib.sh
 
-# What the build, the tests and the editor's fonts need.
+# What the build, the tests and the editor's fonts need, and Qt's Danish catalogue for its own dialogs.
 packages=(
     g++ cmake ninja-build pkg-config help2man dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libdds-dev libxml2-utils
-    fonts-liberation fonts-wine fonts-dejavu-core
+    fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n
 )
 
 # build PRESET [TARGET...]: configures and builds the preset, everything or only the targets named.

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
 ensure_packages g++ cmake ninja-build pkg-config help2man qt6-base-dev qt6-base-dev-tools libgl-dev \
-    fonts-liberation fonts-wine fonts-dejavu-core
+    fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -37,22 +37,6 @@ QString rightAligned(const QString &text, qsizetype width)
     return QString(std::max<qsizetype>(0, width - text.size()), u' ') + text;
 }
 
-// A made contract at the lowest level that scores the same, so that one deal's par always reads
-// alike ("3UT+1", never "4UT" for the same ten tricks): a slam stays a slam, a game goes to the
-// strain's game level, a partscore to the one level.
-ParContract lowestScoringTheSame(ParContract contract)
-{
-    if (contract.result < 0 || contract.level >= 6)
-        return contract;
-    const int tricks = contract.level + contract.result;
-    const int game = contract.strain == Strain::NoTrump                          ? 3
-        : contract.strain == Strain::Spades || contract.strain == Strain::Hearts ? 4
-                                                                                 : 5;
-    contract.level = contract.level >= game ? game : 1;
-    contract.result = tricks - contract.level;
-    return contract;
-}
-
 } // namespace
 
 SolverDeal DealForSolver(const deal::DealFields &fields)
@@ -80,8 +64,7 @@ SolverDeal DealForSolver(const deal::DealFields &fields)
 QString ParLine(const ParResult &par)
 {
     QStringList parts;
-    for (const ParContract &given : par.contracts) {
-        const ParContract contract = lowestScoringTheSame(given);
+    for (const ParContract &contract : par.contracts) {
         QString text = text::IntToStr(contract.level) + strainSign(contract.strain);
         if (contract.result < 0)
             text += u'D';
@@ -98,17 +81,19 @@ QString ParLine(const ParResult &par)
 QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine)
 {
     constexpr qsizetype column = 3;
-    QString header = u"  "_s;
+    // Every line is indented by one blank: South's row would otherwise start with a lone "S" that
+    // "Indsæt korttegn" takes for a spade sign.
+    QString header = u"   "_s;
     for (const Strain strain : Strains)
         header += rightAligned(strainSign(strain), column);
     QStringList lines { u"<pre>"_s, header };
     for (const deal::Seat seat : TableSeats) {
-        QString row = SeatLetters.sliced(static_cast<qsizetype>(seat), 1) + u' ';
+        QString row = u' ' + SeatLetters.sliced(static_cast<qsizetype>(seat), 1) + u' ';
         for (const Strain strain : Strains)
             row += rightAligned(text::IntToStr(table.at(seat, strain)), column);
         lines.append(row);
     }
-    lines << parLine << u"</pre>"_s;
+    lines << u' ' + parLine << u"</pre>"_s;
     return lines;
 }
 

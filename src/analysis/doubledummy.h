@@ -87,11 +87,15 @@ SolverDeal DealForSolver(const deal::DealFields &fields);
 // The par line: "Par: " and the contracts, each "4♠ NS" (in notrump "3UT ØV", tricks over or under
 // as "+1" or "-2", a doubled one with "D" after the strain, a single declarer as "N", "Ø", "S" or
 // "V"), then the score with its sign, all separated by ", ". A passed-out deal is "Par: pas, 0".
-// A made contract is written at the lowest level that scores the same: "1♥+2", "3UT+1", "6♠+1".
+// Each contract stands at the level the solver gives it, the level both sides reach when both bid
+// their best: "3♣ N" where the other side would outbid a lower one, "4♠+1" with an overtrick. A
+// lower level that scores the same is no par contract, since the other side would bid over it.
 QString ParLine(const ParResult &par);
 
 // The table and the par line as a preformatted block for the article: "<pre>", the strain header,
-// one row per declarer (N, S, Ø, V) in columns three characters wide, the par line and "</pre>".
+// one row per declarer (N, S, Ø, V) in columns three characters wide, the par line and "</pre>",
+// every line between the markers indented by one blank so that the article's own commands
+// ("Indsæt korttegn", "Præformattér alt", the HTML fragment) leave it as it is.
 QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine);
 
 // The result as a process hands it over: the 20 numbers of the table in one line (rows N, S, Ø, V;

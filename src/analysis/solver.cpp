@@ -49,13 +49,10 @@ void expect(int status)
     throw Failure(u"Dobbelt dummy-beregningen mislykkedes: "_s + QString::fromLatin1(line));
 }
 
-// The deal string of our own PBN writer ("N:KQ5.A843.T72.K96 ..."), the last tag of its game.
+// The deal string of our own PBN writer ("E:873.KQJT62.Q9.A7 ..."), as the library reads it.
 QByteArray pbnDeal(const deal::ForeignDeal &dealt)
 {
-    const QString game = deal::WritePbn(dealt);
-    const qsizetype start = game.lastIndexOf(u"[Deal \"") + 7;
-    const qsizetype end = game.indexOf(u'"', start);
-    return game.sliced(start, end - start).toLatin1();
+    return deal::PbnDealString(dealt).toLatin1();
 }
 
 } // namespace

@@ -14,9 +14,11 @@ QString CommandLineHelp()
 Opens the editor's window, with its Danish user interface, for writing a bridge article for a web
 site: a deal typed into a compass diagram or pasted from the clipboard goes into the article as a
 preformatted diagram, suit letters become suit symbols, and the article goes to the clipboard as an
-HTML fragment, hearts and diamonds in red. The diagram can also be copied or saved as a picture
-(PNG or SVG), and the article shown as a web page beside the editor or saved as PDF. The program
-reads no files and keeps no settings.
+HTML fragment, hearts and diamonds in red, both as text and as HTML. The diagram can also be copied
+or saved as a picture (PNG or SVG), and the article shown as a web page beside the editor or saved
+as PDF. Articles are saved to and opened from text files with the Filer menu; while you write, a
+draft of the article and the deal is kept in ~/.local/share/Vedholt/kladder/ (the 20 most recent),
+which Filer -> Gendan kladde brings back. The program keeps no other settings.
 
 Options:
   -h, --help         this text
@@ -40,7 +42,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList &arguments)
     const bool known = first == u"--help" || first == u"-h" || first == u"--version";
     const QString reason = known ? u"'%1' takes no other arguments"_s.arg(first)
         : first.startsWith(u'-') ? u"unknown option '%1'"_s.arg(first)
-                                 : u"unexpected argument '%1': the editor opens no files"_s.arg(first);
+                                 : u"unexpected argument '%1': open a file with the Filer menu"_s.arg(first);
     return CommandLineAnswer { 2, {}, (u"vedholt: "_s + reason + u"\nTry 'vedholt --help'.\n"_s).toUtf8() };
 }
 

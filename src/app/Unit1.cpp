@@ -266,7 +266,10 @@ void TForm1::Button12Click()
     Memo4->Clear();
     Memo4->SetText(fragment);
     Memo4->SelectAll();
-    Memo4->CopyToClipboard();
+    // The fragment is HTML code: as text for the site's source view, and as HTML for an editor that
+    // pastes it formatted. An empty article puts nothing on the clipboard.
+    if (const QString selected = Memo4->SelText(); !selected.isEmpty())
+        ui::Clipboard::SetAsTextAndHtml(selected, selected);
 }
 
 void TForm1::Button13Click()

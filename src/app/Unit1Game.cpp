@@ -18,12 +18,20 @@
 #include "ui/memo.h"
 #include "ui/messages.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
 using namespace vedholt;
+
+namespace {
+
+// A reason said after a colon, inside the message's sentence.
+QString lowerFirst(const QString &reason)
+{
+    return reason.isEmpty() ? reason : reason.first(1).toLower() + reason.sliced(1);
+}
+
+} // namespace
 
 void TForm1::buildGameMenu()
 {
@@ -90,13 +98,14 @@ void TForm1::applyDealReading(const deal::ClipboardDealReading &reading)
         ui::ShowMessage(*reading.message);
         return;
     }
-    for (const deal::FieldAssignment &assignment : reading.fields)
+    // The deal page's table says which fields the form fills and which it empties.
+    const deal::ClipboardDealReading change = deal::PageChange(reading);
+    for (const deal::FieldAssignment &assignment : change.fields)
         dealEdit(assignment.edit)->SetText(assignment.text);
-    // A form without an auction or lead leaves the fields as they are.
-    if (reading.auction)
-        Edit39->SetText(*reading.auction);
-    if (reading.lead)
-        Edit40->SetText(*reading.lead);
+    if (change.auction)
+        Edit39->SetText(*change.auction);
+    if (change.lead)
+        Edit40->SetText(*change.lead);
 }
 
 deal::DealState TForm1::dealState() const
@@ -200,31 +209,18 @@ void TForm1::Indstspilfrafil1Click()
             u"Spil (*.pbn *.lin *.txt);;Alle filer (*)"_s });
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (QFileInfo::exists(path) && !text::IsRegularFile(path)) {
-        ui::ShowMessage(u"Filen kan ikke læses: navnet er ikke en almindelig fil."_s);
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(file.errorString()));
-        return;
-    }
-    if (file.size() > deal::MaxGameFileSize) {
-        ui::ShowMessage(u"Filen kan ikke læses: den er større end 20 MB."_s);
-        return;
-    }
-    const QByteArray bytes = file.read(deal::MaxGameFileSize + 1);
-    if (bytes.size() > deal::MaxGameFileSize || file.error() != QFileDevice::NoError) {
+    const text::FileReading file = text::ReadFileBytes(path, deal::MaxGameFileSize);
+    if (!file.bytes) {
         ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(
-            bytes.size() > deal::MaxGameFileSize ? u"den er større end 20 MB"_s : file.errorString()));
+            file.tooLarge ? u"den er større end 20 MB"_s : lowerFirst(file.reason)));
         return;
     }
+    const QByteArray &bytes = *file.bytes;
     // Read as "Åbn" reads an article: UTF-8 without its BOM, else Windows-1252 as older result files
     // are written; a file holding NUL is no text.
     const text::ArticleReading decoded = text::DecodeArticle(bytes);
     if (!decoded.text) {
-        ui::ShowMessage(u"Filen kan ikke læses: %1%2."_s.arg(
-            decoded.reason.first(1).toLower(), decoded.reason.sliced(1)));
+        ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(lowerFirst(decoded.reason)));
         return;
     }
     const auto reading = readChosenGame(*decoded.text, u"Indsæt spil fra fil"_s, u"i filen"_s);
@@ -258,5 +254,6 @@ std::optional<deal::ClipboardDealReading> TForm1::readChosenGame(
     const auto chosen = ui::ChooseFromList(this, request);
     if (!chosen)
         return std::nullopt;
-    return deal::ReadFileGame(deal::GameInFile(text, *chosen));
+    deal::FileGameReading game = deal::GameInFile(text, *chosen);
+    return deal::ReadFileGame(std::move(game.game), game.source);
 }

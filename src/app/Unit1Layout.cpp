@@ -118,11 +118,11 @@ void TForm1::buildTextPage()
     for (ui::Button *button : { Button11, Button13, Button14, Button15, Button12 })
         button->leaveKeyboardWith(Memo2);
     // A button that Tab reached holds the focus, so the article's undo and redo keys work there too.
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), Panel4, Memo2, &QPlainTextEdit::undo,
-        Qt::WidgetWithChildrenShortcut);
+    new QShortcut(
+        QKeySequence(Qt::CTRL | Qt::Key_Z), Panel4, Memo2, &ui::Memo::undo, Qt::WidgetWithChildrenShortcut);
     for (const QKeySequence &keys :
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) })
-        new QShortcut(keys, Panel4, Memo2, &QPlainTextEdit::redo, Qt::WidgetWithChildrenShortcut);
+        new QShortcut(keys, Panel4, Memo2, &ui::Memo::redo, Qt::WidgetWithChildrenShortcut);
 }
 
 void TForm1::buildHiddenTextPages()
@@ -134,6 +134,8 @@ void TForm1::buildHiddenTextPages()
         Panel5->setGeometry(0, 0, TabSheet4->width(), 41);
         Memo4 = memoAt(TabSheet4, QRect(0, 41, TabSheet4->width(), TabSheet4->height() - 41), u"Memo4\r\n"_s);
         Memo4->setFont(ui::pixelFont(courierNew, 11));
+        // it only holds the last fragment sent: nothing to take back
+        Memo4->setUndoLimit(0);
     });
 
     TabSheet6->setBuilder([this] { Memo6 = memoAt(TabSheet6, TabSheet6->rect(), awaitingProgramming); });

@@ -7,6 +7,7 @@
 #include "app/Unit1.h"
 #include "ui/fonts.h"
 #include "ui/messages.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(vedholt::ui::applicationTitle());
     QApplication::setApplicationDisplayName(QString());
     vedholt::ui::installFonts();
+    vedholt::ui::installQtTranslations();
 
     TForm1 form1;
     // A child of the main window, made when the user first opens it.

@@ -63,9 +63,11 @@ private:
 };
 
 // Writes line.size() characters to out: the line with its suit letters replaced where the rule says so.
+// Every decision reads the input line, except that a K asks whether the sign before it was written.
 void rewriteLine(QStringView line, QChar *out)
 {
     const LineView in(line);
+    const auto signWritten = [out](qsizetype i) { return i >= 0 && isSuitSymbol(out[i].unicode()); };
     for (qsizetype i = 0; i < line.size(); ++i) {
         const char16_t c = line[i].unicode();
         out[i] = QChar(c);
@@ -74,6 +76,11 @@ void rewriteLine(QStringView line, QChar *out)
             continue;
         // An honour written after a suit symbol and a blank, as in "♠ K 5", is a card, not a suit.
         if (in.blankAt(i - 1) && in.suitSymbolAt(i - 2))
+            continue;
+        // A K right after a suit's sign, or after a suit letter that has just become one, is that
+        // suit's king: "♠K5", "SK5", "HKD9" and "S K5" keep their holding. The output is asked here,
+        // since whether the letter before became a sign is known only there.
+        if (c == u'K' && (signWritten(i - 1) || (in.blankAt(i - 1) && signWritten(i - 2))))
             continue;
         // A seat line such as "S V N Ø" starts with a seat letter, not a suit. Only position 0 asks,
         // so the line is searched at most once.

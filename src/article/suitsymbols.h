@@ -15,7 +15,10 @@ namespace vedholt::article {
 QString InsertSuitSymbols(QStringView articleText);
 
 // One line (holding no line break) rewritten by the suit letter rule. Every decision reads the input
-// line, never a symbol written earlier on the same line, and the result has the length of the input.
+// line, so a second press can turn letters the first one left ("1KS5" gives "1♣S5", then "1♣♠5"); the
+// one exception is a K right after a suit sign, or after a suit letter that has just become one, with
+// at most one blank between: it is the king of that suit and stays ("SK5" gives "♠K5", "S K5" gives
+// "♠ K5"). The result has the length of the input.
 QString InsertSuitSymbolsInLine(QStringView line);
 
 } // namespace vedholt::article

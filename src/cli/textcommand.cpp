@@ -300,9 +300,10 @@ std::optional<int> parseBoard(const QStringList &args)
 
 QString clipboardDeal(QStringView input, std::optional<int> board)
 {
-    const deal::ClipboardDealReading reading = deal::ReadClipboardDeal(input, board);
+    const deal::ClipboardDealReading reading = deal::PageChange(deal::ReadClipboardDeal(input, board));
     if (reading.message)
         throw ShownMessage { *reading.message };
+    // Every field the paste would change, the emptied ones as "EditNN=" and "Melding=".
     QString listing;
     for (const deal::FieldAssignment &assignment : reading.fields)
         listing += u"Edit"_s + text::IntToStr(assignment.edit) + u'=' + assignment.text + u'\n';
@@ -563,9 +564,12 @@ Deal page:
                      twice 96 dpi or as an SVG document with every card as text. FILE is
                      replaced whole or not at all; nothing goes to standard output
   clipboard-deal [--board N]
-                     the fields a deal on the clipboard fills ("Indsæt fra clipboard"), one line
-                     EditNN=text each, in the order they are filled, then Melding=text and
-                     Udspil=text when the form carries them, LF after each. The text is read
+                     the fields a deal on the clipboard changes ("Indsæt fra clipboard"), one line
+                     EditNN=text each, in the order they are written, then Melding=text and
+                     Udspil=text, LF after each. A deal read from a form replaces the whole deal:
+                     the fields it does not give follow the ones it fills, emptied ("Edit34=",
+                     "Melding="). A deal copied as text fills the fields of its lines, keeps the
+                     others and empties Melding and Udspil. The text is read
                      as a hand viewer address (a query with two of n, e, s, w, or lin=), a PBN text
                      ([Deal "..."]), a LIN string (md|), a deal string alone (N:AKQ.JT9.8765.432
                      ..., or dealer's n AKQ.JT9.8765.432 e ...), or else as a deal copied as text,
@@ -575,11 +579,15 @@ Deal page:
                      different sizes), and a text whose holdings are not cards (an e-mail, say),
                      is the editor's message instead, and no field is filled
   export pbn|lin|url the deal fields given on standard input as for diagram, written out as one PBN
-                     game (Event, Date, Board, the four names, Dealer, Vulnerable, Deal with North
-                     first, then the Auction and Play sections), as a LIN string (with mb| and pc|),
-                     or as the address of the hand viewer page set when building
+                     game in the export format of the PBN standard 2.1 (the fifteen tags Event,
+                     Site, Date, Board, West, North, East, South, Dealer, Vulnerable, Deal from the
+                     dealer, Scoring, Declarer, Contract and Result, "?" for what is not known and
+                     "????.??.??" for an unknown date, Declarer and Contract from the auction,
+                     then the Auction and Play sections; CR LF after every line), as a LIN string
+                     (with mb| and pc|; LF at the end), or as the address of the hand viewer page
+                     set when building
                      ()"_s VEDHOLT_HAND_VIEWER_URL uR"()
-                     with the deal in its query (a= the auction, p= the lead); LF at the end.
+                     with the deal in its query (a= the auction, p= the lead; LF at the end).
                      Holdings may be written with E K D B or A K Q J, T or 10, in any case, with
                      blanks; "-" or an empty field is a void, a hand of four empty fields unknown.
                      Melding and Udspil take the spellings the deal page takes. A deal that fails

@@ -6,6 +6,7 @@
 #include "deal/diagramblock.h"
 #include "text/strings.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -198,7 +199,7 @@ QString DanishCall(const Call &call)
 {
     static const CallWords danish { { strainSigns[0], strainSigns[1], strainSigns[2], strainSigns[3],
                                         strainSigns[4] },
-        u"pas"_s, u"D"_s, u"RD"_s, u"?"_s };
+        u"pas"_s, u"D"_s, u"Rd"_s, u"?"_s };
     return callText(call, danish);
 }
 
@@ -314,24 +315,71 @@ std::optional<Seat> Declarer(Seat dealer, const QList<Call> &calls)
     return std::nullopt;
 }
 
+namespace {
+
+QString seatLetter(Seat seat)
+{
+    constexpr QStringView letters = u"NESW";
+    return letters.sliced(static_cast<qsizetype>(seat), 1).toString();
+}
+
+bool isPass(const Call &call)
+{
+    return call.kind == Call::Kind::Pass;
+}
+
+} // namespace
+
+bool AuctionEnded(const QList<Call> &calls)
+{
+    const bool bid
+        = std::any_of(calls.begin(), calls.end(), [](const Call &c) { return c.kind == Call::Kind::Bid; });
+    const qsizetype passes = bid ? 3 : 4;
+    return calls.size() >= passes && std::all_of(calls.end() - passes, calls.end(), isPass);
+}
+
+PbnOutcome PbnOutcomeOf(std::optional<Seat> dealer, const QList<Call> &calls)
+{
+    const PbnOutcome unknown { u"?"_s, u"?"_s, u"?"_s };
+    if (!dealer || calls.isEmpty())
+        return unknown;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        if (calls[i].kind == Call::Kind::Bid)
+            last = i;
+    }
+    if (last < 0)
+        return AuctionEnded(calls) ? PbnOutcome { QString(), u"Pass"_s, QString() } : unknown;
+    QString risk;
+    for (qsizetype i = last + 1; i < calls.size(); ++i) {
+        if (calls[i].kind == Call::Kind::Unknown)
+            return unknown;
+        if (calls[i].kind == Call::Kind::Double)
+            risk = u"X"_s;
+        else if (calls[i].kind == Call::Kind::Redouble)
+            risk = u"XX"_s;
+    }
+    return { seatLetter(*Declarer(*dealer, calls)), PbnCall(calls[last]) + risk, u"?"_s };
+}
+
 QString PbnPlayText(std::optional<Seat> dealer, const Play &play)
 {
-    constexpr QStringView seatLetters = u"NESW";
-    const auto letter
-        = [seatLetters](Seat seat) { return QString(seatLetters[static_cast<qsizetype>(seat)]); };
     QString text;
     std::optional<Seat> declarer;
     if (!play.calls.isEmpty() && dealer) {
-        text += u"[Auction \""_s + letter(*dealer) + u"\"]\n"_s;
+        text += u"[Auction \""_s + seatLetter(*dealer) + u"\"]\r\n"_s;
         for (qsizetype i = 0; i < play.calls.size(); ++i)
-            text += PbnCall(play.calls[i]) + ((i % 4 == 3 || i + 1 == play.calls.size()) ? u'\n' : u' ');
+            text
+                += PbnCall(play.calls[i]) + ((i % 4 == 3 || i + 1 == play.calls.size()) ? u"\r\n"_s : u" "_s);
+        if (!AuctionEnded(play.calls))
+            text += u"*\r\n"_s;
         declarer = Declarer(*dealer, play.calls);
     }
     if (play.lead) {
         const QString leader
-            = declarer ? letter(Seats[(static_cast<std::size_t>(*declarer) + 1) % 4]) : u"?"_s;
+            = declarer ? seatLetter(Seats[(static_cast<std::size_t>(*declarer) + 1) % 4]) : u"?"_s;
         // The rest of the first trick is not known, and the play ends there.
-        text += u"[Play \""_s + leader + u"\"]\n"_s + CardLetters(*play.lead) + u" - - -\n*\n"_s;
+        text += u"[Play \""_s + leader + u"\"]\r\n"_s + CardLetters(*play.lead) + u" - - -\r\n*\r\n"_s;
     }
     return text;
 }
@@ -438,8 +486,9 @@ std::optional<QString> HandViewerAuction(QStringView value)
                 appendCall(auction, DanishCall(*bid));
             ++i;
         } else if (c == u'p' || c == u'd' || c == u'r' || c == u'?') {
-            static const QString calls[] = { u"pas"_s, u"D"_s, u"RD"_s, u"?"_s };
-            appendCall(auction, calls[QStringView(u"pdr?").indexOf(c)]);
+            static constexpr Call::Kind kinds[]
+                = { Call::Kind::Pass, Call::Kind::Double, Call::Kind::Redouble, Call::Kind::Unknown };
+            appendCall(auction, DanishCall(Call { kinds[QStringView(u"pdr?").indexOf(c)] }));
         }
     }
     return nonEmpty(auction);

@@ -42,7 +42,8 @@ std::optional<Call> ReadCall(QStringView text);
 // English letters (E/A, K, D/Q, B/J), T or 10, or a digit; any letter case.
 std::optional<Card> ReadCard(QStringView text);
 
-// The call as the diagram prints it: "1♣", "1UT", "pas", "D", "RD", "?".
+// The call as the diagram prints it: "1♣", "1UT", "pas", "D", "Rd", "?". The redouble is "Rd", not
+// "RD": "Indsæt korttegn" would take an R before the honour letter D for a diamond sign.
 QString DanishCall(const Call &call);
 // The card as the diagram prints it, sign and Danish rank: "♥3", "♠E", "♦T".
 QString DanishCard(const Card &card);
@@ -76,9 +77,11 @@ struct Play
 std::optional<QString> ReadPlay(const ForeignDeal &deal, Play &play);
 
 // The auction and lead written out for a form. PBN: an Auction section from the dealer, four calls a
-// line, and a Play section whose first card is the lead, led by the declarer's left-hand opponent
-// when the auction names a declarer ("?" when not). LIN: "mb|" for each call and "pc|" for the lead.
-// Hand viewer: the query's "&a=" auction and "&p=" play. Empty texts when there is nothing to write.
+// line, "*" after an auction that has not ended (no further call will be given), and a Play section
+// whose first card is the lead, led by the declarer's left-hand opponent when the auction names a
+// declarer ("?" when not), the rest of the trick "-" and the play ended by "*"; CR LF after each
+// line. LIN: "mb|" for each call and "pc|" for the lead. Hand viewer: the query's "&a=" auction and
+// "&p=" play. Empty texts when there is nothing to write.
 QString PbnPlayText(std::optional<Seat> dealer, const Play &play);
 QString LinPlayText(const Play &play);
 QString HandViewerPlayQuery(const Play &play);
@@ -86,6 +89,22 @@ QString HandViewerPlayQuery(const Play &play);
 // The declarer of an auction from the dealer: the player of the final contract's side who first
 // named its strain; nothing for an auction without a bid.
 std::optional<Seat> Declarer(Seat dealer, const QList<Call> &calls);
+
+// Whether the auction is over: four passes, or a bid and three passes at the end.
+bool AuctionEnded(const QList<Call> &calls);
+
+// What the PBN tags Declarer, Contract and Result say of an auction from the dealer: "", "Pass" and
+// "" for four passes; for an auction with a bid, the declarer's letter, the last bid with "X" or "XX"
+// after it when it stands doubled or redoubled ("4H", "3NTX"), and "?" for the tricks, which no
+// field holds; "?" for all three when there is no dealer or no auction, when an auction has no bid
+// and is not passed out, or when a call not known follows the last bid.
+struct PbnOutcome
+{
+    QString declarer;
+    QString contract;
+    QString result;
+};
+PbnOutcome PbnOutcomeOf(std::optional<Seat> dealer, const QList<Call> &calls);
 
 // The auction field's text made of calls, as the diagram prints them, apart by blanks.
 QString AuctionText(const QList<Call> &calls);

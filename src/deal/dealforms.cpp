@@ -10,46 +10,111 @@
 #include "deal/handviewer.h"
 #include "deal/lin.h"
 #include "deal/pbn.h"
+#include "text/strings.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
 
-FormReading ReadDealForm(QStringView text, std::optional<int> board)
+namespace {
+
+struct SourcedReading
+{
+    FormReading reading;
+    DealSource source = DealSource::CopiedText;
+};
+
+SourcedReading readForm(QStringView text, std::optional<int> board)
 {
     if (FormReading address = ReadHandViewerAddress(text); address.recognised())
-        return address;
+        return { std::move(address), DealSource::HandViewer };
+    const bool recordFirst = StartsWithRecordKey(text);
+    if (recordFirst) {
+        if (FormReading lin = ReadLin(text, board); lin.recognised())
+            return { std::move(lin), DealSource::Lin };
+    }
     if (FormReading pbn = ReadPbn(text, board); pbn.recognised())
-        return pbn;
-    if (FormReading lin = ReadLin(text, board); lin.recognised())
-        return lin;
-    return ReadBareDealString(text);
+        return { std::move(pbn), DealSource::Pbn };
+    if (!recordFirst) {
+        if (FormReading lin = ReadLin(text, board); lin.recognised())
+            return { std::move(lin), DealSource::Lin };
+    }
+    if (FormReading bare = ReadBareDealString(text); bare.recognised())
+        return { std::move(bare), DealSource::DealString };
+    return {};
+}
+
+bool assigns(const QList<FieldAssignment> &fields, int edit)
+{
+    return std::any_of(
+        fields.begin(), fields.end(), [edit](const FieldAssignment &f) { return f.edit == edit; });
+}
+
+} // namespace
+
+FormReading ReadDealForm(QStringView text, std::optional<int> board)
+{
+    return readForm(text, board).reading;
 }
 
 ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board)
 {
-    FormReading reading = ReadDealForm(text, board);
+    auto [reading, source] = readForm(text, board);
+    ClipboardDealReading result;
+    result.source = source;
     if (!reading.recognised()) {
         // Any other text is read line by line, as a deal copied as text, if its holdings are cards.
         QList<FieldAssignment> fields = ParseClipboardDeal(text);
         if (auto garbage = CheckCopiedHoldings(fields))
-            return { {}, u"Teksten på clipboardet er ikke et spil: "_s + *garbage, std::nullopt,
-                std::nullopt };
-        return { std::move(fields), std::nullopt, std::nullopt, std::nullopt };
+            result.message = u"Teksten på clipboardet er ikke et spil: "_s + *garbage;
+        else
+            result.fields = std::move(fields);
+        return result;
     }
-    return ReadFileGame(std::move(reading));
+    return ReadFileGame(std::move(reading), source);
 }
 
-ClipboardDealReading ReadFileGame(FormReading game)
+ClipboardDealReading ReadFileGame(FormReading game, DealSource source)
 {
-    QString message = game.message;
+    ClipboardDealReading result;
+    result.source = source;
     if (game.deal) {
         if (auto failure = CheckDeal(*game.deal))
-            message = *failure;
+            game.message = *failure;
     }
-    if (!message.isEmpty() || !game.deal)
-        return { {}, u"Spillet på clipboardet kan ikke bruges: "_s + message, std::nullopt, std::nullopt };
-    return { FieldsOfDeal(*game.deal), std::nullopt, game.deal->auction, game.deal->lead };
+    if (!game.message.isEmpty() || !game.deal) {
+        result.message = u"Spillet på clipboardet kan ikke bruges: "_s + game.message;
+        return result;
+    }
+    result.fields = FieldsOfDeal(*game.deal);
+    result.auction = game.deal->auction;
+    result.lead = game.deal->lead;
+    return result;
+}
+
+ClipboardDealReading PageChange(ClipboardDealReading reading)
+{
+    if (reading.message || (reading.source == DealSource::CopiedText && reading.fields.isEmpty()))
+        return reading;
+    for (const PageFieldFates &row : FieldFates) {
+        const FieldFate fate = row.fates[static_cast<std::size_t>(reading.source)];
+        if (fate == FieldFate::FilledOrKept || fate == FieldFate::Kept)
+            continue;
+        if (row.field == PageField::Auction) {
+            reading.auction = reading.auction.value_or(QString());
+        } else if (row.field == PageField::Lead) {
+            reading.lead = reading.lead.value_or(QString());
+        } else {
+            const EditRange edits = EditsOf(row.field);
+            for (int edit = edits.first; edit <= edits.last; ++edit) {
+                if (!assigns(reading.fields, edit))
+                    reading.fields.append({ edit, QString() });
+            }
+        }
+    }
+    return reading;
 }
 
 DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &handViewerBase)
@@ -63,7 +128,7 @@ DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &ha
         return { {}, u"Spillet kan ikke skrives ud: "_s + *failure };
     switch (form) {
     case DealForm::Pbn:
-        return { WritePbn(deal) + PbnPlayText(deal.dealer, play), std::nullopt };
+        return { WritePbn(deal, play), std::nullopt };
     case DealForm::Lin:
         return { WriteLin(deal) + LinPlayText(play), std::nullopt };
     case DealForm::HandViewer:

@@ -5,6 +5,7 @@
 
 #include "deal/dealfields.h"
 #include "deal/foreigndeal.h"
+#include "deal/pagefields.h"
 
 #include <QList>
 #include <QString>
@@ -23,23 +24,32 @@ struct ClipboardDealReading
     // "Melding" and "Udspil" as the deal page prints them, when the form carries them.
     std::optional<QString> auction;
     std::optional<QString> lead;
+    DealSource source = DealSource::CopiedText;
 };
 
 // Reads the clipboard's text as the first of these forms whose mark it carries: a hand viewer's web
-// address, a portable bridge notation text ([Deal "..."]), a play record string (md|), a deal string
-// alone (ReadBareDealString); PBN text and addresses copied from a web page's source, with "&quot;"
-// and the like for their characters, are read as the text the page shows. A deal in one of them is checked
-// (CheckDeal) and gives only the fields it has a value for, the pairs' names emptied when it names no player;
-// a failed check or a deal that cannot be read gives "Spillet på clipboardet kan ikke bruges: " and the
-// reason. Any other text, and a text whose mark stands in it without the form around it, is a deal
-// copied as text (ParseClipboardDeal), unless a holding it would fill holds anything but cards: then
-// "Teksten på clipboardet er ikke et spil: " and the seat, suit and text (CheckCopiedHoldings), and no
-// field. `board` is the board number the user has typed, which picks one game of several.
+// address, a portable bridge notation text ([Deal "..."]), a play record string (md|; tried before
+// the notation when the text starts with a record's key), a deal string alone (ReadBareDealString);
+// PBN text and addresses copied from a web page's source, with "&quot;" and the like for their
+// characters, are read as the text the page shows. A deal in one of them is checked (CheckDeal) and
+// gives only the fields it has a value for (PageChange empties the rest); a failed check or a deal
+// that cannot be read gives "Spillet på clipboardet kan ikke bruges: " and the reason. Any other
+// text, and a text whose mark stands in it without the form around it, is a deal copied as text
+// (ParseClipboardDeal), unless a holding it would fill holds anything but cards: then "Teksten på
+// clipboardet er ikke et spil: " and the seat, suit and text (CheckCopiedHoldings), and no field.
+// `board` is the board number the user has typed, which picks one game of several.
 ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board);
 
-// One game of a file of several (BoardsInFile), read as ReadClipboardDeal reads a text holding that
-// game alone: its fields, or the message.
-ClipboardDealReading ReadFileGame(FormReading game);
+// One game of a file of several (GameInFile), read as ReadClipboardDeal reads a text holding that
+// game alone, in the form it came in: its fields, or the message.
+ClipboardDealReading ReadFileGame(FormReading game, DealSource source);
+
+// What a reading does to the deal page, by the table FieldFates: the fields the reading gives, then
+// every field its form empties and the reading left out, emptied, "Melding" and "Udspil" included
+// (nothing for those when they keep their text). A deal from a form thus replaces the whole deal; a
+// deal copied as text fills its lines' fields and empties only "Melding" and "Udspil", and one that
+// fills no field changes nothing. A reading with a message changes nothing either.
+ClipboardDealReading PageChange(ClipboardDealReading reading);
 
 // The reading of the first form whose mark the text carries, not yet checked; not recognised when the
 // text is in none of them.

@@ -75,15 +75,14 @@ struct DealerAndVulnerability
     std::optional<Vulnerability> vulnerable;
 };
 
-// "Ø/Ingen" and the like, as the deal page writes them; either part may be missing or unknown.
+// "Ø/Ingen" and the like, as the deal page writes them; either part may be missing or unknown. A
+// vulnerability without a dealer stands alone, without the slash ("Ingen"), as the paste writes it.
 DealerAndVulnerability readDealerText(QStringView text)
 {
     DealerAndVulnerability result;
     const QString upper = text::AnsiUpperCase(text::TrimmedView(text));
     const qsizetype slash = upper.indexOf(u'/');
-    if (slash < 0)
-        return result;
-    const QStringView dealer = text::TrimmedView(QStringView(upper).first(slash));
+    const QStringView dealer = slash < 0 ? QStringView() : text::TrimmedView(QStringView(upper).first(slash));
     const QStringView vulnerable = text::TrimmedView(QStringView(upper).sliced(slash + 1));
     if (dealer == u"N")
         result.dealer = Seat::North;
@@ -282,13 +281,10 @@ QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal)
         fields.append({ 33, deal.date });
     if (!deal.event.isEmpty())
         fields.append({ 34, deal.event });
-    const QString northSouth = pairNames(deal.name(Seat::North), deal.name(Seat::South));
-    const QString eastWest = pairNames(deal.name(Seat::East), deal.name(Seat::West));
-    // Names belong to the deal: a deal that names nobody leaves no earlier deal's players beside it.
-    const bool named = !northSouth.isEmpty() || !eastWest.isEmpty();
-    if (!northSouth.isEmpty() || !named)
+    if (const QString northSouth = pairNames(deal.name(Seat::North), deal.name(Seat::South));
+        !northSouth.isEmpty())
         fields.append({ 35, northSouth });
-    if (!eastWest.isEmpty() || !named)
+    if (const QString eastWest = pairNames(deal.name(Seat::East), deal.name(Seat::West)); !eastWest.isEmpty())
         fields.append({ 36, eastWest });
     return fields;
 }

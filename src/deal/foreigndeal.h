@@ -86,9 +86,9 @@ void AppendRanks(QString &suit, QStringView ranks);
 // The field assignments of a checked deal, only for what it gives: board Edit37, dealer and
 // vulnerability Edit38 (the part the deal does not give taken from the board's place in the
 // 16-board cycle), the holdings of each known hand in Danish letters, falling, a void as "-", and
-// empty ones for an unknown hand, the
-// date Edit33, the event Edit34 and the pairs' names Edit35 "North - South" and Edit36 "East - West"
-// (a lone known name on its own); a deal without any name empties both.
+// empty ones for an unknown hand, the date Edit33, the event Edit34 and the pairs' names Edit35
+// "North - South" and Edit36 "East - West" (a lone known name on its own). What the deal does not
+// give is left to the deal page's table (PageChange), which empties it.
 QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal);
 
 // "Giver/zone" as FieldsOfDeal writes it ("Ø/NS"), the board's place in the cycle standing in for
@@ -99,7 +99,8 @@ QString DealerVulnerabilityText(
 // The deal the fields hold, for writing it out in a file form. Holdings may use the Danish letters
 // (E K D B) or the English ones (A K Q J), T or 10, in any case, with blanks; "-" or an empty field is
 // a void, and a hand whose four fields are empty is unknown. Edit38 gives dealer and vulnerability
-// when it holds a text such as "Ø/Ingen"; the board's place in the cycle stands in for what it lacks.
+// when it holds a text such as "Ø/Ingen", "Ø/" or a vulnerability alone ("Ingen", as the paste
+// writes it); the board's place in the cycle stands in for what it lacks.
 // Edit35 and Edit36 are split at " - " into the two names; the auction and lead go along when
 // they hold more than blanks. The result is not checked.
 ForeignDeal DealFromFields(const DealFields &fields);

@@ -107,18 +107,24 @@ QList<BoardSummary> BoardsInFile(QStringView text)
     // and not kept.
     QList<BoardSummary> boards;
     const auto summarise = [&boards](FileGame &&game) { boards.append(summaryOf(game)); };
-    if (VisitPbnGames(text, summarise) == 0)
+    if (StartsWithRecordKey(text)) {
+        if (VisitLinGames(text, summarise) == 0)
+            VisitPbnGames(text, summarise);
+    } else if (VisitPbnGames(text, summarise) == 0) {
         VisitLinGames(text, summarise);
+    }
     return boards;
 }
 
-FormReading GameInFile(QStringView text, qsizetype index)
+FileGameReading GameInFile(QStringView text, qsizetype index)
 {
-    // The reader that listed the games: a text with a game of portable bridge notation is that,
-    // whatever play record strings stand in it.
-    if (PbnGame(text, 0).recognised())
-        return PbnGame(text, index);
-    return LinGame(text, index);
+    // The reader that listed the games, found as BoardsInFile finds it: the first in the paste's
+    // order that has a game at all.
+    const auto pbn = [&] { return FileGameReading { PbnGame(text, index), DealSource::Pbn }; };
+    const auto lin = [&] { return FileGameReading { LinGame(text, index), DealSource::Lin }; };
+    if (StartsWithRecordKey(text))
+        return LinGame(text, 0).recognised() ? lin() : pbn();
+    return PbnGame(text, 0).recognised() ? pbn() : lin();
 }
 
 QStringList BoardCaptions(const QList<BoardSummary> &summaries)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/foreigndeal.h"
+#include "deal/pagefields.h"
 
 #include <QList>
 #include <QString>
@@ -44,14 +45,22 @@ Q_DECLARE_TYPEINFO(vedholt::deal::BoardSummary, Q_RELOCATABLE_TYPE);
 namespace vedholt::deal {
 
 // The games with a deal of a file, in file order, as the paste reads them: the games of a portable
-// bridge notation text (tags inherited, games without the empty line between them apart), else the
-// boards of a play record; none for any other text.
+// bridge notation text (tags inherited, games without the empty line between them apart) or the
+// boards of a play record, the record first when the text starts with one of its keys; none for any
+// other text.
 QList<BoardSummary> BoardsInFile(QStringView text);
+
+// A game of a file read by its place, and the form it came in.
+struct FileGameReading
+{
+    FormReading game;
+    DealSource source = DealSource::Pbn;
+};
 
 // The game at index of those BoardsInFile lists, read as the paste reads it, so that the game chosen
 // is the one listed, also where two games have one board number (the two rooms of a match). Read
 // again from the text, since a file may hold tens of thousands of games and only one is taken.
-FormReading GameInFile(QStringView text, qsizetype index);
+FileGameReading GameInFile(QStringView text, qsizetype index);
 
 // The games as the choice lists them, a line each, in columns that line up in a fixed-pitch font:
 // "Spil 14  Ø/Ingen  3NT  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø  8 S 11 V  9".

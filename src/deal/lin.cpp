@@ -28,10 +28,13 @@ struct Pair
     bool closed = true;
 };
 
-// The pairs of a record in order, each character read once. The record begins at its first key: two
-// letters before a bar that begin the text or follow a character that is no letter or digit (so
-// "cmd|" is no key, and a record is found after "lin=" in a web address or after words); from there
-// keys and values alternate, line breaks between the pairs passed over.
+// The pairs of a record in order, each character read at most twice. The record begins at its first
+// key: two letters before a bar that begin the text or follow a character that is no letter or digit
+// (so "cmd|" is no key, and a record is found after "lin=" in a web address or after words); from
+// there keys and values alternate, line breaks between the pairs passed over. Some exporters write a
+// record a pair or a few a line and leave out the bar where the line ends ("pn|A,B,C,D|st" and then
+// "md|3S...|rh" on the next line, "st" standing for "st||"): a line break that the next key follows,
+// two letters and a bar at the start of the next line, ends a key or a value as a bar would.
 class PairReader
 {
 public:
@@ -44,27 +47,61 @@ public:
     {
         if (m_at < 0)
             return std::nullopt;
-        const qsizetype keyEnd = m_text.indexOf(u'|', m_at);
-        if (keyEnd < 0) {
+        const End keyEnd = endOf(m_at);
+        if (keyEnd.at < 0) {
             m_at = -1;
             return std::nullopt;
         }
         Pair pair;
         pair.start = m_text.data() + m_at;
-        pair.key = text::TrimmedView(m_text.sliced(m_at, keyEnd - m_at));
-        const qsizetype valueEnd = m_text.indexOf(u'|', keyEnd + 1);
-        if (valueEnd < 0) {
-            pair.value = m_text.sliced(keyEnd + 1);
+        pair.key = text::TrimmedView(m_text.sliced(m_at, keyEnd.at - m_at));
+        if (keyEnd.atLineBreak) { // a key at the end of its line has an empty value
+            pair.value = m_text.sliced(keyEnd.at, 0);
+            m_at = keyEnd.next;
+            return pair;
+        }
+        const End valueEnd = endOf(keyEnd.next);
+        if (valueEnd.at < 0) {
+            pair.value = m_text.sliced(keyEnd.next);
             pair.closed = false;
             m_at = -1;
         } else {
-            pair.value = m_text.sliced(keyEnd + 1, valueEnd - keyEnd - 1);
-            m_at = valueEnd + 1;
+            pair.value = m_text.sliced(keyEnd.next, valueEnd.at - keyEnd.next);
+            m_at = valueEnd.next;
         }
         return pair;
     }
 
 private:
+    // Where a key or value ends (-1: it runs to the end of the text) and where the next one begins.
+    struct End
+    {
+        qsizetype at = -1;
+        qsizetype next = -1;
+        bool atLineBreak = false;
+    };
+
+    End endOf(qsizetype from) const
+    {
+        for (qsizetype i = from; i < m_text.size(); ++i) {
+            const QChar c = m_text[i];
+            if (c == u'|')
+                return { i, i + 1, false };
+            if (c != u'\n' && c != u'\r')
+                continue;
+            qsizetype line = i;
+            while (line < m_text.size()
+                && (m_text[line] == u'\n' || m_text[line] == u'\r' || m_text[line] == u' '
+                    || m_text[line] == u'\t'))
+                ++line;
+            if (line + 2 < m_text.size() && m_text[line].isLetter() && m_text[line + 1].isLetter()
+                && m_text[line + 2] == u'|')
+                return { i, line, true };
+            i = line - 1;
+        }
+        return {};
+    }
+
     static qsizetype firstKey(QStringView text)
     {
         for (qsizetype bar = text.indexOf(u'|'); bar >= 0; bar = text.indexOf(u'|', bar + 1)) {
@@ -301,6 +338,12 @@ FormReading ReadLin(QStringView text, std::optional<int> board)
     return PickGame(board, DealBoards(text), boardOf, dealOf);
 }
 
+bool StartsWithRecordKey(QStringView text)
+{
+    const QStringView start = text::TrimmedView(text.first(std::min<qsizetype>(text.size(), 64)));
+    return start.size() >= 3 && start[0].isLetter() && start[1].isLetter() && start[2] == u'|';
+}
+
 qsizetype VisitLinGames(QStringView text, const std::function<void(FileGame &&game)> &visit)
 {
     qsizetype visited = 0;
@@ -330,9 +373,9 @@ QString WriteLin(const ForeignDeal &deal)
             deal.names.begin(), deal.names.end(), [](const QString &name) { return !name.isEmpty(); })) {
         QStringList names;
         for (const Seat seat : LinOrder) {
-            // a bar or comma would end the name early
+            // a bar or comma would end the name early, a line break the record
             QString name = deal.name(seat);
-            names << name.replace(u'|', u' ').replace(u',', u' ');
+            names << name.replace(u'|', u' ').replace(u',', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
         }
         lin += u"pn|"_s + names.join(u',') + u'|';
     }

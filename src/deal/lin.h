@@ -16,7 +16,9 @@ namespace vedholt::deal {
 
 // A play record string of key|value| pairs, marked by its deal key "md|". The record begins at its
 // first key: two letters that begin the text or follow a character that is no letter or digit ("|",
-// a blank, "="), so "cmd|" is no key; from there keys and values alternate.
+// a blank, "="), so "cmd|" is no key; from there keys and values alternate. A line break that the
+// next key (two letters and a bar at the start of the next line) follows ends a key or a value as a
+// bar would, for records written a few pairs a line without the bar at a line's end.
 //
 // md|<dealer><South>,<West>,<North>,<East>|: the dealer digit 1 South, 2 West, 3 North, 4 East (it
 // may be left out), each hand suit letters S H D C followed by their ranks; a hand left empty, or a
@@ -33,6 +35,10 @@ namespace vedholt::deal {
 // board taken.
 FormReading ReadLin(QStringView text, std::optional<int> board);
 
+// Whether a text starts with a record's key ("pn|", "md|", blanks before it allowed): then it is a
+// record first, since a name in it may hold another form's mark, such as a PBN Deal tag.
+bool StartsWithRecordKey(QStringView text);
+
 // Visits every board of such a record that holds a deal, in order, read as ReadLin reads it (no
 // contract: a record gives only the calls); none for a text that is no record. The number visited.
 qsizetype VisitLinGames(QStringView text, const std::function<void(FileGame &&game)> &visit);
@@ -40,7 +46,8 @@ qsizetype VisitLinGames(QStringView text, const std::function<void(FileGame &&ga
 FormReading LinGame(QStringView text, qsizetype index);
 
 // The deal as pn|...|md|...|sv|...|ah|Board N|, each pair only when the deal gives its value; the
-// names only when one is known; md with all four hands, an unknown one empty.
+// names only when one is known, a bar, comma or line break in a name written as a blank, since the
+// record has no way to hold them; md with all four hands, an unknown one empty.
 QString WriteLin(const ForeignDeal &deal);
 
 } // namespace vedholt::deal

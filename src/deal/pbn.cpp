@@ -325,24 +325,24 @@ FormReading dealOf(const Game &game)
     return reading;
 }
 
+// A string token: a quote and a backslash escaped by a backslash; a line break or a tab, which no
+// string may hold, as a blank.
 QString quoted(const QString &value)
 {
-    if (value.isEmpty())
-        return u"\"?\""_s;
     QString escaped = value;
-    // a tag stands on one line
-    escaped.replace(u'\r', u' ').replace(u'\n', u' ');
+    escaped.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
     escaped.replace(u'\\', u"\\\\"_s).replace(u'"', u"\\\""_s);
     return u'"' + escaped + u'"';
 }
 
 QString pbnDate(const QString &date)
 {
-    // "21.11.2026" and nothing else becomes "2026.11.21".
+    // "21.11.2026" becomes "2026.11.21"; a date in any other form is not known.
+    static const QString unknown = u"????.??.??"_s;
     if (date.size() != 10 || date[2] != u'.' || date[5] != u'.')
-        return {};
+        return unknown;
     const QString value = date.sliced(6, 4) + u'.' + date.sliced(3, 2) + u'.' + date.first(2);
-    return dateOf(value).isEmpty() ? QString() : value;
+    return dateOf(value).isEmpty() ? unknown : value;
 }
 
 QString pbnHand(const std::optional<Hand> &hand)
@@ -385,10 +385,12 @@ private:
 };
 
 // What `read` makes of the text as a page shows it: copied from a page's source, the tags' quotes
-// stand as "&quot;".
+// stand as "&quot;", and no game with a deal stands in the text as it is. A text whose games do
+// stand as they are is read as it is, whatever its values hold: "&quot;" in a player's name is
+// that name.
 template <typename Read> auto readShown(QStringView text, Read read)
 {
-    if (text.contains(u"&quot;")) {
+    if (text.contains(u"&quot;") && !DealGames(text)()) {
         if (const std::optional<QString> shown = WithoutHtmlEntities(text))
             return read(QStringView(*shown));
     }
@@ -438,24 +440,53 @@ FormReading PbnGame(QStringView text, qsizetype index)
     });
 }
 
-QString WritePbn(const ForeignDeal &deal)
+QString PbnDealString(const ForeignDeal &deal)
 {
-    constexpr QStringView dealers = u"NESW";
+    constexpr QStringView seatLetters = u"NESW";
+    const Seat first = deal.dealer.value_or(Seat::North);
+    QString text = seatLetters.sliced(static_cast<qsizetype>(first), 1) + u':';
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (i > 0)
+            text += u' ';
+        text += pbnHand(deal.hand(Seats[(static_cast<std::size_t>(first) + i) % 4]));
+    }
+    return text;
+}
+
+// The game in the export format of the PBN standard, version 2.1 (its text is pbn_v21.txt), as its
+// sections say:
+// - 3.4: the fifteen tags of the mandatory tag set, in their order, each once; "?" for a value not
+//   known, the empty value where one would not fit (Declarer and Result of a passed-out board);
+// - 3.3: each tag alone on its line, left justified, one blank between name and value;
+// - 3.4.3: the date as "YYYY.MM.DD", "????.??.??" when it is not known;
+// - 3.4.4: the board a positive number;
+// - 3.4.10: "None" and "All" for the vulnerabilities that have two names;
+// - 3.4.11: the deal from the dealer, the ranks falling;
+// - 3.4.13 to 3.4.15: Declarer and Contract from the auction ("Pass" when all four pass); the Result,
+//   tricks we never know, "?";
+// - 3.1, 3.5, 3.6: the Auction section, then the Play section, after the tags;
+// - 3.11: upper-case letters only in what the standard defines;
+// and every line ends in CR LF, the export format's line end.
+QString WritePbn(const ForeignDeal &deal, const Play &play)
+{
+    constexpr QStringView seatLetters = u"NESW";
     static const QString vulnerabilities[] = { u"None"_s, u"NS"_s, u"EW"_s, u"All"_s };
+    static const QString unknown = u"?"_s;
     const auto tag = [](QStringView name, const QString &value) -> QString {
-        return u'[' + name + u' ' + quoted(value) + u"]\n"_s;
+        return u'[' + name + u' ' + quoted(value) + u"]\r\n"_s;
     };
-    return tag(u"Event", deal.event) + tag(u"Date", pbnDate(deal.date))
-        + tag(u"Board", deal.board ? text::IntToStr(*deal.board) : QString())
-        + tag(u"West", deal.name(Seat::West)) + tag(u"North", deal.name(Seat::North))
-        + tag(u"East", deal.name(Seat::East)) + tag(u"South", deal.name(Seat::South))
+    const auto known = [](const QString &value) { return value.isEmpty() ? unknown : value; };
+    const PbnOutcome outcome = PbnOutcomeOf(deal.dealer, play.calls);
+    return tag(u"Event", known(deal.event)) + tag(u"Site", unknown) + tag(u"Date", pbnDate(deal.date))
+        + tag(u"Board", deal.board && *deal.board > 0 ? text::IntToStr(*deal.board) : unknown)
+        + tag(u"West", known(deal.name(Seat::West))) + tag(u"North", known(deal.name(Seat::North)))
+        + tag(u"East", known(deal.name(Seat::East))) + tag(u"South", known(deal.name(Seat::South)))
         + tag(u"Dealer",
-            deal.dealer ? dealers.sliced(static_cast<qsizetype>(*deal.dealer), 1).toString() : QString())
-        + tag(
-            u"Vulnerable", deal.vulnerable ? vulnerabilities[static_cast<int>(*deal.vulnerable)] : QString())
-        + tag(u"Deal",
-            u"N:"_s + pbnHand(deal.hand(Seat::North)) + u' ' + pbnHand(deal.hand(Seat::East)) + u' '
-                + pbnHand(deal.hand(Seat::South)) + u' ' + pbnHand(deal.hand(Seat::West)));
+            deal.dealer ? seatLetters.sliced(static_cast<qsizetype>(*deal.dealer), 1).toString() : unknown)
+        + tag(u"Vulnerable", deal.vulnerable ? vulnerabilities[static_cast<int>(*deal.vulnerable)] : unknown)
+        + tag(u"Deal", PbnDealString(deal)) + tag(u"Scoring", unknown) + tag(u"Declarer", outcome.declarer)
+        + tag(u"Contract", outcome.contract) + tag(u"Result", outcome.result)
+        + PbnPlayText(deal.dealer, play);
 }
 
 } // namespace vedholt::deal

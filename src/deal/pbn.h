@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "deal/auction.h"
 #include "deal/filegames.h"
 #include "deal/foreigndeal.h"
 
@@ -40,8 +41,15 @@ qsizetype VisitPbnGames(QStringView text, const std::function<void(FileGame &&ga
 // The game at index of those, read as ReadPbn reads it; not recognised past the last.
 FormReading PbnGame(QStringView text, qsizetype index);
 
-// One game with the tags Event, Date, Board, West, North, East, South, Dealer, Vulnerable and Deal
-// (North first), "?" for what the deal does not give; LF after each tag.
-QString WritePbn(const ForeignDeal &deal);
+// The deal as the Deal tag writes it: "E:AKQ.JT9.8765.432 - ...", clockwise from the dealer (from
+// North when there is none), the ranks falling, "-" for an unknown hand.
+QString PbnDealString(const ForeignDeal &deal);
+
+// One game in the export format of the standard: the fifteen tags Event, Site, Date, Board, West,
+// North, East, South, Dealer, Vulnerable, Deal (from the dealer), Scoring, Declarer, Contract and
+// Result in that order, "?" for what is not known ("????.??.??" for the date), Declarer and Contract
+// from the auction, then the Auction and Play sections (PbnPlayText); CR LF after every line. What
+// it writes reads back through ReadPbn to the same deal, names and all.
+QString WritePbn(const ForeignDeal &deal, const Play &play);
 
 } // namespace vedholt::deal

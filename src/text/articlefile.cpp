@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUtf8StringView>
 #include <QtAlgorithms>
@@ -143,8 +142,41 @@ QString FromWindows1252(const QByteArray &bytes)
     return text;
 }
 
+namespace {
+
+// Text saved as "Unicode" by some editors: UTF-16 behind its byte order mark. Its bytes hold NUL for
+// every ASCII character, so the rule against NUL applies to its characters instead.
+std::optional<ArticleReading> decodeUtf16(const QByteArray &bytes)
+{
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (!little && !bytes.startsWith("\xFE\xFF"))
+        return std::nullopt;
+    const QByteArrayView body = QByteArrayView(bytes).sliced(2);
+    // only the first byte order mark is dropped: a second one is a character of the text
+    QString text = QStringDecoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+                       .decode(body.first(body.size() & ~qsizetype(1)));
+    // a last byte alone is a character cut off
+    if (body.size() % 2)
+        text += QChar::ReplacementCharacter;
+    // a half of a pair without its other half is no character: it could not be saved as UTF-8
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    if (text.contains(QChar(0)))
+        return ArticleReading { std::nullopt, u"Filen er ikke en tekstfil (den indeholder NUL-tegn)"_s };
+    return ArticleReading { withCrLfBreaks(text), {} };
+}
+
+} // namespace
+
 ArticleReading DecodeArticle(const QByteArray &bytes)
 {
+    if (auto utf16 = decodeUtf16(bytes))
+        return *utf16;
     const ByteScan scan = scanBytes(bytes);
     if (scan.nul)
         return { std::nullopt, u"Filen er ikke en tekstfil (den indeholder NUL-tegn)"_s };
@@ -177,42 +209,12 @@ bool IsRegularFile(const QString &path)
 
 ArticleReading ReadArticleFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return { std::nullopt, u"Navnet er en mappe"_s };
-    if (!info.exists())
-        return { std::nullopt, u"Filen findes ikke"_s };
-    if (!IsRegularFile(path))
-        return { std::nullopt, u"Navnet er ikke en almindelig fil"_s };
-    if (info.size() > MaxArticleFileSize)
+    const FileReading reading = ReadFileBytes(path, MaxArticleFileSize);
+    if (reading.tooLarge)
         return { std::nullopt, u"Filen er større end 64 MB"_s };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return { std::nullopt, file.errorString() };
-    // the file may have grown after it was measured: no more than one byte over the limit is read
-    const QByteArray bytes = file.read(MaxArticleFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return { std::nullopt, file.errorString() };
-    if (bytes.size() > MaxArticleFileSize)
-        return { std::nullopt, u"Filen er større end 64 MB"_s };
-    return DecodeArticle(bytes);
-}
-
-std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    if (QFileInfo(path).isDir())
-        return u"Navnet er en mappe"_s;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    if (!reading.bytes)
+        return { std::nullopt, reading.reason };
+    return DecodeArticle(*reading.bytes);
 }
 
 QString OpenFailureMessage(const QString &path, const QString &reason)

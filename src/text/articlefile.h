@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "text/fileaccess.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,9 +22,11 @@ struct ArticleReading
     QString reason;
 };
 
-// The text of a file's bytes as the editor holds it: UTF-8 (a leading BOM dropped) when the bytes are
-// valid UTF-8, otherwise Windows-1252. Every line break, CR LF, a lone CR or a lone LF, becomes CR LF;
-// a text that ends without a break still does. Bytes holding NUL are no text and are refused.
+// The text of a file's bytes as the editor holds it: UTF-16 (little or big end first) behind its byte
+// order mark; else UTF-8 (a leading BOM dropped) when the bytes are valid UTF-8, otherwise
+// Windows-1252. Every line break, CR LF, a lone CR or a lone LF, becomes CR LF; a text that ends
+// without a break still does. Bytes holding NUL are no text and are refused, as is UTF-16 holding the
+// character NUL.
 ArticleReading DecodeArticle(const QByteArray &bytes);
 
 // Windows-1252 to text; the five bytes the code page leaves unassigned stand for themselves.
@@ -38,10 +42,6 @@ bool IsRegularFile(const QString &path);
 // Reads and decodes the file; a file that is missing, unreadable, a folder, no regular file or larger
 // than MaxArticleFileSize gives a reason instead of a text.
 ArticleReading ReadArticleFile(const QString &path);
-
-// Writes the bytes to the file in one step: the file is replaced only when everything was written,
-// so a failure leaves an earlier file whole. Gives the reason of a failure, nothing on success.
-std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
 // The Danish message for a file that could not be opened or saved: it names the file and the reason.
 QString OpenFailureMessage(const QString &path, const QString &reason);

@@ -165,8 +165,8 @@ QStringList DraftFolder::draftFiles() const
 
 std::optional<QString> DraftFolder::write(const QString &file, const Draft &draft) const
 {
-    if (!QDir().mkpath(m_path))
-        return u"Mappen \"%1\" kan ikke oprettes"_s.arg(QDir::toNativeSeparators(m_path));
+    if (auto failure = MakeFolders(m_path))
+        return failure;
     if (auto failure = WriteFileAtomically(file, EncodeDraft(draft)))
         return failure;
     // A draft dated ahead of the clock may well be the latest one: written before the clock was set back

@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +35,14 @@ void Clipboard::SetAsText(const QString &text)
 void Clipboard::SetAsImage(const QImage &image)
 {
     QGuiApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+}
+
+void Clipboard::SetAsTextAndHtml(const QString &text, const QString &html)
+{
+    auto *data = new QMimeData;
+    data->setText(text);
+    data->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
 void Clipboard::simulateOpenFailure(std::optional<QString> reason)

@@ -20,6 +20,10 @@ public:
     static void SetAsText(const QString &text);
     // An image, offered to other programs as PNG (and the other forms the platform offers).
     static void SetAsImage(const QImage &image);
+    // The text, and beside it the same or another text as HTML, for a program that pastes formatted
+    // text (a web site's visual editor, a mail program, a word processor) while a plain-text one still
+    // gets the text.
+    static void SetAsTextAndHtml(const QString &text, const QString &html);
 
     // Tests make reading fail as when another program holds the clipboard open; nothing clears it.
     static void simulateOpenFailure(std::optional<QString> reason);

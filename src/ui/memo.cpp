@@ -7,13 +7,18 @@
 #include "ui/clipboard.h"
 #include "ui/controls.h"
 
-#include <QAbstractUndoItem>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace vedholt::ui {
 
@@ -84,7 +89,21 @@ Memo::Memo(QWidget *parent)
 {
     setTabChangesFocus(false);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The document would keep every text it ever held for its own undo.
+    document()->setUndoRedoEnabled(false);
     connect(document(), &QTextDocument::contentsChanged, this, [this] { invalidateDisplayLines(); });
+    connect(document(), &QTextDocument::contentsChange, this, &Memo::textChanged);
+    connect(document(), &QTextDocument::modificationChanged, this, [this](bool modified) {
+        if (m_replaying)
+            return;
+        if (!modified) {
+            m_history.markClean();
+            m_changesWhenSaved = m_changes;
+        } else if (m_changes == m_changesWhenSaved) {
+            // marked modified from outside, with no change: no state of the history is the saved one
+            m_history.forgetClean();
+        }
+    });
 }
 
 QString Memo::Text() const
@@ -92,22 +111,14 @@ QString Memo::Text() const
     return withCrLf(document()->toRawText());
 }
 
-void Memo::beginEdit(QTextCursor &cursor)
-{
-    if (m_stepDepth > 0 && m_stepStarted)
-        cursor.joinPreviousEditBlock();
-    else
-        cursor.beginEditBlock();
-    m_stepStarted = m_stepDepth > 0;
-}
-
 void Memo::SetText(const QString &text)
 {
     if (text == Text())
         return;
+    const UndoStep step(*this);
     // An edit of the document rather than a new document, so that the editor's undo can take it back.
     QTextCursor all(document());
-    beginEdit(all);
+    all.beginEditBlock();
     all.select(QTextCursor::Document);
     if (text.isEmpty())
         all.removeSelectedText();
@@ -133,9 +144,10 @@ void Memo::appendLines(const QStringList &lines)
     const bool atLineStart = doc->isEmpty() || (doc->blockCount() > 1 && doc->lastBlock().length() == 1);
     const QString addition = text::AppendedLines(atLineStart, lines);
 
+    const UndoStep step(*this);
     QTextCursor end(doc);
     end.movePosition(QTextCursor::End);
-    beginEdit(end);
+    end.beginEditBlock();
     end.insertText(addition);
     end.endEditBlock();
     invalidateDisplayLines();
@@ -156,7 +168,8 @@ void Memo::InsertBlockAtCaret(const QStringList &lines)
     QTextCursor caret = textCursor();
     caret.clearSelection();
     const QString block = text::InsertedBlock(caret.atBlockStart(), lines);
-    beginEdit(caret);
+    const UndoStep step(*this);
+    caret.beginEditBlock();
     caret.insertText(block);
     caret.endEditBlock();
     invalidateDisplayLines();
@@ -251,11 +264,18 @@ void Memo::keyPressEvent(QKeyEvent *event)
                 return;
             }
             if (key != typed) {
+                const QScopedValueRollback typing(m_typing, true);
                 insertPlainText(QString(key));
                 event->accept();
                 return;
             }
         }
+    }
+    if (event->matches(QKeySequence::Undo)) {
+        if (!isReadOnly())
+            undo();
+        event->accept();
+        return;
     }
     // Redo answers Ctrl+Y as well as the platform's own key (Ctrl+Shift+Z), as writers know both.
     if (event->matches(QKeySequence::Redo)
@@ -266,6 +286,7 @@ void Memo::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const QScopedValueRollback typing(m_typing, true);
     // Shift+Enter would put a line separator inside the paragraph; the text knows only CR LF.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && event->modifiers().testFlag(Qt::ShiftModifier)) {
@@ -337,31 +358,243 @@ const std::vector<Memo::DisplayLine> &Memo::displayLines() const
     return m_displayLines;
 }
 
-namespace {
-
-class CallbackUndoItem : public QAbstractUndoItem
+void Memo::beginStep()
 {
-public:
-    CallbackUndoItem(std::function<void()> undo, std::function<void()> redo)
-        : m_undo(std::move(undo))
-        , m_redo(std::move(redo))
-    { }
-    void undo() override { m_undo(); }
-    void redo() override { m_redo(); }
+    if (m_stepDepth++ == 0)
+        m_stepChanged = false;
+}
 
-private:
-    std::function<void()> m_undo;
-    std::function<void()> m_redo;
-};
+void Memo::endStep()
+{
+    if (--m_stepDepth > 0 || !m_stepChanged)
+        return;
+    m_stepChanged = false;
+    QList<text::TextEdit> made = std::exchange(m_stepEdits, {});
+    QList<text::TextEdit> edits;
+    const text::TextEdit &only = made.front();
+    if (made.size() == 1 && qMin(only.removed.size(), only.inserted.size()) <= 256) {
+        // an append or an insertion: the change is already as small as it gets
+        edits = std::move(made);
+    } else {
+        // Several changes, or one that replaced a long text (SetText): compared as a whole, so that a
+        // command that rewrites the text to change a few places keeps only those.
+        QString before = m_text;
+        for (qsizetype i = made.size() - 1; i >= 0; --i)
+            before.replace(made[i].position, made[i].inserted.size(), made[i].removed);
+        edits = text::TextDifference(before, m_text);
+    }
+    if (edits.isEmpty())
+        return;
+    m_history.add({ std::move(edits), {}, {}, false });
+    m_stepJustMade = true;
+    announceHistory();
+}
 
-} // namespace
+void Memo::textChanged(int position, int removed, int added)
+{
+    if (!m_keepsHistory)
+        return;
+    // The document may count the end of its last paragraph on both sides of a change; the lengths
+    // of the two texts tell what really changed.
+    const int before = static_cast<int>(m_text.size());
+    const int after = document()->characterCount() - 1;
+    removed = qMin(removed, before - position);
+    added = removed + after - before;
+    if (position < 0 || removed < 0 || added < 0 || position + added > after) {
+        position = 0;
+        removed = before;
+        added = after;
+    }
+    QTextCursor range(document());
+    range.setPosition(position);
+    range.setPosition(position + added, QTextCursor::KeepAnchor);
+    QString inserted = range.selectedText();
+    if (QStringView(m_text).sliced(position, removed) == inserted)
+        return; // only formats changed
+    ++m_changes;
+    if (m_replaying) {
+        m_text.replace(position, removed, inserted);
+        return;
+    }
+    text::TextEdit edit { position, m_text.sliced(position, removed), inserted };
+    m_text.replace(position, removed, inserted);
+    if (m_stepDepth > 0) {
+        // what one command does, in order; lines appended one after another join up
+        m_stepChanged = true;
+        if (!m_stepEdits.isEmpty()) {
+            text::TextEdit &last = m_stepEdits.last();
+            if (edit.removed.isEmpty() && edit.position == last.position + last.inserted.size()) {
+                last.inserted += edit.inserted;
+                return;
+            }
+        }
+        m_stepEdits.append(std::move(edit));
+        return;
+    }
+    m_stepJustMade = false;
+    if (m_typing && !m_pasting) {
+        m_history.addTyped(std::move(edit));
+    } else {
+        m_history.add({ { std::move(edit) }, {}, {}, false });
+        m_stepJustMade = true;
+    }
+    announceHistory();
+}
+
+void Memo::replay(const QList<text::TextEdit> &edits, bool forwards)
+{
+    // A few changes are made one by one, so that the rest of the text keeps its layout; many at once,
+    // as one replacement of the stretch from the first to the last, since each change costs a pass of
+    // the document's own bookkeeping.
+    constexpr qsizetype fewChanges = 32;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    if (edits.size() <= fewChanges) {
+        for (qsizetype i = edits.size() - 1; i >= 0; --i) {
+            const text::TextEdit &edit = edits[i];
+            const qsizetype at = forwards ? edit.position : text::PositionAfter(edits, i);
+            const qsizetype length = forwards ? edit.removed.size() : edit.inserted.size();
+            cursor.setPosition(static_cast<int>(at));
+            cursor.setPosition(static_cast<int>(at + length), QTextCursor::KeepAnchor);
+            const QString &replacement = forwards ? edit.inserted : edit.removed;
+            if (replacement.isEmpty())
+                cursor.removeSelectedText();
+            else
+                cursor.insertText(replacement);
+        }
+    } else {
+        const QString now = m_text;
+        const QString wanted = forwards ? text::ApplyEdits(now, edits) : text::RevertEdits(now, edits);
+        const qsizetype start = edits.front().position;
+        const qsizetype unchangedEnd = qMin(now.size(), wanted.size()) - start;
+        qsizetype tail = 0;
+        while (tail < unchangedEnd && now[now.size() - 1 - tail] == wanted[wanted.size() - 1 - tail])
+            ++tail;
+        cursor.setPosition(static_cast<int>(start));
+        cursor.setPosition(static_cast<int>(now.size() - tail), QTextCursor::KeepAnchor);
+        const QString replacement = wanted.sliced(start, wanted.size() - tail - start);
+        if (replacement.isEmpty())
+            cursor.removeSelectedText();
+        else
+            cursor.insertText(replacement);
+    }
+    cursor.endEditBlock();
+}
+
+void Memo::undo()
+{
+    if (m_stepDepth == 0 && m_history.canUndo())
+        takeStep(false);
+}
+
+void Memo::redo()
+{
+    if (m_stepDepth == 0 && m_history.canRedo())
+        takeStep(true);
+}
+
+void Memo::takeStep(bool forwards)
+{
+    const text::EditHistory::Step &step = forwards ? m_history.redo() : m_history.undo();
+    {
+        const QScopedValueRollback replaying(m_replaying, true);
+        replay(step.edits, forwards);
+        document()->setModified(!m_history.clean());
+    }
+    if (m_history.clean())
+        m_changesWhenSaved = m_changes;
+    // after what the first change gives back, or what the last one puts in again
+    const text::TextEdit &first = step.edits.front();
+    const qsizetype last = step.edits.size() - 1;
+    const qsizetype caret = forwards
+        ? text::PositionAfter(step.edits, last) + step.edits[last].inserted.size()
+        : first.position + first.removed.size();
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(caret));
+    setTextCursor(cursor);
+    if (isVisible())
+        ensureCursorVisible();
+    m_stepJustMade = false;
+    const std::function<void()> &alongside = forwards ? step.redo : step.undo;
+    if (alongside)
+        alongside();
+    announceHistory();
+}
+
+void Memo::setPlainText(const QString &text)
+{
+    {
+        const QScopedValueRollback replaying(m_replaying, true);
+        QPlainTextEdit::setPlainText(text);
+        document()->setModified(false);
+    }
+    m_history.clear();
+    m_changesWhenSaved = m_changes;
+    announceHistory();
+}
+
+void Memo::setUndoLimit(qsizetype bytes)
+{
+    const bool kept = std::exchange(m_keepsHistory, bytes > 0);
+    if (!m_keepsHistory) {
+        m_history.clear();
+        m_text.clear();
+    } else {
+        if (!kept)
+            m_text = document()->toRawText();
+        m_history.setLimit(bytes);
+    }
+    announceHistory();
+}
+
+void Memo::announceHistory()
+{
+    Q_EMIT undoAvailable(m_history.canUndo());
+    Q_EMIT redoAvailable(m_history.canRedo());
+}
+
+void Memo::insertFromMimeData(const QMimeData *source)
+{
+    // a paste is a step of its own, never part of the typing around it
+    m_history.close();
+    {
+        const QScopedValueRollback pasting(m_pasting, true);
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+    m_history.close();
+}
+
+void Memo::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The menu's undo and redo are the document's, which keeps no history: ours take their place.
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    for (QAction *action : menu->actions()) {
+        const bool isUndo = action->objectName() == u"edit-undo";
+        if (!isUndo && action->objectName() != u"edit-redo")
+            continue;
+        action->disconnect();
+        action->setEnabled(!isReadOnly() && (isUndo ? m_history.canUndo() : m_history.canRedo()));
+        connect(action, &QAction::triggered, this, isUndo ? &Memo::undo : &Memo::redo);
+    }
+    menu->exec(event->globalPos());
+}
 
 void Memo::AttachToLastUndoStep(std::function<void()> undo, std::function<void()> redo)
 {
-    QTextCursor cursor(document());
-    cursor.joinPreviousEditBlock();
-    document()->appendUndoItem(new CallbackUndoItem(std::move(undo), std::move(redo)));
-    cursor.endEditBlock();
+    text::EditHistory::Step *step = m_history.newest();
+    if (!m_stepJustMade || !step)
+        return;
+    // what was tied to the step before goes on being called with it
+    step->undo = [before = std::move(step->undo), undo = std::move(undo)] {
+        if (before)
+            before();
+        undo();
+    };
+    step->redo = [before = std::move(step->redo), redo = std::move(redo)] {
+        if (before)
+            before();
+        redo();
+    };
 }
 
 } // namespace vedholt::ui

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "text/edithistory.h"
+
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -39,6 +41,11 @@ private:
 // Positions (SelStart, SelLength) count a CR LF as two characters, as a user of the text would.
 // Display lines are laid out on demand and cached until the text, the font or the width changes,
 // so reading them one by one costs the text once.
+//
+// Its undo history is its own rather than the document's: a step keeps what it changed, not the
+// text it replaced, and the history keeps no more than its limit in memory. Typing on where the last
+// typing stopped is one step, as is deleting on; a line break, a paste and each command are steps
+// of their own.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -85,8 +92,24 @@ public:
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
 
     // Ties something besides the text to the undo step just made: Ctrl+Z calls undo, and doing the
-    // step again calls redo, each together with the text's own change.
+    // step again calls redo, each together with the text's own change. Nothing when the last change
+    // made no step (the same text again).
     void AttachToLastUndoStep(std::function<void()> undo, std::function<void()> redo);
+
+    // Take back the newest step, or do again the one taken back last. The caret goes to the end of
+    // what the step's first change gives back, or of what its last change puts in again; the
+    // document counts as unmodified again where it was saved. These hide the plain editor's slots
+    // of the same names, whose document keeps no history.
+    void undo();
+    void redo();
+    // The plain editor's text as a fresh start: the history is emptied and the text counts as saved.
+    void setPlainText(const QString &text);
+    bool isUndoAvailable() const { return m_history.canUndo(); }
+    bool isRedoAvailable() const { return m_history.canRedo(); }
+    // The most memory the history may keep (see text::EditHistory); 0 keeps none, for an editor that
+    // only holds output.
+    void setUndoLimit(qsizetype bytes);
+    const text::EditHistory &undoHistory() const { return m_history; }
 
     // While it lives, every change made through SetText, Clear and Lines() is part of one step of the
     // editor's undo, so that Ctrl+Z takes back what a command did as a whole. Steps may nest; the
@@ -97,10 +120,9 @@ public:
         explicit UndoStep(Memo &memo)
             : m_memo(memo)
         {
-            if (m_memo.m_stepDepth++ == 0)
-                m_memo.m_stepStarted = false;
+            m_memo.beginStep();
         }
-        ~UndoStep() { --m_memo.m_stepDepth; }
+        ~UndoStep() { m_memo.endStep(); }
         UndoStep(const UndoStep &) = delete;
         UndoStep &operator=(const UndoStep &) = delete;
 
@@ -110,6 +132,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -124,8 +148,15 @@ private:
     };
 
     void appendLines(const QStringList &lines);
-    // Opens the edit block of one change: a block of its own, or a part of the undo step being made.
-    void beginEdit(QTextCursor &cursor);
+    void beginStep();
+    void endStep();
+    // Keeps the copy of the text up to date and records the change in the history.
+    void textChanged(int position, int removed, int added);
+    // Makes the step's changes again (forwards) or takes them back.
+    void replay(const QList<text::TextEdit> &edits, bool forwards);
+    // Takes the newest step back, or does the next one again.
+    void takeStep(bool forwards);
+    void announceHistory();
     const std::vector<DisplayLine> &displayLines() const;
     void invalidateDisplayLines() const { m_displayLinesValid = false; }
     int textOffset(int documentPosition) const;
@@ -137,8 +168,23 @@ private:
     // then costs no search of the document and no copy of its text.
     mutable std::vector<QString> m_blockTexts;
     mutable bool m_displayLinesValid = false;
+
+    text::EditHistory m_history;
+    bool m_keepsHistory = true;
+    // The document's text as it was before each change, as the change itself does not tell what it
+    // removed.
+    QString m_text;
+    // The changes of the undo step being made, each counted in the text the one before left.
+    QList<text::TextEdit> m_stepEdits;
     int m_stepDepth = 0;
-    bool m_stepStarted = false;
+    bool m_stepChanged = false;
+    bool m_stepJustMade = false;
+    bool m_replaying = false;
+    bool m_typing = false;
+    bool m_pasting = false;
+    // Changes counted, to tell the document's own "modified" after a change from one set from outside.
+    quint64 m_changes = 0;
+    quint64 m_changesWhenSaved = 0;
 };
 
 } // namespace vedholt::ui

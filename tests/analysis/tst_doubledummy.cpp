@@ -131,10 +131,15 @@ private Q_SLOTS:
             << u"Par: 4♥D-3 ØV, 4♦D-3 ØV, +500"_s;
         QTest::newRow("a partscore with overtricks")
             << ParResult { -140, { { 1, Hearts, EastWest, 2 } } } << u"Par: 1♥+2 ØV, -140"_s;
-        QTest::newRow("a partscore at the lowest level")
-            << ParResult { 140, { { 2, Hearts, NorthSouth, 1 } } } << u"Par: 1♥+2 NS, +140"_s;
-        QTest::newRow("a game with an overtrick at game level")
-            << ParResult { 630, { { 4, NoTrump, NorthSouth, 0 } } } << u"Par: 3UT+1 NS, +630"_s;
+        // The other side would outbid 1♥ and 2♥: the level the solver gives stands, overtrick and all.
+        QTest::newRow("a partscore above the one level")
+            << ParResult { 140, { { 3, Hearts, NorthSouth, 0 } } } << u"Par: 3♥ NS, +140"_s;
+        QTest::newRow("a partscore above the one level with an overtrick")
+            << ParResult { 110, { { 2, Clubs, North, 1 } } } << u"Par: 2♣+1 N, +110"_s;
+        QTest::newRow("a game with an overtrick")
+            << ParResult { 630, { { 3, NoTrump, NorthSouth, 1 } } } << u"Par: 3UT+1 NS, +630"_s;
+        QTest::newRow("a game above game level")
+            << ParResult { 630, { { 4, NoTrump, NorthSouth, 0 } } } << u"Par: 4UT NS, +630"_s;
         QTest::newRow("a minor game")
             << ParResult { 400, { { 5, Clubs, South, 0 } } } << u"Par: 5♣ S, +400"_s;
         QTest::newRow("a small slam keeps its level")
@@ -152,14 +157,14 @@ private Q_SLOTS:
 
     void block()
     {
-        const QStringList expected { u"<pre>"_s, u"   UT  ♠  ♥  ♦  ♣"_s, u"N   4  4  4  5  5"_s,
-            u"S   4  4  4  6  5"_s, u"Ø   7  8  9  7  8"_s, u"V   8  8  9  7  8"_s, u"Par: 1♥+2 ØV, -140"_s,
-            u"</pre>"_s };
+        const QStringList expected { u"<pre>"_s, u"    UT  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s,
+            u" S   4  4  4  6  5"_s, u" Ø   7  8  9  7  8"_s, u" V   8  8  9  7  8"_s,
+            u" Par: 1♥+2 ØV, -140"_s, u"</pre>"_s };
         QCOMPARE(DoubleDummyBlock(exampleTable, u"Par: 1♥+2 ØV, -140"_s), expected);
         // Two digits fill their column.
         const TrickTable thirteen = tableOf(
             { { { 13, 13, 0, 0, 0 }, { 13, 13, 0, 0, 0 }, { 0, 0, 13, 13, 13 }, { 0, 0, 13, 13, 13 } } });
-        QCOMPARE(DoubleDummyBlock(thirteen, u"Par: 7UT NS, +1520"_s).at(2), u"N  13 13  0  0  0"_s);
+        QCOMPARE(DoubleDummyBlock(thirteen, u"Par: 7UT NS, +1520"_s).at(2), u" N  13 13  0  0  0"_s);
     }
 
     void rawRoundTrip()

@@ -114,6 +114,27 @@ private Q_SLOTS:
             QTest::addRow("two sacrifices %s/Alle", qUtf8Printable(dealer))
                 << gameOrTwoSacrifices << dealer + u"/Alle"_s << u"Par: 3UT NS, +600"_s;
         }
+
+        // Deals that Debian's deal dealt, whose par its own bidding ladder (parscore) reaches at the
+        // same level, strain and score (parcheck.sh); the level both sides would really bid to.
+        QTest::newRow("two part scores the other side pushes to the three level")
+            << u"N:K653.85.QT86.J53 QJ87.JT73.95.Q97 .K962.A432.AK842 AT942.AQ4.KJ7.T6"_s << u"Ø/Alle"_s
+            << u"Par: 3♦ NS, 3♣ NS, +110"_s;
+        QTest::newRow("three spades, not one with two overtricks")
+            << u"N:A963.63.KJ5.9742 82.AK742.64.KQT5 K754.985.AT983.8 QJT.QJT.Q72.AJ63"_s << u"N/ØV"_s
+            << u"Par: 3♠ NS, +140"_s;
+        QTest::newRow("a game above game level")
+            << u"N:AKT96.4.QJ973.Q5 75.AKJ9876.K84.7 QJ2.T3.A52.AJ842 843.Q52.T6.KT963"_s << u"V/NS"_s
+            << u"Par: 5♠ NS, +650"_s;
+        QTest::newRow("an overtrick at the two level, two contracts")
+            << u"N:QT4.A43.J9653.T6 A8632.KT8.K.AKJ9 97.Q96.A742.Q542 KJ5.J752.QT8.873"_s << u"N/Ingen"_s
+            << u"Par: 2♠+1 ØV, 2♥+1 Ø, -140"_s;
+        QTest::newRow("five of a major over a sacrifice")
+            << u"N:A82.T8.43.AK9854 J.Q743.KJ962.732 KQ73.J5.T875.QJ6 T9654.AK962.AQ.T"_s << u"N/Ingen"_s
+            << u"Par: 5♥ ØV, -450"_s;
+        QTest::newRow("a sacrifice only one player can make")
+            << u"N:43.QJ2.987.Q9876 AJ875.K5.T.KJT52 KQ6.A874.KQJ53.A T92.T963.A642.43"_s << u"S/Ingen"_s
+            << u"Par: 3♠D-1 Ø, +100"_s;
     }
     void par()
     {

@@ -29,9 +29,9 @@ private Q_SLOTS:
                                    << u"vedholt " VEDHOLT_VERSION "\n"_s << QString();
         QTest::newRow("unknown option") << QStringList { u"--verbose"_s } << false << 2 << QString()
                                         << u"vedholt: unknown option '--verbose'\nTry 'vedholt --help'.\n"_s;
-        QTest::newRow("a file name: the editor opens no files")
+        QTest::newRow("a file name: files are opened from the menu")
             << QStringList { u"artikel.txt"_s } << false << 2 << QString()
-            << u"vedholt: unexpected argument 'artikel.txt': the editor opens no files\nTry 'vedholt --help'.\n"_s;
+            << u"vedholt: unexpected argument 'artikel.txt': open a file with the Filer menu\nTry 'vedholt --help'.\n"_s;
         QTest::newRow("--help with more after it is bad usage")
             << QStringList { u"--help"_s, u"x"_s } << false << 2 << QString()
             << u"vedholt: '--help' takes no other arguments\nTry 'vedholt --help'.\n"_s;

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using FieldTexts = QMap<int, QString>; // Edit<number> -> its text
+using FieldTexts = QMap<int, QString>; // Edit<number> -> its text, 39 "Melding" and 40 "Udspil" too
 
 // Board 14, East deals, nobody vulnerable: the same deal in each form.
 const QString pbnGames
@@ -48,21 +48,29 @@ const QStringList exampleDiagram { u"<pre>"_s, u"14      ♠ KD5"_s, u"Ø/Ingen 
     u"        ♣ BT2"_s, QString(), u"Ø       S       V       N"_s, QString(), QString(), u"Udspil: "_s,
     u"</pre>"_s };
 
+// What a paste of the example deal in a form writes: the deal, and every field the form does not give
+// emptied (date, event, names, auction, lead) unless `more` gives it.
 FieldTexts exampleFields(const FieldTexts &more)
 {
-    FieldTexts fields { { 37, u"14"_s }, { 38, u"Ø/Ingen"_s }, { 17, u"KD5"_s }, { 18, u"E843"_s },
-        { 19, u"T72"_s }, { 20, u"K96"_s }, { 21, u"BT94"_s }, { 22, u"-"_s }, { 23, u"EK53"_s },
-        { 24, u"D8543"_s }, { 25, u"873"_s }, { 26, u"KDBT62"_s }, { 27, u"D9"_s }, { 28, u"E7"_s },
-        { 29, u"E62"_s }, { 30, u"975"_s }, { 31, u"B864"_s }, { 32, u"BT2"_s } };
+    FieldTexts fields { { 33, QString() }, { 34, QString() }, { 35, QString() }, { 36, QString() },
+        { 39, QString() }, { 40, QString() }, { 37, u"14"_s }, { 38, u"Ø/Ingen"_s }, { 17, u"KD5"_s },
+        { 18, u"E843"_s }, { 19, u"T72"_s }, { 20, u"K96"_s }, { 21, u"BT94"_s }, { 22, u"-"_s },
+        { 23, u"EK53"_s }, { 24, u"D8543"_s }, { 25, u"873"_s }, { 26, u"KDBT62"_s }, { 27, u"D9"_s },
+        { 28, u"E7"_s }, { 29, u"E62"_s }, { 30, u"975"_s }, { 31, u"B864"_s }, { 32, u"BT2"_s } };
     fields.insert(more);
     return fields;
+}
+
+ui::Edit *pageEdit(const TForm1 &form, int number)
+{
+    return number == 39 ? form.Edit39 : number == 40 ? form.Edit40 : form.dealEdit(number);
 }
 
 FieldTexts dealFieldTexts(const TForm1 &form)
 {
     FieldTexts texts;
-    for (int n = 17; n <= 38; ++n)
-        texts.insert(n, form.dealEdit(n)->Text());
+    for (int n = 17; n <= 40; ++n)
+        texts.insert(n, pageEdit(form, n)->Text());
     return texts;
 }
 
@@ -75,8 +83,10 @@ FieldTexts earlierDeal(TForm1 &form, const QString &board)
         texts.insert(n, u"tidligere "_s + QString::number(n));
     texts.insert(37, board);
     texts.insert(38, u"Giver/zone"_s);
+    texts.insert(39, u"1♣ pas"_s);
+    texts.insert(40, u"♥3"_s);
     for (auto it = texts.begin(); it != texts.end(); ++it)
-        form.dealEdit(it.key())->SetText(it.value());
+        pageEdit(form, it.key())->SetText(it.value());
     return texts;
 }
 
@@ -103,23 +113,23 @@ private Q_SLOTS:
         QTest::newRow("LIN string") << linString << u"Spil nummer"_s
                                     << exampleFields({ { 35, u"Niels - Sofie"_s }, { 36, u"Ole - Vera"_s } })
                                     << QString();
-        QTest::newRow("hand viewer address")
-            << viewerAddress << u"3"_s << exampleFields({ { 35, QString() }, { 36, QString() } })
-            << QString();
+        QTest::newRow("hand viewer address") << viewerAddress << u"3"_s << exampleFields({}) << QString();
         QTest::newRow("a card twice: the message, no field changed")
             << u"[Deal \"N:AKQ... A... - -\"]"_s << u"Spil nummer"_s << FieldTexts()
             << u"Spillet på clipboardet kan ikke bruges: ♠E står to gange"_s;
-        // md| in ordinary text: the lines are read as a copied deal, as before.
+        // md| in ordinary text: the lines are read as a copied deal, as before; the auction and the
+        // lead of the earlier deal go, the fields after its last line stay.
         QTest::newRow("md| in a copied deal is read line by line")
             << u"7\r\nSyd md|Alle\r\n♠ EKD\r\n"_s << u"Spil nummer"_s
-            << FieldTexts { { 37, u"7"_s }, { 38, u"S/Alle"_s }, { 17, u"EKD"_s } } << QString();
+            << FieldTexts { { 37, u"7"_s }, { 38, u"S/Alle"_s }, { 17, u"EKD"_s }, { 39, QString() },
+                   { 40, QString() } }
+            << QString();
         QTest::newRow("an e-mail: the message, no field changed")
             << u"Hej Ole,\r\n\r\nJeg sender spillet fra i går.\r\nMed venlig hilsen\r\nNiels\r\n"_s
             << u"Spil nummer"_s << FieldTexts()
             << u"Teksten på clipboardet er ikke et spil: Nord ♠ 'D VENLIG HILSEN'"_s;
         QTest::newRow("a LIN string after a PBN game's names: the names go")
-            << exportedLin << u"Spil nummer"_s << exampleFields({ { 35, QString() }, { 36, QString() } })
-            << QString();
+            << exportedLin << u"Spil nummer"_s << exampleFields({}) << QString();
     }
 
     void paste()
@@ -161,6 +171,7 @@ private Q_SLOTS:
         QTest::addColumn<FieldTexts>("written");
 
         const QString choose = u"Vælg et spil:"_s;
+        // The game names North-South only: East-West's names of the earlier deal go.
         const FieldTexts board14
             = exampleFields({ { 33, u"21.11.2026"_s }, { 34, u"Klubaften"_s }, { 35, u"Niels - Sofie"_s } });
         QTest::newRow("PBN: the typed board chosen first, Return takes it")
@@ -170,9 +181,11 @@ private Q_SLOTS:
             { 18, u"-"_s }, { 19, u"-"_s }, { 20, u"-"_s }, { 33, u"21.11.2026"_s }, { 34, u"Klubaften"_s } };
         for (int n = 21; n <= 32; ++n)
             firstGame.insert(n, QString());
-        // It names no player either: the earlier deal's names go too.
+        // It names no player and has no auction either: the earlier deal's go too.
         firstGame.insert(35, QString());
         firstGame.insert(36, QString());
+        firstGame.insert(39, QString());
+        firstGame.insert(40, QString());
         QTest::newRow("PBN: the prompt in Spil nummer, the first game chosen first")
             << pbnGames << u"Spil nummer"_s << int(testing::DialogRecorder::Preselected) << 0 << choose
             << firstGame;

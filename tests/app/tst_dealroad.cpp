@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTabBar>
 #include <QTextCursor>
 
@@ -361,6 +362,11 @@ private Q_SLOTS:
         QTest::mouseClick(form->Button12, Qt::LeftButton);
         QCOMPARE(form->Memo4->Text(), fragment);
         QCOMPARE(clipboardText(), fragment.isEmpty() ? sentinel : fragment);
+        // beside the text, the same fragment as HTML for editors that paste it formatted
+        const QMimeData *pasted = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(pasted->hasHtml(), !fragment.isEmpty());
+        if (!fragment.isEmpty())
+            QCOMPARE(pasted->html(), fragment);
         QCOMPARE(form->Memo2->Text(), article);
         QCOMPARE(form->Memo2->SelStart(), selStart);
         QCOMPARE(form->Memo2->SelLength(), selLength);

@@ -30,8 +30,8 @@ const std::pair<int, QString> exampleFields[] = { { 37, u"14"_s }, { 38, u"Ø/In
     { 23, u"EK53"_s }, { 24, u"D8543"_s }, { 25, u"873"_s }, { 26, u"KDBT62"_s }, { 27, u"D9"_s },
     { 28, u"E7"_s }, { 29, u"E62"_s }, { 30, u"975"_s }, { 31, u"B864"_s }, { 32, u"BT2"_s } };
 
-const QStringList exampleBlock { u"<pre>"_s, u"   UT  ♠  ♥  ♦  ♣"_s, u"N   4  4  4  5  5"_s,
-    u"S   4  4  4  6  5"_s, u"Ø   7  8  9  7  8"_s, u"V   8  8  9  7  8"_s, u"Par: 1♥+2 ØV, -140"_s,
+const QStringList exampleBlock { u"<pre>"_s, u"    UT  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s,
+    u" S   4  4  4  6  5"_s, u" Ø   7  8  9  7  8"_s, u" V   8  8  9  7  8"_s, u" Par: 1♥+2 ØV, -140"_s,
     u"</pre>"_s };
 
 // The table as shown, rows N, S, Ø, V, one text of five cells each.
@@ -199,8 +199,8 @@ private Q_SLOTS:
         QTest::newRow("calculation running: inserted when done, after what was typed meanwhile")
             << u"running"_s << exampleBlock << QString();
         QStringList swapped = exampleBlock;
-        swapped[4] = u"Ø   7  8  9  7  7"_s;
-        swapped[5] = u"V   7  8  9  7  7"_s;
+        swapped[4] = u" Ø   7  8  9  7  7"_s;
+        swapped[5] = u" V   7  8  9  7  7"_s;
         QTest::newRow("deal changed before the answer: the newer deal's table")
             << u"changed"_s << swapped << QString();
         QTest::newRow("after a failed calculation: calculated again, then inserted")
@@ -258,7 +258,7 @@ private Q_SLOTS:
                 QCOMPARE(form->Memo2->Text(), inserted + u"\r\n\r\nEfter"_s);
                 QCOMPARE(form->Memo2->SelStart(), inserted.size());
                 QCOMPARE(form->Memo2->SelLength(), 0);
-                QCOMPARE(block.at(6), panel()->parLine());
+                QCOMPARE(block.at(6), u' ' + panel()->parLine()); // the block's lines are indented
             }
             QVERIFY(!panel()->status().contains(u"artiklen"_s));
         }

@@ -257,12 +257,16 @@ private Q_SLOTS:
         pasteGame(game14);
         QCOMPARE(form->Edit39->Text(), u"2♥ pas pas D pas 3UT pas pas pas"_s);
         QCOMPARE(form->Edit40->Text(), u"♠B"_s);
-        // a form without them, and a deal copied as text, leave them alone
+        // A game without them empties them: no call of the earlier deal stays beside the new one.
         pasteGame(game2);
-        QCOMPARE(form->Edit39->Text(), u"2♥ pas pas D pas 3UT pas pas pas"_s);
+        QCOMPARE(form->Edit39->Text(), QString());
+        QCOMPARE(form->Edit40->Text(), QString());
+        // So does a deal copied as text.
+        pasteGame(game14);
         pasteGame(u"7\r\nSyd / Alle\r\n♠ EKD\r\n"_s);
         QCOMPARE(form->Edit37->Text(), u"7"_s);
-        QCOMPARE(form->Edit40->Text(), u"♠B"_s);
+        QCOMPARE(form->Edit39->Text(), QString());
+        QCOMPARE(form->Edit40->Text(), QString());
         QVERIFY(boxes->boxes.isEmpty());
     }
 
@@ -516,7 +520,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content"); // no file at all when null
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such file") << QByteArray() << u"Filen kan ikke læses: "_s;
+        QTest::newRow("no such file") << QByteArray() << u"Filen kan ikke læses: filen findes ikke."_s;
         QTest::newRow("larger than 20 MB")
             << QByteArray(20 * 1024 * 1024 + 1, 'x') << u"Filen kan ikke læses: den er større end 20 MB."_s;
         QTest::newRow("not text: NUL bytes") << QByteArray("[Event \"K\0ge\"]",

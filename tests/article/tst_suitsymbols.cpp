@@ -28,13 +28,19 @@ private Q_SLOTS:
         QTest::newRow("V wins over a spot after the first letter") << u"H5 V"_s << u"H5 V"_s;
         QTest::newRow("S between blanks past position 1") << u"N Ø S V"_s << u"N Ø S V"_s;
         QTest::newRow("honour after symbol and blank") << u"♠ K 5"_s << u"♠ K 5"_s;
-        QTest::newRow("honour right after a symbol") << u"♠K5"_s << u"♠♣5"_s;
+        QTest::newRow("king right after a symbol") << u"♠K5"_s << u"♠K5"_s;
         QTest::newRow("K after the ace") << u"EK5"_s << u"EK5"_s;
         QTest::newRow("K without card mark after it, S after honour") << u"KS"_s << u"KS"_s;
         QTest::newRow("S judged after the K of the input line") << u"1KS5"_s << u"1♣S5"_s;
-        QTest::newRow("both letters before card marks") << u"SK5"_s << u"♠♣5"_s;
-        // The K looks two back at the input "S", not at the "♠" already written for it.
-        QTest::newRow("symbol written earlier is not seen") << u"S K5"_s << u"♠ ♣5"_s;
+        QTest::newRow("king after a suit letter that becomes a sign") << u"SK5"_s << u"♠K5"_s;
+        QTest::newRow("king and queen after a suit letter") << u"HKD9"_s << u"♥KD9"_s;
+        QTest::newRow("king one blank after a suit letter that becomes a sign") << u"S K5"_s << u"♠ K5"_s;
+        // The first K becomes a sign, so the second is the king of clubs.
+        QTest::newRow("king of clubs") << u"KK5"_s << u"♣K5"_s;
+        // "S" stays a letter here (the line holds V), so the K after it is a suit letter as ever.
+        QTest::newRow("K after a suit letter that stays a letter") << u"SK5 V"_s << u"S♣5 V"_s;
+        QTest::newRow("K two blanks after a sign") << u"♠  K5"_s << u"♠  ♣5"_s;
+        QTest::newRow("K after a sign, a tab between") << u"♠\tK5"_s << u"♠\t♣5"_s;
         QTest::newRow("first S followed by a letter S") << u"SS5"_s << u"S♠5"_s;
         QTest::newRow("word in capitals") << u"SKAL"_s << u"♠KAL"_s;
         QTest::newRow("lower-case letters are no card marks") << u"Hjerter"_s << u"Hjerter"_s;
@@ -49,8 +55,6 @@ private Q_SLOTS:
         QTest::newRow("second press takes the letter after the new symbol") << u"1♣S5"_s << u"1♣♠5"_s;
         QTest::newRow("V keeps only the first letter") << u"S V 1S"_s << u"S V 1♠"_s;
         QTest::newRow("tab after the first letter is no blank") << u"S\t5 K"_s << u"S\t5 K"_s;
-        // Step 2 needs a real blank; after a tab the K is an ordinary clubs letter before a spot.
-        QTest::newRow("tab after a symbol is no blank") << u"♠\tK5"_s << u"♠\t♣5"_s;
         QTest::newRow("no-break space is no blank") << u"S\u00a0E"_s << u"S\u00a0E"_s;
         QTest::newRow("surrogate pairs pass through between letters")
             << u"4S\U0001F0A1S5\U0001F600"_s << u"4♠\U0001F0A1♠5\U0001F600"_s;
@@ -80,7 +84,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("afterTwoPresses");
 
         QTest::newRow("second press changes what the first left") << u"1KS5"_s << u"1♣♠5"_s;
-        QTest::newRow("second press changes nothing more") << u"S K5"_s << u"♠ ♣5"_s;
+        QTest::newRow("second press changes nothing more") << u"S K5"_s << u"♠ K5"_s;
+        QTest::newRow("a king stays a king on the second press") << u"SK5"_s << u"♠K5"_s;
     }
 
     void secondPress()

@@ -283,7 +283,8 @@ private Q_SLOTS:
             << QByteArray() << usageError("picture takes --png FILE or --svg FILE, and --hands LETTERS")
             << int(BadUsage);
         QTest::newRow("clipboard-deal: a copied deal, blank lines skipped")
-            << QStringList { u"clipboard-deal"_s } << lines(copiedDeal) << lines(copiedDealFields, "\n")
+            << QStringList { u"clipboard-deal"_s } << lines(copiedDeal)
+            << lines(copiedDealFields, "\n") + "Melding=\nUdspil=\n"
             << QByteArray() << int(Done);
         // "x" and the first half of the emoji are the two-character prefix that is dropped; the half
         // left is no card, and the message names it.
@@ -300,7 +301,7 @@ private Q_SLOTS:
             sixteenVoidFields += "Edit" + QByteArray::number(edit) + "=-\n";
         QTest::newRow("clipboard-deal: half a character left in the date is written as U+FFFD")
             << QStringList { u"clipboard-deal"_s } << "1\nNord\n" + sixteenVoids + "x\xF0\x9F\x98\x80\n"
-            << "Edit37=1\nEdit38=N/\n" + sixteenVoidFields + "Edit33=" + replacement + "\n"
+            << "Edit37=1\nEdit38=N/\n" + sixteenVoidFields + "Edit33=" + replacement + "\nMelding=\nUdspil=\n"
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal: an e-mail is no deal")
             << QStringList { u"clipboard-deal"_s }
@@ -312,11 +313,13 @@ private Q_SLOTS:
         QTest::newRow("clipboard-deal: cards right after the suit sign, or blanks before it")
             << QStringList { u"clipboard-deal"_s }
             << QByteArray("1\nNord\n\xE2\x99\xA0KD5\n  \xE2\x99\xA5 E843\n \xE2\x99\xA6\n")
-            << QByteArray("Edit37=1\nEdit38=N/\nEdit17=KD5\nEdit18=E843\nEdit19=-\n") << QByteArray()
-            << int(Done);
+            << QByteArray("Edit37=1\nEdit38=N/\nEdit17=KD5\nEdit18=E843\nEdit19=-\nMelding=\nUdspil=\n")
+            << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal: blank lines only fill nothing")
             << QStringList { u"clipboard-deal"_s } << QByteArray(" \r\n\t\r\n") << QByteArray()
             << QByteArray() << int(Done);
+        // A deal read from a form replaces the whole deal: what it does not give follows, emptied.
+        const QByteArray emptiedByAForm = "Edit33=\nEdit34=\nEdit35=\nEdit36=\nMelding=\nUdspil=\n";
         // Two PBN games; --board stands in for the number typed into "Spil nummer".
         const QByteArray twoGames = "[Board \"1\"]\n[Deal \"N:AKQ... - - -\"]\n\n[Board \"2\"]\n"
                                     "[Deal \"S:- 432... - -\"]\n";
@@ -324,14 +327,15 @@ private Q_SLOTS:
             << QStringList { u"clipboard-deal"_s } << twoGames
             << QByteArray("Edit37=1\nEdit38=N/Ingen\nEdit17=EKD\nEdit18=-\nEdit19=-\nEdit20=-\n"
                           "Edit21=\nEdit22=\nEdit23=\nEdit24=\nEdit25=\nEdit26=\n"
-                          "Edit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\nEdit35=\nEdit36=\n")
+                          "Edit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n"
+                   + emptiedByAForm)
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal --board 2 takes that game")
             << QStringList { u"clipboard-deal"_s, u"--board"_s, u"2"_s } << twoGames
             << QByteArray("Edit37=2\nEdit38=\xC3\x98/NS\nEdit17=\nEdit18=\nEdit19=\nEdit20=\n"
                           "Edit21=432\nEdit22=-\nEdit23=-\nEdit24=-\n"
-                          "Edit25=\nEdit26=\nEdit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\nEdit35="
-                          "\nEdit36=\n")
+                          "Edit25=\nEdit26=\nEdit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n"
+                   + emptiedByAForm)
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal --board=7 that no game of several has")
             << QStringList { u"clipboard-deal"_s, u"--board=7"_s } << twoGames << QByteArray()
@@ -347,7 +351,8 @@ private Q_SLOTS:
             << QStringList { u"clipboard-deal"_s } << QByteArray("https://example.org/v?n=sa&s=hk&b=3\n")
             << QByteArray("Edit37=3\nEdit38=S/\xC3\x98V\nEdit17=E\nEdit18=-\nEdit19=-\nEdit20=-\n"
                           "Edit21=\nEdit22=\nEdit23=\nEdit24=\nEdit25=\nEdit26=\nEdit27=\nEdit28=\n"
-                          "Edit29=-\nEdit30=K\nEdit31=-\nEdit32=-\nEdit35=\nEdit36=\n")
+                          "Edit29=-\nEdit30=K\nEdit31=-\nEdit32=-\n"
+                   + emptiedByAForm)
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal: a board that is no number")
             << QStringList { u"clipboard-deal"_s, u"--board"_s, u"x"_s } << QByteArray() << QByteArray()
@@ -358,10 +363,11 @@ private Q_SLOTS:
         QTest::newRow("export pbn: one game, unknown names as ?")
             << QStringList { u"export"_s, u"pbn"_s } << lines(dealFieldLines, "\n")
             << QByteArray(
-                   "[Event \"Klubaften\"]\n[Date \"2021.08.22\"]\n[Board \"14\"]\n[West \"?\"]\n"
-                   "[North \"Par 3\"]\n[East \"Par 6\"]\n[South \"?\"]\n[Dealer \"E\"]\n"
-                   "[Vulnerable \"None\"]\n[Deal \"N:KQ5.A843.T72.K96 873.QJT62.Q9.A74 A62.97.J8654.JT2 "
-                   "JT94.K5.AK3.Q853\"]\n")
+                   "[Event \"Klubaften\"]\r\n[Site \"?\"]\r\n[Date \"2021.08.22\"]\r\n[Board \"14\"]\r\n"
+                   "[West \"?\"]\r\n[North \"Par 3\"]\r\n[East \"Par 6\"]\r\n[South \"?\"]\r\n"
+                   "[Dealer \"E\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"E:873.QJT62.Q9.A74 A62.97.J8654.JT2 "
+                   "JT94.K5.AK3.Q853 KQ5.A843.T72.K96\"]\r\n[Scoring \"?\"]\r\n[Declarer \"?\"]\r\n"
+                   "[Contract \"?\"]\r\n[Result \"?\"]\r\n")
             << QByteArray() << int(Done);
         QTest::newRow("export lin: names and hands from South")
             << QStringList { u"export"_s, u"lin"_s } << lines(dealFieldLines, "\n")
@@ -396,7 +402,8 @@ private Q_SLOTS:
             << QByteArray("[Deal \"N:AKQJT98765432... - - -\"]\n[Auction \"N\"]\n1S AP\n[Play \"E\"]\nHA\n")
             << QByteArray("Edit17=EKDBT98765432\nEdit18=-\nEdit19=-\nEdit20=-\nEdit21=\nEdit22=\nEdit23=\n"
                           "Edit24=\nEdit25=\nEdit26=\nEdit27=\nEdit28=\nEdit29=\nEdit30=\nEdit31=\nEdit32=\n"
-                          "Edit35=\nEdit36=\nMelding=1\xe2\x99\xa0 pas pas pas\nUdspil=\xe2\x99\xa5\x45\n")
+                          "Edit37=\nEdit38=\nEdit33=\nEdit34=\nEdit35=\nEdit36=\n"
+                          "Melding=1\xe2\x99\xa0 pas pas pas\nUdspil=\xe2\x99\xa5\x45\n")
             << QByteArray() << int(Done);
         QTest::newRow("export lin: the calls as mb|, the lead as pc|")
             << QStringList { u"export"_s, u"lin"_s }
@@ -413,8 +420,8 @@ private Q_SLOTS:
             << usageError("unknown form 'html' (pbn, lin or url)") << int(BadUsage);
         QTest::newRow("dd: the table and the par line in one block")
             << QStringList { u"dd"_s } << lines(copiedDealFields, "\n")
-            << lines({ u"<pre>"_s, u"   UT  ♠  ♥  ♦  ♣"_s, u"N   4  4  4  5  5"_s, u"S   4  4  4  6  5"_s,
-                   u"Ø   7  8  9  7  8"_s, u"V   8  8  9  7  8"_s, u"Par: 1♥+2 ØV, -140"_s, u"</pre>"_s })
+            << lines({ u"<pre>"_s, u"    UT  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s, u" S   4  4  4  6  5"_s,
+                   u" Ø   7  8  9  7  8"_s, u" V   8  8  9  7  8"_s, u" Par: 1♥+2 ØV, -140"_s, u"</pre>"_s })
             << QByteArray() << int(Done);
         QTest::newRow("dd --raw: the numbers and the par line for the window")
             << QStringList { u"dd"_s, u"--raw"_s, u"--timeout"_s, u"600"_s } << lines(copiedDealFields, "\n")

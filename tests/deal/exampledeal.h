@@ -40,12 +40,6 @@ inline QList<deal::FieldAssignment> unknownHand(int first)
         { first + 3, QString() } };
 }
 
-// The pairs' names emptied: what a form that names no player gives after everything else.
-inline QList<deal::FieldAssignment> noNames()
-{
-    return { { 35, QString() }, { 36, QString() } };
-}
-
 // Board, dealer and vulnerability, then the holdings: what a form gives that has no more.
 inline QList<deal::FieldAssignment> exampleBoardAndHoldings()
 {

@@ -67,8 +67,8 @@ private Q_SLOTS:
         QTest::newRow("pass") << u"PASS"_s << u"pas"_s;
         QTest::newRow("D double") << u"d"_s << u"D"_s;
         QTest::newRow("X double") << u"X"_s << u"D"_s;
-        QTest::newRow("RD redouble") << u"rd"_s << u"RD"_s;
-        QTest::newRow("XX redouble") << u"xx"_s << u"RD"_s;
+        QTest::newRow("RD redouble") << u"rd"_s << u"Rd"_s;
+        QTest::newRow("XX redouble") << u"xx"_s << u"Rd"_s;
         QTest::newRow("unknown call") << u"?"_s << u"?"_s;
         QTest::newRow("level 8 is kept as typed") << u"8H"_s << u"8H"_s;
         QTest::newRow("level 0 is kept as typed") << u"0S"_s << u"0S"_s;
@@ -259,13 +259,15 @@ private Q_SLOTS:
             << u"1♠ pas pas pas"_s << noText;
         QTest::newRow("LIN calls with alerts, explanation, first card")
             << linDeal + u"mb|1C!|an|better minor|mb|p|mb|1N|mb|r|mb|P|mb|d|pc|D3|pc|DA|"_s
-            << u"1♣ pas 1UT RD pas D"_s << u"♦3"_s;
+            << u"1♣ pas 1UT Rd pas D"_s << u"♦3"_s;
+        QTest::newRow("LIN calls a line each, their bars left out, a comment between")
+            << linDeal + u"\nmb|1H\nnt|a fine\nmb|p\r\nmb|2H|pc|S3\n"_s << u"1♥ pas 2♥"_s << u"♠3"_s;
         QTest::newRow("LIN without calls") << linDeal << noText << noText;
         QTest::newRow("LIN of two boards: the first board's calls and lead")
             << linDeal + u"mb|1S|mb|p|pc|SA|qx|o2|"_s + linDeal + u"mb|2H|pc|HA|"_s << u"1♠ pas"_s << u"♠E"_s;
         QTest::newRow("viewer auction with explanations, play")
             << viewerDeal + u"&a=1c(short)p1hp2n(18-19)pppdr&p=h3d4"_s
-            << u"1♣ pas 1♥ pas 2UT pas pas pas D RD"_s << u"♥3"_s;
+            << u"1♣ pas 1♥ pas 2UT pas pas pas D Rd"_s << u"♥3"_s;
         QTest::newRow("viewer without auction") << viewerDeal << noText << noText;
         QTest::newRow("viewer with a play record string") << u"https://example.org/v?lin="_s
                 + QString(linDeal).replace(u'|', u"%7C"_s)
@@ -360,17 +362,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lead");
         QTest::addColumn<QString>("written"); // a piece the export must hold
         const QString all = u"1h, x xx 2NT p 3n ? ,p pass pass"_s;
+        // A call not known after the last bid: the contract is not known either.
         QTest::newRow("PBN")
             << int(DealForm::Pbn) << all << u"s10"_s
-            << u"[Auction \"E\"]\n1H X XX 2NT\nPass 3NT - Pass\nPass Pass\n[Play \"E\"]\nST - - -\n*\n"_s;
+            << u"[Declarer \"?\"]\r\n[Contract \"?\"]\r\n[Result \"?\"]\r\n[Auction \"E\"]\r\n1H X XX 2NT\r\n"
+               u"Pass 3NT - Pass\r\nPass Pass\r\n[Play \"E\"]\r\nST - - -\r\n*\r\n"_s;
         QTest::newRow("LIN") << int(DealForm::Lin) << all << u"s10"_s
                              << u"mb|1H|mb|d|mb|r|mb|2N|mb|p|mb|3N|mb|?|mb|p|mb|p|mb|p|pc|ST|"_s;
         QTest::newRow("hand viewer") << int(DealForm::HandViewer) << all << u"s10"_s
                                      << u"&a=1hdr2np3n%3Fppp&p=st"_s;
         QTest::newRow("PBN lead without auction")
-            << int(DealForm::Pbn) << QString() << u"♦K"_s << u"[Play \"?\"]\nDK - - -\n*\n"_s;
+            << int(DealForm::Pbn) << QString() << u"♦K"_s
+            << u"[Declarer \"?\"]\r\n[Contract \"?\"]\r\n[Result \"?\"]\r\n[Play \"?\"]\r\nDK - - -\r\n*\r\n"_s;
         QTest::newRow("PBN passed out")
-            << int(DealForm::Pbn) << u"p p p p"_s << QString() << u"[Auction \"E\"]\nPass Pass Pass Pass\n"_s;
+            << int(DealForm::Pbn) << u"p p p p"_s << QString()
+            << u"[Declarer \"\"]\r\n[Contract \"Pass\"]\r\n[Result \"\"]\r\n[Auction \"E\"]\r\nPass Pass Pass Pass\r\n"_s;
+        QTest::newRow("PBN doubled contract, its declarer the first to name the strain")
+            << int(DealForm::Pbn) << u"1h p 2s p 4h d p p p"_s << u"s2"_s
+            << u"[Declarer \"E\"]\r\n[Contract \"4HX\"]\r\n[Result \"?\"]\r\n[Auction \"E\"]\r\n"
+               u"1H Pass 2S Pass\r\n4H X Pass Pass\r\nPass\r\n[Play \"S\"]\r\nS2 - - -\r\n*\r\n"_s;
+        QTest::newRow("PBN redoubled contract") << int(DealForm::Pbn) << u"p 1s d rd p p p"_s << QString()
+                                                << u"[Declarer \"S\"]\r\n[Contract \"1SXX\"]\r\n"_s;
+        // The writer typed the auction only so far: it ends with "*", the contract its last bid.
+        QTest::newRow("PBN auction not over")
+            << int(DealForm::Pbn) << u"1h p"_s << QString()
+            << u"[Declarer \"E\"]\r\n[Contract \"1H\"]\r\n[Result \"?\"]\r\n[Auction \"E\"]\r\n1H Pass\r\n*\r\n"_s;
         QTest::newRow("LIN auction alone") << int(DealForm::Lin) << u"1ut"_s << QString() << u"mb|1N|"_s;
     }
 

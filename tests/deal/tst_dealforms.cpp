@@ -85,12 +85,13 @@ private Q_SLOTS:
         QTest::addColumn<DealForm>("form");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("pbn: one game, North first in the deal")
+        QTest::newRow("pbn: the fifteen tags in their order, the deal from the dealer, CR LF")
             << DealForm::Pbn
-            << u"[Event \"Klubaften\"]\n[Date \"2026.11.21\"]\n[Board \"14\"]\n[West \"Vera\"]\n[North "
-               u"\"Niels\"]\n"
-               "[East \"Ole\"]\n[South \"Sofie\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n[Deal \""_s
-                + examplePbnDeal + u"\"]\n"_s;
+            << u"[Event \"Klubaften\"]\r\n[Site \"?\"]\r\n[Date \"2026.11.21\"]\r\n[Board \"14\"]\r\n"
+               u"[West \"Vera\"]\r\n[North \"Niels\"]\r\n[East \"Ole\"]\r\n[South \"Sofie\"]\r\n"
+               u"[Dealer \"E\"]\r\n[Vulnerable \"None\"]\r\n"
+               u"[Deal \"E:873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543 KQ5.A843.T72.K96\"]\r\n"
+               u"[Scoring \"?\"]\r\n[Declarer \"?\"]\r\n[Contract \"?\"]\r\n[Result \"?\"]\r\n"_s;
         QTest::newRow("lin: names and hands from South, East deals as 4")
             << DealForm::Lin << u"pn|Sofie,Vera,Niels,Ole|md|4"_s + exampleLinDeal + u"|sv|o|ah|Board 14|"_s;
         QTest::newRow("hand viewer: the base address and the query") << DealForm::HandViewer
@@ -128,6 +129,15 @@ private Q_SLOTS:
                    { 37, u"Spil nummer"_s }, { 38, u"Giver/zone"_s } }
             << Assignments { { 17, u"K"_s }, { 18, u"-"_s }, { 19, u"-"_s }, { 20, u"-"_s }, { 29, u"E"_s },
                    { 30, u"-"_s }, { 31, u"-"_s }, { 32, u"-"_s }, { 35, u"Niels"_s } };
+        // Every form carries any name: a page's entities, quotes and backslashes, another form's marks.
+        const Assignments oddNames { { 34, u"R&D <1> &amp; ;{%} \\ \"Esset\""_s },
+            { 35, u"&quot;]{ - \"Bo\" \\\""_s },
+            { 36, u"[Deal \"N:AKQ... - - -\"] - https://x.org/?n=sa"_s } };
+        QTest::newRow("names and event holding what the forms use themselves")
+            << exampleBoardAndHoldings() + oddNames << exampleBoardAndHoldings() + oddNames;
+        QTest::newRow("a vulnerability without a dealer, as the paste writes it")
+            << Assignments { { 38, u"Ingen"_s } } + exampleHoldings()
+            << Assignments { { 38, u"Ingen"_s } } + exampleHoldings();
         QTest::newRow("a board without dealer text gets the cycle's")
             << Assignments { { 37, u"7"_s } } + exampleHoldings()
             << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings();
@@ -148,6 +158,47 @@ private Q_SLOTS:
                 expected[33] = expected[34] = QString();
             QCOMPARE(dealFieldsWith(reading.fields), expected);
         }
+    }
+
+    // A deal pasted in one form and copied in another reads back: names such as "&quot;]{" that a
+    // page's source would write for a quote are the names themselves.
+    void pasteThenCopy_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("a LIN record whose name holds an entity") << u"pn|&quot;]{|md|SA|"_s;
+        QTest::newRow("a PBN game whose names hold entities and a tag")
+            << u"[North \"&quot;\"]\n[South \"[Deal \\\"N:- - - -\\\"]\"]\n[Event \"&amp;\"]\n[Deal \""_s
+                + examplePbnDeal + u"\"]\n"_s;
+        QTest::newRow("a viewer address whose name holds an entity")
+            << u"https://example.org/v?n=sa&s=sk&nn=%26quot%3B&sn=%5BDeal%20%22N%3A-%20-%20-%20-%22%5D"_s;
+    }
+
+    void pasteThenCopy()
+    {
+        QFETCH(QString, pasted);
+        const ClipboardDealReading first = PageChange(ReadClipboardDeal(pasted, std::nullopt));
+        QCOMPARE(first.message, std::nullopt);
+        DealFields fields = dealFieldsWith(first.fields);
+        for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {
+            const DealExport written = ExportDeal(fields, form, base);
+            QCOMPARE(written.message, std::nullopt);
+            const ClipboardDealReading again = PageChange(ReadClipboardDeal(written.text, std::nullopt));
+            QCOMPARE(again.message, std::nullopt);
+            DealFields expected = fields;
+            if (form != DealForm::Pbn) // only the portable notation carries the date and the event
+                expected[33] = expected[34] = QString();
+            QCOMPARE(dealFieldsWith(again.fields), expected);
+        }
+    }
+
+    // A LIN record has no way to write a bar or a comma inside a name: each becomes a blank.
+    void linNamesLoseBarsAndCommas()
+    {
+        const DealExport written = ExportDeal(
+            dealFieldsWith(exampleHoldings() + Assignments { { 35, u"A|B - C,D"_s } }), DealForm::Lin, base);
+        QVERIFY(written.text.startsWith(u"pn|C D,,A B,|"_s));
+        const ClipboardDealReading reading = ReadClipboardDeal(written.text, std::nullopt);
+        QCOMPARE(dealFieldsWith(reading.fields)[35], u"A B - C D"_s);
     }
 
     void exportFailure_data()

@@ -172,14 +172,17 @@ private Q_SLOTS:
         const QList<BoardSummary> boards = BoardsInFile(record);
         QCOMPARE(boards.size(), 2);
         QCOMPARE(boards[0].board, boards[1].board);
-        const ClipboardDealReading closed = ReadFileGame(GameInFile(record, 1));
+        const FileGameReading game = GameInFile(record, 1);
+        QCOMPARE(game.source, DealSource::Lin);
+        const ClipboardDealReading closed = ReadFileGame(game.game, game.source);
         QVERIFY(!closed.message);
         // the closed room's players: the second four names, South West North East
         const auto names = std::find_if(closed.fields.begin(), closed.fields.end(),
             [](const FieldAssignment &field) { return field.edit == 35; });
         QVERIFY(names != closed.fields.end());
         QCOMPARE(names->text, u"Gro - Eva"_s);
-        const ClipboardDealReading twice = ReadFileGame(GameInFile(u"[Deal \"N:AKQ... A... - -\"]"_s, 0));
+        const ClipboardDealReading twice
+            = ReadFileGame(GameInFile(u"[Deal \"N:AKQ... A... - -\"]"_s, 0).game, DealSource::Pbn);
         QCOMPARE(twice.message, u"Spillet på clipboardet kan ikke bruges: ♠E står to gange"_s);
     }
 };

@@ -39,17 +39,17 @@ private Q_SLOTS:
                    { 20, u"K96"_s } }
                 + unknownHand(21) + unknownHand(25)
                 + Assignments { { 29, u"E62"_s }, { 30, u"975"_s }, { 31, u"B864"_s }, { 32, u"BT2"_s } }
-                + noNames()
+
             << QString();
         QTest::newRow("three hands of 13: the fourth is filled in, v by its first letter")
             << u"http://example.org/?n=skq5ha843dt72ck96&e=s873hkqjt62dq9ca7&s=sa62h975dj864cjt2&v=ns&d=w"_s
-            << Assignments { { 38, u"V/NS"_s } } + exampleHoldings() + noNames() << QString();
+            << Assignments { { 38, u"V/NS"_s } } + exampleHoldings() << QString();
         QTest::newRow("an empty hand is unknown and empties its fields")
             << u"http://example.org/?n=&e=s873hkqjt62dq9ca7&s=sa62h975dj864cjt2&v=o"_s
             << Assignments { { 38, u"Ingen"_s } } + unknownHand(17) + unknownHand(21)
                 + Assignments { { 25, u"873"_s }, { 26, u"KDBT62"_s }, { 27, u"D9"_s }, { 28, u"E7"_s },
                       { 29, u"E62"_s }, { 30, u"975"_s }, { 31, u"B864"_s }, { 32, u"BT2"_s } }
-                + noNames()
+
             << QString();
         // Page sources write the blanks of a value raw; they read as the "%20" a browser sends.
         QTest::newRow("an address with raw blanks in its values")
@@ -61,7 +61,7 @@ private Q_SLOTS:
             << u"https://example.org/"
                u"v?n=skq5ha843dt72ck96&amp;e=s873hkqjt62dq9ca7&amp;s=sa62h975dj864cjt2&amp;"
                u"w=sjt94hdak53cq8543&amp;b=14"_s
-            << exampleBoardAndHoldings() + noNames() << QString();
+            << exampleBoardAndHoldings() << QString();
         QTest::newRow("an address over two lines is no hand viewer address")
             << u"https://example.org/v?n=sakq\n&s=s2"_s
             << Assignments { { 37, u"HTTPS://EXAMPLE.ORG/V?N=SAKQ"_s }, { 38, QString() } } << QString();

@@ -33,21 +33,30 @@ private Q_SLOTS:
         // East is left out, as play records often do; the check fills in the 13 cards left.
         QTest::newRow("fourth hand left out is filled in")
             << u"md|4SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,|ah|Board 14|sv|0|"_s
-            << exampleBoardAndHoldings() + noNames() << QString();
+            << exampleBoardAndHoldings() << QString();
         QTest::newRow("lines between pairs, lower case and 10, dealer South, both vulnerable")
             << u"md|1sa62h975dj864cj102,sjt94hdak53cq8543,skq5ha843d1072ck96,s873hkqjt62dq9ca7|\nsv|b|\n"_s
-            << Assignments { { 38, u"S/Alle"_s } } + exampleHoldings() + noNames() << QString();
+            << Assignments { { 38, u"S/Alle"_s } } + exampleHoldings() << QString();
         QTest::newRow("no dealer digit, board without its word, vulnerability from the cycle")
             << u"ah|7|md|"_s + exampleLinDeal + u"|"_s
-            << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings() + noNames()
-            << QString();
+            << Assignments { { 37, u"7"_s }, { 38, u"S/Alle"_s } } + exampleHoldings() << QString();
         QTest::newRow("dealer West, North-South vulnerable, empty names skipped")
             << u"pn|,,Niels,|md|2"_s + exampleLinDeal + u"|sv|n|"_s
             << Assignments { { 38, u"V/NS"_s } } + exampleHoldings() + Assignments { { 35, u"Niels"_s } }
             << QString();
+        // Some exporters write a record a few pairs a line and leave out the bar at a line's end:
+        // "st" then stands for "st||", and a value ends where the next line starts with a key.
+        QTest::newRow("line breaks instead of bars")
+            << u"pn|Sofie,Vera,Niels,Ole|st\nmd|4"_s + exampleLinDeal
+                + u"|rh\nah|Board 14|sv|o\r\nmb|1H\nmb|p|"_s
+            << exampleBoardAndHoldings() + Assignments { { 35, u"Niels - Sofie"_s }, { 36, u"Ole - Vera"_s } }
+            << QString();
+        QTest::newRow("a comment cut at its line's end, the calls on the next line")
+            << u"md|4"_s + exampleLinDeal + u"|sv|o|ah|Board 14|nt|well played,\n  mb|1H|"_s
+            << exampleBoardAndHoldings() << QString();
         QTest::newRow("within a web address, key after an equals sign")
             << u"lin=md|3"_s + exampleLinDeal + u"|sv|e|"_s
-            << Assignments { { 38, u"N/ØV"_s } } + exampleHoldings() + noNames() << QString();
+            << Assignments { { 38, u"N/ØV"_s } } + exampleHoldings() << QString();
         QTest::newRow("a card twice") << u"md|3SA,SA,,|"_s << Assignments()
                                       << u"Spillet på clipboardet kan ikke bruges: ♠E står to gange"_s;
         QTest::newRow("an unknown card")
@@ -62,6 +71,11 @@ private Q_SLOTS:
         // Ordinary text with the mark in it is a deal copied as text, read line by line.
         QTest::newRow("md| without a closing bar is copied text")
             << u"14\nSe md|her\n"_s << Assignments { { 37, u"14"_s }, { 38, u""_s } } << QString();
+        // A line break that no key follows ends no value: the md| value runs on over it, so the text
+        // is no record but copied text, and its third line is no holding.
+        QTest::newRow("md| with a line break after it is copied text")
+            << u"14\nSe md|her\nog der|\n"_s << Assignments()
+            << u"Teksten på clipboardet er ikke et spil: Nord ♠ ' DER|'"_s;
         QTest::newRow("md| value that is no deal is copied text")
             << u"14\nnord md|x| -\n"_s << Assignments { { 37, u"14"_s }, { 38, u"N/Ingen"_s } } << QString();
         QTest::newRow("five hands are copied text")
@@ -110,26 +124,25 @@ private Q_SLOTS:
             << u"pn|Anna,Bo,Carl,Dan,Sofie,Vera,Niels,Ole|qx|c14|md|4"_s + exampleLinDeal + u"|sv|o|"_s << -1
             << exampleBoardAndHoldings() + Assignments { { 35, u"Niels - Sofie"_s }, { 36, u"Ole - Vera"_s } }
             << QString();
-        QTest::newRow("several md| with ah|Board N and words after the number")
-            << u"md|3"_s + other + u"|ah|Board 1 Aaben|sv|o|\nmd|4"_s + exampleLinDeal
-                + u"|ah|Board 14 Lukket|sv|o|\nmd|1"_s + other + u"|ah|Board 15|"_s
-            << 14 << exampleBoardAndHoldings() + noNames() << QString();
+        QTest::newRow("several md| with ah|Board N and words after the number") << u"md|3"_s + other
+                + u"|ah|Board 1 Aaben|sv|o|\nmd|4"_s + exampleLinDeal + u"|ah|Board 14 Lukket|sv|o|\nmd|1"_s
+                + other + u"|ah|Board 15|"_s << 14 << exampleBoardAndHoldings() << QString();
         QTest::newRow("ah| before md| belongs to its own board")
             << u"ah|1|md|3"_s + other + u"|sv|o|ah|14|md|4"_s + exampleLinDeal + u"|sv|o|"_s << 14
-            << exampleBoardAndHoldings() + noNames() << QString();
+            << exampleBoardAndHoldings() << QString();
         QTest::newRow("a typed board that no board of several has")
             << match << 9 << Assignments()
             << u"Spillet på clipboardet kan ikke bruges: spil 9 findes ikke blandt de 3 spil"_s;
         QTest::newRow("one board is taken whatever board is typed")
-            << u"qx|o3|md|4"_s + exampleLinDeal + u"|sv|o|ah|Board 14|"_s << 9
-            << exampleBoardAndHoldings() + noNames() << QString();
+            << u"qx|o3|md|4"_s + exampleLinDeal + u"|sv|o|ah|Board 14|"_s << 9 << exampleBoardAndHoldings()
+            << QString();
         // What "export lin" writes for a deal without dealer and with an unknown hand reads back.
         QTest::newRow("md| with an empty hand and no dealer digit")
             << u"md|,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|ah|Board 14|"_s << -1
-            << exampleBoardAndHoldings() + noNames() << QString();
+            << exampleBoardAndHoldings() << QString();
         QTest::newRow("no pn|: the pairs' names are emptied")
-            << u"md|4"_s + exampleLinDeal + u"|sv|o|ah|Board 14|"_s << -1
-            << exampleBoardAndHoldings() + noNames() << QString();
+            << u"md|4"_s + exampleLinDeal + u"|sv|o|ah|Board 14|"_s << -1 << exampleBoardAndHoldings()
+            << QString();
         QTest::newRow("a note with bars and key-like words between the pairs")
             << u"pn|Sofie,Vera,Niels,Ole|md|4"_s + exampleLinDeal
                 + u"|nt|tak for sv, og md ah|pg||sv|o|ah|Board 14|"_s

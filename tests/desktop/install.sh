@@ -141,7 +141,8 @@ check "icon is drawn on a square" grep -q '<svg [^>]*viewBox="0 0 128 128"' "$ic
 deb=$(ls "$session_dir"/package/vedholt_*.deb)
 check "cpack made $(basename "$deb")" test -f "$deb"
 control=$(dpkg-deb -f "$deb")
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libdds0 fonts-wine fonts-liberation fonts-dejavu-core; do
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libdds0 fonts-wine fonts-liberation fonts-dejavu-core \
+    qt6-translations-l10n; do
     check "package depends on $dep" grep -qE "^Depends:.*\b$dep\b" <<<"$control"
 done
 check "package holds the installed files" \

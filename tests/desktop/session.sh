@@ -289,3 +289,20 @@ expect_clipboard() {
 screenshot() {
     import -window "$vedholt_window" "$1"
 }
+
+# type_sample_article: on "Tekst", a sentence with suit letters, a block between marker lines and a
+# last sentence, the suit letters then made signs with "Indsæt korttegn".
+type_sample_article() {
+    click tab_tekst
+    click Memo2
+    type_text "Syd spillede 4H efter RK-udspil."
+    press Return
+    type_text "<pre>"
+    press Return
+    type_text "  Nord 4H"
+    press Return
+    type_text "</pre>"
+    press Return
+    type_text "Det gav plus."
+    click Button13 # "Indsæt korttegn"
+}

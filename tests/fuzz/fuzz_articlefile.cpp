@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Reading an article file and keeping a draft: any bytes decode as a plain model says (NUL refused,
-// UTF-8 or else Windows-1252, every break as CR LF), and a draft of any text reads back as written.
+// Reading an article file and keeping a draft: any bytes decode as a plain model says (UTF-16 behind
+// its byte order mark, a NUL character refused; else NUL bytes refused, UTF-8 or else Windows-1252;
+// every break as CR LF), and a draft of any text reads back as written.
 
 #include "fuzzinput.h"
 
@@ -36,6 +37,37 @@ QString crLfModel(const QString &text)
 void checkDecoding(const QByteArray &bytes)
 {
     const ArticleReading reading = DecodeArticle(bytes);
+    const bool littleEndFirst = bytes.startsWith("\xFF\xFE");
+    if (littleEndFirst || bytes.startsWith("\xFE\xFF")) {
+        QString decoded;
+        // one character at a time, as the bytes stand; a last odd byte is a character cut off
+        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
+            const auto first = static_cast<unsigned char>(bytes[i]),
+                       second = static_cast<unsigned char>(bytes[i + 1]);
+            decoded
+                += QChar(static_cast<char16_t>(littleEndFirst ? first | second << 8 : first << 8 | second));
+        }
+        if (decoded.contains(QChar(0))) {
+            FUZZ_CHECK(!reading.text && !reading.reason.isEmpty());
+            return;
+        }
+        FUZZ_CHECK(reading.text);
+        // a half of a pair without its other half, and a last character cut off, read as replacement
+        // characters
+        QString model;
+        for (qsizetype i = 0; i < decoded.size(); ++i) {
+            if (decoded[i].isHighSurrogate() && i + 1 < decoded.size() && decoded[i + 1].isLowSurrogate()) {
+                model += decoded[i];
+                model += decoded[++i];
+            } else {
+                model += decoded[i].isSurrogate() ? QChar(QChar::ReplacementCharacter) : decoded[i];
+            }
+        }
+        if (bytes.size() % 2)
+            model += QChar(QChar::ReplacementCharacter);
+        FUZZ_CHECK(*reading.text == crLfModel(model));
+        return;
+    }
     if (bytes.contains('\0')) {
         FUZZ_CHECK(!reading.text && !reading.reason.isEmpty());
         return;

@@ -2,19 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A pasted deal in a file form: a text that one of the readers takes gives either a message and no
-// field, or fields whose deal passes the check; writing those fields out again and reading them back
-// gives the same holdings, and the same auction and lead when the form carried them and they can
-// be written. A text that no reader takes is read exactly as a copied deal, or refused with a
-// message and no field when a holding it would fill is no cards. The games of a file listed to choose
-// from are read as listed.
+// field, or fields whose deal passes the check; writing the page those fields make out again in
+// each form and reading it back gives the same page: holdings, board, dealer and vulnerability,
+// the names (and in PBN the date and the event) whatever they hold, except the words a form keeps
+// for itself, and the same auction and lead when they can be written. A text that no reader takes
+// is read exactly as a copied deal, or refused with a message and no field when a holding it would
+// fill is no cards. The games of a file listed to choose from are read as listed.
 
 #include "fuzzinput.h"
+
+#include <algorithm>
 
 #include "deal/auction.h"
 #include "deal/clipboarddeal.h"
 #include "deal/dealcheck.h"
 #include "deal/dealforms.h"
 #include "deal/gamefile.h"
+#include "text/strings.h"
 
 using namespace vedholt;
 using namespace vedholt::deal;
@@ -38,6 +42,85 @@ bool sameHoldings(const DealFields &a, const DealFields &b)
     return true;
 }
 
+// Whether a form writes a name or an event so that it reads back as itself: PBN keeps "?" and "-" for
+// nobody and "#" for an earlier game's value, and a value stands on one line without tabs; LIN has
+// "?" for nobody and no way to hold a bar, a comma or a line break inside a name.
+bool carries(DealForm form, const QString &value)
+{
+    if (value.isEmpty())
+        return true;
+    const bool oneLine = !value.contains(u'\n') && !value.contains(u'\r');
+    switch (form) {
+    case DealForm::Pbn:
+        return value != u"?" && value != u"-" && !value.startsWith(u'#') && oneLine && !value.contains(u'\t');
+    case DealForm::Lin:
+        return value != u"?" && !value.contains(u'|') && !value.contains(u',') && oneLine;
+    case DealForm::HandViewer:
+        return true;
+    }
+    return true;
+}
+
+bool carriesNames(DealForm form, const DealFields &fields)
+{
+    const ForeignDeal deal = DealFromFields(fields);
+    return std::all_of(
+        deal.names.begin(), deal.names.end(), [form](const QString &name) { return carries(form, name); });
+}
+
+// A pair's field as the paste writes it: "North - South", or the one name known.
+QString pairNames(const QString &first, const QString &second)
+{
+    if (!first.isEmpty() && !second.isEmpty())
+        return first + u" - " + second;
+    return first.isEmpty() ? second : first;
+}
+
+// The page a reading makes of an empty one.
+DealFields pageOf(const ClipboardDealReading &reading)
+{
+    const ClipboardDealReading change = PageChange(reading);
+    DealFields page = applied(change.fields);
+    page.auction = change.auction.value_or(QString());
+    page.lead = change.lead.value_or(QString());
+    return page;
+}
+
+// A date the page writes and PBN carries: "21.11.2026", every digit known.
+bool isPageDate(const QString &date)
+{
+    if (date.size() != 10 || date[2] != u'.' || date[5] != u'.')
+        return false;
+    return std::all_of(date.begin(), date.end(), [](QChar c) { return c == u'.' || c.isDigit(); });
+}
+
+void checkReadsBack(const DealFields &fields, DealForm form)
+{
+    const DealExport written = ExportDeal(fields, form, QStringLiteral("https://example.org/v"));
+    FUZZ_CHECK(!written.message);
+    const ClipboardDealReading again = ReadClipboardDeal(written.text, std::nullopt);
+    FUZZ_CHECK(!again.message);
+    const DealFields back = pageOf(again);
+    FUZZ_CHECK(sameHoldings(back, fields));
+    FUZZ_CHECK(back[38] == fields[38]);
+    const std::optional<int> board = text::TryStrToInt(fields[37]);
+    if (board && *board > 0)
+        FUZZ_CHECK(back[37] == fields[37]);
+    // The names as the deal holds them (each pair's field split at " - ", trimmed) come back, and
+    // their fields are the pairs of them again.
+    const ForeignDeal sent = DealFromFields(fields);
+    if (carriesNames(form, fields)) {
+        FUZZ_CHECK(back[35] == pairNames(sent.name(Seat::North), sent.name(Seat::South)));
+        FUZZ_CHECK(back[36] == pairNames(sent.name(Seat::East), sent.name(Seat::West)));
+    }
+    if (form == DealForm::Pbn) {
+        if (carries(form, sent.event))
+            FUZZ_CHECK(back[34] == sent.event);
+        if (isPageDate(fields[33]))
+            FUZZ_CHECK(back[33] == fields[33]);
+    }
+}
+
 void checkBoard(const QString &text, std::optional<int> board)
 {
     const bool recognised = ReadDealForm(text, board).recognised();
@@ -59,17 +142,9 @@ void checkBoard(const QString &text, std::optional<int> board)
     const DealFields fields = applied(reading.fields);
     ForeignDeal deal = DealFromFields(fields);
     FUZZ_CHECK(!CheckDeal(deal));
-    for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {
-        const DealExport written = ExportDeal(fields, form, QStringLiteral("https://example.org/v"));
-        FUZZ_CHECK(!written.message);
-        // A name may carry another form's mark into a play record string, so only the other two
-        // forms are read back.
-        if (form == DealForm::Lin)
-            continue;
-        const ClipboardDealReading again = ReadClipboardDeal(written.text, std::nullopt);
-        FUZZ_CHECK(!again.message);
-        FUZZ_CHECK(sameHoldings(applied(again.fields), fields));
-    }
+    // The page without the auction and lead, then with them when a form can carry them.
+    for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer })
+        checkReadsBack(fields, form);
 
     DealFields withPlay = fields;
     withPlay.auction = reading.auction.value_or(QString());
@@ -77,15 +152,16 @@ void checkBoard(const QString &text, std::optional<int> board)
     Play play;
     if (ReadPlay(DealFromFields(withPlay), play))
         return; // a call or lead no form can carry, or calls without a dealer: the export refuses
+    // An auction or lead of blanks alone is none.
+    const ForeignDeal played = DealFromFields(withPlay);
+    const QString auction = played.auction ? PrintedCalls(*played.auction).join(u' ') : QString();
+    const QString lead = played.lead ? PrintedLead(*played.lead) : QString();
     for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {
+        checkReadsBack(withPlay, form);
         const DealExport written = ExportDeal(withPlay, form, QStringLiteral("https://example.org/v"));
-        FUZZ_CHECK(!written.message);
-        if (form == DealForm::Lin)
-            continue;
         const ClipboardDealReading again = ReadClipboardDeal(written.text, std::nullopt);
-        FUZZ_CHECK(!again.message);
-        FUZZ_CHECK(again.auction.value_or(QString()) == PrintedCalls(withPlay.auction).join(u' '));
-        FUZZ_CHECK(again.lead.value_or(QString()) == PrintedLead(withPlay.lead));
+        FUZZ_CHECK(again.auction.value_or(QString()) == auction);
+        FUZZ_CHECK(again.lead.value_or(QString()) == lead);
     }
 }
 
@@ -95,10 +171,10 @@ void checkListedGames(const QString &text)
 {
     const QList<BoardSummary> boards = BoardsInFile(text);
     for (qsizetype i = 0; i < boards.size() && i < 3; ++i) {
-        const FormReading game = GameInFile(text, i);
-        FUZZ_CHECK(game.recognised());
-        FUZZ_CHECK(!game.deal || game.deal->board == boards[i].board);
-        const ClipboardDealReading reading = ReadFileGame(game);
+        const FileGameReading game = GameInFile(text, i);
+        FUZZ_CHECK(game.game.recognised());
+        FUZZ_CHECK(!game.game.deal || game.game.deal->board == boards[i].board);
+        const ClipboardDealReading reading = ReadFileGame(game.game, game.source);
         if (reading.message) {
             FUZZ_CHECK(reading.fields.isEmpty());
         } else {
@@ -106,7 +182,7 @@ void checkListedGames(const QString &text)
             FUZZ_CHECK(!CheckDeal(deal));
         }
     }
-    FUZZ_CHECK(!GameInFile(text, boards.size()).deal);
+    FUZZ_CHECK(!GameInFile(text, boards.size()).game.deal);
 }
 
 void check(const QString &text)

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Suit symbols: every line keeps its length, and a character changes only from a suit letter to its
-// own symbol; the whole text is its lines rewritten one by one.
+// own symbol; a K right after a suit sign of the result, at most one blank between, stays a K; the
+// whole text is its lines rewritten one by one.
 
 #include "fuzzinput.h"
 
@@ -12,6 +13,11 @@
 using namespace vedholt;
 
 namespace {
+
+bool isSign(QChar c)
+{
+    return c == QChar(0x2660) || c == QChar(0x2665) || c == QChar(0x2666) || c == QChar(0x2663);
+}
 
 QChar symbolOf(QChar letter)
 {
@@ -41,8 +47,13 @@ void check(const QString &article)
         const QString line = article::InsertSuitSymbolsInLine(in[i]);
         FUZZ_CHECK(line == out[i]);
         FUZZ_CHECK(line.size() == in[i].size());
-        for (qsizetype j = 0; j < line.size(); ++j)
+        for (qsizetype j = 0; j < line.size(); ++j) {
             FUZZ_CHECK(line[j] == in[i][j] || line[j] == symbolOf(in[i][j]));
+            const bool afterSign
+                = (j >= 1 && isSign(line[j - 1])) || (j >= 2 && in[i][j - 1] == u' ' && isSign(line[j - 2]));
+            if (in[i][j] == u'K' && afterSign)
+                FUZZ_CHECK(line[j] == u'K');
+        }
         // A seat line keeps its first letter.
         if (!line.isEmpty() && in[i].contains(u'V'))
             FUZZ_CHECK(line.front() == in[i].front());

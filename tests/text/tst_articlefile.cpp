@@ -5,8 +5,12 @@
 
 #include "support/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +70,22 @@ private Q_SLOTS:
             << QByteArray("1234567\r\n") << u"1234567\r\n"_s;
         QTest::newRow("no final break stays without") << QByteArray("a\nb") << u"a\r\nb"_s;
         QTest::newRow("tab and no-break space stay") << QByteArray("K\t5\xC2\xA0") << u"K\t5\u00a0"_s;
+        // "Unicode" text as some editors save it: UTF-16 behind its byte order mark
+        QTest::newRow("UTF-16, little end first") << QByteArray("\xFF\xFE"
+                                                                "S\0y\0d\0 \0`&\r\0\n\0\xE6\0\xF8\0\xE5\0",
+            22) << u"Syd ♠\r\næøå"_s;
+        QTest::newRow("UTF-16, big end first, LF breaks")
+            << QByteArray("\xFE\xFF\0N\0\n\0S\0\n", 10) << u"N\r\nS\r\n"_s;
+        QTest::newRow("UTF-16 byte order mark alone") << QByteArray("\xFF\xFE") << QString();
+        QTest::newRow("UTF-16 character beyond the first plane")
+            << QByteArray("\xFF\xFE\x3C\xD8\xA1\xDC", 6) << u"\U0001F0A1"_s;
+        QTest::newRow("UTF-16, only the first byte order mark dropped")
+            << QByteArray("\xFF\xFE\xFF\xFEx\0", 6) << u"\uFEFFx"_s;
+        QTest::newRow("UTF-16 halves of pairs alone")
+            << QByteArray("\xFE\xFF\xDC\x5C\0a\xD8\x3C", 8) << u"\uFFFDa\uFFFD"_s;
+        QTest::newRow("UTF-16 cut off in a character") << QByteArray("\xFF\xFE"
+                                                                     "a\0b",
+            5) << u"a\uFFFD"_s;
     }
 
     void decode()
@@ -82,8 +102,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("NUL in the middle") << QByteArray("abc\0def", 7);
-        QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE"
-                                                   "a\0b\0",
+        QTest::newRow("UTF-16 without its byte order mark") << QByteArray("a\0b\0", 4);
+        QTest::newRow("UTF-16 holding the character NUL") << QByteArray("\xFF\xFE"
+                                                                        "a\0\0\0",
             6);
         QTest::newRow("NUL alone") << QByteArray(1, '\0');
         QTest::newRow("NUL after the last whole word") << QByteArray("12345678\0", 9);
@@ -175,20 +196,40 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"artikel.txt"_s });
     }
 
+    void saveKeepsTheFilesPermissionsAndLinks()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"artikel.txt"_s);
+        QVERIFY(testing::writeBytes(file, "earlier"));
+        const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(file, permissions));
+        QCOMPARE(WriteFileAtomically(file, "new"), std::nullopt);
+        QCOMPARE(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+        // a link stays a link: the file it points to is written
+        const QString link = dir.filePath(u"genvej.txt"_s);
+        QVERIFY(QFile::link(file, link));
+        QCOMPARE(WriteFileAtomically(link, "through the link"), std::nullopt);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(testing::readBytes(file), QByteArray("through the link"));
+    }
+
     void saveFailureLeavesTheEarlierFile_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("readOnlyFolder");
-        QTest::newRow("the name is a folder") << u"folder"_s << false;
-        QTest::newRow("the folder is a file") << u"earlier.txt/new.txt"_s << false;
-        QTest::newRow("the folder is missing") << u"missing/new.txt"_s << false;
-        QTest::newRow("a read-only folder") << u"folder/earlier.txt"_s << true;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the name is a folder") << u"folder"_s << false << u"Navnet er en mappe"_s;
+        QTest::newRow("the folder is a file")
+            << u"earlier.txt/new.txt"_s << false << u"En del af stien er ikke en mappe"_s;
+        QTest::newRow("the folder is missing") << u"missing/new.txt"_s << false << u"Mappen findes ikke"_s;
+        QTest::newRow("a read-only folder") << u"folder/earlier.txt"_s << true << u"Adgang nægtet"_s;
     }
 
     void saveFailureLeavesTheEarlierFile()
     {
         QFETCH(QString, target);
         QFETCH(bool, readOnlyFolder);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
         QVERIFY(testing::writeBytes(dir.filePath(u"earlier.txt"_s), "earlier"));
@@ -202,11 +243,85 @@ private Q_SLOTS:
         if (readOnlyFolder)
             QFile::setPermissions(
                 dir.filePath(u"folder"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(failure);
-        QVERIFY(!failure->isEmpty());
+        QCOMPARE(failure, reason);
         QCOMPARE(testing::readBytes(dir.filePath(u"earlier.txt"_s)), QByteArray("earlier"));
         QCOMPARE(testing::readBytes(dir.filePath(u"folder/earlier.txt"_s)), QByteArray("earlier"));
         QVERIFY(QFileInfo(dir.filePath(u"folder"_s)).isDir());
+    }
+
+    void failuresOfTheFileSystemAreSaidInDanish_data()
+    {
+        QTest::addColumn<QString>("action"); // read or write, of a file in the folder of the row's name
+        QTest::addColumn<QString>("reason");
+        // Each made for real in a namespace of its own: a small file system that is full, one mounted
+        // read-only, and a user without rights to a file or a folder (the superuser has them all).
+        QTest::newRow("full") << u"write"_s << u"Der er ikke mere plads på disken"_s;
+        QTest::newRow("readonly") << u"write"_s << u"Filsystemet er skrivebeskyttet"_s;
+        QTest::newRow("forbidden") << u"write"_s << u"Adgang nægtet"_s;
+        QTest::newRow("secret") << u"read"_s << u"Adgang nægtet"_s;
+    }
+
+    void failuresOfTheFileSystemAreSaidInDanish()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, reason);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        // the rights of a user who is not the superuser, who has them all
+        const bool unprivileged = row == u"forbidden" || row == u"secret";
+        QString inside = qEnvironmentVariable("VEDHOLT_FILE_SYSTEMS");
+        QTemporaryDir dir;
+        if (inside.isEmpty()) {
+            for (const char *folder : { "full", "readonly", "forbidden", "secret" })
+                QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(folder)));
+            QVERIFY(testing::writeBytes(dir.filePath(u"secret/artikel.txt"_s), "hemmelig"));
+            QVERIFY(QFile::setPermissions(
+                dir.filePath(u"secret/artikel.txt"_s), QFile::ReadOwner | QFile::WriteOwner));
+            QVERIFY(QFile::setPermissions(dir.filePath(u"forbidden"_s),
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(dir.path(),
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+            if (unprivileged && geteuid() != 0)
+                inside = dir.path();
+        }
+        if (!inside.isEmpty()) {
+            const QString path = inside + u'/' + row + u"/artikel.txt"_s;
+            if (action == u"write") {
+                const auto failure = WriteFileAtomically(path, QByteArray(256 * 1024, 'x'));
+                QCOMPARE(failure, reason);
+                QCOMPARE(SaveFailureMessage(path, *failure),
+                    u"Artiklen kunne ikke gemmes i \"%1\": %2."_s.arg(path, reason));
+            } else {
+                QCOMPARE(ReadArticleFile(path).reason, reason);
+            }
+            return;
+        }
+        // the same test function, for this row, where the file system or the user is as the row needs
+        QString program = QStandardPaths::findExecutable(unprivileged ? u"setpriv"_s : u"unshare"_s);
+        if (program.isEmpty())
+            QSKIP("no setpriv or unshare to make the file systems or the user with");
+        QStringList command;
+        if (unprivileged) {
+            command << u"--reuid=65534"_s << u"--regid=65534"_s << u"--clear-groups"_s << u"--"_s;
+        } else {
+            const QString mounts = u"mount -t tmpfs -o size=64k tmpfs \"$0/full\" && "
+                                   u"mount -t tmpfs -o ro tmpfs \"$0/readonly\" && exec \"$@\""_s;
+            command << u"--user"_s << u"--map-root-user"_s << u"--mount"_s << u"--"_s << u"sh"_s << u"-c"_s
+                    << mounts << dir.path();
+        }
+        command << QCoreApplication::applicationFilePath()
+                << u"failuresOfTheFileSystemAreSaidInDanish:"_s + row;
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"VEDHOLT_FILE_SYSTEMS"_s, dir.path());
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(program, command);
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAll());
+        if (!output.contains(u"Start testing"_s))
+            QSKIP(qPrintable(u"the file system or the user could not be made: "_s + output.trimmed()));
+        QVERIFY2(child.exitCode() == 0 && output.contains(u"PASS   : TestArticleFile::failuresOf"_s),
+            qPrintable(output));
     }
 
     void messagesNameTheFileAndTheReason()

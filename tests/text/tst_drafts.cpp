@@ -236,8 +236,8 @@ private Q_SLOTS:
         file.close();
         const DraftFolder folder(dir.filePath(u"kladder"_s));
         const auto failure = folder.write(folder.newDraftPath(evening, 1), sampleDraft());
-        QVERIFY(failure);
-        QVERIFY(failure->contains(u"kladder"_s));
+        // the message around the reason names the folder
+        QCOMPARE(failure, u"En del af stien er ikke en mappe"_s);
         QVERIFY(folder.list().isEmpty());
     }
 

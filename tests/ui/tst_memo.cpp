@@ -6,9 +6,13 @@
 #include "ui/clipboard.h"
 #include "ui/memo.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -37,6 +41,18 @@ struct Shown
     ui::Memo *memo = nullptr;
     bool exposed = false;
 };
+
+// Puts the caret (and the selection's other end) at positions of the text, CR LF counted as two.
+void select(ui::Memo &memo, int anchor, int position)
+{
+    const QString text = memo.Text();
+    const auto documentPosition
+        = [&text](int offset) { return offset - int(text.first(offset).count(u"\r\n"_s)); };
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(documentPosition(anchor));
+    cursor.setPosition(documentPosition(position), QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+}
 
 QString joined(ui::Memo &memo)
 {
@@ -167,6 +183,185 @@ private Q_SLOTS:
         QCOMPARE(shown.memo->Text(), before);
         QTest::keyClick(shown.memo, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(shown.memo->Text(), after);
+    }
+
+    void undoTakesBackWhatWasTyped_data()
+    {
+        QTest::addColumn<std::function<void(ui::Memo &)>>("typing");
+        // the text and the caret (CR LF counted as two) after each Ctrl+Z, the last one empty
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("carets");
+        using Typing = std::function<void(ui::Memo &)>;
+        QTest::newRow("typing on, blanks and all")
+            << Typing([](ui::Memo &memo) { QTest::keyClicks(&memo, u"abc def"_s); })
+            << QStringList { QString() } << QList<int> { 0 };
+        QTest::newRow("a line break between typing") << Typing([](ui::Memo &memo) {
+            QTest::keyClicks(&memo, u"ab"_s);
+            QTest::keyClick(&memo, Qt::Key_Return);
+            QTest::keyClicks(&memo, u"cd"_s);
+        }) << QStringList { u"ab\r\n"_s, u"ab"_s, QString() }
+                                                     << QList<int> { 4, 2, 0 };
+        QTest::newRow("typing over a selection") << Typing([](ui::Memo &memo) {
+            QTest::keyClicks(&memo, u"hello world"_s);
+            select(memo, 2, 5);
+            QTest::keyClicks(&memo, u"XY"_s);
+        }) << QStringList { u"hello world"_s, QString() }
+                                                 << QList<int> { 5, 0 };
+        QTest::newRow("typing in two places") << Typing([](ui::Memo &memo) {
+            QTest::keyClicks(&memo, u"abcdef"_s);
+            select(memo, 3, 3);
+            QTest::keyClicks(&memo, u"XY"_s);
+            select(memo, 8, 8);
+            QTest::keyClicks(&memo, u"Z"_s);
+        }) << QStringList { u"abcXYdef"_s, u"abcdef"_s, QString() }
+                                              << QList<int> { 8, 3, 0 };
+        QTest::newRow("deleting, then typing") << Typing([](ui::Memo &memo) {
+            QTest::keyClicks(&memo, u"abcdef"_s);
+            QTest::keyClick(&memo, Qt::Key_Backspace);
+            QTest::keyClicks(&memo, u"g"_s);
+        }) << QStringList { u"abcde"_s, u"abcdef"_s, QString() }
+                                               << QList<int> { 5, 6, 0 };
+        QTest::newRow("Delete twice and Backspace are one step") << Typing([](ui::Memo &memo) {
+            QTest::keyClicks(&memo, u"abcdef"_s);
+            select(memo, 1, 1);
+            QTest::keyClick(&memo, Qt::Key_Delete);
+            QTest::keyClick(&memo, Qt::Key_Delete);
+            QTest::keyClick(&memo, Qt::Key_Backspace);
+        }) << QStringList { u"abcdef"_s, QString() } << QList<int> { 3, 0 };
+        QTest::newRow("a paste is a step of its own") << Typing([](ui::Memo &memo) {
+            QTest::keyClicks(&memo, u"ab"_s);
+            QGuiApplication::clipboard()->setText(u"XY"_s);
+            QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClicks(&memo, u"cd"_s);
+        }) << QStringList { u"abXY"_s, u"ab"_s, QString() }
+                                                      << QList<int> { 4, 2, 0 };
+    }
+
+    void undoTakesBackWhatWasTyped()
+    {
+        QFETCH(std::function<void(ui::Memo &)>, typing);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, carets);
+        Shown shown;
+        shown.memo->setFocus();
+        typing(*shown.memo);
+        const QString typed = shown.memo->Text();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QTest::keyClick(shown.memo, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(shown.memo->Text(), texts[i]);
+            QCOMPARE(shown.memo->SelStart(), carets[i]);
+            QCOMPARE(shown.memo->SelLength(), 0);
+        }
+        QVERIFY(!shown.memo->isUndoAvailable());
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            QTest::keyClick(shown.memo, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(shown.memo->Text(), typed);
+        QVERIFY(!shown.memo->isRedoAvailable());
+    }
+
+    void aCommandKeepsOnlyWhatItChanged()
+    {
+        // a long article, one letter of which a command rewrites by setting the whole text
+        QString article;
+        for (int i = 0; article.size() < 300000; ++i)
+            article += u"Linje "_s + QString::number(i) + u": Syd spillede 4H.\r\n"_s;
+        Shown shown;
+        shown.memo->SetText(article);
+        const qsizetype kept = shown.memo->undoHistory().memory();
+        QString changed = article;
+        changed.replace(article.indexOf(u"4H"_s, 150000), 2, u"4♥"_s);
+        {
+            const ui::Memo::UndoStep step(*shown.memo);
+            shown.memo->Clear();
+            shown.memo->SetText(changed);
+        }
+        QVERIFY2(shown.memo->undoHistory().memory() - kept < 1024,
+            qPrintable(QString::number(shown.memo->undoHistory().memory() - kept)));
+        shown.memo->undo();
+        QCOMPARE(shown.memo->Text(), article);
+        // the caret after what was given back
+        QCOMPARE(shown.memo->SelStart(), article.indexOf(u"4H"_s, 150000) + 2);
+        shown.memo->redo();
+        QCOMPARE(shown.memo->Text(), changed);
+    }
+
+    void theHistoryStaysWithinItsLimit()
+    {
+        Shown shown;
+        shown.memo->setUndoLimit(1024 * 1024);
+        // texts with nothing in common: each step keeps the text it replaced and the new one
+        const auto text = [](int n) -> QString {
+            return QString(QString(48, QChar(u'a' + n % 26)) + u"\r\n"_s).repeated(1000) + QString::number(n);
+        };
+        for (int n = 0; n < 40; ++n) {
+            shown.memo->SetText(text(n));
+            QVERIFY(shown.memo->undoHistory().memory() <= 1024 * 1024);
+        }
+        int undone = 0;
+        while (shown.memo->isUndoAvailable()) {
+            shown.memo->undo();
+            ++undone;
+        }
+        // the newest steps are there, the oldest are gone
+        QVERIFY2(undone >= 4 && undone < 39, qPrintable(QString::number(undone)));
+        QCOMPARE(shown.memo->Text(), text(39 - undone));
+    }
+
+    void undoFindsTheSavedText()
+    {
+        Shown shown;
+        shown.memo->setFocus();
+        QTest::keyClicks(shown.memo, u"ab"_s);
+        shown.memo->document()->setModified(false);
+        QTest::keyClicks(shown.memo, u"c"_s);
+        QVERIFY(shown.memo->document()->isModified());
+        QTest::keyClick(shown.memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shown.memo->Text(), u"ab"_s);
+        QVERIFY(!shown.memo->document()->isModified());
+        QTest::keyClick(shown.memo, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(shown.memo->document()->isModified());
+        QTest::keyClick(shown.memo, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(!shown.memo->document()->isModified());
+        // marked modified from outside: the saved text is no longer one of the history's
+        shown.memo->document()->setModified(true);
+        QTest::keyClick(shown.memo, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(shown.memo, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(shown.memo->document()->isModified());
+    }
+
+    void theContextMenuUndoes()
+    {
+        Shown shown;
+        shown.memo->setFocus();
+        QTest::keyClicks(shown.memo, u"ab"_s);
+        bool enabled = false;
+        // the menu runs a loop of its own: it is answered, and closed whatever happens
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            answer.stop();
+            for (QAction *action : menu->actions()) {
+                if (action->objectName() == u"edit-undo") {
+                    enabled = action->isEnabled();
+                    menu->setActiveAction(action);
+                }
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+            menu->close();
+        });
+        answer.start();
+        QTimer::singleShot(5000, [] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        QContextMenuEvent event(
+            QContextMenuEvent::Keyboard, QPoint(5, 5), shown.memo->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(shown.memo->viewport(), &event);
+        QVERIFY(enabled);
+        QCOMPARE(shown.memo->Text(), QString());
     }
 
     void insertBlockAtCaret_data()

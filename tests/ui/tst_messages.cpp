@@ -4,6 +4,11 @@
 #include "support/guitest.h"
 #include "text/failure.h"
 #include "ui/messages.h"
+#include "ui/translations.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 
 using namespace vedholt;
 using namespace Qt::StringLiterals;
@@ -13,6 +18,28 @@ class TestMessages : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void qtSpeaksDanish()
+    {
+        // Qt's own texts come from the system's Danish catalogue, which the build installs.
+        QVERIFY(ui::installQtTranslations());
+        QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel
+            | QDialogButtonBox::Save | QDialogButtonBox::Close);
+        QStringList captions;
+        for (QAbstractButton *button : buttons.buttons())
+            captions << button->text();
+        captions.sort();
+        QCOMPARE(captions, (QStringList { u"&Ja"_s, u"&Nej"_s, u"Annuller"_s, u"Gem"_s, u"Luk"_s }));
+
+        QFileDialog dialog(nullptr, u"Åbn"_s);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        QStringList labels;
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            labels << label->text();
+        labels.sort();
+        QCOMPARE(labels, (QStringList { u"&Filnavn:"_s, u"Filer af type:"_s, u"Kig i:"_s }));
+    }
+
     void errorBoxAddsAFullStop_data()
     {
         QTest::addColumn<QString>("message");
@@ -68,6 +95,7 @@ private Q_SLOTS:
         ui::setBoxPresenter(previous);
         QCOMPARE(int(given), answer);
         captions.sort();
+        qDebug() << captions;
         QCOMPARE(captions, (QStringList { u"Annullér"_s, u"Gem"_s, u"Gem ikke"_s }));
         QCOMPARE(escape, u"Annullér"_s);
         QCOMPARE(preferred, u"Gem"_s);

@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every block the editor inserts into the article is article text itself: "Indsæt korttegn",
+// "Præformattér alt" and "Send html-kode til clipboard" must leave its lines as they are (the HTML
+// adds only the red spans around hearts and diamonds), alone and one after the other, as a column
+// goes through them. A new kind of block is one more row of blocks_data().
+
+#include "analysis/doubledummy.h"
+#include "article/htmlfragment.h"
+#include "article/preformat.h"
+#include "article/suitsymbols.h"
+#include "deal/diagramblock.h"
+#include "text/linelist.h"
+
+#include <QTest>
+
+using namespace vedholt;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A deal as typed on the Diagram page: North, West, East, South, spades to clubs.
+deal::DealFields dealFields(
+    const QString &board, const QString &dealer, const QString &auction, const QString &lead)
+{
+    const QStringList holdings { u"KD5"_s, u"E843"_s, u"T72"_s, u"K96"_s, u"BT94"_s, u"-"_s, u"EK53"_s,
+        u"D8543"_s, u"873"_s, u"KDBT62"_s, u"D9"_s, u"E7"_s, u"E62"_s, u"975"_s, u"B864"_s, u"BT2"_s };
+    deal::DealFields fields;
+    for (int i = 0; i < holdings.size(); ++i)
+        fields[17 + i] = holdings[i];
+    fields[33] = u"22.08.2021"_s;
+    fields[34] = u"Klubaften"_s;
+    fields[35] = u"Sofie Holm - Kasper Juhl"_s;
+    fields[36] = u"Rasmus Krag - Henrik Sand"_s;
+    fields[37] = board;
+    fields[38] = dealer;
+    fields.auction = auction;
+    fields.lead = lead;
+    return fields;
+}
+
+QStringList diagram(const deal::DealFields &fields)
+{
+    return deal::BuildDiagramBlock(fields).lines();
+}
+
+QStringList doubleDummy(const analysis::ParResult &par)
+{
+    analysis::TrickTable table;
+    const int rows[4][5] = { { 4, 4, 4, 5, 5 }, { 7, 8, 9, 7, 8 }, { 4, 4, 4, 6, 5 }, { 8, 8, 9, 7, 8 } };
+    for (const deal::Seat seat : deal::Seats) {
+        for (int strain = 0; strain < 5; ++strain)
+            table.at(seat, static_cast<analysis::Strain>(strain)) = rows[static_cast<int>(seat)][strain];
+    }
+    return analysis::DoubleDummyBlock(table, analysis::ParLine(par));
+}
+
+QString withRedSpans(QString line)
+{
+    line.replace(u"♥"_s, u"<span style=\"color: #ff0000;\">♥</span>"_s);
+    return line.replace(u"♦"_s, u"<span style=\"color: #ff0000;\">♦</span>"_s);
+}
+
+// The article's text around the block: words the commands do change, so that a block that came
+// through untouched is not a command that did nothing.
+const QStringList before { u"Syd spillede 4S og fik 2H doblet."_s };
+const QStringList after { u"Vest havde SEK53 og R10."_s };
+
+} // namespace
+
+class TestInsertedBlocks : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void blocks_data()
+    {
+        QTest::addColumn<QStringList>("block");
+
+        QTest::newRow("diagram, South deals, every kind of call, king led")
+            << diagram(dealFields(u"3"_s, u"S/ØV"_s, u"1K pas 1UT D RD pas 2S ? 4H pas pas pas"_s, u"SK"_s));
+        QTest::newRow("diagram, East deals, redouble first in its row")
+            << diagram(dealFields(u"14"_s, u"Ø/Ingen"_s, u"1H D pas pas RD pas pas pas"_s, u"RD"_s));
+        QTest::newRow("diagram without auction and lead") << diagram(dealFields(u"7"_s, u"S/Alle"_s, {}, {}));
+        QTest::newRow("double-dummy block, a part score")
+            << doubleDummy({ -110, { { 2, analysis::Strain::Hearts, analysis::Declarers::EastWest, 0 } } });
+        QTest::newRow("double-dummy block, South declares or sacrifices") << doubleDummy({ -300,
+            { { 5, analysis::Strain::Spades, analysis::Declarers::South, -2 },
+                { 5, analysis::Strain::Diamonds, analysis::Declarers::NorthSouth, -2 } } });
+    }
+
+    void blocks()
+    {
+        QFETCH(QStringList, block);
+        QCOMPARE(block.first(), u"<pre>"_s);
+        QCOMPARE(block.last(), u"</pre>"_s);
+        const QString article = text::joinLines(before + block + after);
+        const qsizetype first = before.size();
+        const QStringList inner = block.mid(1, block.size() - 2);
+
+        // "Indsæt korttegn": the words around it change, the block does not.
+        const QString withSigns = article::InsertSuitSymbols(article);
+        const QStringList signLines = text::splitLines(withSigns);
+        QCOMPARE(signLines.first(), u"Syd spillede 4♠ og fik 2♥ doblet."_s);
+        QCOMPARE(signLines.mid(first, block.size()), block);
+
+        // "Præformattér alt": the old markers go, the lines stay, inside one block.
+        const QStringList wrapped = text::splitLines(article::WrapAllInPre(article));
+        QCOMPARE(wrapped.mid(1 + first, inner.size()), inner);
+
+        // "Send html-kode til clipboard": inside the block only the red spans are added.
+        QStringList expectedHtml { u"<pre>"_s };
+        for (const QString &line : inner)
+            expectedHtml << withRedSpans(line);
+        expectedHtml << u"</pre>"_s;
+        const QStringList html = text::splitLines(article::BuildHtmlFragment(article));
+        QCOMPARE(html.mid(first, block.size()), expectedHtml);
+
+        // The three in a column's order.
+        const QString chained
+            = article::BuildHtmlFragment(article::WrapAllInPre(article::InsertSuitSymbols(article)));
+        QStringList expectedChained;
+        for (const QString &line : inner)
+            expectedChained << withRedSpans(line);
+        QCOMPARE(text::splitLines(chained).mid(1 + first, inner.size()), expectedChained);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestInsertedBlocks)
+#include "tst_insertedblocks.moc"
