@@ -103,7 +103,7 @@ DoubleDummyPanel::DoubleDummyPanel(QWidget *parent)
     // that changes several fields has made them all.
     m_settle.setSingleShot(true);
     m_settle.setInterval(0);
-    connect(&m_settle, &QTimer::timeout, this, [this] { settle(true); });
+    connect(&m_settle, &QTimer::timeout, this, [this] { settle(); });
     connect(this, &DoubleDummyPanel::calculated, this, [this] {
         if (m_blockWanted)
             m_settle.start();
@@ -162,7 +162,7 @@ void DoubleDummyPanel::requestBlock(const deal::DealFields &fields)
         start();
     }
     showStatus();
-    settle(false);
+    settle();
 }
 
 void DoubleDummyPanel::cancelBlock()
@@ -172,7 +172,7 @@ void DoubleDummyPanel::cancelBlock()
     showStatus();
 }
 
-void DoubleDummyPanel::settle(bool late)
+void DoubleDummyPanel::settle()
 {
     if (!m_blockWanted)
         return;
@@ -185,7 +185,6 @@ void DoubleDummyPanel::settle(bool late)
         block.reason = m_reason.isEmpty() || m_reason == calculatingNote ? failed : m_reason;
     else
         return; // the calculation of the newest deal is under way
-    block.late = late;
     m_blockWanted = false;
     m_settle.stop();
     showStatus();

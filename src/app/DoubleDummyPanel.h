@@ -39,13 +39,11 @@ public:
     // deal other than the one shown is calculated after a short pause.
     void setDeal(const deal::DealFields &fields);
 
-    // What "Indsæt dobbelt dummy" appends: the block of the deal's table, or the reason there is none.
-    // Late is set when the block had to wait for its calculation.
+    // What "Indsæt dobbelt dummy" inserts: the block of the deal's table, or the reason there is none.
     struct Block
     {
         QStringList lines;
         QString reason;
-        bool late = false;
     };
     // Asks for the block of these fields without waiting: blockDone brings it at once when this deal's
     // table is on screen or the deal is not complete, else when its calculation ends. Fields changed
@@ -88,7 +86,7 @@ private:
     void answer();
     void ended();
     void giveUp();
-    void settle(bool late);
+    void settle();
     void showStatus();
 
     std::array<std::array<QLabel *, 5>, 4> m_cells {}; // by row N, S, Ø, V, then strain
