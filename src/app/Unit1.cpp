@@ -25,6 +25,7 @@
 #include <QLayout>
 #include <QShowEvent>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -203,8 +204,9 @@ void TForm1::showEvent(QShowEvent *event)
         shown = true;
         // On a screen shorter than the window; the frame may be told only once the window is shown.
         fitToScreen();
-        fitPending = !ui::FrameKnown(*this);
         ui::centreOnScreen(*this);
+        if (ui::FrameMargins(*this).isNull())
+            watchForFrame();
     }
     // The set-up only fills the tournament page's grids: until they are built, it is done when they
     // are.
@@ -214,18 +216,27 @@ void TForm1::showEvent(QShowEvent *event)
         tournamentShowPending = true;
 }
 
-bool TForm1::event(QEvent *event)
+void TForm1::watchForFrame()
 {
-    const bool handled = QMainWindow::event(event);
-    // Once the window system has put its frame round the window (it is moved into the frame, or
-    // activated, when it first shows), the window's whole height is known.
-    if (fitPending && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
-        && ui::FrameKnown(*this)) {
-        fitPending = false;
-        if (fitToScreen())
-            ui::centreOnScreen(*this);
-    }
-    return handled;
+    // The window system puts its frame round the window a moment after it shows, part by part, and no
+    // event tells the window so: for three seconds it looks every 20 ms and fits itself again to each
+    // frame it finds.
+    auto *watch = new QTimer(this);
+    watch->setInterval(20);
+    connect(
+        watch, &QTimer::timeout, this, [this, watch, looks = 0, seen = ui::FrameMargins(*this)]() mutable {
+            const QMargins frame = ui::FrameMargins(*this);
+            if (frame != seen) {
+                seen = frame;
+                if (fitToScreen())
+                    ui::centreOnScreen(*this);
+            }
+            if (++looks == 150) {
+                watch->stop();
+                watch->deleteLater();
+            }
+        });
+    watch->start();
 }
 
 QString TForm1::NumberOfBlanks(int NoB) const

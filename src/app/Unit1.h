@@ -202,7 +202,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -233,6 +232,8 @@ private:
     void updateCaption();
     // Makes the window no taller than the screen has room for; true when its height changed.
     bool fitToScreen();
+    // Fits the window again once the window system has put its frame round it.
+    void watchForFrame();
     void attachFileNameToUndo(const QString &before, const QString &after);
 
     // The deal page's fields as the pure functions take them, and written back.
@@ -262,8 +263,6 @@ private:
     vedholt::app::ArticleKeeper *Keeper = nullptr;
     QString Caption;
     bool shown = false;
-    // Shown before the window system told its frame: fitted again once it has.
-    bool fitPending = false;
     // The show-time set-up of the tournament page waits for the page's controls.
     bool tournamentShowPending = false;
 };

@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QMargins;
 class QSize;
 class QWidget;
 
@@ -17,7 +18,8 @@ void centreOnScreen(QWidget &window, const QWidget *frameLike = nullptr);
 // available area less the window system's frame, as far as it has told us.
 QSize RoomOnScreen(const QWidget &window);
 
-// Whether the window system has told the window its frame; a window without one never has.
-bool FrameKnown(const QWidget &window);
+// The window system's frame round a window's client area, as far as it has told us: none until then,
+// and none for a window without a frame.
+QMargins FrameMargins(const QWidget &window);
 
 } // namespace vedholt::ui

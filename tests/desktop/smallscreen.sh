@@ -84,11 +84,17 @@ for _ in $(seq 25); do
     xdotool key Tab
     sleep 0.05
 done
-sleep 0.3
+# entering "Giver/zone" on the way gave board 7's vulnerability: the table is calculated again
+wait_for 60 session_calculator_idle || true
 screenshot "$session_dir/smallscreen-table.png"
 [ -z "${2:-}" ] || cp "$session_dir/smallscreen-table.png" "$2/smallscreen-table.png"
-check "Tab scrolled the page to its end, as the wheel did" \
-    sh -c "[ \"\$(compare -metric AE -crop 540x${page_view}+8+$((vedholt_menu + page_top)) '$session_dir/wheel.png' '$session_dir/smallscreen-table.png' null: 2>&1)\" -lt 2000 ]"
+# "Melding" (69 + 16, 209 + 382 on the page) stands where the wheel put it: the same pixels in both.
+melding="400x24+$((page_left + 69 + 16))+$((vedholt_menu + page_top + 209 + 382 - scrolled))"
+same_melding() {
+    [ "$(compare -metric AE "$session_dir/wheel.png[$melding]" \
+        "$session_dir/smallscreen-table.png[$melding]" null: 2>&1)" = 0 ]
+}
+check "Tab scrolled the page to its end, as the wheel did" same_melding
 type_text "s2" # over "h3", which Tab selected
 
 click tab_tekst
