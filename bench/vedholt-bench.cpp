@@ -150,7 +150,7 @@ std::vector<Transformation> transformations()
         // A board that no game has: every game is read before the message.
         { u"ReadClipboardDeal PBN, board past the last"_s, pbnResultFile, false,
             [](const Input &in) { return deal::ReadClipboardDeal(in.text, 999999).message->size(); } },
-        // "Indsæt spil fra fil…" lists a file's games when the typed board is not among them.
+        // "Indsæt spil fra fil…" and a paste of several games list them all, each with its hands.
         { u"BoardsInFile PBN"_s, pbnResultFile, false,
             [](const Input &in) { return deal::BoardsInFile(in.text).size(); } },
     };

@@ -34,6 +34,10 @@ echo "-- the deal as a picture, the article as a web page and a PDF"
 bash tests/desktop/picture.sh build/dev/src/app/vedholt
 echo "-- the article as text and as HTML on the clipboard, Qt's file dialog in Danish"
 bash tests/desktop/richpaste.sh build/dev/src/app/vedholt
+echo "-- writing a column: the keyboard in the article, diagrams at the caret, a deal taken back"
+bash tests/desktop/writing.sh build/dev/src/app/vedholt
+echo "-- a laptop's screen: the window fits and the deal page scrolls"
+bash tests/desktop/smallscreen.sh build/dev/src/app/vedholt
 echo "-- install and package"
 if [ -n "${CI:-}" ]; then
     export INSTALL_DEB=${INSTALL_DEB:-1}

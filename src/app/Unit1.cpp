@@ -25,11 +25,30 @@
 #include <QLayout>
 #include <QShowEvent>
 #include <QTabBar>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace vedholt;
 
 namespace {
+
+// The client area below the menu bar, where the screen has room for it. On a shorter screen the window
+// is as tall as the screen allows, but never shorter than the smallest height.
+constexpr QSize ClientSize(571, 934);
+constexpr int MinimumClientHeight = 300;
+
+// How far down a page's controls reach, those hidden for good left out; so also before it is shown.
+int controlsBottom(const QWidget &page)
+{
+    int bottom = 0;
+    for (const QWidget *control : page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisibleTo(&page))
+            bottom = std::max(bottom, control->geometry().bottom() + 1);
+    }
+    return bottom;
+}
 
 // The editor's lines as its line list gives them: display lines, cut by word wrap.
 QStringList displayLines(ui::Memo &memo)
@@ -56,7 +75,7 @@ TForm1::TForm1(QWidget *parent)
     setFont(ui::pixelFont(u"Tahoma"_s, 13));
 
     auto *client = new QWidget(this);
-    client->setFixedSize(571, 934);
+    client->setFixedSize(ClientSize);
     setCentralWidget(client);
 
     // Under PageControl1, so never seen.
@@ -70,18 +89,18 @@ TForm1::TForm1(QWidget *parent)
     Label12->move(320, 302);
 
     PageControl1 = new ui::PageControl(client);
-    PageControl1->setGeometry(client->rect());
+    PageControl1->fillParent();
     TabSheet1 = PageControl1->addPage(u"Import"_s);
     TabSheet2 = PageControl1->addPage(u"Journalist"_s, false);
     Turnering = PageControl1->addPage(u"Turnering"_s, false);
     for (ui::TabSheet *page : { TabSheet1, TabSheet2, Turnering })
-        page->resize(571 - 2 * ui::PageControl::FrameWidth,
-            934 - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
+        page->resize(ClientSize.width() - 2 * ui::PageControl::FrameWidth,
+            ClientSize.height() - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
 
     buildImportControls();
 
     PageControl2 = new ui::PageControl(TabSheet1);
-    PageControl2->setGeometry(TabSheet1->rect());
+    PageControl2->fillParent();
     TabSheet3 = PageControl2->addPage(u"Tekst"_s);
     TabSheet5 = PageControl2->addPage(u"Tekst(kodefri)"_s, false);
     TabSheet4 = PageControl2->addPage(u"HTML"_s, false);
@@ -109,9 +128,25 @@ TForm1::TForm1(QWidget *parent)
     chainFocusOrder();
     PageControl1->tabBar()->setFocus();
 
+    // The deal page keeps all of its controls: in a window shorter than they need, it scrolls.
+    TabSheet12->setMinimumHeight(controlsBottom(*TabSheet12));
+
     // The window is exactly as large as its menu bar and client area, and cannot be resized. Fixed
     // before the window exists, so the window manager is told once, with the first map.
     setFixedSize(sizeHint());
+}
+
+bool TForm1::fitToScreen()
+{
+    QWidget *client = centralWidget();
+    const int menu = height() - client->height();
+    const int room = ui::RoomOnScreen(*this).height() - menu;
+    const int clientHeight = std::clamp(room, MinimumClientHeight, ClientSize.height());
+    if (clientHeight == client->height())
+        return false;
+    client->setFixedHeight(clientHeight);
+    setFixedSize(width(), menu + clientHeight);
+    return true;
 }
 
 TForm1::~TForm1() = default;
@@ -167,7 +202,11 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     if (!shown) {
         shown = true;
+        // On a screen shorter than the window; the frame may be told only once the window is shown.
+        fitToScreen();
         ui::centreOnScreen(*this);
+        if (ui::FrameMargins(*this).isNull())
+            watchForFrame();
     }
     // The set-up only fills the tournament page's grids: until they are built, it is done when they
     // are.
@@ -175,6 +214,29 @@ void TForm1::showEvent(QShowEvent *event)
         ui::runHandler([this] { FormShow(); });
     else
         tournamentShowPending = true;
+}
+
+void TForm1::watchForFrame()
+{
+    // The window system puts its frame round the window a moment after it shows, part by part, and no
+    // event tells the window so: for three seconds it looks every 20 ms and fits itself again to each
+    // frame it finds.
+    auto *watch = new QTimer(this);
+    watch->setInterval(20);
+    connect(
+        watch, &QTimer::timeout, this, [this, watch, looks = 0, seen = ui::FrameMargins(*this)]() mutable {
+            const QMargins frame = ui::FrameMargins(*this);
+            if (frame != seen) {
+                seen = frame;
+                if (fitToScreen())
+                    ui::centreOnScreen(*this);
+            }
+            if (++looks == 150) {
+                watch->stop();
+                watch->deleteLater();
+            }
+        });
+    watch->start();
 }
 
 QString TForm1::NumberOfBlanks(int NoB) const
@@ -200,8 +262,8 @@ void TForm1::Edit38Enter()
 void TForm1::Button8Click()
 {
     const QString preinput = ui::Clipboard::AsText();
-    // The typed board number picks one game of several; a field that holds none picks nothing.
-    applyDealReading(deal::ReadClipboardDeal(preinput, text::TryStrToInt(Edit37->Text())));
+    if (const auto reading = readChosenGame(preinput, u"Indsæt fra clipboard"_s, u"på clipboardet"_s))
+        replaceDeal([&] { applyDealReading(*reading); });
 }
 
 void TForm1::Button11Click()
@@ -223,9 +285,13 @@ void TForm1::Button12Click()
 
 void TForm1::Button13Click()
 {
+    const ui::Memo::Selection selection = Memo2->GetSelection();
     const QString text = article::InsertSuitSymbols(Memo2->Text());
     Memo2->Clear();
     Memo2->SetText(text);
+    // A sign takes the place of a letter, so the caret and the selection keep theirs: the writer goes
+    // on where he was.
+    Memo2->SetSelection(selection);
 }
 
 void TForm1::Button14Click()
@@ -242,7 +308,12 @@ void TForm1::Button14Click()
 
 void TForm1::Button15Click()
 {
-    Memo2->SetText(article::WrapAllInPre(Memo2->Text()));
+    const QString text = Memo2->Text();
+    const ui::Memo::Selection selection = Memo2->GetSelection();
+    Memo2->SetText(article::WrapAllInPre(text));
+    // The caret stays with the characters it stood by, now inside the block.
+    Memo2->SetSelection({ article::OffsetAfterWrapAll(text, selection.anchor),
+        article::OffsetAfterWrapAll(text, selection.caret) });
 }
 
 void TForm1::Button3Click()

@@ -13,6 +13,7 @@
 
 #include "deal/dealfields.h"
 #include "deal/dealforms.h"
+#include "deal/dealhistory.h"
 #include "deal/shownhands.h"
 #include "handimport/conversion.h"
 #include "ui/deferred.h"
@@ -97,6 +98,10 @@ public:
     void KopirsomLIN1Click();
     void Kopirlinktilhndviser1Click();
     void Indstspilfrafil1Click();
+    void insertDiagramHereClick();
+    void newDealClick();
+    void undoDealClick();
+    void redoDealClick();
     // The diagram as a picture, and the article as its HTML renders (Unit1Picture.cpp).
     void copyPictureClick();
     void savePictureClick();
@@ -148,6 +153,7 @@ public:
     vedholt::deal::ShownHands shownHands() const;
     // Checks all four boxes again, as a fresh deal starts with every hand shown.
     void showAllHands();
+    void setShownHands(const vedholt::deal::ShownHands &shown);
 
     // Under the deal: its double-dummy table and par line, and beside them the opening lead analysed
     // for the contract of "Melding"; both calculated by one process of the solver's.
@@ -182,6 +188,8 @@ public:
     // "Spil": the deal turned, copied out in a file form, read from a file, and what it makes.
     QMenu *Spil1 = nullptr;
     QAction *Indstdobbeltdummy1 = nullptr, *insertLeadAnalysis = nullptr;
+    QAction *insertDiagramHere = nullptr;
+    QAction *newDeal = nullptr, *undoDeal = nullptr, *redoDeal = nullptr;
     QAction *Drejmeduret1 = nullptr, *Drejmoduret1 = nullptr, *KopirsomPBN1 = nullptr,
             *KopirsomLIN1 = nullptr, *Kopirlinktilhndviser1 = nullptr, *Indstspilfrafil1 = nullptr;
     QAction *copyPicture = nullptr, *savePicture = nullptr;
@@ -229,6 +237,10 @@ private:
     // Where a save dialog starts: the article's folder, or the documents folder when it has no file.
     QString startFolder() const;
     void updateCaption();
+    // Makes the window no taller than the screen has room for; true when its height changed.
+    bool fitToScreen();
+    // Fits the window again once the window system has put its frame round it.
+    void watchForFrame();
     void attachFileNameToUndo(const QString &before, const QString &after);
 
     // The deal page's fields as the pure functions take them, and written back.
@@ -236,14 +248,29 @@ private:
     void setDealFields(const vedholt::deal::DealFields &fields);
     // A deal read from the clipboard or a file: its message, or its fields filled in.
     void applyDealReading(const vedholt::deal::ClipboardDealReading &reading);
+    // A text's deal for the fields: of several games (a result file, a play record of several boards)
+    // the one the writer chooses from a list, the board typed in "Spil nummer" chosen first when the
+    // text has it; nothing when the writer cancels. `where` ends the sentence "Spil 9 findes ikke …".
+    std::optional<vedholt::deal::ClipboardDealReading> readChosenGame(
+        const QString &text, const QString &caption, const QString &where);
+    // The deal as the page holds it, and written back.
+    vedholt::deal::DealState dealState() const;
+    void setDealState(const vedholt::deal::DealState &state);
+    // Runs a change that replaces the deal at once as one step that "Fortryd spil" takes back.
+    void replaceDeal(const std::function<void()> &change);
+    // Empties the deal for the next one: the place for everything that belongs to one deal.
+    void startFreshDeal();
+    void updateDealHistoryItems();
     void copyDealAs(vedholt::deal::DealForm form);
 
     vedholt::handimport::Holdings Easydeal {};
+    vedholt::deal::DealHistory dealHistory;
     TForm2 *Form2 = nullptr;
     std::function<TForm2 *()> NewsWindowMaker;
     vedholt::app::ArticleKeeper *Keeper = nullptr;
-    // Where the article's caret was when "Indsæt udspilsanalyse" was chosen.
-    QTextCursor leadBlockPlace;
+    // Where the article's caret was when "Indsæt dobbelt dummy" or "Indsæt udspilsanalyse" was chosen:
+    // a block that has to wait for its calculation goes there, moved along with the writer's typing.
+    QTextCursor doubleDummyBlockPlace, leadBlockPlace;
     QString Caption;
     bool shown = false;
     // The show-time set-up of the tournament page waits for the page's controls.

@@ -20,28 +20,6 @@ using namespace vedholt;
 
 namespace {
 
-// Appends the block as one step of the article's undo, or shows why there is none. A block that had to
-// wait for its calculation leaves the caret and the selection where the writer has them meanwhile.
-void appendBlock(ui::Memo &memo, const app::CalculatedBlock &block)
-{
-    if (block.lines.isEmpty()) {
-        ui::ShowMessage(block.reason);
-        return;
-    }
-    const ui::Memo::UndoStep step(memo);
-    if (!block.late) {
-        memo.Lines().AddStrings(block.lines);
-        return;
-    }
-    QTextCursor caret = memo.textCursor();
-    const int anchor = caret.anchor();
-    const int position = caret.position();
-    memo.Lines().AddStrings(block.lines);
-    caret.setPosition(anchor);
-    caret.setPosition(position, QTextCursor::KeepAnchor);
-    memo.setTextCursor(caret);
-}
-
 // Inserts the block at the caret as one step of the article's undo, or shows why there is none. A block
 // that had to wait goes where the caret was when it was asked for (the document moves that place along
 // with the writer's typing), and leaves the writer's caret and selection as they are.
@@ -82,7 +60,9 @@ void TForm1::buildDoubleDummy()
     for (ui::Edit *edit : { Edit39, Edit40 })
         connect(edit, &QLineEdit::textChanged, this, ui::guarded(this, &TForm1::DealChanged));
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this,
-        [this](const app::CalculatedBlock &block) { ui::runHandler([&] { appendBlock(*Memo2, block); }); });
+        [this](const app::CalculatedBlock &block) {
+            ui::runHandler([&] { insertBlock(*Memo2, block, doubleDummyBlockPlace); });
+        });
     connect(leadTable, &app::LeadPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, leadBlockPlace); });
     });
@@ -98,7 +78,9 @@ void TForm1::DealChanged()
 
 void TForm1::Indstdobbeltdummy1Click()
 {
-    // The window never waits for the solver: the block comes when its table is there.
+    // The window never waits for the solver: the block comes when its table is there, to the caret of
+    // this moment.
+    doubleDummyBlockPlace = Memo2->textCursor();
     DoubleDummy1->requestBlock(dealFields());
 }
 

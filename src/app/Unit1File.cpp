@@ -217,23 +217,25 @@ void TForm1::Gendankladde1Click()
     caret.setPosition(
         qMin(documentPosition(draft.article, draft.caret), Memo2->document()->characterCount() - 1));
     Memo2->setTextCursor(caret);
-    // a draft from before the hands could be left out shows them all
-    showAllHands();
-    for (const auto &[name, value] : draft.fields) {
-        if (auto *box = Panel1->findChild<QCheckBox *>(name)) {
-            box->setChecked(value != u"0"_s);
-            continue;
+    replaceDeal([&] {
+        // a draft from before the hands could be left out shows them all
+        showAllHands();
+        for (const auto &[name, value] : draft.fields) {
+            if (auto *box = Panel1->findChild<QCheckBox *>(name)) {
+                box->setChecked(value != u"0"_s);
+                continue;
+            }
+            ui::Edit *edit = nullptr;
+            for (int n = deal::DealFields::First; n <= deal::DealFields::Last && !edit; ++n) {
+                if (name == dealFieldName(n))
+                    edit = dealEdit(n);
+            }
+            if (!edit)
+                edit = Panel1->findChild<ui::Edit *>(name);
+            if (edit)
+                edit->SetText(value);
         }
-        ui::Edit *edit = nullptr;
-        for (int n = deal::DealFields::First; n <= deal::DealFields::Last && !edit; ++n) {
-            if (name == dealFieldName(n))
-                edit = dealEdit(n);
-        }
-        if (!edit)
-            edit = Panel1->findChild<ui::Edit *>(name);
-        if (edit)
-            edit->SetText(value);
-    }
+    });
     // the restored article is saved nowhere yet
     attachFileNameToUndo(Keeper->fileName(), draft.fileName);
     Keeper->setFileName(draft.fileName);

@@ -6,6 +6,7 @@
 
 #include "app/Unit1.h"
 
+#include "deal/diagramblock.h"
 #include "deal/gamefile.h"
 #include "deal/rotation.h"
 #include "text/articlefile.h"
@@ -14,6 +15,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
+#include "ui/memo.h"
 #include "ui/messages.h"
 
 #include <QMenuBar>
@@ -43,6 +45,16 @@ void TForm1::buildGameMenu()
         connect(action, &QAction::triggered, this, ui::guarded(this, handler));
         return action;
     };
+    newDeal = item(
+        u"newDeal"_s, u"&Nyt spil"_s, &TForm1::newDealClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    undoDeal = item(u"undoDeal"_s, u"&Fortryd spil"_s, &TForm1::undoDealClick,
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+    redoDeal = item(u"redoDeal"_s, u"&Gentag spil"_s, &TForm1::redoDealClick,
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z));
+    // Ctrl+Alt+Y too, as the article's redo answers Ctrl+Y.
+    redoDeal->setShortcuts({ redoDeal->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y) });
+    updateDealHistoryItems();
+    Spil1->addSeparator();
     Drejmeduret1 = item(u"Drejmeduret1"_s, u"&Drej med uret"_s, &TForm1::Drejmeduret1Click,
         QKeySequence(Qt::CTRL | Qt::Key_R));
     Drejmoduret1 = item(u"Drejmoduret1"_s, u"Drej &mod uret"_s, &TForm1::Drejmoduret1Click,
@@ -53,6 +65,8 @@ void TForm1::buildGameMenu()
         u"Kopirlinktilhndviser1"_s, u"Kopiér lin&k til håndviser"_s, &TForm1::Kopirlinktilhndviser1Click);
     Indstspilfrafil1
         = item(u"Indstspilfrafil1"_s, u"&Indsæt spil fra fil…"_s, &TForm1::Indstspilfrafil1Click);
+    insertDiagramHere = item(u"insertDiagramHere"_s, u"Indsæt diagram &her"_s,
+        &TForm1::insertDiagramHereClick, QKeySequence(Qt::CTRL | Qt::Key_D));
 }
 
 deal::DealFields TForm1::dealFields() const
@@ -94,6 +108,58 @@ void TForm1::applyDealReading(const deal::ClipboardDealReading &reading)
         Edit40->SetText(*change.lead);
 }
 
+deal::DealState TForm1::dealState() const
+{
+    return { dealFields(), shownHands() };
+}
+
+void TForm1::setDealState(const deal::DealState &state)
+{
+    setDealFields(state.fields);
+    setShownHands(state.shown);
+}
+
+void TForm1::replaceDeal(const std::function<void()> &change)
+{
+    const deal::DealState before = dealState();
+    change();
+    dealHistory.record(before, dealState());
+    updateDealHistoryItems();
+}
+
+void TForm1::startFreshDeal()
+{
+    // Everything that belongs to one deal starts afresh here: the fields, every hand shown again, and
+    // whatever else is put beside them that the next deal must not inherit.
+    setDealFields({});
+    showAllHands();
+}
+
+void TForm1::updateDealHistoryItems()
+{
+    undoDeal->setEnabled(dealHistory.canTakeBack());
+    redoDeal->setEnabled(dealHistory.canRedo());
+}
+
+void TForm1::newDealClick()
+{
+    replaceDeal([this] { startFreshDeal(); });
+}
+
+void TForm1::undoDealClick()
+{
+    if (const auto earlier = dealHistory.takeBack(dealState()))
+        setDealState(*earlier);
+    updateDealHistoryItems();
+}
+
+void TForm1::redoDealClick()
+{
+    if (const auto later = dealHistory.redo(dealState()))
+        setDealState(*later);
+    updateDealHistoryItems();
+}
+
 void TForm1::copyDealAs(deal::DealForm form)
 {
     const deal::DealExport written
@@ -107,12 +173,18 @@ void TForm1::copyDealAs(deal::DealForm form)
 
 void TForm1::Drejmeduret1Click()
 {
-    setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Clockwise));
+    replaceDeal([this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Clockwise)); });
 }
 
 void TForm1::Drejmoduret1Click()
 {
-    setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Anticlockwise));
+    replaceDeal([this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Anticlockwise)); });
+}
+
+void TForm1::insertDiagramHereClick()
+{
+    // The block of "Indsæt diagram", where the writer is rather than at the end.
+    Memo2->InsertBlockAtCaret(deal::BuildDiagramBlock(dealFields(), shownHands()).lines());
 }
 
 void TForm1::KopirsomPBN1Click()
@@ -151,28 +223,37 @@ void TForm1::Indstspilfrafil1Click()
         ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(lowerFirst(decoded.reason)));
         return;
     }
-    const QString &text = *decoded.text;
-    std::optional<int> board = text::TryStrToInt(Edit37->Text());
-    // Of several games, the one of the board typed; when none has it, the user picks one.
+    const auto reading = readChosenGame(*decoded.text, u"Indsæt spil fra fil"_s, u"i filen"_s);
+    if (!reading)
+        return;
+    deal::ClipboardDealReading fromFile = *reading;
+    if (fromFile.message) {
+        fromFile.message->replace(u"Spillet på clipboardet"_s, u"Spillet i filen"_s);
+        fromFile.message->replace(u"Teksten på clipboardet"_s, u"Teksten i filen"_s);
+    }
+    replaceDeal([&] { applyDealReading(fromFile); });
+}
+
+std::optional<deal::ClipboardDealReading> TForm1::readChosenGame(
+    const QString &text, const QString &caption, const QString &where)
+{
+    const std::optional<int> typed = text::TryStrToInt(Edit37->Text());
     const QList<deal::BoardSummary> boards = deal::BoardsInFile(text);
-    const bool typedBoardFound = std::any_of(
-        boards.begin(), boards.end(), [&](const deal::BoardSummary &b) { return board == b.board; });
-    if (boards.size() > 1 && !typedBoardFound) {
-        QStringList captions;
-        for (const deal::BoardSummary &summary : boards)
-            captions << deal::BoardCaption(summary);
-        const auto chosen = ui::ChooseFromList(this,
-            { u"Indsæt spil fra fil"_s,
-                board ? u"Spil %1 findes ikke i filen. Vælg et spil:"_s.arg(*board) : u"Vælg et spil:"_s,
-                captions });
-        if (!chosen)
-            return;
-        board = boards[*chosen].board;
-    }
-    deal::ClipboardDealReading reading = deal::ReadClipboardDeal(text, board);
-    if (reading.message) {
-        reading.message->replace(u"Spillet på clipboardet"_s, u"Spillet i filen"_s);
-        reading.message->replace(u"Teksten på clipboardet"_s, u"Teksten i filen"_s);
-    }
-    applyDealReading(reading);
+    if (boards.size() <= 1)
+        return deal::ReadClipboardDeal(text, typed);
+    // Several games: the writer sees them all, also when "Spil nummer" names one of them, since the
+    // number may be left from the deal before.
+    const auto typedGame = std::find_if(boards.begin(), boards.end(),
+        [&](const deal::BoardSummary &board) { return typed && board.board == typed; });
+    ui::ListRequest request { caption,
+        typed && typedGame == boards.end() ? u"Spil %1 findes ikke %2. Vælg et spil:"_s.arg(*typed).arg(where)
+                                           : u"Vælg et spil:"_s,
+        deal::BoardCaptions(boards) };
+    request.current = typedGame == boards.end() ? 0 : static_cast<int>(typedGame - boards.begin());
+    request.fixedPitch = true;
+    const auto chosen = ui::ChooseFromList(this, request);
+    if (!chosen)
+        return std::nullopt;
+    deal::FileGameReading game = deal::GameInFile(text, *chosen);
+    return deal::ReadFileGame(std::move(game.game), game.source);
 }

@@ -106,12 +106,18 @@ void TForm1::buildTextPage()
 
     Panel4 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet3);
     Panel4->setGeometry(0, 0, TabSheet3->width(), 81);
+    // In a window shorter than the screen's the article is as tall as the page.
+    ui::StretchWithParent(*Memo2, Qt::Horizontal | Qt::Vertical);
+    ui::StretchWithParent(*Panel4, Qt::Horizontal);
     Button11 = buttonAt(Panel4, u"Indsæt diagram"_s, 0, 10, 137);
     Button13 = buttonAt(Panel4, u"Indsæt korttegn"_s, 0, 41, 137);
     Button14 = buttonAt(Panel4, u"Præformattér markeret tekst"_s, 143, 10, 176);
     Button15 = buttonAt(Panel4, u"Præformattér alt"_s, 325, 10, 176);
     Button12 = buttonAt(Panel4, u"Send html-kode til clipboard"_s, 143, 41, 176);
-    // A click leaves the focus on the button, so the article's undo and redo keys work there too.
+    // The writer goes on typing after a command clicked, as after a tool bar's button.
+    for (ui::Button *button : { Button11, Button13, Button14, Button15, Button12 })
+        button->leaveKeyboardWith(Memo2);
+    // A button that Tab reached holds the focus, so the article's undo and redo keys work there too.
     new QShortcut(
         QKeySequence(Qt::CTRL | Qt::Key_Z), Panel4, Memo2, &ui::Memo::undo, Qt::WidgetWithChildrenShortcut);
     for (const QKeySequence &keys :
@@ -139,6 +145,8 @@ void TForm1::buildDiagramPage()
 {
     Panel2 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet12);
     Panel2->setGeometry(0, 0, TabSheet12->width(), 57);
+    // the page is narrower by its scroll bar when it scrolls
+    ui::StretchWithParent(*Panel2, Qt::Horizontal);
     Button8 = buttonAt(Panel2, u"Indsæt fra clipboard"_s, 0, 16, 163);
     Button9 = buttonAt(Panel2, u"Rotér"_s, 169, 16, 75);
     Button9->hide();
@@ -168,6 +176,9 @@ void TForm1::buildDiagramPage()
     Edit38 = editAt(Panel1, 16, 46, 94, u"Giver/zone"_s);
     Edit37->setAccessibleName(u"Spil nummer"_s);
     Edit38->setAccessibleName(u"Giver/zone"_s);
+    // Emptied for a new deal, they still say what they are for.
+    Edit37->setPlaceholderText(u"Spil nummer"_s);
+    Edit38->setPlaceholderText(u"Giver/zone"_s);
 
     // The compass: North top centre, West left, East right, South bottom centre; spades to clubs.
     struct Holding

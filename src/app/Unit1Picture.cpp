@@ -43,6 +43,14 @@ void TForm1::showAllHands()
         box->setChecked(true);
 }
 
+void TForm1::setShownHands(const deal::ShownHands &shown)
+{
+    showNorth->setChecked(shown.shows(deal::Seat::North));
+    showEast->setChecked(shown.shows(deal::Seat::East));
+    showSouth->setChecked(shown.shows(deal::Seat::South));
+    showWest->setChecked(shown.shows(deal::Seat::West));
+}
+
 void TForm1::buildPictureMenus()
 {
     const auto item = [this](QMenu *menu, QAction *before, const QString &name, const QString &caption,

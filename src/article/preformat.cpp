@@ -66,4 +66,30 @@ QString WrapAllInPre(QStringView text)
     return result;
 }
 
+int OffsetAfterWrapAll(QStringView text, int offset)
+{
+    const qsizetype size = text.size();
+    const qsizetype target = std::clamp<qsizetype>(offset, 0, size);
+    // Where the next kept line starts in the result.
+    qsizetype written = PreOpen.size() + CrLf.size();
+    qsizetype from = 0;
+    while (from < size) {
+        qsizetype end = from;
+        while (end < size && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        qsizetype next = end;
+        if (next < size && text[next] == u'\r')
+            ++next;
+        if (next < size && text[next] == u'\n')
+            ++next;
+        const bool kept = !holdsBlockMarker(text.sliced(from, end - from));
+        if (target < next || next == size)
+            return static_cast<int>(kept ? written + std::min(target - from, end - from) : written);
+        if (kept)
+            written += end - from + CrLf.size();
+        from = next;
+    }
+    return static_cast<int>(written);
+}
+
 } // namespace vedholt::article

@@ -22,4 +22,10 @@ QString WrapSelectionInPre(QStringView text, int selStart, int selLength);
 // text never ends up with a block inside the block.
 QString WrapAllInPre(QStringView text);
 
+// Where a place in the text (an offset as the editor reports it, CR LF counting two) stands after
+// WrapAllInPre: on the same character of its line, which moved down past "<pre>" and up past the
+// dropped lines before it. A place on a dropped line goes to the start of the next line kept, or of
+// "</pre>"; a place on a break or after the text's last break goes to the end of its line.
+int OffsetAfterWrapAll(QStringView text, int offset);
+
 } // namespace vedholt::article

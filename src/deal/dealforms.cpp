@@ -26,19 +26,11 @@ struct SourcedReading
     DealSource source = DealSource::CopiedText;
 };
 
-// A text that starts with a record's key ("pn|", "md|", blanks before it allowed) is a record first:
-// a name in it may hold another form's mark, such as a PBN Deal tag.
-bool startsWithRecordKey(QStringView text)
-{
-    const QStringView start = text::TrimmedView(text.first(std::min<qsizetype>(text.size(), 64)));
-    return start.size() >= 3 && start[0].isLetter() && start[1].isLetter() && start[2] == u'|';
-}
-
 SourcedReading readForm(QStringView text, std::optional<int> board)
 {
     if (FormReading address = ReadHandViewerAddress(text); address.recognised())
         return { std::move(address), DealSource::HandViewer };
-    const bool recordFirst = startsWithRecordKey(text);
+    const bool recordFirst = StartsWithRecordKey(text);
     if (recordFirst) {
         if (FormReading lin = ReadLin(text, board); lin.recognised())
             return { std::move(lin), DealSource::Lin };
@@ -81,17 +73,24 @@ ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> boar
             result.fields = std::move(fields);
         return result;
     }
-    if (reading.deal) {
-        if (auto failure = CheckDeal(*reading.deal))
-            reading.message = *failure;
+    return ReadFileGame(std::move(reading), source);
+}
+
+ClipboardDealReading ReadFileGame(FormReading game, DealSource source)
+{
+    ClipboardDealReading result;
+    result.source = source;
+    if (game.deal) {
+        if (auto failure = CheckDeal(*game.deal))
+            game.message = *failure;
     }
-    if (!reading.message.isEmpty()) {
-        result.message = u"Spillet på clipboardet kan ikke bruges: "_s + reading.message;
+    if (!game.message.isEmpty() || !game.deal) {
+        result.message = u"Spillet på clipboardet kan ikke bruges: "_s + game.message;
         return result;
     }
-    result.fields = FieldsOfDeal(*reading.deal);
-    result.auction = reading.deal->auction;
-    result.lead = reading.deal->lead;
+    result.fields = FieldsOfDeal(*game.deal);
+    result.auction = game.deal->auction;
+    result.lead = game.deal->lead;
     return result;
 }
 

@@ -40,6 +40,10 @@ struct ClipboardDealReading
 // `board` is the board number the user has typed, which picks one game of several.
 ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board);
 
+// One game of a file of several (GameInFile), read as ReadClipboardDeal reads a text holding that
+// game alone, in the form it came in: its fields, or the message.
+ClipboardDealReading ReadFileGame(FormReading game, DealSource source);
+
 // What a reading does to the deal page, by the table FieldFates: the fields the reading gives, then
 // every field its form empties and the reading left out, emptied, "Melding" and "Udspil" included
 // (nothing for those when they keep their text). A deal from a form thus replaces the whole deal; a

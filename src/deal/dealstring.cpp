@@ -41,10 +41,18 @@ bool isDottedHand(QStringView word)
 
 Hand dottedHand(QStringView word)
 {
+    // Read in place, suit by suit: a file of games reads tens of thousands of these.
     Hand hand;
-    const QList<QStringView> suits = word.split(u'.');
-    for (std::size_t suit = 0; suit < 4; ++suit)
-        AppendRanks(hand.suits[suit], suits[static_cast<qsizetype>(suit)]);
+    qsizetype from = 0;
+    for (std::size_t suit = 0; suit < 4; ++suit) {
+        qsizetype dot = word.indexOf(u'.', from);
+        if (dot < 0)
+            dot = word.size();
+        const QStringView ranks = word.sliced(from, dot - from);
+        hand.suits[suit].reserve(ranks.size());
+        AppendRanks(hand.suits[suit], ranks);
+        from = std::min(dot + 1, word.size());
+    }
     return hand;
 }
 

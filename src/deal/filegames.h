@@ -7,20 +7,23 @@
 
 #include <QString>
 
+#include <array>
+
 #include <optional>
 #include <utility>
 
 namespace vedholt::deal {
 
 // One game of a file with a deal, for a list to choose from: its board, dealer and vulnerability as
-// the file gives them (nothing where it gives none), and its contract as the file writes it (empty
-// where it has none).
+// the file gives them (nothing where it gives none), its contract as the file writes it (empty where
+// it has none) and its hands as read, not yet checked (none where the game leaves a hand unknown).
 struct FileGame
 {
     std::optional<int> board;
     std::optional<Seat> dealer;
     std::optional<Vulnerability> vulnerable;
     QString contract;
+    std::array<std::optional<Hand>, 4> hands; // by Seat
 };
 
 // The game of a file of several that "Spil nummer" picks: the one whose board is `board`, else the

@@ -6,6 +6,8 @@
 #include "deal/dealervulnerability.h"
 #include "text/strings.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
@@ -186,6 +188,16 @@ std::optional<Vulnerability> VulnerabilityByLetter(QChar letter)
 
 void AppendRanks(QString &suit, QStringView ranks)
 {
+    // Most holdings come as they are kept, "KQ5" or "T2": taken whole. A file of games reads
+    // hundreds of thousands of them.
+    const bool asKept = std::all_of(ranks.begin(), ranks.end(), [](QChar c) {
+        const char16_t code = c.unicode();
+        return code > u' ' && code < 0x80 && code != u'1' && !(code >= u'a' && code <= u'z');
+    });
+    if (asKept) {
+        suit += ranks;
+        return;
+    }
     for (qsizetype i = 0; i < ranks.size(); ++i) {
         const QChar c = ranks[i];
         if (c.isSpace())

@@ -3,10 +3,15 @@
 
 #pragma once
 
+#include "deal/foreigndeal.h"
+#include "deal/pagefields.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 namespace vedholt::deal {
@@ -14,24 +19,52 @@ namespace vedholt::deal {
 // The largest file of games that is read: as much as a paste takes.
 inline constexpr qsizetype MaxGameFileSize = 20 * 1024 * 1024;
 
-// One game of a file, for choosing among them: its board, dealer and vulnerability as the deal
-// page writes them ("Ø/NS", from the board's place in the cycle where the game names none) and its
-// contract as the file writes it (empty when it gives none).
+// One game of a file, as a choice among them shows it, enough to tell it from the others: its board
+// (none where the game has no number), dealer and vulnerability as the deal page writes them ("Ø/NS",
+// from the board's place in the cycle where the game names none), its contract as the file writes it
+// (empty when it gives none), each hand's high-card points (ace 4, king 3, queen 2, jack 1; none for a
+// hand the game leaves unknown) and North's and South's hands in short form ("♠KD5 ♥E843 ♦T72 ♣K96",
+// a void "-", empty when unknown).
 struct BoardSummary
 {
-    int board = 0;
+    std::optional<int> board;
     QString dealerVulnerability;
     QString contract;
+    std::array<std::optional<int>, 4> points; // by Seat
+    QString north;
+    QString south;
 
     friend bool operator==(const BoardSummary &, const BoardSummary &) = default;
 };
 
-// The games with a deal and a board number of a file, in file order, as the paste reads them: the
-// games of a portable bridge notation text (tags inherited, games without the empty line between
-// them apart), else the boards of a play record of several; none for any other text.
+} // namespace vedholt::deal
+
+// A list of tens of thousands of them grows by moving its memory.
+Q_DECLARE_TYPEINFO(vedholt::deal::BoardSummary, Q_RELOCATABLE_TYPE);
+
+namespace vedholt::deal {
+
+// The games with a deal of a file, in file order, as the paste reads them: the games of a portable
+// bridge notation text (tags inherited, games without the empty line between them apart) or the
+// boards of a play record, the record first when the text starts with one of its keys; none for any
+// other text.
 QList<BoardSummary> BoardsInFile(QStringView text);
 
-// "Spil 7   Ø/ØV   4♥ S": a game as the choice lists it.
-QString BoardCaption(const BoardSummary &summary);
+// A game of a file read by its place, and the form it came in.
+struct FileGameReading
+{
+    FormReading game;
+    DealSource source = DealSource::Pbn;
+};
+
+// The game at index of those BoardsInFile lists, read as the paste reads it, so that the game chosen
+// is the one listed, also where two games have one board number (the two rooms of a match). Read
+// again from the text, since a file may hold tens of thousands of games and only one is taken.
+FileGameReading GameInFile(QStringView text, qsizetype index);
+
+// The games as the choice lists them, a line each, in columns that line up in a fixed-pitch font:
+// "Spil 14  Ø/Ingen  3NT  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø  8 S 11 V  9".
+// A board without a number is "Spil ?", a hand unknown "?"; no column for contracts when no game has one.
+QStringList BoardCaptions(const QList<BoardSummary> &summaries);
 
 } // namespace vedholt::deal

@@ -338,15 +338,32 @@ FormReading ReadLin(QStringView text, std::optional<int> board)
     return PickGame(board, DealBoards(text), boardOf, dealOf);
 }
 
-QList<FileGame> LinGames(QStringView text)
+bool StartsWithRecordKey(QStringView text)
 {
-    QList<FileGame> games;
+    const QStringView start = text::TrimmedView(text.first(std::min<qsizetype>(text.size(), 64)));
+    return start.size() >= 3 && start[0].isLetter() && start[1].isLetter() && start[2] == u'|';
+}
+
+qsizetype VisitLinGames(QStringView text, const std::function<void(FileGame &&game)> &visit)
+{
+    qsizetype visited = 0;
     DealBoards next(text);
     while (const std::optional<Board> board = next()) {
-        const ForeignDeal deal = *dealOf(*board).deal;
-        games.append({ deal.board, deal.dealer, deal.vulnerable, QString() });
+        ForeignDeal deal = *dealOf(*board).deal;
+        visit({ deal.board, deal.dealer, deal.vulnerable, QString(), std::move(deal.hands) });
+        ++visited;
     }
-    return games;
+    return visited;
+}
+
+FormReading LinGame(QStringView text, qsizetype index)
+{
+    DealBoards next(text);
+    for (qsizetype i = 0; const std::optional<Board> board = next(); ++i) {
+        if (i == index)
+            return dealOf(*board);
+    }
+    return {};
 }
 
 QString WriteLin(const ForeignDeal &deal)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 namespace vedholt::deal {
@@ -34,9 +35,15 @@ namespace vedholt::deal {
 // board taken.
 FormReading ReadLin(QStringView text, std::optional<int> board);
 
-// Every board of such a record that holds a deal, in order, read as ReadLin reads it (no contract:
-// a record gives only the calls); none for a text that is no record.
-QList<FileGame> LinGames(QStringView text);
+// Whether a text starts with a record's key ("pn|", "md|", blanks before it allowed): then it is a
+// record first, since a name in it may hold another form's mark, such as a PBN Deal tag.
+bool StartsWithRecordKey(QStringView text);
+
+// Visits every board of such a record that holds a deal, in order, read as ReadLin reads it (no
+// contract: a record gives only the calls); none for a text that is no record. The number visited.
+qsizetype VisitLinGames(QStringView text, const std::function<void(FileGame &&game)> &visit);
+// The board at index of those, read as ReadLin reads it; not recognised past the last.
+FormReading LinGame(QStringView text, qsizetype index);
 
 // The deal as pn|...|md|...|sv|...|ah|Board N|, each pair only when the deal gives its value; the
 // names only when one is known, a bar, comma or line break in a name written as a blank, since the

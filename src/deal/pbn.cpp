@@ -407,19 +407,36 @@ FormReading ReadPbn(QStringView text, std::optional<int> board)
         text, [board](QStringView shown) { return PickGame(board, DealGames(shown), boardOf, dealOf); });
 }
 
-QList<FileGame> PbnGames(QStringView text)
+qsizetype VisitPbnGames(QStringView text, const std::function<void(FileGame &&game)> &visit)
 {
     if (!mayHoldDealTag(text))
-        return {};
-    return readShown(text, [](QStringView shown) {
-        QList<FileGame> games;
+        return 0;
+    return readShown(text, [&visit](QStringView shown) {
+        qsizetype visited = 0;
         DealGames next(shown);
         while (const std::optional<Game> game = next()) {
             const QString contract = game->value(u"Contract");
-            games.append({ boardOf(*game), dealerOf(*game), vulnerabilityOf(game->value(u"Vulnerable")),
-                Game::unknownValue(contract) ? QString() : contract });
+            FormReading deal = ReadDealString(game->value(u"Deal"));
+            visit({ boardOf(*game), dealerOf(*game), vulnerabilityOf(game->value(u"Vulnerable")),
+                Game::unknownValue(contract) ? QString() : contract,
+                deal.deal ? std::move(deal.deal->hands) : decltype(FileGame::hands) {} });
+            ++visited;
         }
-        return games;
+        return visited;
+    });
+}
+
+FormReading PbnGame(QStringView text, qsizetype index)
+{
+    if (!mayHoldDealTag(text))
+        return {};
+    return readShown(text, [index](QStringView shown) {
+        DealGames next(shown);
+        for (qsizetype i = 0; const std::optional<Game> game = next(); ++i) {
+            if (i == index)
+                return dealOf(*game);
+        }
+        return FormReading {};
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 namespace vedholt::deal {
@@ -33,9 +34,12 @@ namespace vedholt::deal {
 // ones. On Dealer, Vulnerable and Deal "#" is unknown.
 FormReading ReadPbn(QStringView text, std::optional<int> board);
 
-// Every game of such a text that holds a deal, in order, its tags read as ReadPbn reads them (the
-// board inherited, the contract from the Contract tag); none for a text without a Deal tag.
-QList<FileGame> PbnGames(QStringView text);
+// Visits every game of such a text that holds a deal, in order, its tags read as ReadPbn reads them
+// (the board inherited, the contract from the Contract tag); none for a text without a Deal tag. The
+// number of games visited.
+qsizetype VisitPbnGames(QStringView text, const std::function<void(FileGame &&game)> &visit);
+// The game at index of those, read as ReadPbn reads it; not recognised past the last.
+FormReading PbnGame(QStringView text, qsizetype index);
 
 // The deal as the Deal tag writes it: "E:AKQ.JT9.8765.432 - ...", clockwise from the dealer (from
 // North when there is none), the ranks falling, "-" for an unknown hand.

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -27,11 +29,78 @@ void RequireFocusable(const QWidget &control)
         throw Failure(u"Cannot focus a disabled or invisible window"_s);
 }
 
+namespace {
+
+// Keeps a control's right and bottom edges as far from its parent's as they were.
+class ParentFollower : public QObject
+{
+public:
+    ParentFollower(QWidget &control, Qt::Orientations orientations)
+        : QObject(&control)
+        , m_control(control)
+        , m_orientations(orientations)
+        , m_right(control.parentWidget()->width() - control.geometry().right())
+        , m_bottom(control.parentWidget()->height() - control.geometry().bottom())
+    {
+        control.parentWidget()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_control.parentWidget() && event->type() == QEvent::Resize) {
+            QRect geometry = m_control.geometry();
+            if (m_orientations & Qt::Horizontal)
+                geometry.setRight(m_control.parentWidget()->width() - m_right);
+            if (m_orientations & Qt::Vertical)
+                geometry.setBottom(m_control.parentWidget()->height() - m_bottom);
+            m_control.setGeometry(geometry);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget &m_control;
+    Qt::Orientations m_orientations;
+    int m_right;
+    int m_bottom;
+};
+
+// Whether a control takes part in the keyboard's round on its page.
+bool reachedByTab(const QWidget &control)
+{
+    return (control.focusPolicy() & Qt::TabFocus) && control.isVisibleTo(control.window())
+        && control.isEnabled();
+}
+
+} // namespace
+
+void StretchWithParent(QWidget &control, Qt::Orientations orientations)
+{
+    Q_ASSERT(control.parentWidget());
+    new ParentFollower(control, orientations);
+}
+
 Button::Button(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
     // outside a dialog a QPushButton ignores Enter unless it is an auto-default button
     setAutoDefault(true);
+}
+
+void Button::leaveKeyboardWith(QWidget *keeper)
+{
+    m_keyboardKeeper = keeper;
+    // Not on a click: the press would take the focus from the keeper before the click is done.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Button::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click
+        = event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint());
+    QPushButton::mouseReleaseEvent(event); // the click and its handler
+    if (click && m_keyboardKeeper && m_keyboardKeeper->isVisible())
+        m_keyboardKeeper->setFocus(Qt::OtherFocusReason);
 }
 
 Label::Label(const QString &caption, QWidget *parent)
@@ -163,6 +232,7 @@ PageControl::PageControl(QWidget *parent)
 {
     // Whatever route selects a tab, the stack follows; a hidden tab made current by any route Qt
     // offers is put back at once.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { revealFocus(now); });
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index < 0 || index == m_stack->currentIndex())
             return;
@@ -181,15 +251,49 @@ void PageControl::showPage(int index)
     QWidget *const focus = QApplication::focusWidget();
     if (leaving && focus && leaving->isAncestorOf(focus))
         m_tabs->setFocus(Qt::OtherFocusReason);
+    m_pages[static_cast<std::size_t>(index)]->ensureBuilt();
     m_stack->setCurrentIndex(index);
     Q_EMIT activePageChanged(m_pages[static_cast<std::size_t>(index)]);
 }
 
+void PageControl::revealFocus(QWidget *focus)
+{
+    auto *area = qobject_cast<QScrollArea *>(m_stack->currentWidget());
+    if (!focus || !area || !area->widget()->isAncestorOf(focus))
+        return;
+    QWidget *page = area->widget();
+    area->ensureWidgetVisible(focus);
+    const QRect place(focus->mapTo(page, QPoint()), focus->size());
+    bool above = false;
+    bool below = false;
+    for (const QWidget *control : page->findChildren<QWidget *>()) {
+        if (control == focus || focus->isAncestorOf(control) || !reachedByTab(*control))
+            continue;
+        const QRect other(control->mapTo(page, QPoint()), control->size());
+        above = above || other.bottom() < place.top();
+        below = below || other.top() > place.bottom();
+    }
+    QScrollBar *bar = area->verticalScrollBar();
+    if (!below)
+        bar->setValue(bar->maximum());
+    else if (!above)
+        bar->setValue(bar->minimum());
+}
+
 TabSheet *PageControl::addPage(const QString &caption, bool tabVisible)
 {
-    auto *page = new TabSheet(caption, m_stack);
+    // Each page in a scroll area of its own, without a frame or a background, so that a page as tall
+    // as the control looks and behaves as a page alone.
+    auto *area = new QScrollArea(m_stack);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->viewport()->setAutoFillBackground(false);
+    auto *page = new TabSheet(caption, area);
+    area->setWidget(page);
+    page->setAutoFillBackground(false);
     m_pages.push_back(page);
-    m_stack->addWidget(page);
+    m_stack->addWidget(area);
     const int index = m_tabs->addTab(caption);
     m_tabs->setTabVisible(index, tabVisible);
     return page;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include <QPointer>
+
 #include <functional>
 #include <vector>
 
@@ -18,6 +20,11 @@ namespace vedholt::ui {
 // Fails with "Cannot focus a disabled or invisible window" unless the control can take the focus now.
 void RequireFocusable(const QWidget &control);
 
+// Makes a control follow its parent's size: from now on its right edge (Qt::Horizontal) and its bottom
+// edge (Qt::Vertical) stay as far from the parent's as they are, its left and top where they are; as
+// a strip along a page's top edge keeps the page's width, or an editor below it fills the rest.
+void StretchWithParent(QWidget &control, Qt::Orientations orientations);
+
 // A push button that Space and Enter press when it has the focus.
 class Button : public QPushButton
 {
@@ -25,6 +32,18 @@ class Button : public QPushButton
 
 public:
     Button(const QString &caption, QWidget *parent);
+
+    // A click with the mouse runs the button and leaves the keyboard focus with `keeper`, as the
+    // buttons of a tool bar leave it in the document they act on: the writer types on where the
+    // command left off, and a Space or Enter typed next goes there instead of pressing the button
+    // again. Tab still reaches the button, and Space or Enter presses it there.
+    void leaveKeyboardWith(QWidget *keeper);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPointer<QWidget> m_keyboardKeeper;
 };
 
 // A text label sized to its caption.
@@ -100,6 +119,12 @@ private:
 // Pages under a strip of tabs, some of which may be hidden. A page whose tab is hidden can never be
 // selected, by the user or by the program; its controls stay hidden but keep their texts.
 //
+// A page fills the space under the strip, but never gets shorter than its minimum height: in a page
+// control too short for that it scrolls, by its scroll bar and the wheel, and whenever a control on
+// it takes the keyboard focus (by Tab, Shift+Tab, a click or the program) it scrolls that control
+// into view; on its first or last field it shows the page's start or end, so that what lies above
+// the first field or below the last (a table with no field of its own) can be read.
+//
 // A page switch never hands the focus to a control on the new page: when the focus was on the page
 // being left, it goes to the tab strip, as a tab strip that was clicked or stepped through holds it.
 // So no field is entered by a page switch.
@@ -136,6 +161,8 @@ private:
     int indexOf(TabSheet *page) const;
     // Shows the page at index, whose tab is shown, taking the focus off the page it replaces.
     void showPage(int index);
+    // Scrolls the page showing to a control on it that took the focus.
+    void revealFocus(QWidget *focus);
 
     TabStrip *m_tabs;
     QStackedWidget *m_stack;

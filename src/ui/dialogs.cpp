@@ -3,6 +3,8 @@
 
 #include "ui/dialogs.h"
 
+#include "ui/fonts.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -77,9 +79,12 @@ std::optional<int> ChooseFromList(QWidget *parent, const ListRequest &request)
     auto *label = new QLabel(request.label, &dialog);
     auto *list = new QListWidget(&dialog);
     label->setBuddy(list);
+    if (request.fixedPitch)
+        list->setFont(pixelFont(u"Courier New"_s, 13));
     list->addItems(request.items);
-    list->setCurrentRow(0);
+    list->setCurrentRow(request.current >= 0 && request.current < list->count() ? request.current : 0);
     list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
+    list->scrollToItem(list->currentItem());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(request.accept);
     buttons->button(QDialogButtonBox::Cancel)->setText(u"Annullér"_s);

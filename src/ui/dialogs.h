@@ -47,13 +47,18 @@ struct ListRequest
     QStringList items;
     // The caption of the button that takes the chosen item.
     QString accept = QStringLiteral("OK");
+    // The item chosen when the dialog opens.
+    int current = 0;
+    // Items written in columns that line up: shown in a fixed-pitch font.
+    bool fixedPitch = false;
 };
 
 // Gives the chosen item's index, or nothing when the user cancelled.
 using ListPresenter = std::function<std::optional<int>(const ListRequest &request)>;
 ListPresenter setListPresenter(ListPresenter presenter);
 
-// A small dialog listing the items, the first one chosen; Return takes the chosen one, Escape cancels.
+// A small dialog listing the items, the current one chosen and in view; the arrows move the choice,
+// Return takes the chosen one, Escape cancels.
 std::optional<int> ChooseFromList(QWidget *parent, const ListRequest &request);
 
 } // namespace vedholt::ui

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -181,6 +182,38 @@ int Memo::textOffset(int documentPosition) const
 {
     // every paragraph break before the position is one character in the document, two in the text
     return documentPosition + document()->findBlock(documentPosition).blockNumber();
+}
+
+int Memo::documentPosition(int offset) const
+{
+    // The last paragraph that starts at or before the offset; each paragraph before it adds a
+    // character to the text that the document does not have.
+    const QTextDocument *doc = document();
+    int low = 0;
+    int high = doc->blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (doc->findBlockByNumber(middle).position() + middle <= offset)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(low);
+    return block.position() + std::clamp(offset - block.position() - low, 0, block.length() - 1);
+}
+
+Memo::Selection Memo::GetSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    return { textOffset(cursor.anchor()), textOffset(cursor.position()) };
+}
+
+void Memo::SetSelection(const Selection &selection)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(documentPosition(selection.anchor));
+    cursor.setPosition(documentPosition(selection.caret), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 int Memo::SelStart() const

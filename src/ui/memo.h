@@ -68,6 +68,17 @@ public:
     int SelLength() const;
     QString SelText() const;
     void SelectAll();
+    // The selection as offsets in the text (CR LF counting two): where it was started and where the
+    // caret is, which lies before the anchor when the selection was made backwards.
+    struct Selection
+    {
+        int anchor = 0;
+        int caret = 0;
+    };
+    Selection GetSelection() const;
+    // Selects from anchor to caret. An offset past the end stands at the end, and one between the CR
+    // and the LF of a break at the end of its line.
+    void SetSelection(const Selection &selection);
     // Inserts the lines as a block of their own where the caret stands (a selection is kept in the
     // text): the caret's line is cut in two there unless the caret is at its start, and the caret
     // ends on the line after the block, shown. One step of the undo; no lines change nothing.
@@ -149,6 +160,7 @@ private:
     const std::vector<DisplayLine> &displayLines() const;
     void invalidateDisplayLines() const { m_displayLinesValid = false; }
     int textOffset(int documentPosition) const;
+    int documentPosition(int textOffset) const;
 
     KeyPressHandler m_keyPress;
     mutable std::vector<DisplayLine> m_displayLines;

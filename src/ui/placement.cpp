@@ -10,10 +10,7 @@
 
 namespace vedholt::ui {
 
-namespace {
-
-// The window system's frame around a window's client area, as far as it has told us.
-QMargins frameMargins(const QWidget &window)
+QMargins FrameMargins(const QWidget &window)
 {
     const QRect inner = window.geometry();
     const QRect outer = window.frameGeometry();
@@ -21,16 +18,14 @@ QMargins frameMargins(const QWidget &window)
         outer.bottom() - inner.bottom() };
 }
 
-} // namespace
-
 void centreOnScreen(QWidget &window, const QWidget *frameLike)
 {
     const QScreen *screen = frameLike ? frameLike->screen() : window.screen();
     if (!screen)
         return;
-    QMargins frame = frameMargins(window);
+    QMargins frame = FrameMargins(window);
     if (frame.isNull() && frameLike)
-        frame = frameMargins(*frameLike);
+        frame = FrameMargins(*frameLike);
     const QRect available = screen->availableGeometry();
     const QSize outer = window.size().grownBy(frame);
     const QPoint frameTopLeft(
@@ -39,6 +34,14 @@ void centreOnScreen(QWidget &window, const QWidget *frameLike)
     // The client area is placed, not the frame: before a window is mapped, X11 reads a position as
     // the client's.
     window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+}
+
+QSize RoomOnScreen(const QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return window.size();
+    return screen->availableGeometry().size().shrunkBy(FrameMargins(window));
 }
 
 } // namespace vedholt::ui

@@ -3,6 +3,8 @@
 
 #pragma once
 
+class QMargins;
+class QSize;
 class QWidget;
 
 namespace vedholt::ui {
@@ -11,5 +13,13 @@ namespace vedholt::ui {
 // window its frame (before it is first shown), the frame of frameLike stands in for it. On a screen
 // shorter than the window the title bar stays on the screen, where the window can still be grabbed.
 void centreOnScreen(QWidget &window, const QWidget *frameLike = nullptr);
+
+// The size a top-level window's client area (menu bar included) may have on its screen: the screen's
+// available area less the window system's frame, as far as it has told us.
+QSize RoomOnScreen(const QWidget &window);
+
+// The window system's frame round a window's client area, as far as it has told us: none until then,
+// and none for a window without a frame.
+QMargins FrameMargins(const QWidget &window);
 
 } // namespace vedholt::ui

@@ -11,6 +11,9 @@
 #include "ui/controls.h"
 #include "ui/memo.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTabBar>
 
 #include <memory>
@@ -71,7 +74,7 @@ private Q_SLOTS:
         QTest::mouseClick(form->Button13, Qt::LeftButton);
         QCOMPARE(form->Memo2->Text(), expected);
         QCOMPARE(form->Memo2->Text(), article::InsertSuitSymbols(article));
-        QCOMPARE(QApplication::focusWidget(), form->Button13);
+        QCOMPARE(QApplication::focusWidget(), form->Memo2);
         QVERIFY(boxes->boxes.isEmpty());
     }
 
@@ -152,8 +155,89 @@ private Q_SLOTS:
         form->Memo2->SetText(article);
         QTest::mouseClick(form->Button15, Qt::LeftButton);
         QCOMPARE(form->Memo2->Text(), expected);
-        QCOMPARE(QApplication::focusWidget(), form->Button15);
+        QCOMPARE(QApplication::focusWidget(), form->Memo2);
         QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // A click on a command leaves the keyboard in the article: the sentence typed next lands there, at
+    // the caret the command left, and neither Space nor Enter presses the button again.
+    void clickLeavesTheKeyboardInTheArticle_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("article"); // the caret at its end
+        QTest::addColumn<QString>("commanded"); // the article after the command; empty for the diagram
+        QTest::addColumn<int>("caret"); // where the command leaves the caret; -1 the end
+        QTest::newRow("Indsæt diagram: the caret after the diagram")
+            << u"Button11"_s << u"Syd spiller"_s << QString() << -1;
+        QTest::newRow("Indsæt korttegn: the caret where it was")
+            << u"Button13"_s << u"Syd spiller 4S"_s << u"Syd spiller 4♠\r\n"_s << 14;
+        QTest::newRow("Præformattér markeret tekst: the caret after the block")
+            << u"Button14"_s << u"Syd spiller"_s << u"Syd spiller\r\n<pre>\r\n</pre>\r\n\r\n"_s << -1;
+        QTest::newRow("Præformattér alt: the caret by the same letter, inside the block")
+            << u"Button15"_s << u"Syd spiller"_s << u"<pre>\r\nSyd spiller\r\n</pre>\r\n"_s << 18;
+        QTest::newRow("Send html-kode til clipboard: the article as it was")
+            << u"Button12"_s << u"Syd spiller"_s << u"Syd spiller"_s << 11;
+    }
+
+    void clickLeavesTheKeyboardInTheArticle()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, article);
+        QFETCH(QString, commanded);
+        QFETCH(int, caret);
+        const QHash<QString, ui::Button *> commands { { u"Button11"_s, form->Button11 },
+            { u"Button13"_s, form->Button13 }, { u"Button14"_s, form->Button14 },
+            { u"Button15"_s, form->Button15 }, { u"Button12"_s, form->Button12 } };
+        ui::Button *command = commands.value(button);
+        testing::clickTab(form->PageControl2, u"Tekst"_s);
+        form->Memo2->SetText(article);
+        QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton);
+        QTest::keyClick(form->Memo2, Qt::Key_End, Qt::ControlModifier);
+        // the keyboard on the tab strip, as a click on "Tekst" leaves it, before the command is clicked
+        form->PageControl2->tabBar()->setFocus(Qt::MouseFocusReason);
+        QSignalSpy clicked(command, &QPushButton::clicked);
+
+        QTest::mouseClick(command, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(QApplication::focusWidget(), form->Memo2);
+        QString afterCommand = form->Memo2->Text();
+        if (commanded.isEmpty()) // the diagram appended on a line of its own
+            QVERIFY(afterCommand.startsWith(article + u"\r\n<pre>\r\n"_s));
+        else
+            QCOMPARE(afterCommand, commanded);
+        QCOMPARE(form->Memo2->SelStart(), caret < 0 ? afterCommand.size() : caret);
+        QCOMPARE(form->Memo2->SelLength(), 0);
+        if (button == u"Button12"_s)
+            QCOMPARE(QGuiApplication::clipboard()->text(), u"Syd spiller<br>\r\n"_s);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), u"Næste sætning."_s);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(form->Memo2->Text(),
+            afterCommand.insert(caret < 0 ? afterCommand.size() : caret, u" \r\nNæste sætning."_s));
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // Tab still reaches the commands, and Space presses the one it reached, which keeps the keyboard.
+    void keyboardReachesAndPressesTheCommands()
+    {
+        testing::clickTab(form->PageControl2, u"Tekst"_s);
+        form->Memo2->SetText(u"Syd spiller 4S"_s);
+        testing::clickTab(form->PageControl1, u"Import"_s);
+        // Backwards from the outer strip: the last command first, as the page's order ends with it.
+        const QList<ui::Button *> expected { form->Button12, form->Button15, form->Button14, form->Button13 };
+        for (ui::Button *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(form->Button13, Qt::Key_Space);
+        QCOMPARE(form->Memo2->Text(), u"Syd spiller 4♠\r\n"_s);
+        QCOMPARE(QApplication::focusWidget(), form->Button13);
+        QTest::keyClick(form->Button13, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form->Button11);
+        QTest::keyClick(form->Button11, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Button13);
     }
 
     void memo2ClearFromTheKeyboard_data()

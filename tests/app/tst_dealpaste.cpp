@@ -74,8 +74,9 @@ FieldTexts dealFieldTexts(const TForm1 &form)
     return texts;
 }
 
-// Every deal field holding a text of its own, so that any field the paste writes shows.
-FieldTexts earlierDeal(const QString &board)
+// Every deal field holding a text of its own, so that any field the paste writes shows: written
+// into the fields, and returned.
+FieldTexts earlierDeal(TForm1 &form, const QString &board)
 {
     FieldTexts texts;
     for (int n = 17; n <= 36; ++n)
@@ -84,6 +85,8 @@ FieldTexts earlierDeal(const QString &board)
     texts.insert(38, u"Giver/zone"_s);
     texts.insert(39, u"1♣ pas"_s);
     texts.insert(40, u"♥3"_s);
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        pageEdit(form, it.key())->SetText(it.value());
     return texts;
 }
 
@@ -107,23 +110,6 @@ private Q_SLOTS:
         QTest::addColumn<FieldTexts>("written");
         QTest::addColumn<QString>("message");
 
-        // The game names North-South only: East-West's names of the earlier deal go.
-        QTest::newRow("PBN: the typed board picks its game")
-            << pbnGames << u"14"_s
-            << exampleFields({ { 33, u"21.11.2026"_s }, { 34, u"Klubaften"_s }, { 35, u"Niels - Sofie"_s } })
-            << QString();
-        // Its other hands are unknown: their fields are emptied, no card of the earlier deal stays.
-        FieldTexts firstGame { { 37, u"13"_s }, { 38, u"N/Alle"_s }, { 17, u"EKDBT98765432"_s },
-            { 18, u"-"_s }, { 19, u"-"_s }, { 20, u"-"_s }, { 33, u"21.11.2026"_s }, { 34, u"Klubaften"_s } };
-        for (int n = 21; n <= 32; ++n)
-            firstGame.insert(n, QString());
-        // It names no player and has no auction either: the earlier deal's go too.
-        firstGame.insert(35, QString());
-        firstGame.insert(36, QString());
-        firstGame.insert(39, QString());
-        firstGame.insert(40, QString());
-        QTest::newRow("PBN: the prompt in Spil nummer takes the first game")
-            << pbnGames << u"Spil nummer"_s << firstGame << QString();
         QTest::newRow("LIN string") << linString << u"Spil nummer"_s
                                     << exampleFields({ { 35, u"Niels - Sofie"_s }, { 36, u"Ole - Vera"_s } })
                                     << QString();
@@ -131,9 +117,6 @@ private Q_SLOTS:
         QTest::newRow("a card twice: the message, no field changed")
             << u"[Deal \"N:AKQ... A... - -\"]"_s << u"Spil nummer"_s << FieldTexts()
             << u"Spillet på clipboardet kan ikke bruges: ♠E står to gange"_s;
-        QTest::newRow("a board no game has: the message")
-            << pbnGames << u"9"_s << FieldTexts()
-            << u"Spillet på clipboardet kan ikke bruges: spil 9 findes ikke blandt de 2 spil"_s;
         // md| in ordinary text: the lines are read as a copied deal, as before; the auction and the
         // lead of the earlier deal go, the fields after its last line stay.
         QTest::newRow("md| in a copied deal is read line by line")
@@ -156,9 +139,7 @@ private Q_SLOTS:
         QFETCH(FieldTexts, written);
         QFETCH(QString, message);
 
-        const FieldTexts before = earlierDeal(typedBoard);
-        for (auto it = before.begin(); it != before.end(); ++it)
-            pageEdit(*form, it.key())->SetText(it.value());
+        const FieldTexts before = earlierDeal(*form, typedBoard);
         QGuiApplication::clipboard()->setText(clipboard);
         QTest::mouseClick(form->Button8, Qt::LeftButton);
 
@@ -175,6 +156,74 @@ private Q_SLOTS:
             QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
         QCOMPARE(QApplication::focusWidget(), form->Button8);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    }
+
+    // A text of several games opens the list of them, the board typed in "Spil nummer" chosen first
+    // when the text has it; the game taken fills the fields as a paste of it alone would.
+    void pasteOfSeveralGames_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("typedBoard");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("preselected");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<FieldTexts>("written");
+
+        const QString choose = u"Vælg et spil:"_s;
+        // The game names North-South only: East-West's names of the earlier deal go.
+        const FieldTexts board14
+            = exampleFields({ { 33, u"21.11.2026"_s }, { 34, u"Klubaften"_s }, { 35, u"Niels - Sofie"_s } });
+        QTest::newRow("PBN: the typed board chosen first, Return takes it")
+            << pbnGames << u"14"_s << int(testing::DialogRecorder::Preselected) << 1 << choose << board14;
+        // Its other hands are unknown: their fields are emptied, no card of the earlier deal stays.
+        FieldTexts firstGame { { 37, u"13"_s }, { 38, u"N/Alle"_s }, { 17, u"EKDBT98765432"_s },
+            { 18, u"-"_s }, { 19, u"-"_s }, { 20, u"-"_s }, { 33, u"21.11.2026"_s }, { 34, u"Klubaften"_s } };
+        for (int n = 21; n <= 32; ++n)
+            firstGame.insert(n, QString());
+        // It names no player and has no auction either: the earlier deal's go too.
+        firstGame.insert(35, QString());
+        firstGame.insert(36, QString());
+        firstGame.insert(39, QString());
+        firstGame.insert(40, QString());
+        QTest::newRow("PBN: the prompt in Spil nummer, the first game chosen first")
+            << pbnGames << u"Spil nummer"_s << int(testing::DialogRecorder::Preselected) << 0 << choose
+            << firstGame;
+        QTest::newRow("PBN: a board no game has, said above the list; the second taken")
+            << pbnGames << u"9"_s << 1 << 0 << u"Spil 9 findes ikke på clipboardet. Vælg et spil:"_s
+            << board14;
+        QTest::newRow("PBN: the list cancelled, no field changed")
+            << pbnGames << u"14"_s << int(testing::DialogRecorder::Cancel) << 1 << choose << FieldTexts();
+        const QString deal = u"md|4SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|"
+                             u"sv|o|"_s;
+        QTest::newRow("LIN record of two boards: the typed board chosen first")
+            << u"qx|o1|"_s + deal + u"qx|o2|"_s + deal << u"2"_s << int(testing::DialogRecorder::Preselected)
+            << 1 << choose << exampleFields({ { 37, u"2"_s }, { 35, QString() }, { 36, QString() } });
+    }
+
+    void pasteOfSeveralGames()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, typedBoard);
+        QFETCH(int, chosen);
+        QFETCH(int, preselected);
+        QFETCH(QString, label);
+        QFETCH(FieldTexts, written);
+
+        const FieldTexts before = earlierDeal(*form, typedBoard);
+        testing::DialogRecorder dialogs;
+        dialogs.game = chosen;
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTest::mouseClick(form->Button8, Qt::LeftButton);
+
+        QCOMPARE(dialogs.dialogs, 1);
+        QCOMPARE(dialogs.listed.size(), 2);
+        QCOMPARE(dialogs.preselected, preselected);
+        QCOMPARE(dialogs.label, label);
+        FieldTexts expected = before;
+        expected.insert(written);
+        QCOMPARE(dealFieldTexts(*form), expected);
+        QVERIFY(boxes->boxes.isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     }
 

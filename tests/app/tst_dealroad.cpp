@@ -222,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(withDiagram, article + u"\r\n"_s + withCrLfAfterEach(dealBlock));
         QVERIFY(withDiagram.endsWith(u"\r\n</pre>\r\n"_s));
         QCOMPARE(dealFieldTexts(*form), expected);
-        QCOMPARE(QApplication::focusWidget(), form->Button11);
+        QCOMPARE(QApplication::focusWidget(), form->Memo2);
         // What a button appends is one step of the editor's undo: taken back whole, and done again.
         QTest::keyClick(form->Memo2, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->Memo2->Text(), article);
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(form->Memo2->Text(), withDiagram);
         QCOMPARE(form->Memo2->SelStart(), selStart);
         QCOMPARE(form->Memo2->SelLength(), selLength);
-        QCOMPARE(QApplication::focusWidget(), form->Button12);
+        QCOMPARE(QApplication::focusWidget(), form->Memo2);
         QVERIFY(boxes->boxes.isEmpty());
     }
 

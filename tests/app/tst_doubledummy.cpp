@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextCursor>
 
 #include <csignal>
 
@@ -191,21 +190,21 @@ private Q_SLOTS:
     }
 
     // "Indsæt dobbelt dummy" never waits for the solver: the block comes when the table is there, as
-    // one step of the article's undo, for the deal the fields hold then.
+    // one step of the article's undo, for the deal the fields hold then, at the caret as it is then.
     void insertTheBlock_data()
     {
         QTest::addColumn<QString>("when");
         QTest::addColumn<QStringList>("block");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("table ready: appended at once") << u"ready"_s << exampleBlock << QString();
-        QTest::newRow("calculation running: appended when done, typing kept")
+        QTest::newRow("table ready: inserted at once") << u"ready"_s << exampleBlock << QString();
+        QTest::newRow("calculation running: inserted when done, after what was typed meanwhile")
             << u"running"_s << exampleBlock << QString();
         QStringList swapped = exampleBlock;
         swapped[4] = u" Ø   7  8  9  7  7"_s;
         swapped[5] = u" V   7  8  9  7  7"_s;
         QTest::newRow("deal changed before the answer: the newer deal's table")
             << u"changed"_s << swapped << QString();
-        QTest::newRow("after a failed calculation: calculated again, then appended")
+        QTest::newRow("after a failed calculation: calculated again, then inserted")
             << u"failed"_s << exampleBlock << QString();
         QTest::newRow("deal left incomplete before the answer: the reason")
             << u"incomplete"_s << QStringList() << u"Syd har 12 kort"_s;
@@ -215,7 +214,9 @@ private Q_SLOTS:
         QFETCH(QString, when);
         QFETCH(QStringList, block);
         QFETCH(QString, reason);
-        form->Memo2->SetText(u"Før"_s);
+        // between two paragraphs, on the empty line
+        form->Memo2->SetText(u"Før\r\n\r\nEfter"_s);
+        form->Memo2->SetSelection({ 5, 5 });
         fill();
         if (when == u"ready"_s)
             QVERIFY(waitForTable());
@@ -229,15 +230,16 @@ private Q_SLOTS:
         form->Indstdobbeltdummy1->trigger();
         if (when == u"ready"_s) {
             QVERIFY(!panel()->blockRequested());
-            QCOMPARE(form->Memo2->Text(), u"Før\r\n"_s + block.join(u"\r\n"_s));
-            QCOMPARE(form->Memo2->SelStart(), form->Memo2->Text().size()); // after the block
+            const QString inserted = u"Før\r\n"_s + block.join(u"\r\n"_s) + u"\r\n"_s;
+            QCOMPARE(form->Memo2->Text(), inserted + u"\r\nEfter"_s);
+            QCOMPARE(form->Memo2->SelStart(), inserted.size()); // after the block
         } else {
             // Nothing yet, and the window goes on.
             QVERIFY(panel()->blockRequested());
-            QCOMPARE(form->Memo2->Text(), u"Før"_s);
+            QCOMPARE(form->Memo2->Text(), u"Før\r\n\r\nEfter"_s);
             QVERIFY(panel()->status().startsWith(u"Beregner …"_s));
             form->Memo2->setFocus();
-            form->Memo2->moveCursor(QTextCursor::End);
+            form->Memo2->SetSelection({ 3, 3 });
             QTest::keyClicks(form->Memo2, u" og imens"_s);
             if (when == u"changed"_s) {
                 // North's and South's spades change places, as one paste does it.
@@ -249,11 +251,13 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!panel()->blockRequested(), 60000);
             const QString typed = u"Før og imens"_s;
             if (block.isEmpty()) {
-                QCOMPARE(form->Memo2->Text(), typed);
+                QCOMPARE(form->Memo2->Text(), typed + u"\r\n\r\nEfter"_s);
             } else {
-                QCOMPARE(form->Memo2->Text(), typed + u"\r\n"_s + block.join(u"\r\n"_s));
-                // The caret stays where the writer was typing.
-                QCOMPARE(form->Memo2->SelStart(), typed.size());
+                // At the end of the line the writer was typing: the block on lines of its own after
+                // it, the caret on a fresh line after the block.
+                const QString inserted = typed + u"\r\n"_s + block.join(u"\r\n"_s) + u"\r\n"_s;
+                QCOMPARE(form->Memo2->Text(), inserted + u"\r\n\r\nEfter"_s);
+                QCOMPARE(form->Memo2->SelStart(), inserted.size());
                 QCOMPARE(form->Memo2->SelLength(), 0);
                 QCOMPARE(block.at(6), u' ' + panel()->parLine()); // the block's lines are indented
             }
@@ -268,7 +272,8 @@ private Q_SLOTS:
         QVERIFY(boxes->boxes.isEmpty());
         // One step of the article's undo.
         form->Memo2->undo();
-        QCOMPARE(form->Memo2->Text(), when == u"ready"_s ? u"Før"_s : u"Før og imens"_s);
+        QCOMPARE(
+            form->Memo2->Text(), when == u"ready"_s ? u"Før\r\n\r\nEfter"_s : u"Før og imens\r\n\r\nEfter"_s);
     }
 
     // A table still to come was asked for by the article that "Åbn" replaces: it never lands in the new one.

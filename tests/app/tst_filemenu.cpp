@@ -381,7 +381,8 @@ private Q_SLOTS:
         QCOMPARE(form->Memo2->Text(), after);
     }
 
-    // A click leaves the focus on the button; Ctrl+Z there still takes back what it did to the article.
+    // A button pressed from the keyboard keeps the focus; Ctrl+Z there still takes back what it did to
+    // the article.
     void undoOnTheButtonJustClicked_data()
     {
         QTest::addColumn<QString>("button");
@@ -402,7 +403,8 @@ private Q_SLOTS:
         form->dealEdit(17)->SetText(u"EK53"_s);
         typeArticle(*form, { u"Syd spillede 4S."_s });
         const QString article = form->Memo2->Text();
-        QTest::mouseClick(pressed, Qt::LeftButton);
+        pressed->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pressed, Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), pressed);
         const QString after = form->Memo2->Text();
         QVERIFY(after != article);
@@ -460,10 +462,14 @@ private Q_SLOTS:
         QCOMPARE(deal::ShownHandsLetters(form->shownHands()), u"NS"_s);
         QVERIFY(form->Memo2->document()->isModified());
         QVERIFY(boxes->boxes.isEmpty());
-        // restoring is one undo step of the article
+        // restoring is one undo step of the article, and one of the deal
         form->Memo2->setFocus();
         QTest::keyClick(form->Memo2, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->Memo2->Text(), QString());
+        QCOMPARE(form->dealEdit(17)->Text(), u"EK53"_s);
+        form->undoDeal->trigger();
+        QCOMPARE(form->dealEdit(17)->Text(), QString());
+        QCOMPARE(form->Edit39->Text(), QString());
     }
 
     // Typing on without a pause must not put the draft off: the first change starts the wait, and

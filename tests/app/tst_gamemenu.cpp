@@ -8,6 +8,8 @@
 #include "app/DoubleDummyPanel.h"
 #include "app/windowtest.h"
 #include "deal/dealforms.h"
+#include "deal/diagramblock.h"
+#include "support/dialogs.h"
 #include "support/files.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
@@ -15,6 +17,7 @@
 #include "ui/edit.h"
 #include "ui/memo.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
@@ -23,6 +26,7 @@
 
 #include <sys/stat.h>
 using namespace vedholt;
+using testing::DialogRecorder;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,40 +53,16 @@ FieldTexts fieldTexts(const TForm1 &form)
     return texts;
 }
 
-// The dialogs of "Indsæt spil fra fil…", answered as the test says and recorded.
-class DialogRecorder
+// The fields as the pure functions take them.
+deal::DealFields fieldsOf(const TForm1 &form)
 {
-public:
-    DialogRecorder()
-        : m_previousFile(ui::setFileDialogPresenter([this](const ui::FileDialogRequest &) {
-            ++dialogs;
-            return file;
-        }))
-        , m_previousList(ui::setListPresenter([this](const ui::ListRequest &request) -> std::optional<int> {
-            ++dialogs;
-            listed = request.items;
-            if (game < 0)
-                return std::nullopt;
-            return game;
-        }))
-    { }
-    ~DialogRecorder()
-    {
-        ui::setFileDialogPresenter(m_previousFile);
-        ui::setListPresenter(m_previousList);
-    }
-    DialogRecorder(const DialogRecorder &) = delete;
-    DialogRecorder &operator=(const DialogRecorder &) = delete;
-
-    QString file; // the file chosen; empty cancels the file dialog
-    int game = -1; // the game chosen from the list; -1 cancels
-    QStringList listed; // the games the choice showed
-    int dialogs = 0;
-
-private:
-    ui::FileDialogPresenter m_previousFile;
-    ui::ListPresenter m_previousList;
-};
+    deal::DealFields fields;
+    for (int n = 17; n <= 38; ++n)
+        fields[n] = form.dealEdit(n)->Text();
+    fields.auction = form.Edit39->Text();
+    fields.lead = form.Edit40->Text();
+    return fields;
+}
 
 } // namespace
 
@@ -102,20 +82,150 @@ private Q_SLOTS:
     {
         QCOMPARE(form->Spil1->objectName(), u"Spil1"_s);
         QCOMPARE(form->Spil1->title(), u"&Spil"_s);
-        const QList<QAction *> items = form->Spil1->actions();
-        const QList<QAction *> expected { form->Drejmeduret1, form->Drejmoduret1, form->KopirsomPBN1,
-            form->KopirsomLIN1, form->Kopirlinktilhndviser1, form->copyPicture, form->savePicture,
-            form->Indstspilfrafil1, form->Indstdobbeltdummy1, form->insertLeadAnalysis };
+        QList<QAction *> items = form->Spil1->actions();
+        // a line apart under the deal's own three
+        QVERIFY(items.at(3)->isSeparator());
+        items.removeAt(3);
+        const QList<QAction *> expected { form->newDeal, form->undoDeal, form->redoDeal, form->Drejmeduret1,
+            form->Drejmoduret1, form->KopirsomPBN1, form->KopirsomLIN1, form->Kopirlinktilhndviser1,
+            form->copyPicture, form->savePicture, form->Indstspilfrafil1, form->insertDiagramHere,
+            form->Indstdobbeltdummy1, form->insertLeadAnalysis };
         QCOMPARE(items, expected);
-        const QStringList captions { u"&Drej med uret"_s, u"Drej &mod uret"_s, u"Kopiér som &PBN"_s,
-            u"Kopiér som &LIN"_s, u"Kopiér lin&k til håndviser"_s, u"Kopiér di&agram som billede"_s,
-            u"G&em diagram som billede…"_s, u"&Indsæt spil fra fil…"_s, u"Indsæt do&bbelt dummy"_s,
+        const QStringList captions { u"&Nyt spil"_s, u"&Fortryd spil"_s, u"&Gentag spil"_s,
+            u"&Drej med uret"_s, u"Drej &mod uret"_s, u"Kopiér som &PBN"_s, u"Kopiér som &LIN"_s,
+            u"Kopiér lin&k til håndviser"_s, u"Kopiér di&agram som billede"_s, u"G&em diagram som billede…"_s,
+            u"&Indsæt spil fra fil…"_s, u"Indsæt diagram &her"_s, u"Indsæt do&bbelt dummy"_s,
             u"Indsæt &udspilsanalyse"_s };
         for (qsizetype i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->text(), captions[i]);
         QCOMPARE(form->Drejmeduret1->shortcut(), QKeySequence(u"Ctrl+R"_s));
         QCOMPARE(form->Drejmoduret1->shortcut(), QKeySequence(u"Ctrl+Shift+R"_s));
         QCOMPARE(form->copyPicture->shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
+        QCOMPARE(form->newDeal->shortcut(), QKeySequence(u"Ctrl+Shift+N"_s));
+        QCOMPARE(form->undoDeal->shortcut(), QKeySequence(u"Ctrl+Alt+Z"_s));
+        QCOMPARE(form->redoDeal->shortcuts(),
+            (QList<QKeySequence> { QKeySequence(u"Ctrl+Alt+Shift+Z"_s), QKeySequence(u"Ctrl+Alt+Y"_s) }));
+        // Ctrl+N stays free for a new article
+        for (QAction *action : form->findChildren<QAction *>())
+            QVERIFY2(!action->shortcuts().contains(QKeySequence(u"Ctrl+N"_s)), qPrintable(action->text()));
+        // nothing to take back or do again at start
+        QVERIFY(!form->undoDeal->isEnabled());
+        QVERIFY(!form->redoDeal->isEnabled());
+    }
+
+    // "Nyt spil" (Ctrl+Shift+N) empties every field of the deal, shows every hand again and leaves the
+    // article alone.
+    void newDealEmptiesTheDeal()
+    {
+        pasteGame(game14);
+        form->showNorth->setChecked(false);
+        form->showSouth->setChecked(false);
+        form->Edit33->SetText(u"21.11.2026"_s);
+        form->Memo2->SetText(u"Aftenens klumme"_s);
+        QVERIFY(form->DoubleDummy1->status() != u"Der er ingen kort i spillet"_s);
+        form->Edit17->setFocus();
+        QTest::keyClick(form->Edit17, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        for (const QString &text : fieldTexts(*form))
+            QCOMPARE(text, QString());
+        // the two fields without a label still say what they are for
+        QCOMPARE(form->Edit37->placeholderText(), u"Spil nummer"_s);
+        QCOMPARE(form->Edit38->placeholderText(), u"Giver/zone"_s);
+        QCOMPARE(form->DoubleDummy1->status(), u"Der er ingen kort i spillet"_s);
+        QVERIFY(form->shownHands().showsAll());
+        QCOMPARE(form->Memo2->Text(), u"Aftenens klumme"_s);
+        QCOMPARE(QApplication::focusWidget(), form->Edit17);
+        QVERIFY(form->undoDeal->isEnabled());
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // Each change that replaces the deal at once is taken back whole by "Fortryd spil" (Ctrl+Alt+Z) and
+    // done again by "Gentag spil", the double-dummy table following; the article's undo is not touched.
+    void takeBackAndRedoADeal_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a game pasted over a typed deal") << u"paste"_s;
+        QTest::newRow("a game read from a file") << u"file"_s;
+        QTest::newRow("the deal turned, Ctrl+R") << u"turn"_s;
+        QTest::newRow("Nyt spil") << u"new"_s;
+    }
+
+    void takeBackAndRedoADeal()
+    {
+        QFETCH(QString, change);
+        // a deal typed by hand, its table on the way
+        const std::pair<int, QString> typed[]
+            = { { 37, u"3"_s }, { 38, u"S/ØV"_s }, { 17, u"KD5"_s }, { 18, u"E843"_s }, { 19, u"T72"_s },
+                  { 20, u"K96"_s }, { 21, u"BT94"_s }, { 22, u"-"_s }, { 23, u"EK53"_s }, { 24, u"D8543"_s },
+                  { 25, u"873"_s }, { 26, u"KDBT62"_s }, { 27, u"D9"_s }, { 28, u"E7"_s }, { 29, u"E62"_s },
+                  { 30, u"975"_s }, { 31, u"B864"_s }, { 32, u"BT2"_s }, { 35, u"Hansen - Jensen"_s } };
+        for (const auto &[edit, text] : typed) {
+            QTest::mouseClick(form->dealEdit(edit), Qt::LeftButton);
+            QTest::keyClick(form->dealEdit(edit), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(form->dealEdit(edit), text);
+        }
+        QTest::keyClicks(form->Edit39, u"1k pas"_s);
+        QTest::mouseClick(form->showWest, Qt::LeftButton); // West's hand left out of the diagram
+        QVERIFY(!form->showWest->isChecked());
+        const FieldTexts typedDeal = fieldTexts(*form);
+        QVERIFY(!form->undoDeal->isEnabled());
+
+        QTemporaryDir dir;
+        DialogRecorder dialogs;
+        if (change == u"paste") {
+            pasteGame(game14);
+        } else if (change == u"file") {
+            dialogs.file = dir.filePath(u"spil.pbn"_s);
+            QVERIFY(testing::writeBytes(dialogs.file, game2.toUtf8()));
+            form->Indstspilfrafil1->trigger();
+        } else if (change == u"turn") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        const FieldTexts changed = fieldTexts(*form);
+        QVERIFY(changed != typedDeal);
+        const bool fresh = change == u"new"; // a fresh deal shows every hand again
+        QCOMPARE(form->showWest->isChecked(), fresh);
+        QVERIFY(form->undoDeal->isEnabled());
+        QVERIFY(!form->redoDeal->isEnabled());
+
+        form->Edit34->setFocus();
+        QTest::keyClick(form->Edit34, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(fieldTexts(*form), typedDeal);
+        QVERIFY(!form->showWest->isChecked());
+        // the table is that of the typed deal again: being calculated, or shown
+        const QString status = form->DoubleDummy1->status();
+        QVERIFY2(status.isEmpty() || status.startsWith(u"Beregner"_s), qPrintable(status));
+        QVERIFY(!form->undoDeal->isEnabled());
+        QVERIFY(form->redoDeal->isEnabled());
+        QTest::keyClick(form->Edit34, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(fieldTexts(*form), changed);
+        QCOMPARE(form->showWest->isChecked(), fresh);
+        QTest::keyClick(form->Edit34, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(form->Edit34, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(fieldTexts(*form), changed);
+        QVERIFY(!form->Memo2->document()->isUndoAvailable());
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // Typing is no step of its own: what was typed after a change comes back with "Gentag spil", and
+    // a paste that fails changes nothing and is no step either.
+    void typingBetweenIsKept()
+    {
+        form->Edit37->SetText(u"7"_s);
+        pasteGame(game14);
+        QTest::mouseClick(form->Edit34, Qt::LeftButton);
+        QTest::keyClicks(form->Edit34, u" i Køge"_s);
+        const FieldTexts edited = fieldTexts(*form);
+        pasteGame(u"[Deal \"N:AKQ... A... - -\"]"_s); // a card twice
+        QCOMPARE(boxes->boxes.size(), 1);
+        boxes->boxes.clear();
+        form->undoDeal->trigger();
+        QCOMPARE(form->Edit37->Text(), u"7"_s);
+        QVERIFY(!form->undoDeal->isEnabled());
+        form->redoDeal->trigger();
+        QCOMPARE(fieldTexts(*form), edited);
+        QCOMPARE(form->Edit34->Text(), u"Klubaften i Køge"_s);
     }
 
     void newFieldsSitUnderTheHands()
@@ -205,6 +315,61 @@ private Q_SLOTS:
                 QString(), u"Udspil: ♠B"_s, u"</pre>"_s }));
     }
 
+    // "Indsæt diagram her" (Ctrl+D): the block of "Indsæt diagram" at the article's caret, on lines of
+    // its own, as one step of the article's undo, the caret after it.
+    void insertDiagramHere_data()
+    {
+        QTest::addColumn<QString>("article");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<bool>("fromField"); // Ctrl+D typed in "Nord spar" rather than in the article
+        QTest::addColumn<QString>("before"); // the article's text before the block, and after it
+        QTest::addColumn<QString>("after");
+        QTest::newRow("between two paragraphs, on the empty line")
+            << u"Første.\r\n\r\nAnden."_s << 9 << false << u"Første.\r\n"_s << u"\r\nAnden."_s;
+        QTest::newRow("inside a line: cut there")
+            << u"Syd spiller 4♠ hjem."_s << 15 << false << u"Syd spiller 4♠ \r\n"_s << u"hjem."_s;
+        QTest::newRow("from a deal field: at the article's caret, its page not showing")
+            << u"Første.\r\n\r\nAnden."_s << 9 << true << u"Første.\r\n"_s << u"\r\nAnden."_s;
+        QTest::newRow("at the end of an article without a final break")
+            << u"Første."_s << 7 << false << u"Første.\r\n"_s << QString();
+    }
+
+    void insertDiagramHere()
+    {
+        QFETCH(QString, article);
+        QFETCH(int, caret);
+        QFETCH(bool, fromField);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        pasteGame(game14);
+        QCOMPARE(form->insertDiagramHere->shortcut(), QKeySequence(u"Ctrl+D"_s));
+        QString block;
+        const text::LineList diagram = deal::BuildDiagramBlock(fieldsOf(*form));
+        for (const QString &line : diagram.lines())
+            block += line + u"\r\n"_s;
+        QVERIFY(block.startsWith(u"<pre>\r\n"_s));
+        QVERIFY(block.endsWith(u"Udspil: ♠B\r\n</pre>\r\n"_s));
+
+        form->Memo2->SetText(article);
+        form->Memo2->SetSelection({ caret, caret });
+        if (fromField) {
+            QTest::mouseClick(form->Edit17, Qt::LeftButton);
+        } else {
+            testing::clickTab(form->PageControl2, u"Tekst"_s);
+            QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton);
+            form->Memo2->SetSelection({ caret, caret });
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+
+        QCOMPARE(form->Memo2->Text(), before + block + after);
+        QCOMPARE(form->Memo2->SelStart(), before.size() + block.size());
+        QCOMPARE(QApplication::focusWidget(), fromField ? static_cast<QWidget *>(form->Edit17) : form->Memo2);
+        QCOMPARE(form->Edit17->Text(), u"KD5"_s); // the key typed there went to the command
+        form->Memo2->undo();
+        QCOMPARE(form->Memo2->Text(), article);
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
     void copies_data()
     {
         QTest::addColumn<int>("form");
@@ -222,13 +387,10 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(u"før"_s);
         item[form]->trigger();
         const QString copied = QGuiApplication::clipboard()->text();
-        deal::DealFields fields;
-        for (int n = 17; n <= 38; ++n)
-            fields[n] = this->form->dealEdit(n)->Text();
-        fields.auction = this->form->Edit39->Text();
-        fields.lead = this->form->Edit40->Text();
         QCOMPARE(copied,
-            deal::ExportDeal(fields, deal::DealForm(form), QStringLiteral(VEDHOLT_HAND_VIEWER_URL)).text);
+            deal::ExportDeal(
+                fieldsOf(*this->form), deal::DealForm(form), QStringLiteral(VEDHOLT_HAND_VIEWER_URL))
+                .text);
         if (form == int(deal::DealForm::HandViewer))
             QVERIFY(copied.startsWith(u"https://www.bridgebase.com/tools/handviewer.html?"_s));
         QVERIFY(copied.contains(form == int(deal::DealForm::Pbn) ? u"[Auction \"E\"]"_s : u"3"_s));
@@ -241,25 +403,34 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 
+    // A file of several games always shows them to choose from, the board typed in "Spil nummer" chosen
+    // first when the file has it, since the number may be left from the deal before.
     void gameFromFile_data()
     {
         QTest::addColumn<QString>("typedBoard");
-        QTest::addColumn<int>("chosen"); // the game picked in the list, -1 cancels
-        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<int>("chosen"); // the game taken from the list
+        QTest::addColumn<int>("preselected"); // the game the list opens with
+        QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("board"); // Edit37 afterwards
-        const QStringList all { u"Spil 14   Ø/Ingen   3NT"_s, u"Spil 2   Ø/NS"_s, u"Spil 3   S/ØV   7S"_s };
-        QTest::newRow("the typed board is in the file: no choice")
-            << u"14"_s << -1 << QStringList() << u"14"_s;
-        QTest::newRow("a board not in the file: the second chosen") << u"9"_s << 1 << all << u"2"_s;
-        QTest::newRow("the prompt: the third chosen") << u"Spil nummer"_s << 2 << all << u"3"_s;
-        QTest::newRow("the choice cancelled: nothing changes") << u"9"_s << -1 << all << u"9"_s;
+        const QString choose = u"Vælg et spil:"_s;
+        QTest::newRow("the typed board is in the file: chosen first, Return takes it")
+            << u"14"_s << int(DialogRecorder::Preselected) << 0 << choose << u"14"_s;
+        QTest::newRow("the typed board chosen first, another one taken")
+            << u"3"_s << 1 << 2 << choose << u"2"_s;
+        QTest::newRow("a board not in the file: the second taken")
+            << u"9"_s << 1 << 0 << u"Spil 9 findes ikke i filen. Vælg et spil:"_s << u"2"_s;
+        QTest::newRow("the prompt: the third taken") << u"Spil nummer"_s << 2 << 0 << choose << u"3"_s;
+        QTest::newRow("the choice cancelled: nothing changes")
+            << u"9"_s << int(DialogRecorder::Cancel) << 0 << u"Spil 9 findes ikke i filen. Vælg et spil:"_s
+            << u"9"_s;
     }
 
     void gameFromFile()
     {
         QFETCH(QString, typedBoard);
         QFETCH(int, chosen);
-        QFETCH(QStringList, listed);
+        QFETCH(int, preselected);
+        QFETCH(QString, label);
         QFETCH(QString, board);
         QTemporaryDir dir;
         DialogRecorder dialogs;
@@ -268,7 +439,14 @@ private Q_SLOTS:
         dialogs.game = chosen;
         form->Edit37->SetText(typedBoard);
         form->Indstspilfrafil1->trigger();
-        QCOMPARE(dialogs.listed, listed);
+        QCOMPARE(dialogs.dialogs, 2);
+        QCOMPARE(dialogs.listed.size(), 3);
+        // the board, dealer and zone, contract, North's and South's hands, every hand's points
+        QCOMPARE(dialogs.listed.front(),
+            u"Spil 14  Ø/Ingen  3NT  N ♠KD5 ♥E843 ♦T72 ♣K96     S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø 12 S  6 V 10"_s);
+        QVERIFY(dialogs.fixedPitch);
+        QCOMPARE(dialogs.preselected, preselected);
+        QCOMPARE(dialogs.label, label);
         QCOMPARE(form->Edit37->Text(), board);
         QVERIFY(boxes->boxes.isEmpty());
         if (board == u"14")
@@ -279,17 +457,17 @@ private Q_SLOTS:
     void recordFromFile_data()
     {
         QTest::addColumn<QString>("typedBoard");
-        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<int>("chosen");
         QTest::addColumn<QString>("auction"); // Edit39 afterwards, of the board taken
-        QTest::newRow("a board not in the record: the second chosen")
-            << u"9"_s << QStringList { u"Spil 1   Ø/Ingen"_s, u"Spil 2   Ø/NS"_s } << u"2♥ pas"_s;
-        QTest::newRow("the typed board is in the record: no choice") << u"1"_s << QStringList() << u"1♠"_s;
+        QTest::newRow("a board not in the record: the second taken") << u"9"_s << 1 << u"2♥ pas"_s;
+        QTest::newRow("the typed board is in the record: chosen first")
+            << u"1"_s << int(DialogRecorder::Preselected) << u"1♠"_s;
     }
 
     void recordFromFile()
     {
         QFETCH(QString, typedBoard);
-        QFETCH(QStringList, listed);
+        QFETCH(int, chosen);
         QFETCH(QString, auction);
         const QString deal
             = u"md|4SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|"_s;
@@ -299,10 +477,11 @@ private Q_SLOTS:
         QVERIFY(testing::writeBytes(dialogs.file,
             (u"qx|o1|"_s + deal + u"sv|o|mb|1S|pc|SA|qx|o2|"_s + deal + u"sv|n|mb|2H|mb|p|pc|HA|"_s)
                 .toUtf8()));
-        dialogs.game = 1;
+        dialogs.game = chosen;
         form->Edit37->SetText(typedBoard);
         form->Indstspilfrafil1->trigger();
-        QCOMPARE(dialogs.listed, listed);
+        QCOMPARE(dialogs.listed.size(), 2);
+        QVERIFY(dialogs.listed.front().startsWith(u"Spil 1  Ø/Ingen  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62"_s));
         QCOMPARE(form->Edit39->Text(), auction);
         QVERIFY(boxes->boxes.isEmpty());
     }

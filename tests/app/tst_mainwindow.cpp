@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 
 using namespace vedholt;
@@ -68,6 +70,11 @@ private Q_SLOTS:
         QCOMPARE(form->PageControl2->activePage(), form->TabSheet12);
         QCOMPARE(form->TabSheet1->size(), QSize(563, 903));
         QCOMPARE(form->TabSheet12->size(), QSize(555, 872));
+        // on a screen with room for the window no page scrolls
+        for (const QScrollBar *bar : form->findChildren<QScrollBar *>()) {
+            if (qobject_cast<QScrollArea *>(bar->parentWidget()->parentWidget())) // a page's, not an editor's
+                QVERIFY(!bar->isVisible());
+        }
         QVERIFY(form->Edit17->isVisible());
         QVERIFY(!form->Memo2->isVisible());
         QVERIFY(!form->Memo4->isVisible());

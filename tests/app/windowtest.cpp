@@ -38,6 +38,7 @@ MainWindow::~MainWindow()
 void WindowTest::openWindow()
 {
     boxes = std::make_unique<BoxRecorder>();
+    unansweredDialogs = std::make_unique<DialogRecorder>();
     window = std::make_unique<MainWindow>();
     form = window->form.get();
     news = window->news.get();
@@ -47,6 +48,7 @@ void WindowTest::openWindow()
 void WindowTest::closeWindow()
 {
     window.reset();
+    unansweredDialogs.reset();
     boxes.reset();
     form = nullptr;
     news = nullptr;

@@ -7,6 +7,7 @@
 
 #include "app/FHelp.h"
 #include "app/Unit1.h"
+#include "support/dialogs.h"
 #include "support/guitest.h"
 
 #include <QObject>
@@ -34,7 +35,8 @@ struct MainWindow
 };
 
 // A test class whose every test function starts with a fresh main window, shown and active, and
-// with every message box recorded instead of shown. A class with more to set up declares its own
+// with every message box recorded instead of shown; a file or list dialog that a test does not answer
+// itself is cancelled. A class with more to set up declares its own
 // init() and cleanup() and calls openWindow() and closeWindow() from them.
 class WindowTest : public QObject
 {
@@ -45,6 +47,7 @@ protected:
     void closeWindow();
 
     std::unique_ptr<BoxRecorder> boxes;
+    std::unique_ptr<DialogRecorder> unansweredDialogs;
     std::unique_ptr<MainWindow> window;
     TForm1 *form = nullptr;
     TForm2 *news = nullptr;

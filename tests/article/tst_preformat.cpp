@@ -96,6 +96,38 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(WrapAllInPre(text), expected);
     }
+
+    // The caret keeps its character when the whole article becomes one block.
+    void offsetAfterWrapAll_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("expected");
+
+        // "<pre>\r\n" comes first: seven characters
+        QTest::newRow("start of the text") << u"ab\r\ncd"_s << 0 << 7;
+        QTest::newRow("inside the first line") << u"ab\r\ncd"_s << 1 << 8;
+        QTest::newRow("inside the last line, no final break") << u"ab\r\ncd"_s << 5 << 12;
+        QTest::newRow("end of the text without a final break") << u"ab\r\ncd"_s << 6 << 13;
+        // after a final break the caret stays at the end of the last line, not on "</pre>"
+        QTest::newRow("after the final break") << u"ab\r\n"_s << 4 << 9;
+        QTest::newRow("between CR and LF: end of the line") << u"ab\r\ncd"_s << 3 << 9;
+        // "x\r\n<pre>\r\ny": the marker line goes, y moves up one line
+        QTest::newRow("after a dropped marker line") << u"x\r\n<pre>\r\ny"_s << 11 << 11;
+        QTest::newRow("on a dropped line: start of the next kept line") << u"x\r\n<pre>\r\ny"_s << 5 << 10;
+        QTest::newRow("on a dropped last line: start of </pre>") << u"x\r\n</pre>"_s << 6 << 10;
+        QTest::newRow("a lone LF counts one, CR LF in the block two") << u"ab\ncd"_s << 4 << 12;
+        QTest::newRow("empty text") << QString() << 0 << 7;
+        QTest::newRow("past the end is the end") << u"ab"_s << 9 << 9;
+    }
+
+    void offsetAfterWrapAll()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(int, expected);
+        QCOMPARE(OffsetAfterWrapAll(text, offset), expected);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPreformat)

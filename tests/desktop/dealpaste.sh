@@ -4,11 +4,13 @@
 
 # A result file of several boards pasted into the editor on a real X server: the user types a board
 # number into "Spil nummer", another program puts the file on the clipboard, and "Indsæt fra
-# clipboard" fills the fields from that board's game. The fields are read back the way the writer
-# gets them out: "Indsæt diagram" and "Send html-kode til clipboard", then the HTML from the clipboard.
+# clipboard" lists the boards with that one chosen; the arrows move the choice and Return takes it.
+# The fields are read back the way the writer gets them out: "Indsæt diagram" and "Send html-kode til
+# clipboard", then the HTML from the clipboard.
 #
-#   tests/desktop/dealpaste.sh BINARY
+#   tests/desktop/dealpaste.sh BINARY [FOLDER]
 #
+# Given a folder, it leaves a picture of the list there (chooser.png).
 # Needs Xvfb, openbox, xdotool and xclip.
 set -euo pipefail
 
@@ -27,6 +29,15 @@ press ctrl+a
 type_text "2"
 check "another program's clipboard holds the result file" clipboard_put "$here/boards.pbn"
 click Button8 # "Indsæt fra clipboard"
+chooser=$(timeout 10 xdotool search --sync --onlyvisible --name '^Indsæt fra clipboard$' | head -n1) || true
+check "the boards are listed to choose from" test -n "$chooser"
+if [ -n "$chooser" ]; then
+    import -window "$chooser" "$session_dir/chooser.png"
+    [ -z "${2:-}" ] || cp "$session_dir/chooser.png" "$2/chooser.png"
+fi
+# Board 2 is chosen first; Down and Up come back to it, and Return takes it.
+press Down Up Return
+check "the list is gone" wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Indsæt fra clipboard\$'"
 check "no message box" sh -c "! xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null"
 
 click tab_tekst

@@ -24,8 +24,8 @@ session_start_vedholt "$binary"
 
 check "another program's clipboard holds a deal copied as text" clipboard_put "$here/deal.txt"
 click Button8 # "Indsæt fra clipboard"
-check "the editor starts its calculator" wait_for 5 vedholt_calculator
-check "the calculation ends" wait_for 60 vedholt_calculator_idle
+check "the editor starts its calculator" wait_for 5 session_calculator
+check "the calculation ends" wait_for 60 session_calculator_idle
 sleep 0.3
 if [ -n "$shot" ]; then
     screenshot "$shot"

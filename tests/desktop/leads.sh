@@ -33,8 +33,8 @@ leads_area "$session_dir/before.png"
 check "another program's clipboard holds a play record with its auction" clipboard_put "$here/board14.lin"
 click Button8 # "Indsæt fra clipboard"
 check "no message box" sh -c "! xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null"
-check "the editor starts its calculator" wait_for 5 vedholt_calculator
-check "both calculations end" wait_for 60 vedholt_calculator_idle
+check "the editor starts its calculator" wait_for 5 session_calculator
+check "both calculations end" wait_for 60 session_calculator_idle
 sleep 0.3
 leads_area "$session_dir/after.png"
 check "the lead table is on screen beside the double-dummy table" \

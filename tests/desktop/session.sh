@@ -86,6 +86,7 @@ wait_for() {
 }
 
 # session_start: Xvfb and openbox; exports DISPLAY and the X authority for the commands that follow.
+# The screen is 1280 x 1024 unless session_screen says otherwise ("1366x768").
 session_start() {
     session_dir=$(mktemp -d "${TMPDIR:-/tmp}/vedholt-desktop.XXXXXX")
     trap session_stop EXIT
@@ -107,8 +108,8 @@ session_start() {
 
     # -displayfd writes the display number the server chose once it accepts clients.
     session_spawn "$session_dir/xvfb.log" \
-        sh -c 'exec Xvfb -displayfd 3 -auth "$1" -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$2"' \
-        Xvfb "$XAUTHORITY" "$session_dir/display"
+        sh -c 'exec Xvfb -displayfd 3 -auth "$1" -noreset -screen 0 "$3"x24 -nolisten tcp 3>"$2"' \
+        Xvfb "$XAUTHORITY" "$session_dir/display" "${session_screen:-1280x1024}"
     if ! wait_for 15 grep -q '^[0-9]' "$session_dir/display"; then
         cat "$session_dir/xvfb.log" >&2
         echo "Xvfb did not start" >&2
@@ -164,6 +165,33 @@ session_start_vedholt() {
     sleep 0.3 # the first paint and the focus reach the widgets just after the window is mapped
 }
 
+# session_measure_menu: the menu bar's height read off the window's pixels (its bottom edge is the
+# first row that differs from its top row), for a window shorter than 934 pixels below its menu bar.
+session_measure_menu() {
+    local shot=$session_dir/menu-bar.png rows
+    screenshot "$shot"
+    rows=$(convert "$shot" -crop 1x60+300+0 +repage -depth 8 txt:- |
+        awk -F'[,:]' 'NR == 2 { first = $0; sub(/^[^:]*:/, "", first) }
+                      NR > 2 { line = $0; sub(/^[^:]*:/, "", line); if (line != first) { print $2; exit } }')
+    vedholt_menu=$((rows + 1))
+}
+
+# session_calculator: the editor's vedholt-text process (in its process group), which it keeps for
+# the next deal once it has calculated one.
+session_calculator() {
+    pgrep -g "$vedholt_pid" -x vedholt-text
+}
+
+# session_calculator_idle: the calculator took no processor time for half a second.
+session_calculator_idle() {
+    local pid before after
+    pid=$(session_calculator) || return 1
+    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    sleep 0.5
+    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    [ "$before" = "$after" ]
+}
+
 # session_stop_vedholt: closes the editor the way the session ends it, and waits for it.
 session_stop_vedholt() {
     local pid rest=()
@@ -175,22 +203,6 @@ session_stop_vedholt() {
     session_pids=("${rest[@]}")
     vedholt_pid=
     vedholt_window=
-}
-
-# vedholt_calculator: the editor's vedholt-text process (in its process group), which it keeps for the
-# next deal once it has calculated one.
-vedholt_calculator() {
-    pgrep -g "$vedholt_pid" -x vedholt-text
-}
-
-# vedholt_calculator_idle: the calculator took no processor time for half a second.
-vedholt_calculator_idle() {
-    local pid before after
-    pid=$(vedholt_calculator) || return 1
-    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-    sleep 0.5
-    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-    [ "$before" = "$after" ]
 }
 
 # The layout's positions, in the client area below the menu bar. Both page controls have a 27 pixel
@@ -212,6 +224,8 @@ declare -A vedholt_points=(
     [Memo2]="$((page_left + 270)) $((page_top + 81 + 300))"            # below Panel4, 81 high
     [Button11]="$((page_left + 68)) $((page_top + 10 + 12))"           # Panel4 at 0, 0
     [Button13]="$((page_left + 68)) $((page_top + 41 + 12))"
+    [Button14]="$((page_left + 143 + 88)) $((page_top + 10 + 12))"
+    [Button15]="$((page_left + 325 + 88)) $((page_top + 10 + 12))"
     [Button12]="$((page_left + 143 + 88)) $((page_top + 41 + 12))"
 )
 

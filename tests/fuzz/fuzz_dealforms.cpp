@@ -7,7 +7,8 @@
 // the names (and in PBN the date and the event) whatever they hold, except the words a form keeps
 // for itself, and the same auction and lead when they can be written; the auction's contract, when it
 // has one, is its last bid, played by that bid's side. A text that no reader takes is read exactly as
-// a copied deal, or refused with a message and no field when a holding it would fill is no cards.
+// a copied deal, or refused with a message and no field when a holding it would fill is no cards. The
+// games of a file listed to choose from are read as listed.
 
 #include "fuzzinput.h"
 
@@ -17,6 +18,7 @@
 #include "deal/clipboarddeal.h"
 #include "deal/dealcheck.h"
 #include "deal/dealforms.h"
+#include "deal/gamefile.h"
 #include "text/strings.h"
 
 using namespace vedholt;
@@ -184,10 +186,31 @@ void checkBoard(const QString &text, std::optional<int> board)
     }
 }
 
+// The games a file lists: each one, read by its place, is a reading of the same board, and gives a
+// message or fields whose deal passes the check; past the last there is none.
+void checkListedGames(const QString &text)
+{
+    const QList<BoardSummary> boards = BoardsInFile(text);
+    for (qsizetype i = 0; i < boards.size() && i < 3; ++i) {
+        const FileGameReading game = GameInFile(text, i);
+        FUZZ_CHECK(game.game.recognised());
+        FUZZ_CHECK(!game.game.deal || game.game.deal->board == boards[i].board);
+        const ClipboardDealReading reading = ReadFileGame(game.game, game.source);
+        if (reading.message) {
+            FUZZ_CHECK(reading.fields.isEmpty());
+        } else {
+            ForeignDeal deal = DealFromFields(applied(reading.fields));
+            FUZZ_CHECK(!CheckDeal(deal));
+        }
+    }
+    FUZZ_CHECK(!GameInFile(text, boards.size()).game.deal);
+}
+
 void check(const QString &text)
 {
     checkBoard(text, std::nullopt);
     checkBoard(text, 14);
+    checkListedGames(text);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // Preformatted blocks. Wrapping a selection and taking out the two marker lines, and the CR LF the
 // wrap appends after the text before the selection, after the selection (when there is one) and after
 // the text behind it, gives back the text. Wrapping everything gives one block of the lines that hold
-// no marker. The input's first line is "START LENGTH" (missing numbers are 0), the rest is the text.
+// no marker, and a place in the text stays by its character there. The input's first line is "START
+// LENGTH" (missing numbers are 0), the rest is the text.
 
 #include "fuzzinput.h"
 
@@ -61,6 +62,32 @@ void checkAll(const QString &text)
     FUZZ_CHECK(article::WrapAllInPre(text) == text::joinLines(lines));
 }
 
+bool holdsMarker(QStringView line)
+{
+    return line.contains(u"<pre>") || line.contains(u"</pre>") || line.contains(u"[diagram=]")
+        || line.contains(u"[=diagram]");
+}
+
+// A place in the text after wrapping it all: within the result, never before an earlier place, and on
+// the same character where its line is kept.
+void checkOffset(const QString &text, int offset)
+{
+    const QString wrapped = article::WrapAllInPre(text);
+    const int mapped = article::OffsetAfterWrapAll(text, offset);
+    FUZZ_CHECK(mapped >= 0 && mapped <= wrapped.size());
+    FUZZ_CHECK(offset == 0 || article::OffsetAfterWrapAll(text, offset - 1) <= mapped);
+    if (offset >= text.size() || text[offset] == u'\r' || text[offset] == u'\n')
+        return;
+    qsizetype from = offset;
+    while (from > 0 && text[from - 1] != u'\r' && text[from - 1] != u'\n')
+        --from;
+    qsizetype to = offset;
+    while (to < text.size() && text[to] != u'\r' && text[to] != u'\n')
+        ++to;
+    if (!holdsMarker(QStringView(text).sliced(from, to - from)))
+        FUZZ_CHECK(mapped < wrapped.size() && wrapped[mapped] == text[offset]);
+}
+
 void check(const QString &text, int start, int length)
 {
     checkSelection(text, start, length);
@@ -70,6 +97,7 @@ void check(const QString &text, int start, int length)
     checkSelection(
         text, inside, static_cast<int>(std::abs(static_cast<qint64>(length)) % (size - inside + 1)));
     checkAll(text);
+    checkOffset(text, inside);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 
 #pragma once
 
-// Shared set-up for window tests: the offscreen platform unless QT_QPA_PLATFORM is already set,
-// no screen scaling, a pinned locale, and a recorder that takes every message box instead of
-// showing it, so no modal loop can hang a test.
+// Shared set-up for window tests: the offscreen platform unless QT_QPA_PLATFORM is already set, with
+// a screen of a desktop's size, no screen scaling, a pinned locale, and a recorder that takes every
+// message box instead of showing it, so no modal loop can hang a test.
 
 #include "ui/fonts.h"
 #include "ui/messages.h"
@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -23,20 +24,40 @@
 
 namespace vedholt::testing {
 
-inline void prepareGuiTestEnvironment()
+// A folder of the tests' own, for this user only.
+inline QString testFolder()
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/vedholt-tests-") + QString::number(getuid());
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+// The offscreen platform with one screen of this size at 96 dpi, told in a file the platform reads; its
+// own screen of 800 × 600 is smaller than the main window. Tests running side by side write the same
+// file, each whole.
+inline QByteArray offscreenPlatform(QSize screen)
+{
+    const QString path
+        = testFolder() + QStringLiteral("/offscreen-%1x%2.json").arg(screen.width()).arg(screen.height());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(R"({ "screens": [ { "name": "Skærm", "x": 0, "y": 0, "width": )"
+            + QByteArray::number(screen.width()) + R"(, "height": )" + QByteArray::number(screen.height())
+            + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
+        file.commit();
+    }
+    return "offscreen:configfile=" + QFile::encodeName(path);
+}
+
+inline void prepareGuiTestEnvironment(QSize screen = QSize(1920, 1200))
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", offscreenPlatform(screen));
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // Qt wants a private runtime folder; CI and chroots often have none.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QByteArray runtime
-            = QDir::tempPath().toUtf8() + "/vedholt-tests-" + QByteArray::number(getuid());
-        QDir().mkpath(QString::fromUtf8(runtime));
-        QFile::setPermissions(
-            QString::fromUtf8(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime);
-    }
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(testFolder()));
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     // drafts and other data go to a test folder, never to the user's own
     QStandardPaths::setTestModeEnabled(true);
@@ -78,10 +99,13 @@ private:
 
 } // namespace vedholt::testing
 
-#define VEDHOLT_GUI_TEST_MAIN(TestObject)                                                                    \
+#define VEDHOLT_GUI_TEST_MAIN(TestObject) VEDHOLT_GUI_TEST_MAIN_ON_SCREEN(TestObject, 1920, 1200)
+
+// The tests of a class on an offscreen screen of the given size.
+#define VEDHOLT_GUI_TEST_MAIN_ON_SCREEN(TestObject, width, height)                                           \
     int main(int argc, char *argv[])                                                                         \
     {                                                                                                        \
-        vedholt::testing::prepareGuiTestEnvironment();                                                       \
+        vedholt::testing::prepareGuiTestEnvironment(QSize(width, height));                                   \
         QApplication app(argc, argv);                                                                        \
         QApplication::setApplicationName(vedholt::ui::applicationTitle());                                   \
         vedholt::ui::installFonts();                                                                         \

@@ -406,6 +406,39 @@ private Q_SLOTS:
         QCOMPARE(shown.memo->Text(), before);
     }
 
+    // A selection given as text offsets, CR LF counting two, lands on the same characters.
+    void selectionByTextOffsets_data()
+    {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("readAnchor");
+        QTest::addColumn<int>("readCaret");
+        QTest::addColumn<QString>("selected");
+        // the text is "ab\r\ncd\r\n\r\nef": offsets 0 a, 4 c, 8 the empty line, 10 e
+        QTest::newRow("forwards across a break") << 1 << 5 << 1 << 5 << u"b\r\nc"_s;
+        QTest::newRow("backwards: the caret before the anchor") << 11 << 4 << 11 << 4 << u"cd\r\n\r\ne"_s;
+        QTest::newRow("the empty line") << 8 << 8 << 8 << 8 << QString();
+        QTest::newRow("between CR and LF: the end of the line") << 3 << 3 << 2 << 2 << QString();
+        QTest::newRow("past the end: the end") << 0 << 99 << 0 << 12 << u"ab\r\ncd\r\n\r\nef"_s;
+        QTest::newRow("the last character") << 11 << 12 << 11 << 12 << u"f"_s;
+    }
+
+    void selectionByTextOffsets()
+    {
+        QFETCH(int, anchor);
+        QFETCH(int, caret);
+        QFETCH(int, readAnchor);
+        QFETCH(int, readCaret);
+        QFETCH(QString, selected);
+        ui::Memo memo;
+        memo.SetText(u"ab\r\ncd\r\n\r\nef"_s);
+        memo.SetSelection({ anchor, caret });
+        QCOMPARE(memo.GetSelection().anchor, readAnchor);
+        QCOMPARE(memo.GetSelection().caret, readCaret);
+        QCOMPARE(memo.SelText(), selected);
+        QCOMPARE(memo.SelStart(), std::min(readAnchor, readCaret));
+    }
+
     void appendKeepsTheTextBefore()
     {
         // a large article is only extended at its end
