@@ -190,14 +190,15 @@ private Q_SLOTS:
     }
 
     // "Indsæt dobbelt dummy" never waits for the solver: the block comes when the table is there, as
-    // one step of the article's undo, for the deal the fields hold then, at the caret as it is then.
+    // one step of the article's undo, for the deal the fields hold then, where the caret stood when it
+    // was asked for, while the writer types on elsewhere.
     void insertTheBlock_data()
     {
         QTest::addColumn<QString>("when");
         QTest::addColumn<QStringList>("block");
         QTest::addColumn<QString>("reason");
         QTest::newRow("table ready: inserted at once") << u"ready"_s << exampleBlock << QString();
-        QTest::newRow("calculation running: inserted when done, after what was typed meanwhile")
+        QTest::newRow("calculation running: inserted when done where it was asked for, typing kept")
             << u"running"_s << exampleBlock << QString();
         QStringList swapped = exampleBlock;
         swapped[4] = u" Ø   7  8  9  7  7"_s;
@@ -239,7 +240,7 @@ private Q_SLOTS:
             QCOMPARE(form->Memo2->Text(), u"Før\r\n\r\nEfter"_s);
             QVERIFY(panel()->status().startsWith(u"Beregner …"_s));
             form->Memo2->setFocus();
-            form->Memo2->SetSelection({ 3, 3 });
+            form->Memo2->SetSelection({ 12, 12 }); // the end of "Efter"
             QTest::keyClicks(form->Memo2, u" og imens"_s);
             if (when == u"changed"_s) {
                 // North's and South's spades change places, as one paste does it.
@@ -249,15 +250,15 @@ private Q_SLOTS:
                 form->Edit32->SetText(u"BT"_s);
             }
             QTRY_VERIFY_WITH_TIMEOUT(!panel()->blockRequested(), 60000);
-            const QString typed = u"Før og imens"_s;
+            const QString typed = u"Før\r\n\r\nEfter og imens"_s;
             if (block.isEmpty()) {
-                QCOMPARE(form->Memo2->Text(), typed + u"\r\n\r\nEfter"_s);
+                QCOMPARE(form->Memo2->Text(), typed);
             } else {
-                // At the end of the line the writer was typing: the block on lines of its own after
-                // it, the caret on a fresh line after the block.
-                const QString inserted = typed + u"\r\n"_s + block.join(u"\r\n"_s) + u"\r\n"_s;
-                QCOMPARE(form->Memo2->Text(), inserted + u"\r\n\r\nEfter"_s);
-                QCOMPARE(form->Memo2->SelStart(), inserted.size());
+                // On the empty line where it was asked for, on lines of its own; the writer's caret
+                // stays after what was typed.
+                const QString text = u"Før\r\n"_s + block.join(u"\r\n"_s) + u"\r\n\r\nEfter og imens"_s;
+                QCOMPARE(form->Memo2->Text(), text);
+                QCOMPARE(form->Memo2->SelStart(), text.size());
                 QCOMPARE(form->Memo2->SelLength(), 0);
                 QCOMPARE(block.at(6), u' ' + panel()->parLine()); // the block's lines are indented
             }
@@ -272,8 +273,8 @@ private Q_SLOTS:
         QVERIFY(boxes->boxes.isEmpty());
         // One step of the article's undo.
         form->Memo2->undo();
-        QCOMPARE(
-            form->Memo2->Text(), when == u"ready"_s ? u"Før\r\n\r\nEfter"_s : u"Før og imens\r\n\r\nEfter"_s);
+        QCOMPARE(form->Memo2->Text(),
+            when == u"ready"_s ? u"Før\r\n\r\nEfter"_s : u"Før\r\n\r\nEfter og imens"_s);
     }
 
     // A table still to come was asked for by the article that "Åbn" replaces: it never lands in the new one.
