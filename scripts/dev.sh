@@ -40,7 +40,7 @@ run)
 test)
     ensure_packages "${packages[@]}"
     build dev
-    ctest --preset dev
+    ctest --preset dev -j "$(nproc)"
     # Further stages, each in its own script: they install what they need themselves.
     for stage in scripts/test-*.sh; do
         [ -e "$stage" ] || continue

@@ -25,24 +25,49 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/artifacts"
-summary=()
-for target in "${targets[@]}"; do
+# fuzz TARGET: runs one target for its time and leaves a summary line in $build/fuzz_TARGET.summary.
+fuzz() {
+    local target=$1
     # A number is short; the texts get room for many lines without slowing every run.
-    max_len=4096
+    local max_len=4096
     [ "$target" = strtoint ] && max_len=64
-    work="$build/corpus/$target"   # new inputs go here, the committed seeds stay as they are
+    local work="$build/corpus/$target"   # new inputs go here, the committed seeds stay as they are
     mkdir -p "$work"
-    log="$build/fuzz_$target.log"
-    echo "== fuzz_$target: ${seconds}s"
+    local log="$build/fuzz_$target.log"
     if ! "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
         -rss_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
         "$work" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "fuzz_$target found a fault; the input is in $build/artifacts/" >&2
-        exit 1
+        return 1
     fi
+    local runs took
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     took=$(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\2/p' "$log")
-    summary+=("$(printf '%-14s %6ss %12s runs' "$target" "${took:-$seconds}" "${runs:-?}")")
+    printf '%-14s %6ss %12s runs\n' "$target" "${took:-$seconds}" "${runs:-?}" >"$build/fuzz_$target.summary"
+}
+
+# Each target runs on one core: as many run side by side as there are cores. A target that found
+# nothing leaves its summary line; one without it failed and has said why.
+cores=$(nproc)
+for target in "${targets[@]}"; do
+    echo "== fuzz_$target: ${seconds}s"
+    rm -f "$build/fuzz_$target.summary"
+    fuzz "$target" &
+    while [ "$(jobs -rp | wc -l)" -ge "$cores" ]; do
+        wait -n || true
+    done
 done
-printf '%s\n' "fuzz targets, time run and inputs tried:" "${summary[@]}"
+wait
+failed=()
+for target in "${targets[@]}"; do
+    [ -f "$build/fuzz_$target.summary" ] || failed+=("fuzz_$target")
+done
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "failed: ${failed[*]}" >&2
+    exit 1
+fi
+echo "fuzz targets, time run and inputs tried:"
+for target in "${targets[@]}"; do
+    cat "$build/fuzz_$target.summary"
+done

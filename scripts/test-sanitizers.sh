@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
-ensure_packages g++ cmake ninja-build pkg-config help2man qt6-base-dev qt6-base-dev-tools libgl-dev \
+ensure_packages g++ cmake ninja-build pkg-config help2man qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libdds-dev \
     fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1
@@ -19,4 +19,4 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan
-ctest --preset asan
+ctest --preset asan -j "$(nproc)"
