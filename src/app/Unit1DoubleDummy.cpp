@@ -59,10 +59,9 @@ void TForm1::buildDoubleDummy()
     }
     for (ui::Edit *edit : { Edit39, Edit40 })
         connect(edit, &QLineEdit::textChanged, this, ui::guarded(this, &TForm1::DealChanged));
-    connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this,
-        [this](const app::CalculatedBlock &block) {
-            ui::runHandler([&] { insertBlock(*Memo2, block, doubleDummyBlockPlace); });
-        });
+    connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
+        ui::runHandler([&] { insertBlock(*Memo2, block, doubleDummyBlockPlace); });
+    });
     connect(leadTable, &app::LeadPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, leadBlockPlace); });
     });

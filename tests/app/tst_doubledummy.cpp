@@ -273,8 +273,8 @@ private Q_SLOTS:
         QVERIFY(boxes->boxes.isEmpty());
         // One step of the article's undo.
         form->Memo2->undo();
-        QCOMPARE(form->Memo2->Text(),
-            when == u"ready"_s ? u"Før\r\n\r\nEfter"_s : u"Før\r\n\r\nEfter og imens"_s);
+        QCOMPARE(
+            form->Memo2->Text(), when == u"ready"_s ? u"Før\r\n\r\nEfter"_s : u"Før\r\n\r\nEfter og imens"_s);
     }
 
     // A table still to come was asked for by the article that "Åbn" replaces: it never lands in the new one.
