@@ -39,11 +39,30 @@ run)
     ;;
 test)
     ensure_packages "${packages[@]}"
-    build dev
-    ctest --preset dev -j "$(nproc)"
-    # Further stages, each in its own script: they install what they need themselves.
+    # Every further stage (scripts/test-*.sh) installs what it needs before anything runs.
     for stage in scripts/test-*.sh; do
-        [ -e "$stage" ] || continue
+        bash "$stage" --install
+    done
+    build dev
+    # The sanitizer and fuzz builds need no display: they build at low priority beside the dev build's
+    # tests and the stages that mostly wait on a window, and run their own tests after those.
+    later=(scripts/test-fuzz.sh scripts/test-sanitizers.sh)
+    setsid bash -c 'for stage; do nice -n 19 bash "$stage" --build || exit 1; done' - "${later[@]}" \
+        >build/later-builds.log 2>&1 &
+    builder=$!
+    trap 'kill -- -"$builder" 2>/dev/null || true' EXIT
+    ctest --preset dev -j "$(nproc)"
+    for stage in scripts/test-*.sh; do
+        [[ " ${later[*]} " == *" $stage "* ]] && continue
+        echo "== $stage"
+        bash "$stage"
+    done
+    echo "== the builds of ${later[*]}"
+    if ! wait "$builder"; then
+        tail -n 60 build/later-builds.log
+        exit 1
+    fi
+    for stage in "${later[@]}"; do
         echo "== $stage"
         bash "$stage"
     done

@@ -10,13 +10,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib.sh
 source scripts/lib.sh
+stage_step=${1:-}
 
 ensure_packages xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick appstream desktop-file-utils \
     libxml2-utils lintian poppler-utils
+stage_stops_after install
 
 cmake --preset dev >/dev/null
 # the programs and what the install takes besides them: manual pages, change log, the guide
 cmake --build --preset dev --target vedholt vedholt-text vedholt_manpages vedholt_changelog vedholt_guide >/dev/null
+stage_stops_after build
 
 echo "-- the editor on a desktop"
 bash tests/desktop/e2e.sh build/dev/src/app/vedholt

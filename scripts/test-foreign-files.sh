@@ -12,10 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib.sh
 source scripts/lib.sh
+stage_step=${1:-}
 ensure_packages tenace deal dealer
+stage_stops_after install
 
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target vedholt-text >/dev/null
+stage_stops_after build
 reader=$PWD/build/dev/src/cli/vedholt-text
 work=$PWD/build/foreign-files
 rm -rf "$work"

@@ -8,7 +8,10 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
+stage_step=${1:-}
 ensure_packages clang-format
+stage_stops_after install
+stage_stops_after build
 
 mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench -name '*.cpp' -o -name '*.h')
 if ! clang-format --dry-run -Werror "${files[@]}" 2>/dev/null; then

@@ -12,8 +12,11 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
+stage_step=
+case "${1:-}" in --install | --build) stage_step=$1 && shift ;; esac
 
 ensure_packages clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+stage_stops_after install
 
 seconds=${FUZZ_SECONDS:-12}
 build=build/fuzz
@@ -23,6 +26,7 @@ targets=("$@")
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVEDHOLT_FUZZ=ON -DVEDHOLT_WERROR=ON >/dev/null
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
+stage_stops_after build
 
 mkdir -p "$build/artifacts"
 # fuzz TARGET: runs one target for its time and leaves a summary line in $build/fuzz_TARGET.summary.

@@ -9,7 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib.sh
 source scripts/lib.sh
+stage_step=${1:-}
 ensure_packages reuse
+stage_stops_after install
+stage_stops_after build
 
 # Files that git ignores (the build folders) are not looked at.
 reuse lint
