@@ -205,8 +205,8 @@ void TForm1::showEvent(QShowEvent *event)
         // On a screen shorter than the window; the frame may be told only once the window is shown.
         fitToScreen();
         ui::centreOnScreen(*this);
-        if (ui::FrameMargins(*this).isNull())
-            watchForFrame();
+        fittedFrame = ui::FrameMargins(*this);
+        watchForFrame();
     }
     // The set-up only fills the tournament page's grids: until they are built, it is done when they
     // are.
@@ -216,27 +216,39 @@ void TForm1::showEvent(QShowEvent *event)
         tournamentShowPending = true;
 }
 
+void TForm1::fitToFrame()
+{
+    const QMargins frame = ui::FrameMargins(*this);
+    if (frame == fittedFrame)
+        return;
+    fittedFrame = frame;
+    if (fitToScreen())
+        ui::centreOnScreen(*this);
+}
+
 void TForm1::watchForFrame()
 {
     // The window system puts its frame round the window a moment after it shows, part by part, and no
-    // event tells the window so: for three seconds it looks every 20 ms and fits itself again to each
-    // frame it finds.
+    // event says so: for three seconds the window looks every 20 ms, and after that at each move or
+    // activation (a busy machine may put the frame there later still).
     auto *watch = new QTimer(this);
     watch->setInterval(20);
-    connect(
-        watch, &QTimer::timeout, this, [this, watch, looks = 0, seen = ui::FrameMargins(*this)]() mutable {
-            const QMargins frame = ui::FrameMargins(*this);
-            if (frame != seen) {
-                seen = frame;
-                if (fitToScreen())
-                    ui::centreOnScreen(*this);
-            }
-            if (++looks == 150) {
-                watch->stop();
-                watch->deleteLater();
-            }
-        });
+    connect(watch, &QTimer::timeout, this, [this, watch, looks = 0]() mutable {
+        fitToFrame();
+        if (++looks == 150) {
+            watch->stop();
+            watch->deleteLater();
+        }
+    });
     watch->start();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (shown && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate))
+        fitToFrame();
+    return handled;
 }
 
 QString TForm1::NumberOfBlanks(int NoB) const

@@ -19,6 +19,7 @@
 #include "ui/deferred.h"
 
 #include <QKeySequence>
+#include <QMargins>
 #include <QMainWindow>
 #include <QTextCursor>
 
@@ -209,6 +210,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -239,6 +241,8 @@ private:
     void updateCaption();
     // Makes the window no taller than the screen has room for; true when its height changed.
     bool fitToScreen();
+    // Fits the window again when the window system's frame round it differs from the one last fitted to.
+    void fitToFrame();
     // Fits the window again once the window system has put its frame round it.
     void watchForFrame();
     void attachFileNameToUndo(const QString &before, const QString &after);
@@ -273,6 +277,8 @@ private:
     QTextCursor doubleDummyBlockPlace, leadBlockPlace;
     QString Caption;
     bool shown = false;
+    // The window system's frame the window was last fitted to.
+    QMargins fittedFrame;
     // The show-time set-up of the tournament page waits for the page's controls.
     bool tournamentShowPending = false;
 };
