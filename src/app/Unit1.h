@@ -19,8 +19,8 @@
 #include "ui/deferred.h"
 
 #include <QKeySequence>
-#include <QMargins>
 #include <QMainWindow>
+#include <QMargins>
 #include <QTextCursor>
 
 #include <array>
