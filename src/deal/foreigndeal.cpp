@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
 
+const char16_t RankLetters[14] = u"AKQJT98765432";
+const char16_t DanishRankLetters[14] = u"EKDBT98765432";
+
 namespace {
 
 // The deal page's holding fields go North, West, East, South, not clockwise.

@@ -21,14 +21,14 @@ inline constexpr std::array<Seat, 4> Seats { Seat::North, Seat::East, Seat::Sout
 enum class Vulnerability { None, NorthSouth, EastWest, Both };
 
 // The ranks of a suit, falling, as the file forms write them and as the deal page does (E K D B for
-// the honours); the same place in both names the same card. The letters are arrays of their own, one
-// object for the whole program: a view of a string literal here would point at each source file's own
-// copy of it, where the linker does not merge them (as in the sanitizer build), and a loop from one
-// copy's start to another copy's end runs off the first.
-inline constexpr char16_t RankLetters[] = u"AKQJT98765432";
-inline constexpr char16_t DanishRankLetters[] = u"EKDBT98765432";
-inline constexpr QStringView Ranks = RankLetters;
-inline constexpr QStringView DanishRanks = DanishRankLetters;
+// the honours); the same place in both names the same card. The letters are arrays of their own,
+// defined once: a view of a string literal here would point at each source file's own copy of it,
+// where the linker does not merge them (as in the sanitizer build), and a loop from one copy's start
+// to another copy's end runs off the first.
+extern const char16_t RankLetters[14];
+extern const char16_t DanishRankLetters[14];
+inline const QStringView Ranks { RankLetters, 13 };
+inline const QStringView DanishRanks { DanishRankLetters, 13 };
 
 // One hand as a file form gives it: the rank characters of each suit, spades to clubs, upper-cased,
 // the ten as "T", in the order read and not yet checked. Characters that stood before any suit
