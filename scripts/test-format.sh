@@ -10,8 +10,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 stage_step=${1:-}
 ensure_packages clang-format
-stage_stops_after install
-stage_stops_after build
+stage_stops_after build # nothing to build: --install and --build both stop here
 
 mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench -name '*.cpp' -o -name '*.h')
 if ! clang-format --dry-run -Werror "${files[@]}" 2>/dev/null; then

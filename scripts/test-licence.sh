@@ -11,8 +11,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 stage_step=${1:-}
 ensure_packages reuse
-stage_stops_after install
-stage_stops_after build
+stage_stops_after build # nothing to build: --install and --build both stop here
 
 # Files that git ignores (the build folders) are not looked at.
 reuse lint

@@ -29,7 +29,8 @@ public:
     // calculated after a short pause.
     void setDeal(const deal::DealFields &fields) override;
 
-    // What "Indsæt dobbelt dummy" appends: the block of the deal's table, or the reason there is none.
+    // What "Indsæt dobbelt dummy" inserts at the caret: the block of the deal's table, or the reason
+    // there is none.
     using Block = CalculatedBlock;
 
     // What the table shows: a cell (empty while there is no result) and the par line.
