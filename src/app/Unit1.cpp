@@ -26,6 +26,7 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -207,6 +208,7 @@ void TForm1::showEvent(QShowEvent *event)
         ui::centreOnScreen(*this);
         fittedFrame = ui::FrameMargins(*this);
         watchForFrame();
+        windowHandle()->installEventFilter(this);
     }
     // The set-up only fills the tournament page's grids: until they are built, it is done when they
     // are.
@@ -229,8 +231,8 @@ void TForm1::fitToFrame()
 void TForm1::watchForFrame()
 {
     // The window system puts its frame round the window a moment after it shows, part by part, and no
-    // event says so: for three seconds the window looks every 20 ms, and after that at each move or
-    // activation (a busy machine may put the frame there later still).
+    // event says so: for three seconds the window looks every 20 ms, and after that at each move,
+    // activation or exposure (a busy machine may put the frame there later still).
     auto *watch = new QTimer(this);
     watch->setInterval(20);
     connect(watch, &QTimer::timeout, this, [this, watch, looks = 0]() mutable {
@@ -249,6 +251,15 @@ bool TForm1::event(QEvent *event)
     if (shown && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate))
         fitToFrame();
     return handled;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window manager that frames the window where it stands (one started after the editor, or
+    // with another theme) shows it anew, and tells the widget nothing.
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        QTimer::singleShot(0, this, &TForm1::fitToFrame);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QString TForm1::NumberOfBlanks(int NoB) const

@@ -5,6 +5,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -12,10 +13,11 @@ namespace vedholt::ui {
 
 QMargins FrameMargins(const QWidget &window)
 {
-    const QRect inner = window.geometry();
-    const QRect outer = window.frameGeometry();
-    return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-        outer.bottom() - inner.bottom() };
+    // The widget's own frame geometry is the frame as it stood at the window's last move or resize;
+    // a frame the window system puts round the window where it stands is known to the native window
+    // alone.
+    const QWindow *native = window.windowHandle();
+    return native ? native->frameMargins() : QMargins();
 }
 
 void centreOnScreen(QWidget &window, const QWidget *frameLike)

@@ -14,6 +14,8 @@
 session_pids=()
 session_dir=
 session_keep=0
+# The window manager's process group, for a script that ends it on purpose.
+session_wm_pid=
 
 # session_spawn LOG COMMAND...: starts COMMAND in the background with its output in LOG.
 session_spawn() {
@@ -121,6 +123,8 @@ session_start() {
     xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 
     session_spawn "$session_dir/openbox.log" openbox --sm-disable
+    # shellcheck disable=SC2034 # read by the scripts that source this one
+    session_wm_pid=${session_pids[-1]}
     if ! wait_for 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
         cat "$session_dir/openbox.log" >&2
         echo "openbox did not start" >&2

@@ -7,7 +7,7 @@
 # page scrolls. A deal is pasted with the button at the page's top, the wheel scrolls to the lead
 # field under the hands, where a click and typing land; Tab from the "Diagram" tab walks the page
 # down to the lead, scrolling the double-dummy table under it into view; and both leads come out in
-# the article's diagrams.
+# the article's diagrams. A window manager started while the editor runs frames it anew, and it fits.
 #
 #   tests/desktop/smallscreen.sh BINARY [FOLDER]
 #
@@ -23,15 +23,32 @@ source "$here/session.sh"
 session_screen=1366x768
 session_start
 session_start_vedholt "$binary"
-session_measure_menu
 wid=$vedholt_window
-client_height=$((vedholt_height - vedholt_menu))
 
 # --- The window on the screen ------------------------------------------------------------------
 
-read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$wid" _NET_FRAME_EXTENTS |
-    sed 's/.*= //; s/,//g')
-read -r win_x win_y < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { print x, $4 }')
+# window_placement: the frame's extents and the window's place and size, as the window system has
+# them now.
+window_placement() {
+    read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$wid" _NET_FRAME_EXTENTS |
+        sed 's/.*= //; s/,//g')
+    read -r win_x win_y vedholt_width vedholt_height < <(xwininfo -id "$wid" | awk '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /^  Width:/ { w = $2 } /^  Height:/ { print x, y, w, $2 }')
+}
+# fits_the_screen: the window with its frame fills the screen's height and lies on it.
+fits_the_screen() {
+    window_placement
+    [ "$((win_y - frame_top))" -ge 0 ] && [ "$((win_y + vedholt_height + frame_bottom))" -le 768 ] &&
+        [ "$((win_x - frame_left))" -ge 0 ] && [ "$((win_x + vedholt_width + frame_right))" -le 1366 ] &&
+        [ "$((frame_top + vedholt_height + frame_bottom))" -eq 768 ]
+}
+# The window fits itself once the window manager has put its frame round it, which a busy machine
+# may do some time after the window shows: it is read once it has settled.
+wait_for 10 fits_the_screen || true
+window_placement
+session_measure_menu
+client_height=$((vedholt_height - vedholt_menu))
 check "window and frame on the screen (frame from $((win_y - frame_top)) to $((win_y + vedholt_height + frame_bottom)))" \
     test "$((win_y - frame_top))" -ge 0 -a "$((win_y + vedholt_height + frame_bottom))" -le 768 \
     -a "$((win_x - frame_left))" -ge 0 -a "$((win_x + vedholt_width + frame_right))" -le 1366
@@ -107,6 +124,17 @@ leads_in_article() {
     grep -qF 'Udspil: <span style="color: #ff0000;">♥</span>3' <<<"$html" && grep -qF 'Udspil: ♠2' <<<"$html"
 }
 check "the leads typed after a click and after Tab are in the article's diagrams" wait_for 5 leads_in_article
+
+# --- A window manager that comes later -----------------------------------------------------------
+
+# Without a window manager the window has no frame and takes the screen's whole height; one started
+# while the editor runs frames the window where it stands and tells it only by showing it anew.
+kill -TERM -- "-$session_wm_pid"
+wait_for 10 sh -c "! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" || true
+check "without a frame the window is as tall as the screen" wait_for 10 sh -c \
+    "xwininfo -id $wid | grep -q '^  Height: 768\$'"
+session_spawn "$session_dir/openbox-later.log" openbox --sm-disable
+check "framed anew, the window fits the screen again" wait_for 10 fits_the_screen
 
 check "the editor is still running" kill -0 "$vedholt_pid"
 
