@@ -29,16 +29,10 @@ void insertBlock(ui::Memo &memo, const app::CalculatedBlock &block, const QTextC
         ui::ShowMessage(block.reason);
         return;
     }
-    if (!block.late || askedAt.isNull() || askedAt.document() != memo.document()) {
+    if (!block.late || askedAt.isNull() || askedAt.document() != memo.document())
         memo.InsertBlockAtCaret(block.lines);
-        return;
-    }
-    const QTextCursor writer = memo.textCursor();
-    QTextCursor place = askedAt;
-    place.clearSelection();
-    memo.setTextCursor(place);
-    memo.InsertBlockAtCaret(block.lines);
-    memo.setTextCursor(writer);
+    else
+        memo.InsertBlockAt(askedAt, block.lines);
 }
 
 } // namespace

@@ -165,17 +165,27 @@ void Memo::InsertBlockAtCaret(const QStringList &lines)
 {
     if (lines.isEmpty())
         return;
-    QTextCursor caret = textCursor();
-    caret.clearSelection();
-    const QString block = text::InsertedBlock(caret.atBlockStart(), lines);
-    const UndoStep step(*this);
-    caret.beginEditBlock();
-    caret.insertText(block);
-    caret.endEditBlock();
-    invalidateDisplayLines();
-    setTextCursor(caret);
+    setTextCursor(insertBlock(textCursor(), lines));
     if (isVisible())
         ensureCursorVisible();
+}
+
+void Memo::InsertBlockAt(const QTextCursor &place, const QStringList &lines)
+{
+    if (!lines.isEmpty())
+        insertBlock(place, lines);
+}
+
+QTextCursor Memo::insertBlock(QTextCursor place, const QStringList &lines)
+{
+    place.clearSelection();
+    const QString block = text::InsertedBlock(place.atBlockStart(), lines);
+    const UndoStep step(*this);
+    place.beginEditBlock();
+    place.insertText(block);
+    place.endEditBlock();
+    invalidateDisplayLines();
+    return place;
 }
 
 int Memo::textOffset(int documentPosition) const

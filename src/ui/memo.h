@@ -83,6 +83,10 @@ public:
     // text): the caret's line is cut in two there unless the caret is at its start, and the caret
     // ends on the line after the block, shown. One step of the undo; no lines change nothing.
     void InsertBlockAtCaret(const QStringList &lines);
+    // Inserts the lines as a block of their own at place, a cursor of this editor's document, as
+    // InsertBlockAtCaret does at the caret, and leaves the caret, the selection and the view as they
+    // are: for a block that comes some time after it was asked for, while the writer types on.
+    void InsertBlockAt(const QTextCursor &place, const QStringList &lines);
     // Fails with "Cannot focus a disabled or invisible window" when the editor cannot take the focus,
     // for instance because its page is not the one showing.
     void SetFocus();
@@ -148,6 +152,8 @@ private:
     };
 
     void appendLines(const QStringList &lines);
+    // Inserts the block at place as one step of the undo; the cursor after it.
+    QTextCursor insertBlock(QTextCursor place, const QStringList &lines);
     void beginStep();
     void endStep();
     // Keeps the copy of the text up to date and records the change in the history.

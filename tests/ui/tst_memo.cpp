@@ -406,6 +406,25 @@ private Q_SLOTS:
         QCOMPARE(shown.memo->Text(), before);
     }
 
+    // A block that comes after the writer has moved on goes where it was asked for; the writer's
+    // selection stays on the same characters and nothing scrolls to the block.
+    void insertBlockAtPlaceAskedFor()
+    {
+        Shown shown;
+        shown.memo->setFocus();
+        shown.memo->SetText(u"ab\r\ncd"_s);
+        QTextCursor askedAt = shown.memo->textCursor();
+        askedAt.setPosition(2); // after "ab"
+        shown.memo->SetSelection({ 4, 6 }); // "cd"
+
+        shown.memo->InsertBlockAt(askedAt, { u"<pre>"_s, u"x"_s, u"</pre>"_s });
+
+        QCOMPARE(shown.memo->Text(), u"ab\r\n<pre>\r\nx\r\n</pre>\r\n\r\ncd"_s); // as at the caret
+        QCOMPARE(shown.memo->SelText(), u"cd"_s);
+        QTest::keyClick(shown.memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shown.memo->Text(), u"ab\r\ncd"_s);
+    }
+
     // A selection given as text offsets, CR LF counting two, lands on the same characters.
     void selectionByTextOffsets_data()
     {
