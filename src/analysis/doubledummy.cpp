@@ -3,6 +3,7 @@
 
 #include "analysis/doubledummy.h"
 
+#include "analysis/tabletext.h"
 #include "deal/dealcheck.h"
 #include "text/strings.h"
 
@@ -12,29 +13,12 @@ namespace vedholt::analysis {
 
 namespace {
 
-constexpr int HandSize = 13;
-constexpr QStringView SeatLetters = u"NØSV"; // by deal::Seat
-
-QString strainSign(Strain strain)
-{
-    static const QString signs[] = { u"UT"_s, u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s };
-    return signs[static_cast<int>(strain)];
-}
+using namespace tabletext;
 
 QString declarersText(Declarers declarers)
 {
     static const QString texts[] = { u"N"_s, u"Ø"_s, u"S"_s, u"V"_s, u"NS"_s, u"ØV"_s };
     return texts[static_cast<int>(declarers)];
-}
-
-QString signedNumber(int n)
-{
-    return n > 0 ? u'+' + text::IntToStr(n) : text::IntToStr(n);
-}
-
-QString rightAligned(const QString &text, qsizetype width)
-{
-    return QString(std::max<qsizetype>(0, width - text.size()), u' ') + text;
 }
 
 } // namespace
@@ -65,16 +49,16 @@ QString ParLine(const ParResult &par)
 {
     QStringList parts;
     for (const ParContract &contract : par.contracts) {
-        QString text = text::IntToStr(contract.level) + strainSign(contract.strain);
+        QString text = text::IntToStr(contract.level) + StrainSign(contract.strain);
         if (contract.result < 0)
             text += u'D';
         if (contract.result != 0)
-            text += signedNumber(contract.result);
+            text += SignedNumber(contract.result);
         parts.append(text + u' ' + declarersText(contract.declarers));
     }
     if (parts.isEmpty())
         parts.append(u"pas"_s);
-    parts.append(signedNumber(par.score));
+    parts.append(SignedNumber(par.score));
     return u"Par: "_s + parts.join(u", "_s);
 }
 
@@ -85,12 +69,12 @@ QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine)
     // "Indsæt korttegn" takes for a spade sign.
     QString header = u"   "_s;
     for (const Strain strain : Strains)
-        header += rightAligned(strainSign(strain), column);
+        header += RightAligned(StrainSign(strain), column);
     QStringList lines { u"<pre>"_s, header };
     for (const deal::Seat seat : TableSeats) {
-        QString row = u' ' + SeatLetters.sliced(static_cast<qsizetype>(seat), 1) + u' ';
+        QString row = u' ' + SeatLetter(seat) + u' ';
         for (const Strain strain : Strains)
-            row += rightAligned(text::IntToStr(table.at(seat, strain)), column);
+            row += RightAligned(text::IntToStr(table.at(seat, strain)), column);
         lines.append(row);
     }
     lines << u' ' + parLine << u"</pre>"_s;

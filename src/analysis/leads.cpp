@@ -3,6 +3,7 @@
 
 #include "analysis/leads.h"
 
+#include "analysis/tabletext.h"
 #include "text/strings.h"
 
 using namespace Qt::StringLiterals;
@@ -11,11 +12,9 @@ namespace vedholt::analysis {
 
 namespace {
 
-constexpr int HandSize = 13;
-constexpr QStringView SeatLetters = u"NØSV"; // by deal::Seat
-constexpr QStringView SuitSigns = u"♠♥♦♣";
+using namespace tabletext;
 
-const QString strainTexts[] = { u"UT"_s, u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s }; // by Strain
+constexpr QStringView SuitSigns = u"♠♥♦♣";
 
 // A bid's strain (clubs 0 .. no trump 4) as the table's.
 Strain strainOfBid(int strain)
@@ -25,17 +24,12 @@ Strain strainOfBid(int strain)
 
 QString contractText(const LeadContract &contract)
 {
-    return text::IntToStr(contract.level) + strainTexts[static_cast<int>(contract.strain)];
+    return text::IntToStr(contract.level) + StrainSign(contract.strain);
 }
 
 QString padded(const QString &text, qsizetype width)
 {
     return text + QString(std::max<qsizetype>(0, width - text.size()), u' ');
-}
-
-QString rightAligned(const QString &text, qsizetype width)
-{
-    return QString(std::max<qsizetype>(0, width - text.size()), u' ') + text;
 }
 
 } // namespace
@@ -82,9 +76,7 @@ QString LeadHeading(const LeadContract &contract)
 QString ContractResult(const LeadContract &contract, int tricks)
 {
     const int over = tricks - contract.target();
-    if (over == 0)
-        return u"="_s;
-    return over > 0 ? u'+' + text::IntToStr(over) : text::IntToStr(over);
+    return over == 0 ? u"="_s : SignedNumber(over);
 }
 
 std::optional<deal::Card> TypedLead(QStringView lead)
@@ -133,8 +125,8 @@ QStringList LeadBlock(const LeadResult &result, std::optional<deal::Card> lead)
                 continue;
             cells.append((group.led ? u"["_s : u" "_s) + SuitSigns[suit] + u' '
                 + padded(group.ranks, ranksWidth) + u' '
-                + rightAligned(text::IntToStr(group.tricks), tricksWidth) + u' '
-                + rightAligned(ContractResult(result.contract, group.tricks), resultWidth)
+                + RightAligned(text::IntToStr(group.tricks), tricksWidth) + u' '
+                + RightAligned(ContractResult(result.contract, group.tricks), resultWidth)
                 + (group.beats ? u'*' : u' ') + (group.led ? u']' : u' '));
         }
         if (cells.isEmpty())
@@ -163,7 +155,7 @@ QString RawLeads(const LeadResult &result)
     for (const LeadTricks &each : result.leads)
         leads.append(deal::DanishCard(each.card) + u'=' + text::IntToStr(each.tricks));
     return contractText(result.contract) + doublings[std::clamp(result.contract.doubled, 0, 2)] + u' '
-        + SeatLetters[static_cast<qsizetype>(result.contract.declarer)] + u'\n' + leads.join(u' ') + u'\n';
+        + SeatLetter(result.contract.declarer) + u'\n' + leads.join(u' ') + u'\n';
 }
 
 std::optional<LeadResult> ReadRawLeads(QStringView text)
@@ -179,10 +171,10 @@ std::optional<LeadResult> ReadRawLeads(QStringView text)
         || contract[contract.size() - 2] != u' ')
         return std::nullopt;
     result.contract.level = contract[0].unicode() - u'0';
-    const qsizetype seat = SeatLetters.indexOf(contract.back());
-    if (seat < 0)
+    const std::optional<deal::Seat> declarer = SeatOfLetter(contract.back());
+    if (!declarer)
         return std::nullopt;
-    result.contract.declarer = deal::Seats[static_cast<std::size_t>(seat)];
+    result.contract.declarer = *declarer;
     QStringView strain = contract.sliced(1, contract.size() - 3);
     if (strain.endsWith(u"RD")) {
         result.contract.doubled = 2;
@@ -191,10 +183,10 @@ std::optional<LeadResult> ReadRawLeads(QStringView text)
         result.contract.doubled = 1;
         strain.chop(1);
     }
-    const auto known = std::find(std::begin(strainTexts), std::end(strainTexts), strain);
-    if (known == std::end(strainTexts))
+    const std::optional<Strain> known = StrainOfSign(strain);
+    if (!known)
         return std::nullopt;
-    result.contract.strain = static_cast<Strain>(known - std::begin(strainTexts));
+    result.contract.strain = *known;
 
     // "♠B=5": a card, as the diagram prints it, and declarer's tricks.
     // The cards come in the order of the hand, each once.
