@@ -5,7 +5,7 @@
 
 #include "analysis/solver.h"
 
-#include "deal/pbn.h"
+#include "formats/pbn.h"
 #include "text/failure.h"
 
 #include <dds/dll.h>

@@ -7,7 +7,7 @@
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
 #include "deal/dealervulnerability.h"
-#include "deal/dealforms.h"
+#include "formats/dealforms.h"
 #include "deal/diagramblock.h"
 #include "handimport/candidates.h"
 #include "handimport/handanalysis.h"

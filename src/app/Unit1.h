@@ -12,7 +12,7 @@
 // the application's error box.
 
 #include "deal/dealfields.h"
-#include "deal/dealforms.h"
+#include "formats/dealforms.h"
 #include "deal/dealhistory.h"
 #include "deal/shownhands.h"
 #include "handimport/conversion.h"

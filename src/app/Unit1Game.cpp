@@ -7,7 +7,7 @@
 #include "app/Unit1.h"
 
 #include "deal/diagramblock.h"
-#include "deal/gamefile.h"
+#include "formats/gamefile.h"
 #include "deal/rotation.h"
 #include "text/articlefile.h"
 #include "text/strings.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "analysis/leads.h"
-#include "deal/exampledeal.h"
+#include "formats/exampledeal.h"
 
 #include <QTest>
 

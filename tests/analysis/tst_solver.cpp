@@ -4,7 +4,7 @@
 #include "analysis/solver.h"
 
 #include "deal/dealcheck.h"
-#include "deal/pbn.h"
+#include "formats/pbn.h"
 
 #include <QFile>
 #include <QTest>

@@ -9,7 +9,7 @@
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
-#include "deal/clipboarddeal.h"
+#include "formats/clipboarddeal.h"
 #include "deal/diagramblock.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"

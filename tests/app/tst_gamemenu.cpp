@@ -7,7 +7,7 @@
 
 #include "app/DoubleDummyPanel.h"
 #include "app/windowtest.h"
-#include "deal/dealforms.h"
+#include "formats/dealforms.h"
 #include "deal/diagramblock.h"
 #include "support/dialogs.h"
 #include "support/files.h"

@@ -9,7 +9,7 @@
 #include "app/DoubleDummyPanel.h"
 #include "app/LeadPanel.h"
 #include "app/windowtest.h"
-#include "deal/exampledeal.h"
+#include "formats/exampledeal.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
 #include "ui/edit.h"

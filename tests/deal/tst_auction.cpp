@@ -5,11 +5,11 @@
 // header, the sections and keys of the file forms, and the exports read back.
 
 #include "deal/auction.h"
-#include "deal/dealforms.h"
+#include "formats/dealforms.h"
 #include "deal/diagramblock.h"
-#include "deal/handviewer.h"
-#include "deal/lin.h"
-#include "deal/pbn.h"
+#include "formats/handviewer.h"
+#include "formats/lin.h"
+#include "formats/pbn.h"
 #include "fieldassignments.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 
 #include "fuzzinput.h"
 
-#include "deal/clipboarddeal.h"
+#include "formats/clipboarddeal.h"
 #include "text/linelist.h"
 #include "text/strings.h"
 

@@ -15,10 +15,10 @@
 #include <algorithm>
 
 #include "deal/auction.h"
-#include "deal/clipboarddeal.h"
+#include "formats/clipboarddeal.h"
 #include "deal/dealcheck.h"
-#include "deal/dealforms.h"
-#include "deal/gamefile.h"
+#include "formats/dealforms.h"
+#include "formats/gamefile.h"
 #include "text/strings.h"
 
 using namespace vedholt;

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "deal/dealforms.h"
+#include "formats/dealforms.h"
 
 #include "deal/auction.h"
-#include "deal/clipboarddeal.h"
+#include "formats/clipboarddeal.h"
 #include "deal/dealcheck.h"
-#include "deal/dealstring.h"
-#include "deal/handviewer.h"
-#include "deal/lin.h"
-#include "deal/pbn.h"
+#include "formats/dealstring.h"
+#include "formats/handviewer.h"
+#include "formats/lin.h"
+#include "formats/pbn.h"
 #include "text/strings.h"
 
 #include <algorithm>

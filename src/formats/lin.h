@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "deal/filegames.h"
+#include "formats/filegames.h"
 #include "deal/foreigndeal.h"
 
 #include <QString>

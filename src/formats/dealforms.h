@@ -5,7 +5,7 @@
 
 #include "deal/dealfields.h"
 #include "deal/foreigndeal.h"
-#include "deal/pagefields.h"
+#include "formats/pagefields.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exampledeal.h"
+#include "formats/exampledeal.h"
 
 #include <QTest>
 

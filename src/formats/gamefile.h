@@ -4,7 +4,7 @@
 #pragma once
 
 #include "deal/foreigndeal.h"
-#include "deal/pagefields.h"
+#include "formats/pagefields.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "deal/gamefile.h"
+#include "formats/gamefile.h"
 
-#include "deal/lin.h"
-#include "deal/pbn.h"
+#include "formats/lin.h"
+#include "formats/pbn.h"
 
 #include <algorithm>
 

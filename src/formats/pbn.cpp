@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "deal/pbn.h"
+#include "formats/pbn.h"
 
 #include "deal/auction.h"
-#include "deal/dealstring.h"
-#include "deal/filegames.h"
-#include "deal/pagesource.h"
+#include "formats/dealstring.h"
+#include "formats/filegames.h"
+#include "formats/pagesource.h"
 #include "text/strings.h"
 
 #include <QStringMatcher>

@@ -3,8 +3,8 @@
 
 // The games of a file, as the choice lists them, and the one chosen read as listed.
 
-#include "deal/dealforms.h"
-#include "deal/gamefile.h"
+#include "formats/dealforms.h"
+#include "formats/gamefile.h"
 
 #include <QTest>
 

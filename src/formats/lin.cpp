@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "deal/lin.h"
+#include "formats/lin.h"
 
 #include "deal/auction.h"
-#include "deal/filegames.h"
+#include "formats/filegames.h"
 #include "text/strings.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "deal/clipboarddeal.h"
-#include "fieldassignments.h"
+#include "formats/clipboarddeal.h"
+#include "deal/fieldassignments.h"
 
 #include <QTest>
 

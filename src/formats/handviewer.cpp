@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "deal/handviewer.h"
+#include "formats/handviewer.h"
 
 #include "deal/auction.h"
 
-#include "deal/lin.h"
-#include "deal/pagesource.h"
+#include "formats/lin.h"
+#include "formats/pagesource.h"
 #include "text/strings.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "deal/clipboarddeal.h"
+#include "formats/clipboarddeal.h"
 
 #include "text/linelist.h"
 #include "text/strings.h"

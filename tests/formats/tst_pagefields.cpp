@@ -6,10 +6,10 @@
 // can give, and with one that gives as little as it can; every field must then be what the table
 // says, so that nothing of the earlier deal stays beside the new one.
 
-#include "exampledeal.h"
+#include "formats/exampledeal.h"
 
-#include "deal/dealforms.h"
-#include "deal/pagefields.h"
+#include "formats/dealforms.h"
+#include "formats/pagefields.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "deal/auction.h"
-#include "deal/filegames.h"
+#include "formats/filegames.h"
 #include "deal/foreigndeal.h"
 
 #include <QString>
