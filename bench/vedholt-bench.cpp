@@ -14,6 +14,7 @@
 #include "inputs.h"
 #include "measure.h"
 
+#include "analysis/protocol.h"
 #include "analysis/solver.h"
 #include "app/ArticleKeeper.h"
 #include "app/Calculator.h"
@@ -25,9 +26,10 @@
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
+#include "deal/diagramblock.h"
+#include "deal/vocabulary.h"
 #include "formats/clipboarddeal.h"
 #include "formats/dealforms.h"
-#include "deal/diagramblock.h"
 #include "formats/gamefile.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
@@ -141,18 +143,18 @@ std::vector<Transformation> transformations()
                 return article::WrapSelectionInPre(in.text, third, third).size();
             } },
         { u"ParseClipboardDeal"_s, clipboardDealText, false,
-            [](const Input &in) { return deal::ParseClipboardDeal(in.text).size(); } },
+            [](const Input &in) { return formats::ParseClipboardDeal(in.text).size(); } },
         // "Indsæt fra clipboard" now: every text is searched for the marks of the file forms.
         { u"ReadClipboardDeal copied text"_s, clipboardDealText, false,
-            [](const Input &in) { return deal::ReadClipboardDeal(in.text, 7).fields.size(); } },
+            [](const Input &in) { return formats::ReadClipboardDeal(in.text, 7).fields.size(); } },
         { u"ReadClipboardDeal copied text with md|"_s, clipboardDealTextWithMd, false,
-            [](const Input &in) { return deal::ReadClipboardDeal(in.text, 7).fields.size(); } },
+            [](const Input &in) { return formats::ReadClipboardDeal(in.text, 7).fields.size(); } },
         // A board that no game has: every game is read before the message.
         { u"ReadClipboardDeal PBN, board past the last"_s, pbnResultFile, false,
-            [](const Input &in) { return deal::ReadClipboardDeal(in.text, 999999).message->size(); } },
+            [](const Input &in) { return formats::ReadClipboardDeal(in.text, 999999).message->size(); } },
         // "Indsæt spil fra fil…" and a paste of several games list them all, each with its hands.
         { u"BoardsInFile PBN"_s, pbnResultFile, false,
-            [](const Input &in) { return deal::BoardsInFile(in.text).size(); } },
+            [](const Input &in) { return formats::BoardsInFile(in.text).size(); } },
     };
     const std::pair<handimport::InputLayout, QString> layouts[] = {
         { handimport::InputLayout::NorthWestEastSouth, u"N-V-Ø-S"_s },
@@ -745,7 +747,7 @@ std::vector<deal::DealFields> randomDeals(int count)
             std::vector<int> hand(cards.begin() + seat * 13, cards.begin() + seat * 13 + 13);
             std::sort(hand.begin(), hand.end());
             for (const int card : hand)
-                fields[fieldOfSeat[seat] + card / 13] += deal::DanishRanks[card % 13];
+                fields[fieldOfSeat[seat] + card / 13] += deal::Words().rank(card % 13);
         }
         for (int n = 17; n <= 32; ++n) {
             if (fields[n].isEmpty())
@@ -943,23 +945,25 @@ void runMemory(const Options &options)
         allMet = false;
         return;
     }
-    // Each answer is two lines, or one line starting with "!".
+    // Each answer is lines ended by an empty one; a failure is no answer.
     const auto ask = [&calculator](const QByteArray &request) {
-        calculator.write(request + '\n');
+        calculator.write(request);
         QByteArray answer;
-        while (answer.count('\n') < (answer.startsWith('!') ? 1 : 2)
-            && calculator.state() == QProcess::Running) {
+        while (!answer.endsWith("\n\n") && calculator.state() == QProcess::Running) {
             if (!calculator.waitForReadyRead(600000))
                 break;
             answer += calculator.readAllStandardOutput();
         }
-        return answer.startsWith('!') ? QByteArray() : answer;
+        const auto read = analysis::ReadAnswer(answer);
+        return read && !std::holds_alternative<analysis::CalculationFailure>(*read) ? answer : QByteArray();
     };
     std::vector<std::pair<double, double>> samples; // after 100, 200, ... deals
     for (int i = 0; i < count; ++i) {
         const deal::DealFields &fields = deals[static_cast<std::size_t>(i)];
-        if (ask(app::CalculationRequest(u"dd"_s, fields)).isEmpty()
-            || ask(app::CalculationRequest(u"leads"_s, fields, true)).isEmpty()) {
+        const analysis::LeadDeal ready = analysis::DealForLeads(fields);
+        if (!ready.deal || ask(analysis::WriteRequest(analysis::TableRequest { *ready.deal })).isEmpty()
+            || ask(analysis::WriteRequest(analysis::LeadsRequest { *ready.deal, ready.contract }))
+                   .isEmpty()) {
             std::fprintf(stderr, "memory: no answer for deal %d\n", i + 1);
             allMet = false;
             return;

@@ -5,6 +5,7 @@
 
 #include "analysis/tabletext.h"
 #include "deal/dealcheck.h"
+#include "deal/vocabulary.h"
 #include "text/strings.h"
 
 using namespace Qt::StringLiterals;
@@ -17,15 +18,26 @@ using namespace tabletext;
 
 QString declarersText(Declarers declarers)
 {
-    static const QString texts[] = { u"N"_s, u"Ø"_s, u"S"_s, u"V"_s, u"NS"_s, u"ØV"_s };
-    return texts[static_cast<int>(declarers)];
+    const deal::Vocabulary &words = deal::Words();
+    switch (declarers) {
+    case Declarers::NorthSouth:
+        return words.pair(deal::Seat::North);
+    case Declarers::EastWest:
+        return words.pair(deal::Seat::East);
+    default:
+        return words.seatLetter(static_cast<deal::Seat>(declarers));
+    }
 }
 
 } // namespace
 
 SolverDeal DealForSolver(const deal::DealFields &fields)
 {
-    deal::ForeignDeal dealt = deal::DealFromFields(fields);
+    return CompleteDeal(deal::DealFromFields(fields));
+}
+
+SolverDeal CompleteDeal(deal::ForeignDeal dealt)
+{
     if (auto failure = deal::CheckDeal(dealt)) {
         QString reason = *failure;
         reason[0] = reason[0].toUpper();
@@ -34,9 +46,10 @@ SolverDeal DealForSolver(const deal::DealFields &fields)
     for (const deal::Seat seat : deal::Seats) {
         const auto &hand = dealt.hand(seat);
         if (!hand)
-            return { std::nullopt, deal::SeatName(seat) + u" har ingen kort"_s };
+            return { std::nullopt, deal::Words().seatName(seat) + u" har ingen kort"_s };
         if (hand->cardCount() != HandSize)
-            return { std::nullopt, u"%1 har %2 kort"_s.arg(deal::SeatName(seat)).arg(hand->cardCount()) };
+            return { std::nullopt,
+                u"%1 har %2 kort"_s.arg(deal::Words().seatName(seat)).arg(hand->cardCount()) };
     }
     if (!dealt.dealer)
         dealt.dealer = deal::Seat::North;
@@ -49,17 +62,15 @@ QString ParLine(const ParResult &par)
 {
     QStringList parts;
     for (const ParContract &contract : par.contracts) {
-        QString text = text::IntToStr(contract.level) + StrainSign(contract.strain);
-        if (contract.result < 0)
-            text += u'D';
+        QString text = deal::Words().bid(contract.level, contract.strain, contract.result < 0 ? 1 : 0);
         if (contract.result != 0)
             text += SignedNumber(contract.result);
         parts.append(text + u' ' + declarersText(contract.declarers));
     }
     if (parts.isEmpty())
-        parts.append(u"pas"_s);
+        parts.append(deal::Words().pass);
     parts.append(SignedNumber(par.score));
-    return u"Par: "_s + parts.join(u", "_s);
+    return deal::Words().parLabel + u": "_s + parts.join(u", "_s);
 }
 
 QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine)
@@ -68,12 +79,12 @@ QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine)
     // Every line is indented by one blank: South's row would otherwise start with a lone "S" that
     // "Indsæt korttegn" takes for a spade sign.
     QString header = u"   "_s;
-    for (const Strain strain : Strains)
-        header += RightAligned(StrainSign(strain), column);
+    for (const Strain strain : TableStrains)
+        header += RightAligned(deal::Words().strain(strain), column);
     QStringList lines { u"<pre>"_s, header };
     for (const deal::Seat seat : TableSeats) {
-        QString row = u' ' + SeatLetter(seat) + u' ';
-        for (const Strain strain : Strains)
+        QString row = u' ' + deal::Words().seatLetter(seat) + u' ';
+        for (const Strain strain : TableStrains)
             row += RightAligned(text::IntToStr(table.at(seat, strain)), column);
         lines.append(row);
     }
@@ -85,32 +96,10 @@ QString RawResult(const DoubleDummy &result)
 {
     QStringList numbers;
     for (const deal::Seat seat : TableSeats) {
-        for (const Strain strain : Strains)
+        for (const Strain strain : TableStrains)
             numbers.append(text::IntToStr(result.table.at(seat, strain)));
     }
     return numbers.join(u' ') + u'\n' + ParLine(result.par) + u'\n';
-}
-
-std::optional<ShownResult> ReadRawResult(QStringView text)
-{
-    const QList<QStringView> lines = text.split(u'\n');
-    if (lines.size() != 3 || !lines[2].isEmpty() || !lines[1].startsWith(u"Par: "))
-        return std::nullopt;
-    const QList<QStringView> numbers = lines[0].split(u' ');
-    if (numbers.size() != 20)
-        return std::nullopt;
-    ShownResult shown { {}, lines[1].toString() };
-    qsizetype i = 0;
-    for (const deal::Seat seat : TableSeats) {
-        for (const Strain strain : Strains) {
-            bool ok = false;
-            const int tricks = numbers[i++].toInt(&ok);
-            if (!ok || tricks < 0 || tricks > HandSize)
-                return std::nullopt;
-            shown.table.at(seat, strain) = tricks;
-        }
-    }
-    return shown;
 }
 
 } // namespace vedholt::analysis

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "deal/bridge.h"
 #include "deal/dealfields.h"
 #include "deal/foreigndeal.h"
 
@@ -16,9 +17,10 @@
 
 namespace vedholt::analysis {
 
+using deal::Strain;
+
 // The strains in the order the table shows them: notrump first, then the suits from spades down.
-enum class Strain { NoTrump, Spades, Hearts, Diamonds, Clubs };
-inline constexpr std::array<Strain, 5> Strains { Strain::NoTrump, Strain::Spades, Strain::Hearts,
+inline constexpr std::array<Strain, 5> TableStrains { Strain::NoTrump, Strain::Spades, Strain::Hearts,
     Strain::Diamonds, Strain::Clubs };
 
 // The declarers in the order the table shows them: the North-South pair first.
@@ -30,13 +32,10 @@ struct TrickTable
 {
     std::array<std::array<int, 5>, 4> tricks {}; // by deal::Seat, then by Strain
 
-    int &at(deal::Seat seat, Strain strain)
-    {
-        return tricks[static_cast<std::size_t>(seat)][static_cast<std::size_t>(strain)];
-    }
+    int &at(deal::Seat seat, Strain strain) { return tricks[deal::IndexOf(seat)][deal::IndexOf(strain)]; }
     int at(deal::Seat seat, Strain strain) const
     {
-        return tricks[static_cast<std::size_t>(seat)][static_cast<std::size_t>(strain)];
+        return tricks[deal::IndexOf(seat)][deal::IndexOf(strain)];
     }
 
     friend bool operator==(const TrickTable &, const TrickTable &) = default;
@@ -71,6 +70,8 @@ struct DoubleDummy
 {
     TrickTable table;
     ParResult par;
+
+    friend bool operator==(const DoubleDummy &, const DoubleDummy &) = default;
 };
 
 // The deal of the deal fields as the solver may take it: checked (deal::CheckDeal), four hands of 13,
@@ -83,6 +84,8 @@ struct SolverDeal
     QString reason;
 };
 SolverDeal DealForSolver(const deal::DealFields &fields);
+// The same check for a deal read otherwise (from the calculator's request).
+SolverDeal CompleteDeal(deal::ForeignDeal dealt);
 
 // The par line: "Par: " and the contracts, each "4♠ NS" (in notrump "3UT ØV", tricks over or under
 // as "+1" or "-2", a doubled one with "D" after the strain, a single declarer as "N", "Ø", "S" or
@@ -98,18 +101,8 @@ QString ParLine(const ParResult &par);
 // ("Indsæt korttegn", "Præformattér alt", the HTML fragment) leave it as it is.
 QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine);
 
-// The result as a process hands it over: the 20 numbers of the table in one line (rows N, S, Ø, V;
-// columns UT, ♠, ♥, ♦, ♣), the par line in the next, LF after each.
+// The result as "dd --raw" writes it: the 20 numbers of the table in one line (rows and columns in
+// the table's order), the par line in the next, LF after each.
 QString RawResult(const DoubleDummy &result);
-
-struct ShownResult
-{
-    TrickTable table;
-    QString parLine;
-
-    friend bool operator==(const ShownResult &, const ShownResult &) = default;
-};
-// Reads what RawResult writes; nothing for a text of any other form.
-std::optional<ShownResult> ReadRawResult(QStringView text);
 
 } // namespace vedholt::analysis

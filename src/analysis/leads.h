@@ -15,21 +15,8 @@
 
 namespace vedholt::analysis {
 
-// The contract the opening lead is made against.
-struct LeadContract
-{
-    int level = 1;
-    Strain strain = Strain::NoTrump;
-    int doubled = 0; // 1 doubled, 2 redoubled
-    deal::Seat declarer = deal::Seat::North;
-
-    // Declarer's left-hand opponent.
-    deal::Seat leader() const;
-    // The tricks declarer needs.
-    int target() const { return level + 6; }
-
-    friend bool operator==(const LeadContract &, const LeadContract &) = default;
-};
+// The contract the opening lead is made against; its leader is declarer's left-hand opponent.
+using LeadContract = deal::Contract;
 
 // The deal of the deal fields as the solver may take it (DealForSolver) and the contract "Melding"
 // ends in; or, when either is missing, the reason as one Danish sentence without a full stop: the
@@ -73,8 +60,8 @@ QString ContractResult(const LeadContract &contract, int tricks);
 // The leads of one suit that give declarer the same number of tricks, whichever of them is led.
 struct LeadGroup
 {
-    int suit = 0; // 0 spades .. 3 clubs
-    QString ranks; // Danish letters, highest first: "DB", "972"
+    deal::Suit suit = deal::Suit::Spades;
+    QString ranks; // the vocabulary's letters, highest first: "DB", "972"
     int tricks = 0;
     bool beats = false; // declarer falls short of the contract
     bool led = false; // holds the card typed as the lead
@@ -97,11 +84,9 @@ std::optional<deal::Card> TypedLead(QStringView lead);
 // last line says what it means.
 QStringList LeadBlock(const LeadResult &result, std::optional<deal::Card> lead);
 
-// The result as a process hands it over: the contract in one line ("3UT S": level, strain, "D" or
+// The result as "leads --raw" writes it: the contract in one line ("3UT S": level, strain, "D" or
 // "RD" when doubled, a blank and declarer's letter), the leads in the next ("♠B=5 ♠T=5 ... ♣3=6",
 // each card with declarer's tricks), LF after each.
 QString RawLeads(const LeadResult &result);
-// Reads what RawLeads writes; nothing for a text of any other form.
-std::optional<LeadResult> ReadRawLeads(QStringView text);
 
 } // namespace vedholt::analysis

@@ -5,6 +5,7 @@
 
 #include "analysis/solver.h"
 
+#include "deal/vocabulary.h"
 #include "formats/pbn.h"
 #include "text/failure.h"
 
@@ -19,10 +20,17 @@ namespace vedholt::analysis {
 
 namespace {
 
-// The library's strain of a table row: spades, hearts, diamonds, clubs, notrump.
+// The library numbers the strains of a table and of a search as ours: spades, hearts, diamonds,
+// clubs, notrump.
 int libraryStrain(Strain strain)
 {
-    return strain == Strain::NoTrump ? 4 : static_cast<int>(strain) - 1;
+    return static_cast<int>(strain);
+}
+
+// A contract's strain the library numbers notrump, spades, hearts, diamonds, clubs.
+Strain strainOfDenomination(int denomination)
+{
+    return denomination == 0 ? Strain::NoTrump : static_cast<Strain>(denomination - 1);
 }
 
 // The library numbers its vulnerabilities none, both, North-South, East-West.
@@ -53,7 +61,7 @@ void expect(int status)
 // The deal string of our own PBN writer ("E:873.KQJT62.Q9.A7 ..."), as the library reads it.
 QByteArray pbnDeal(const deal::ForeignDeal &dealt)
 {
-    return deal::PbnDealString(dealt).toLatin1();
+    return formats::PbnDealString(dealt).toLatin1();
 }
 
 // Bounds the library's memory once, before its first search. Two threads share a table's strains;
@@ -80,7 +88,7 @@ DoubleDummy Solve(const deal::ForeignDeal &dealt)
 
     DoubleDummy solved;
     for (const deal::Seat seat : deal::Seats) {
-        for (const Strain strain : Strains)
+        for (const Strain strain : deal::Strains)
             solved.table.at(seat, strain) = results.resTable[libraryStrain(strain)][static_cast<int>(seat)];
     }
 
@@ -92,9 +100,8 @@ DoubleDummy Solve(const deal::ForeignDeal &dealt)
         const contractType &contract = par.contracts[i];
         if (contract.level < 1)
             continue; // passed out
-        // The library's strains of a contract: notrump, spades, hearts, diamonds, clubs, as ours.
         solved.par.contracts.append(
-            { contract.level, static_cast<Strain>(contract.denom), static_cast<Declarers>(contract.seats),
+            { contract.level, strainOfDenomination(contract.denom), static_cast<Declarers>(contract.seats),
                 contract.underTricks > 0 ? -contract.underTricks : contract.overTricks });
     }
     return solved;
@@ -138,14 +145,14 @@ LeadResult SolveLeads(const deal::ForeignDeal &dealt, const LeadContract &contra
 
     LeadResult result { contract, {} };
     const deal::Hand &hand = *dealt.hand(contract.leader());
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int rank = 0; rank < 13; ++rank) {
-            if (!hand.suits[static_cast<std::size_t>(suit)].contains(deal::Ranks[rank]))
+    for (const deal::Suit suit : deal::Suits) {
+        for (int rank = 0; rank < deal::RankCount; ++rank) {
+            if (!hand.suits[deal::IndexOf(suit)].contains(deal::Ranks[rank]))
                 continue;
-            const int declarers = tricks[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)];
+            const int declarers = tricks[deal::IndexOf(suit)][static_cast<std::size_t>(rank)];
             if (declarers < 0)
                 throw Failure(u"Dobbelt dummy-beregningen mislykkedes: intet resultat for %1"_s.arg(
-                    deal::DanishCard({ suit, rank })));
+                    deal::Words().card({ suit, rank })));
             result.leads.append({ { suit, rank }, declarers });
         }
     }

@@ -3,27 +3,13 @@
 
 #pragma once
 
-#include "analysis/doubledummy.h"
-
 #include <QString>
-#include <QStringView>
 
-#include <optional>
-
-// The pieces the double-dummy table and the lead table are written and read back with.
+// The pieces the double-dummy table and the lead table are laid out with; their words come from the
+// vocabulary.
 namespace vedholt::analysis::tabletext {
 
 inline constexpr int HandSize = 13;
-
-// "UT", "♠", "♥", "♦", "♣"
-QString StrainSign(Strain strain);
-// The strain of one of those signs; nothing for any other text.
-std::optional<Strain> StrainOfSign(QStringView sign);
-
-// "N", "Ø", "S", "V"
-QString SeatLetter(deal::Seat seat);
-// The seat of one of those letters; nothing for any other character.
-std::optional<deal::Seat> SeatOfLetter(QChar letter);
 
 // "+2", "-1", "0"
 QString SignedNumber(int n);

@@ -3,6 +3,8 @@
 
 #include "app/CalculatedPanel.h"
 
+#include "deal/vocabulary.h"
+
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -37,7 +39,8 @@ QLabel *CalculatedPanel::makeStatusLine()
 QString CalculatedPanel::withRedSuits(const QString &plain)
 {
     QString html = plain.toHtmlEscaped();
-    for (const QString &suit : { u"♥"_s, u"♦"_s })
+    for (const QString &suit :
+        { deal::Words().suit(deal::Suit::Hearts), deal::Words().suit(deal::Suit::Diamonds) })
         html.replace(suit, u"<span style=\"color: #ff0000;\">"_s + suit + u"</span>"_s);
     return html;
 }

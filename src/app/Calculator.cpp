@@ -3,8 +3,6 @@
 
 #include "app/Calculator.h"
 
-#include "text/strings.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,21 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace vedholt::app {
-
-QByteArray CalculationRequest(const QString &command, const deal::DealFields &fields, bool withAuction)
-{
-    const auto line = [](const QString &name, QString text) -> QString {
-        return name + u'=' + text.replace(u'\r', u' ').replace(u'\n', u' ') + u'\n';
-    };
-    QString request = command + u'\n';
-    for (int n = 17; n <= 32; ++n)
-        request += line(u"Edit"_s + text::IntToStr(n), fields[n]);
-    for (const int n : { 37, 38 })
-        request += line(u"Edit"_s + text::IntToStr(n), fields[n]);
-    if (withAuction)
-        request += line(u"Melding"_s, fields.auction);
-    return request.toUtf8();
-}
 
 Calculator::Calculator(QObject *parent)
     : QObject(parent)
@@ -81,7 +64,7 @@ void Calculator::next()
         }
         m_running = request;
         m_patience.start();
-        m_process->write(request.lines + '\n');
+        m_process->write(request.lines);
     }
 }
 
@@ -125,16 +108,13 @@ void Calculator::endProcess()
 void Calculator::read()
 {
     m_answer += m_process->readAllStandardOutput();
-    // An answer is two lines (the table's numbers and the par line, or the contract and the leads),
-    // or one line with "!" and the reason.
-    const qsizetype first = m_answer.indexOf('\n');
-    const qsizetype end = first < 0 ? -1
-        : m_answer.startsWith('!')  ? first
-                                    : m_answer.indexOf('\n', first + 1);
+    // An answer is lines ended by an empty one.
+    const qsizetype end = m_answer.startsWith('\n') ? 0 : m_answer.indexOf("\n\n");
     if (end < 0)
         return;
-    const QByteArray answer = m_answer.first(end + 1);
-    m_answer.remove(0, end + 1);
+    const qsizetype length = end == 0 ? 1 : end + 2;
+    const QByteArray answer = m_answer.first(length);
+    m_answer.remove(0, length);
     m_patience.stop();
     const std::optional<Request> request = std::exchange(m_running, std::nullopt);
     if (request)

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "deal/dealfields.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -33,8 +31,7 @@ public:
     explicit Calculator(QObject *parent = nullptr);
     ~Calculator() override;
 
-    // A request: the lines that dd --serve reads for one answer, each ending in LF, without the empty
-    // line that ends it.
+    // A request as analysis::WriteRequest writes it, the empty line that ends it included.
     void ask(const QObject *asker, const QByteArray &request);
     // Drops the asker's request, waiting or under way.
     void withdraw(const QObject *asker);
@@ -54,7 +51,7 @@ public:
     enum class Failure { Crashed, TooLong };
 
 Q_SIGNALS:
-    // The answer to the asker's request as the process wrote it, its lines ending in LF.
+    // The answer to the asker's request as the process wrote it (analysis::ReadAnswer reads it).
     void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
     // The asker's request got no answer: the process could not start or ended, or took too long.
     void failed(const QObject *asker, const QByteArray &request, vedholt::app::Calculator::Failure failure);
@@ -80,11 +77,5 @@ private:
     QProcess *m_process = nullptr;
     std::unique_ptr<QTemporaryDir> m_folder;
 };
-
-// The request of a calculation ("dd" or "leads") for the deal fields: the holdings, board and dealer
-// fields as EditNN=text lines, and "Melding" when asked for. A field keeps the line breaks of a text
-// pasted into it; they go as spaces, since an empty line ends a request.
-QByteArray CalculationRequest(
-    const QString &command, const deal::DealFields &fields, bool withAuction = false);
 
 } // namespace vedholt::app

@@ -3,7 +3,9 @@
 
 #include "app/DoubleDummyPanel.h"
 
+#include "analysis/protocol.h"
 #include "app/Calculator.h"
+#include "deal/vocabulary.h"
 #include "text/strings.h"
 #include "ui/fonts.h"
 
@@ -41,12 +43,15 @@ DoubleDummyPanel::DoubleDummyPanel(Calculator &calculator, QWidget *parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    const QString strains[] = { u"UT"_s, u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s };
-    for (int c = 0; c < 5; ++c)
-        grid->addWidget(cellLabel(strains[c], this, c == 2 || c == 3), 0, c + 1);
-    const QString seats[] = { u"N"_s, u"S"_s, u"Ø"_s, u"V"_s };
+    const deal::Vocabulary &words = deal::Words();
+    for (int c = 0; c < 5; ++c) {
+        const deal::Strain strain = analysis::TableStrains[static_cast<std::size_t>(c)];
+        const bool red = strain == deal::Strain::Hearts || strain == deal::Strain::Diamonds;
+        grid->addWidget(cellLabel(words.strain(strain), this, red), 0, c + 1);
+    }
     for (int r = 0; r < 4; ++r) {
-        grid->addWidget(cellLabel(seats[r], this), r + 1, 0);
+        grid->addWidget(
+            cellLabel(words.seatLetter(analysis::TableSeats[static_cast<std::size_t>(r)]), this), r + 1, 0);
         for (int c = 0; c < 5; ++c) {
             m_cells[r][c] = cellLabel(QString(), this);
             m_cells[r][c]->setMinimumWidth(30);
@@ -68,10 +73,11 @@ DoubleDummyPanel::DoubleDummyPanel(Calculator &calculator, QWidget *parent)
     column->addStretch(1);
 
     follow(new LiveCalculation(
-        calculator, [](const QString &answer) { return analysis::ReadRawResult(answer).has_value(); },
-        [](const QString &answer) {
-            const auto result = analysis::ReadRawResult(answer);
-            return analysis::DoubleDummyBlock(result->table, result->parLine);
+        calculator,
+        [](const analysis::Answer &answer) { return std::holds_alternative<analysis::DoubleDummy>(answer); },
+        [](const analysis::Answer &answer) {
+            const auto &result = std::get<analysis::DoubleDummy>(answer);
+            return analysis::DoubleDummyBlock(result.table, analysis::ParLine(result.par));
         },
         u" Tabellen sættes ind i artiklen, når den er klar."_s, this));
 }
@@ -80,7 +86,7 @@ void DoubleDummyPanel::setDeal(const deal::DealFields &fields)
 {
     const analysis::SolverDeal ready = analysis::DealForSolver(fields);
     if (ready.deal)
-        m_calculation->want(CalculationRequest(u"dd"_s, fields));
+        m_calculation->want(analysis::WriteRequest(analysis::TableRequest { *ready.deal }));
     else
         m_calculation->showReason(ready.reason);
 }
@@ -89,7 +95,9 @@ QString DoubleDummyPanel::cell(deal::Seat seat, analysis::Strain strain) const
 {
     const auto row = std::find(analysis::TableSeats.begin(), analysis::TableSeats.end(), seat)
         - analysis::TableSeats.begin();
-    return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(strain)]->text();
+    const auto column = std::find(analysis::TableStrains.begin(), analysis::TableStrains.end(), strain)
+        - analysis::TableStrains.begin();
+    return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->text();
 }
 
 QString DoubleDummyPanel::parLine() const
@@ -104,16 +112,16 @@ QProcess *DoubleDummyPanel::calculator() const
 
 void DoubleDummyPanel::showCalculation()
 {
-    const std::optional<QString> &answer = m_calculation->answer();
-    const auto result = answer ? analysis::ReadRawResult(*answer) : std::nullopt;
+    const std::optional<analysis::Answer> &answer = m_calculation->answer();
+    const auto *result = answer ? std::get_if<analysis::DoubleDummy>(&*answer) : nullptr;
     for (std::size_t r = 0; r < 4; ++r) {
         for (std::size_t c = 0; c < 5; ++c) {
             m_cells[r][c]->setText(result
-                    ? text::IntToStr(result->table.at(analysis::TableSeats[r], analysis::Strains[c]))
+                    ? text::IntToStr(result->table.at(analysis::TableSeats[r], analysis::TableStrains[c]))
                     : QString());
         }
     }
-    m_parLine = result ? result->parLine : QString();
+    m_parLine = result ? analysis::ParLine(result->par) : QString();
     m_par->setText(withRedSuits(m_parLine));
 }
 

@@ -3,7 +3,9 @@
 
 #include "app/LeadPanel.h"
 
+#include "analysis/protocol.h"
 #include "app/Calculator.h"
+#include "deal/vocabulary.h"
 #include "text/strings.h"
 #include "ui/fonts.h"
 
@@ -15,8 +17,6 @@ using namespace Qt::StringLiterals;
 namespace vedholt::app {
 
 namespace {
-
-const QString suitSigns[] = { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s };
 
 // The panel is narrow and shares the page with the table: a compact face, the one the suit signs come
 // from, which has a bold that shows at this size.
@@ -49,9 +49,11 @@ LeadPanel::LeadPanel(Calculator &calculator, QWidget *parent)
     column->addStretch(1);
 
     follow(new LiveCalculation(
-        calculator, [](const QString &answer) { return analysis::ReadRawLeads(answer).has_value(); },
-        [this](
-            const QString &answer) { return analysis::LeadBlock(*analysis::ReadRawLeads(answer), m_lead); },
+        calculator,
+        [](const analysis::Answer &answer) { return std::holds_alternative<analysis::LeadResult>(answer); },
+        [this](const analysis::Answer &answer) {
+            return analysis::LeadBlock(std::get<analysis::LeadResult>(answer), m_lead);
+        },
         u" Analysen sættes ind i artiklen, når den er klar."_s, this));
 }
 
@@ -62,7 +64,7 @@ void LeadPanel::setDeal(const deal::DealFields &fields)
     m_lead = lead;
     const analysis::LeadDeal ready = analysis::DealForLeads(fields);
     if (ready.deal)
-        m_calculation->want(CalculationRequest(u"leads"_s, fields, true));
+        m_calculation->want(analysis::WriteRequest(analysis::LeadsRequest { *ready.deal, ready.contract }));
     else
         m_calculation->showReason(ready.reason);
     if (leadChanged)
@@ -71,8 +73,9 @@ void LeadPanel::setDeal(const deal::DealFields &fields)
 
 std::optional<analysis::LeadResult> LeadPanel::result() const
 {
-    const std::optional<QString> &answer = m_calculation->answer();
-    return answer ? analysis::ReadRawLeads(*answer) : std::nullopt;
+    const std::optional<analysis::Answer> &answer = m_calculation->answer();
+    const auto *result = answer ? std::get_if<analysis::LeadResult>(&*answer) : nullptr;
+    return result ? std::optional(*result) : std::nullopt;
 }
 
 QString LeadPanel::heading() const
@@ -103,8 +106,9 @@ void LeadPanel::showCalculation()
     // One row a suit; each group in three columns (cards, tricks, result), so that they line up.
     const QList<analysis::LeadGroup> groups = analysis::LeadGroups(*shown, m_lead);
     QString rows;
-    for (int suit = 0; suit < 4; ++suit) {
-        QString row = u"<td>"_s + withRedSuits(suitSigns[suit]) + u"</td>"_s;
+    for (const deal::Suit suit : deal::Suits) {
+        const QString &sign = deal::Words().suit(suit);
+        QString row = u"<td>"_s + withRedSuits(sign) + u"</td>"_s;
         QStringList plain;
         for (const analysis::LeadGroup &group : groups) {
             if (group.suit != suit)
@@ -124,7 +128,7 @@ void LeadPanel::showCalculation()
             plain << u"-"_s;
         }
         rows += u"<tr>"_s + row + u"</tr>"_s;
-        m_lines << suitSigns[suit] + u' ' + plain.join(u"  "_s);
+        m_lines << sign + u' ' + plain.join(u"  "_s);
     }
     m_table->setText(u"<table cellspacing=\"0\" cellpadding=\"0\">"_s + rows + u"</table>"_s);
 }

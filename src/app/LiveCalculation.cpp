@@ -15,8 +15,9 @@ const QString tooLongNote = u"Beregningen tog for lang tid"_s;
 
 } // namespace
 
-LiveCalculation::LiveCalculation(Calculator &calculator, std::function<bool(const QString &)> readable,
-    std::function<QStringList(const QString &)> block, QString waitingNote, QObject *parent)
+LiveCalculation::LiveCalculation(Calculator &calculator,
+    std::function<bool(const analysis::Answer &)> readable,
+    std::function<QStringList(const analysis::Answer &)> block, QString waitingNote, QObject *parent)
     : QObject(parent)
     , m_calculator(&calculator)
     , m_readable(std::move(readable))
@@ -122,7 +123,7 @@ QString LiveCalculation::status() const
     return m_blockWanted && m_reason == calculatingNote ? calculatingNote + m_waitingNote : m_reason;
 }
 
-void LiveCalculation::show(const std::optional<QString> &answer, const QString &reason)
+void LiveCalculation::show(const std::optional<analysis::Answer> &answer, const QString &reason)
 {
     m_shown = answer;
     m_reason = reason;
@@ -140,11 +141,11 @@ void LiveCalculation::answered(const QObject *asker, const QByteArray &request, 
 {
     if (asker != this || request != m_wanted)
         return; // another table's, or outdated
-    const QString text = QString::fromUtf8(answer);
-    if (m_readable(text)) {
-        m_kept = text;
+    const std::optional<analysis::Answer> read = analysis::ReadAnswer(answer);
+    if (read && m_readable(*read)) {
+        m_kept = read;
         m_keptFor = request;
-        show(text, QString());
+        show(read, QString());
     } else {
         show(std::nullopt, failedNote);
     }

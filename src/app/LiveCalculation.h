@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "analysis/protocol.h"
 #include "app/Calculator.h"
 
 #include <QByteArray>
@@ -37,10 +38,12 @@ class LiveCalculation : public QObject
     Q_OBJECT
 
 public:
-    // readable tells an answer of the table's form from any other, which shows as a failure; block
-    // makes the article's lines of an answer; waitingNote follows "Beregner …" while a block waits.
-    LiveCalculation(Calculator &calculator, std::function<bool(const QString &answer)> readable,
-        std::function<QStringList(const QString &answer)> block, QString waitingNote, QObject *parent);
+    // readable tells an answer of the table's kind from any other (a failure, or another table's),
+    // which shows as a failure; block makes the article's lines of an answer; waitingNote follows
+    // "Beregner …" while a block waits.
+    LiveCalculation(Calculator &calculator, std::function<bool(const analysis::Answer &answer)> readable,
+        std::function<QStringList(const analysis::Answer &answer)> block, QString waitingNote,
+        QObject *parent);
     ~LiveCalculation() override;
 
     // Nothing to calculate: the reason is shown instead.
@@ -58,7 +61,7 @@ public:
     void cancelBlock();
 
     // The answer on screen, if any, and the status line.
-    const std::optional<QString> &answer() const { return m_shown; }
+    const std::optional<analysis::Answer> &answer() const { return m_shown; }
     QString status() const;
     bool calculating() const;
 
@@ -75,25 +78,25 @@ Q_SIGNALS:
     void blockDone(const vedholt::app::CalculatedBlock &block);
 
 private:
-    void show(const std::optional<QString> &answer, const QString &reason);
+    void show(const std::optional<analysis::Answer> &answer, const QString &reason);
     void ask();
     void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
     void failed(const QObject *asker, const QByteArray &request, Calculator::Failure failure);
     void settle(bool late);
 
     QPointer<Calculator> m_calculator;
-    std::function<bool(const QString &)> m_readable;
-    std::function<QStringList(const QString &)> m_block;
+    std::function<bool(const analysis::Answer &)> m_readable;
+    std::function<QStringList(const analysis::Answer &)> m_block;
     QString m_waitingNote;
 
     QTimer m_pause;
     QTimer m_settle; // looks at an asked-for block once the changes of one command are all made
     bool m_blockWanted = false;
     QByteArray m_wanted; // the request of what is to be shown; empty when there is nothing to calculate
-    std::optional<QString> m_shown;
+    std::optional<analysis::Answer> m_shown;
     QString m_reason; // the status line without the note of a block that waits
     QByteArray m_keptFor; // the request of the last answer, kept for a deal that comes back
-    std::optional<QString> m_kept;
+    std::optional<analysis::Answer> m_kept;
 };
 
 } // namespace vedholt::app

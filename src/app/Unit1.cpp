@@ -3,12 +3,14 @@
 
 #include "app/Unit1.h"
 
+#include "deal/vocabulary.h"
+
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
 #include "deal/dealervulnerability.h"
-#include "formats/dealforms.h"
 #include "deal/diagramblock.h"
+#include "formats/dealforms.h"
 #include "handimport/candidates.h"
 #include "handimport/handanalysis.h"
 #include "text/linelist.h"
@@ -80,13 +82,14 @@ TForm1::TForm1(QWidget *parent)
     setCentralWidget(client);
 
     // Under PageControl1, so never seen.
-    Label9 = new ui::Label(u"♠"_s, ui::pixelFont(u"Courier New"_s, 16), client);
+    const deal::Vocabulary &words = deal::Words();
+    Label9 = new ui::Label(words.suit(deal::Suit::Spades), ui::pixelFont(u"Courier New"_s, 16), client);
     Label9->move(320, 176);
-    Label10 = new ui::Label(u"♥"_s, client);
+    Label10 = new ui::Label(words.suit(deal::Suit::Hearts), client);
     Label10->move(320, 229);
-    Label11 = new ui::Label(u"♦"_s, client);
+    Label11 = new ui::Label(words.suit(deal::Suit::Diamonds), client);
     Label11->move(320, 275);
-    Label12 = new ui::Label(u"♣"_s, client);
+    Label12 = new ui::Label(words.suit(deal::Suit::Clubs), client);
     Label12->move(320, 302);
 
     PageControl1 = new ui::PageControl(client);

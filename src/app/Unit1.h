@@ -12,9 +12,9 @@
 // the application's error box.
 
 #include "deal/dealfields.h"
-#include "formats/dealforms.h"
 #include "deal/dealhistory.h"
 #include "deal/shownhands.h"
+#include "formats/dealforms.h"
 #include "handimport/conversion.h"
 #include "ui/deferred.h"
 
@@ -252,11 +252,11 @@ private:
     vedholt::deal::DealFields dealFields() const;
     void setDealFields(const vedholt::deal::DealFields &fields);
     // A deal read from the clipboard or a file: its message, or its fields filled in.
-    void applyDealReading(const vedholt::deal::ClipboardDealReading &reading);
+    void applyDealReading(const vedholt::formats::ClipboardDealReading &reading);
     // A text's deal for the fields: of several games (a result file, a play record of several boards)
     // the one the writer chooses from a list, the board typed in "Spil nummer" chosen first when the
     // text has it; nothing when the writer cancels. `where` ends the sentence "Spil 9 findes ikke …".
-    std::optional<vedholt::deal::ClipboardDealReading> readChosenGame(
+    std::optional<vedholt::formats::ClipboardDealReading> readChosenGame(
         const QString &text, const QString &caption, const QString &where);
     // The deal as the page holds it, and written back.
     vedholt::deal::DealState dealState() const;
@@ -266,7 +266,7 @@ private:
     // Empties the deal for the next one: the place for everything that belongs to one deal.
     void startFreshDeal();
     void updateDealHistoryItems();
-    void copyDealAs(vedholt::deal::DealForm form);
+    void copyDealAs(vedholt::formats::DealForm form);
 
     vedholt::handimport::Holdings Easydeal {};
     vedholt::deal::DealHistory dealHistory;

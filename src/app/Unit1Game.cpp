@@ -7,8 +7,8 @@
 #include "app/Unit1.h"
 
 #include "deal/diagramblock.h"
-#include "formats/gamefile.h"
 #include "deal/rotation.h"
+#include "formats/gamefile.h"
 #include "text/articlefile.h"
 #include "text/strings.h"
 #include "ui/clipboard.h"
@@ -92,14 +92,14 @@ void TForm1::setDealFields(const deal::DealFields &fields)
     write(Edit40, fields.lead);
 }
 
-void TForm1::applyDealReading(const deal::ClipboardDealReading &reading)
+void TForm1::applyDealReading(const formats::ClipboardDealReading &reading)
 {
     if (reading.message) {
         ui::ShowMessage(*reading.message);
         return;
     }
     // The deal page's table says which fields the form fills and which it empties.
-    const deal::ClipboardDealReading change = deal::PageChange(reading);
+    const formats::ClipboardDealReading change = formats::PageChange(reading);
     for (const deal::FieldAssignment &assignment : change.fields)
         dealEdit(assignment.edit)->SetText(assignment.text);
     if (change.auction)
@@ -160,10 +160,10 @@ void TForm1::redoDealClick()
     updateDealHistoryItems();
 }
 
-void TForm1::copyDealAs(deal::DealForm form)
+void TForm1::copyDealAs(formats::DealForm form)
 {
-    const deal::DealExport written
-        = deal::ExportDeal(dealFields(), form, QStringLiteral(VEDHOLT_HAND_VIEWER_URL));
+    const formats::DealExport written
+        = formats::ExportDeal(dealFields(), form, QStringLiteral(VEDHOLT_HAND_VIEWER_URL));
     if (written.message) {
         ui::ShowMessage(*written.message);
         return;
@@ -189,17 +189,17 @@ void TForm1::insertDiagramHereClick()
 
 void TForm1::KopirsomPBN1Click()
 {
-    copyDealAs(deal::DealForm::Pbn);
+    copyDealAs(formats::DealForm::Pbn);
 }
 
 void TForm1::KopirsomLIN1Click()
 {
-    copyDealAs(deal::DealForm::Lin);
+    copyDealAs(formats::DealForm::Lin);
 }
 
 void TForm1::Kopirlinktilhndviser1Click()
 {
-    copyDealAs(deal::DealForm::HandViewer);
+    copyDealAs(formats::DealForm::HandViewer);
 }
 
 void TForm1::Indstspilfrafil1Click()
@@ -209,7 +209,7 @@ void TForm1::Indstspilfrafil1Click()
             u"Spil (*.pbn *.lin *.txt);;Alle filer (*)"_s });
     if (path.isEmpty())
         return;
-    const text::FileReading file = text::ReadFileBytes(path, deal::MaxGameFileSize);
+    const text::FileReading file = text::ReadFileBytes(path, formats::MaxGameFileSize);
     if (!file.bytes) {
         ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(
             file.tooLarge ? u"den er større end 20 MB"_s : lowerFirst(file.reason)));
@@ -226,7 +226,7 @@ void TForm1::Indstspilfrafil1Click()
     const auto reading = readChosenGame(*decoded.text, u"Indsæt spil fra fil"_s, u"i filen"_s);
     if (!reading)
         return;
-    deal::ClipboardDealReading fromFile = *reading;
+    formats::ClipboardDealReading fromFile = *reading;
     if (fromFile.message) {
         fromFile.message->replace(u"Spillet på clipboardet"_s, u"Spillet i filen"_s);
         fromFile.message->replace(u"Teksten på clipboardet"_s, u"Teksten i filen"_s);
@@ -234,26 +234,26 @@ void TForm1::Indstspilfrafil1Click()
     replaceDeal([&] { applyDealReading(fromFile); });
 }
 
-std::optional<deal::ClipboardDealReading> TForm1::readChosenGame(
+std::optional<formats::ClipboardDealReading> TForm1::readChosenGame(
     const QString &text, const QString &caption, const QString &where)
 {
     const std::optional<int> typed = text::TryStrToInt(Edit37->Text());
-    const QList<deal::BoardSummary> boards = deal::BoardsInFile(text);
+    const QList<formats::BoardSummary> boards = formats::BoardsInFile(text);
     if (boards.size() <= 1)
-        return deal::ReadClipboardDeal(text, typed);
+        return formats::ReadClipboardDeal(text, typed);
     // Several games: the writer sees them all, also when "Spil nummer" names one of them, since the
     // number may be left from the deal before.
     const auto typedGame = std::find_if(boards.begin(), boards.end(),
-        [&](const deal::BoardSummary &board) { return typed && board.board == typed; });
+        [&](const formats::BoardSummary &board) { return typed && board.board == typed; });
     ui::ListRequest request { caption,
         typed && typedGame == boards.end() ? u"Spil %1 findes ikke %2. Vælg et spil:"_s.arg(*typed).arg(where)
                                            : u"Vælg et spil:"_s,
-        deal::BoardCaptions(boards) };
+        formats::BoardCaptions(boards) };
     request.current = typedGame == boards.end() ? 0 : static_cast<int>(typedGame - boards.begin());
     request.fixedPitch = true;
     const auto chosen = ui::ChooseFromList(this, request);
     if (!chosen)
         return std::nullopt;
-    deal::FileGameReading game = deal::GameInFile(text, *chosen);
-    return deal::ReadFileGame(std::move(game.game), game.source);
+    formats::FileGameReading game = formats::GameInFile(text, *chosen);
+    return formats::ReadFileGame(std::move(game.game), game.source);
 }

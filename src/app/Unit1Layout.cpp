@@ -5,6 +5,8 @@
 
 #include "app/Unit1.h"
 
+#include "deal/vocabulary.h"
+
 #include "ui/controls.h"
 #include "ui/edit.h"
 #include "ui/fonts.h"
@@ -49,7 +51,7 @@ ui::Label *suitLabelAt(QWidget *parent, const QString &sign, int left, int top)
 {
     auto *label = new ui::Label(sign, ui::pixelFont(courierNew, 16), parent);
     label->move(left, top);
-    if (sign == u"♥"_s || sign == u"♦"_s) {
+    if (sign == deal::Words().suit(deal::Suit::Hearts) || sign == deal::Words().suit(deal::Suit::Diamonds)) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::red);
         label->setPalette(palette);
@@ -66,8 +68,6 @@ ui::Memo *memoAt(QWidget *parent, const QRect &geometry, const QString &text)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return memo;
 }
-
-const QStringList suitSigns { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s };
 
 // The instructions the import editor starts with; several lines end in a blank that belongs to them.
 const QString importInstructions = u"Indsæt kortfordeling/hånd/NS/ØV\r\n"
@@ -206,13 +206,15 @@ void TForm1::buildDiagramPage()
         { Edit32, 146, 343, 121, 130, 343 },
     };
     // Spoken names of the holding fields: the suit signs beside them say nothing to a screen reader.
-    const QString seatNames[] = { u"Nord"_s, u"Vest"_s, u"Øst"_s, u"Syd"_s };
-    const QString suitNames[] = { u"spar"_s, u"hjerter"_s, u"ruder"_s, u"klør"_s };
+    const deal::Vocabulary &words = deal::Words();
+    // The holding fields go North, West, East, South.
+    const deal::Seat fieldSeats[]
+        = { deal::Seat::North, deal::Seat::West, deal::Seat::East, deal::Seat::South };
     int n = 0;
     for (const Holding &h : holdings) {
-        suitLabelAt(Panel1, suitSigns[n % 4], h.labelLeft, h.labelTop);
+        suitLabelAt(Panel1, words.suitSigns[n % 4], h.labelLeft, h.labelTop);
         h.edit = editAt(Panel1, h.left, h.top, h.width);
-        h.edit->setAccessibleName(seatNames[n / 4] + u' ' + suitNames[n % 4]);
+        h.edit->setAccessibleName(words.seatName(fieldSeats[n / 4]) + u' ' + words.suitNames[n % 4]);
         ++n;
     }
 }
@@ -266,7 +268,8 @@ void TForm1::buildJournalistPage()
         for (int column = 0; column < 4; ++column) {
             for (int suit = 0; suit < 4; ++suit) {
                 const int n = column * 4 + suit;
-                labelAt(TabSheet2, suitSigns[suit], lefts[column] - 16, tops[column][suit]);
+                labelAt(TabSheet2, deal::Words().suitSigns[static_cast<std::size_t>(suit)],
+                    lefts[column] - 16, tops[column][suit]);
                 edits[static_cast<std::size_t>(n)] = editAt(
                     TabSheet2, lefts[column], tops[column][suit], 121, u"Edit"_s + QString::number(n + 1));
             }

@@ -5,16 +5,17 @@
 
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
+#include "analysis/protocol.h"
 #include "analysis/solver.h"
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
-#include "formats/clipboarddeal.h"
 #include "deal/dealervulnerability.h"
 #include "deal/dealfields.h"
-#include "formats/dealforms.h"
 #include "deal/diagramblock.h"
 #include "deal/shownhands.h"
+#include "formats/clipboarddeal.h"
+#include "formats/dealforms.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
@@ -301,7 +302,8 @@ std::optional<int> parseBoard(const QStringList &args)
 
 QString clipboardDeal(QStringView input, std::optional<int> board)
 {
-    const deal::ClipboardDealReading reading = deal::PageChange(deal::ReadClipboardDeal(input, board));
+    const formats::ClipboardDealReading reading
+        = formats::PageChange(formats::ReadClipboardDeal(input, board));
     if (reading.message)
         throw ShownMessage { *reading.message };
     // Every field the paste would change, the emptied ones as "EditNN=" and "Melding=".
@@ -315,22 +317,22 @@ QString clipboardDeal(QStringView input, std::optional<int> board)
     return listing;
 }
 
-deal::DealForm parseForm(const QStringList &args)
+formats::DealForm parseForm(const QStringList &args)
 {
     expectArguments(args, 1);
     if (args[1] == u"pbn")
-        return deal::DealForm::Pbn;
+        return formats::DealForm::Pbn;
     if (args[1] == u"lin")
-        return deal::DealForm::Lin;
+        return formats::DealForm::Lin;
     if (args[1] == u"url")
-        return deal::DealForm::HandViewer;
+        return formats::DealForm::HandViewer;
     throw UsageError { u"unknown form '%1' (pbn, lin or url)"_s.arg(args[1]) };
 }
 
-QString exportDeal(QStringView input, deal::DealForm form)
+QString exportDeal(QStringView input, formats::DealForm form)
 {
-    const deal::DealExport written
-        = deal::ExportDeal(parseFields(input), form, QStringLiteral(VEDHOLT_HAND_VIEWER_URL));
+    const formats::DealExport written
+        = formats::ExportDeal(parseFields(input), form, QStringLiteral(VEDHOLT_HAND_VIEWER_URL));
     if (written.message)
         throw ShownMessage { *written.message };
     // A PBN game ends in its own line break; the one-line forms get one.
@@ -527,30 +529,26 @@ void ServeCalculations(const std::function<std::optional<QByteArray>()> &readLin
             input += *line + '\n';
             continue;
         }
-        // The request names its calculation in its first line; the table when it names none.
-        const bool leadTable = input.startsWith("leads\n");
-        if (leadTable || input.startsWith("dd\n"))
-            input.remove(0, input.indexOf('\n') + 1);
-        QByteArray answer;
+        analysis::Answer answer = analysis::CalculationFailure { u"the request cannot be read"_s };
         try {
-            const deal::DealFields fields = parseFields(QString::fromUtf8(input));
-            if (leadTable) {
-                const analysis::LeadDeal ready = analysis::DealForLeads(fields);
-                answer = ready.deal
-                    ? analysis::RawLeads(analysis::SolveLeads(*ready.deal, ready.contract)).toUtf8()
-                    : '!' + ready.reason.toUtf8() + '\n';
-            } else {
-                const analysis::SolverDeal ready = analysis::DealForSolver(fields);
-                answer = ready.deal ? analysis::RawResult(analysis::Solve(*ready.deal)).toUtf8()
-                                    : '!' + ready.reason.toUtf8() + '\n';
+            if (const auto request = analysis::ReadRequest(input)) {
+                // The window sends only complete deals; the library crashes on some others, so the
+                // deal is checked again here.
+                const deal::ForeignDeal &asked
+                    = std::visit([](const auto &r) -> const deal::ForeignDeal & { return r.deal; }, *request);
+                const analysis::SolverDeal ready = analysis::CompleteDeal(asked);
+                if (!ready.deal)
+                    answer = analysis::CalculationFailure { ready.reason };
+                else if (const auto *leads = std::get_if<analysis::LeadsRequest>(&*request))
+                    answer = analysis::SolveLeads(*ready.deal, leads->contract);
+                else
+                    answer = analysis::Solve(*ready.deal);
             }
-        } catch (const UsageError &error) {
-            answer = '!' + error.reason.toUtf8() + '\n';
         } catch (const Failure &failure) {
-            answer = '!' + failure.message().toUtf8() + '\n';
+            answer = analysis::CalculationFailure { failure.message() };
         }
         input.clear();
-        if (!write(answer))
+        if (!write(analysis::WriteAnswer(answer)))
             return;
     }
 }
@@ -654,9 +652,18 @@ Deal page:
                      ("Ingen kontrakt i meldingen") or one that cannot be read, is its reason with
                      exit status 1; SECONDS as for dd
   dd --serve         answers request after request while standard input lasts, for a program that
-                     keeps one calculator running: each request is a line "dd" or "leads" (dd
-                     when left out), the lines the command reads and an empty line; each answer
-                     is what dd --raw or leads --raw writes, or "!" and the reason in one line
+                     keeps one calculator running. A request names its calculation ("table" or
+                     "leads"), then gives the deal as data, in lines ended by an empty line:
+                     "deal N:AKQ.JT9.8765.432 ...", "dealer E", "vulnerable None" (None, NS,
+                     EW, All) and, for the leads, "contract 3 NT 0 S" (level, strain S H D C
+                     NT, 0, 1 doubled or 2 redoubled, declarer N E S W). Each answer is data
+                     too, ended by an empty line: the table as "tricks" and 20 numbers (by
+                     seat N E S W, then strain S H D C NT), "par" and the score from
+                     North-South's side, and a line "contract 4 H NS 0" for each par contract
+                     (declarer N E S W, NS or EW; the last number the tricks over, or under
+                     for a doubled sacrifice); the leads as the contract's line and a line
+                     "lead SJ 5" for each card of the leader's (declarer's tricks); or
+                     "failure" and what went wrong
   dealer N           dealer and vulnerability of board N ("Giver/zone") and LF; nothing for a board
                      of 0 or below, which leaves the field as it is. Reads no input.
 

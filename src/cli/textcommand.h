@@ -37,12 +37,10 @@ int runCommand(const QStringList &args, const QByteArray &input, QByteArray &out
 bool NeedsFonts(const QStringList &args);
 
 // "dd --serve": the calculator that a program keeps running, so that the solver library is loaded and
-// its memory set up once. Reads request after request, each one's lines ended by an empty line: a
-// line naming the calculation ("dd" the table, "leads" the lead table; the table when the request
-// names none), then the deal's "EditNN=text" lines, and for the lead table "Melding=text". Answers
-// each as "dd --raw" or "leads --raw" does, or with "!" and the reason in one line, until readLine
-// gives nothing (the end of the input) or write fails. readLine gives a line without its break;
-// write writes an answer and flushes it.
+// its memory set up once. Reads request after request, each one's lines ended by an empty line (the
+// requests and answers of analysis/protocol.h), and answers each, until readLine gives nothing (the
+// end of the input) or write fails. readLine gives a line without its break; write writes an answer
+// and flushes it.
 bool ServesCalculations(const QStringList &args);
 void ServeCalculations(const std::function<std::optional<QByteArray>()> &readLine,
     const std::function<bool(const QByteArray &)> &write);

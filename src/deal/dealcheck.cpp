@@ -3,6 +3,8 @@
 
 #include "deal/dealcheck.h"
 
+#include "deal/vocabulary.h"
+
 #include <array>
 #include <bitset>
 
@@ -12,12 +14,11 @@ namespace vedholt::deal {
 
 namespace {
 
-constexpr QStringView SuitSigns = u"♠♥♦♣";
 constexpr int HandSize = 13;
 
 QString cardName(int suit, qsizetype rank)
 {
-    return SuitSigns.sliced(suit, 1) + DanishRanks.sliced(rank, 1);
+    return Words().card({ Suits[static_cast<std::size_t>(suit)], static_cast<int>(rank) });
 }
 
 bool isCards(QStringView holding)
@@ -64,8 +65,8 @@ std::optional<QString> CheckCopiedHoldings(const QList<FieldAssignment> &fields)
         const int holding = field.edit - DealFields::First;
         if (holding < 0 || holding >= 16 || isCards(field.text))
             continue;
-        return u"%1 %2 '%3'"_s.arg(
-            SeatName(fieldSeats[holding / 4]), SuitSigns.sliced(holding % 4, 1), quotedPart(field.text));
+        return u"%1 %2 '%3'"_s.arg(Words().seatName(fieldSeats[holding / 4]),
+            Words().suit(Suits[static_cast<std::size_t>(holding % 4)]), quotedPart(field.text));
     }
     return std::nullopt;
 }
@@ -79,12 +80,12 @@ std::optional<QString> CheckDeal(ForeignDeal &deal)
         if (!hand)
             continue;
         if (!hand->suitless.isEmpty())
-            return u"kort '%1' uden farve hos %2"_s.arg(hand->suitless.front(), SeatName(seat));
+            return u"kort '%1' uden farve hos %2"_s.arg(hand->suitless.front(), Words().seatName(seat));
         for (int suit = 0; suit < 4; ++suit) {
             for (const QChar c : hand->suits[suit]) {
                 const qsizetype rank = Ranks.indexOf(c);
                 if (rank < 0)
-                    return u"ukendt kort '%1' hos %2"_s.arg(c, SeatName(seat));
+                    return u"ukendt kort '%1' hos %2"_s.arg(c, Words().seatName(seat));
                 const auto bit = static_cast<std::size_t>(suit * HandSize + rank);
                 if (seen.test(bit))
                     return u"%1 står to gange"_s.arg(cardName(suit, rank));
@@ -92,7 +93,7 @@ std::optional<QString> CheckDeal(ForeignDeal &deal)
             }
         }
         if (hand->cardCount() > HandSize)
-            return u"%1 har %2 kort"_s.arg(SeatName(seat)).arg(hand->cardCount());
+            return u"%1 har %2 kort"_s.arg(Words().seatName(seat)).arg(hand->cardCount());
         cards += hand->cardCount();
     }
     if (cards == 0)
@@ -112,7 +113,7 @@ std::optional<QString> CheckDeal(ForeignDeal &deal)
     for (const Seat seat : Seats) {
         const auto &hand = deal.hand(seat);
         if (hand && hand->cardCount() != most)
-            return u"%1 har %2 kort"_s.arg(SeatName(seat)).arg(hand->cardCount());
+            return u"%1 har %2 kort"_s.arg(Words().seatName(seat)).arg(hand->cardCount());
     }
     if (known == 3 && most == HandSize) {
         Hand rest;

@@ -4,6 +4,9 @@
 #include "deal/diagramblock.h"
 
 #include "deal/auction.h"
+#include "deal/vocabulary.h"
+
+#include <algorithm>
 
 #include <QtGlobal>
 
@@ -17,7 +20,13 @@ namespace {
 constexpr int HandMargin = 8;
 constexpr int WestHoldingWidth = 14;
 
-const QString suitPrefixes[4] = { u"♠ "_s, u"♥ "_s, u"♦ "_s, u"♣ "_s };
+constexpr int AuctionColumn = 8;
+
+// A suit's sign and the blank before its cards.
+QString suitPrefix(int suit)
+{
+    return Words().suit(Suits[static_cast<std::size_t>(suit)]) + u' ';
+}
 
 // Blanks that pad text to width columns; none when it is already that wide or wider.
 QString padAfter(const QString &text, int width)
@@ -31,22 +40,40 @@ QString padAfter(const QString &text, int width)
 // seat letter (the comparison is exact, so "n/ingen" and the prompt "Giver/zone" get no header).
 QString auctionHeader(const QString &dealerVulnerability)
 {
-    static const QString seats = u"NØSV"_s;
     if (dealerVulnerability.isEmpty())
         return {};
-    const qsizetype dealer = seats.indexOf(dealerVulnerability.front());
-    if (dealer < 0)
+    const std::optional<Seat> dealer = Words().seatOfLetter(dealerVulnerability.front());
+    if (!dealer)
         return {};
     QString header;
-    for (qsizetype k = 0; k < seats.size(); ++k) {
+    for (int k = 0; k < 4; ++k) {
         if (k > 0)
             header += NumberOfBlanks(7);
-        header += seats[(dealer + k) % seats.size()];
+        header += Words().seatLetter(SeatAfter(*dealer, k));
     }
     return header;
 }
 
 } // namespace
+
+QStringList AuctionRows(QStringView auction)
+{
+    const QStringList calls = PrintedCalls(auction);
+    QStringList rows;
+    for (qsizetype first = 0; first < calls.size(); first += 4) {
+        QString row;
+        const qsizetype end = std::min(first + 4, calls.size());
+        for (qsizetype i = first; i < end; ++i) {
+            row += calls[i];
+            if (i + 1 < end)
+                row += calls[i].size() >= AuctionColumn
+                    ? u" "_s
+                    : NumberOfBlanks(AuctionColumn - static_cast<int>(calls[i].size()));
+        }
+        rows << row;
+    }
+    return rows;
+}
 
 QString NumberOfBlanks(int noB)
 {
@@ -72,9 +99,9 @@ text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &sho
     if (!date.isEmpty() || !event.isEmpty())
         block.Add(date + u' ' + event);
     if (!pairNS.isEmpty())
-        block.Add(u"NS:"_s + pairNS);
+        block.Add(Words().pair(Seat::North) + u':' + pairNS);
     if (!pairEW.isEmpty())
-        block.Add(u"ØV:"_s + pairEW);
+        block.Add(Words().pair(Seat::East) + u':' + pairEW);
 
     // North's margin carries the board number and the dealer/vulnerability on its first two lines.
     const QString northMargins[4] = { board, dealerVulnerability, QString(), QString() };
@@ -82,21 +109,21 @@ text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &sho
                east = shown.shows(Seat::East), south = shown.shows(Seat::South);
     for (int suit = 0; suit < 4; ++suit) {
         const QString &left = northMargins[suit];
-        block.Add(north ? left + padAfter(left, HandMargin) + suitPrefixes[suit] + fields[northFirst + suit]
-                        : left);
+        block.Add(
+            north ? left + padAfter(left, HandMargin) + suitPrefix(suit) + fields[northFirst + suit] : left);
     }
     for (int suit = 0; suit < 4; ++suit) {
-        const QString westPart = west ? suitPrefixes[suit] + fields[westFirst + suit] : QString();
+        const QString westPart = west ? suitPrefix(suit) + fields[westFirst + suit] : QString();
         if (!east) {
             block.Add(westPart);
             continue;
         }
         // East's sign stands in column 17 whether West's place is filled or empty.
-        block.Add(westPart + padAfter(westPart, WestHoldingWidth + 2) + suitPrefixes[suit]
+        block.Add(westPart + padAfter(westPart, WestHoldingWidth + 2) + suitPrefix(suit)
             + fields[eastFirst + suit]);
     }
     for (int suit = 0; suit < 4; ++suit)
-        block.Add(south ? margin + suitPrefixes[suit] + fields[southFirst + suit] : QString());
+        block.Add(south ? margin + suitPrefix(suit) + fields[southFirst + suit] : QString());
 
     block.Add(QString());
     if (const QString header = auctionHeader(dealerVulnerability); !header.isEmpty())
@@ -110,7 +137,7 @@ text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &sho
         block.Add(QString());
         block.Add(QString());
     }
-    block.Add(u"Udspil: "_s + PrintedLead(fields.lead));
+    block.Add(Words().leadLabel + u": "_s + PrintedLead(fields.lead));
     block.Add(u"</pre>"_s);
     return block;
 }

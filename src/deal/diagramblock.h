@@ -8,11 +8,18 @@
 #include "text/linelist.h"
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 namespace vedholt::deal {
 
 // noB blanks (U+0020); the empty string for noB of 0 or less.
 QString NumberOfBlanks(int noB);
+
+// The auction's lines under the header: four calls a line, each in a column eight characters wide
+// (the first under the dealer, who heads the header), no blanks after a line's last call. A call of
+// eight characters or more is followed by one blank. No lines for an auction without calls.
+QStringList AuctionRows(QStringView auction);
 
 // The deal as a preformatted text diagram for the article: "<pre>", the optional date/event line and
 // pair name lines, North with the board number and dealer/vulnerability in its 8-column margin, West

@@ -4,6 +4,7 @@
 #include "deal/foreigndeal.h"
 
 #include "deal/dealervulnerability.h"
+#include "deal/vocabulary.h"
 #include "text/strings.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
-
-const char16_t RankLetters[14] = u"AKQJT98765432";
-const char16_t DanishRankLetters[14] = u"EKDBT98765432";
 
 namespace {
 
@@ -35,18 +33,7 @@ int firstHoldingField(Seat seat)
 
 int suitIndex(QChar letter)
 {
-    switch (letter.toUpper().unicode()) {
-    case u'S':
-        return 0;
-    case u'H':
-        return 1;
-    case u'D':
-        return 2;
-    case u'C':
-        return 3;
-    default:
-        return -1;
-    }
+    return static_cast<int>(SuitCodes.indexOf(letter.toUpper()));
 }
 
 QString danishHolding(const QString &suit)
@@ -54,9 +41,7 @@ QString danishHolding(const QString &suit)
     QString holding = FallingRanks(suit);
     if (holding.isEmpty())
         return u"-"_s;
-    for (QChar &c : holding)
-        c = DanishRanks[Ranks.indexOf(c)];
-    return holding;
+    return Words().ranks(holding);
 }
 
 // A holding field's cards: Danish or English honour letters, T or 10, blanks and "-" passed over.
@@ -66,7 +51,7 @@ QString fieldRanks(QStringView field)
     AppendRanks(ranks, field);
     ranks.remove(u'-');
     for (QChar &c : ranks) {
-        if (const qsizetype rank = DanishRanks.indexOf(c); rank >= 0)
+        if (const qsizetype rank = Words().rankLetters.indexOf(c); rank >= 0)
             c = Ranks[rank];
     }
     return ranks;
@@ -87,44 +72,14 @@ DealerAndVulnerability readDealerText(QStringView text)
     const qsizetype slash = upper.indexOf(u'/');
     const QStringView dealer = slash < 0 ? QStringView() : text::TrimmedView(QStringView(upper).first(slash));
     const QStringView vulnerable = text::TrimmedView(QStringView(upper).sliced(slash + 1));
-    if (dealer == u"N")
-        result.dealer = Seat::North;
-    else if (dealer == u"Ø")
-        result.dealer = Seat::East;
-    else if (dealer == u"S")
-        result.dealer = Seat::South;
-    else if (dealer == u"V")
-        result.dealer = Seat::West;
-    if (vulnerable == u"INGEN")
-        result.vulnerable = Vulnerability::None;
-    else if (vulnerable == u"NS")
-        result.vulnerable = Vulnerability::NorthSouth;
-    else if (vulnerable == u"ØV")
-        result.vulnerable = Vulnerability::EastWest;
-    else if (vulnerable == u"ALLE")
-        result.vulnerable = Vulnerability::Both;
-    return result;
-}
-
-QString dealerLetter(Seat seat)
-{
-    constexpr QStringView letters = u"NØSV";
-    return letters.sliced(static_cast<qsizetype>(seat), 1).toString();
-}
-
-QString vulnerabilityWord(Vulnerability vulnerable)
-{
-    switch (vulnerable) {
-    case Vulnerability::None:
-        return u"Ingen"_s;
-    case Vulnerability::NorthSouth:
-        return u"NS"_s;
-    case Vulnerability::EastWest:
-        return u"ØV"_s;
-    case Vulnerability::Both:
-        return u"Alle"_s;
+    const Vocabulary &words = Words();
+    if (dealer.size() == 1)
+        result.dealer = words.seatOfLetter(dealer.front());
+    for (const Vulnerability v : Vulnerabilities) {
+        if (vulnerable == text::AnsiUpperCase(words.vulnerability(v)))
+            result.vulnerable = v;
     }
-    return {};
+    return result;
 }
 
 // What a board's place in the cycle adds to what a form gives.
@@ -167,12 +122,6 @@ qsizetype Hand::cardCount() const
     for (const QString &suit : suits)
         count += suit.size();
     return count;
-}
-
-QString SeatName(Seat seat)
-{
-    static const QString names[] = { u"Nord"_s, u"Øst"_s, u"Syd"_s, u"Vest"_s };
-    return names[static_cast<int>(seat)];
 }
 
 std::optional<Vulnerability> VulnerabilityByLetter(QChar letter)
@@ -251,9 +200,8 @@ QString SuitLetterHand(const std::optional<Hand> &hand)
 {
     QString text;
     if (hand) {
-        static constexpr QStringView letters = u"SHDC";
         for (int suit = 0; suit < 4; ++suit)
-            text += letters[suit] + FallingRanks(hand->suits[suit]);
+            text += SuitCodes[suit] + FallingRanks(hand->suits[suit]);
     }
     return text;
 }
@@ -262,8 +210,8 @@ QString DealerVulnerabilityText(
     std::optional<int> board, std::optional<Seat> dealer, std::optional<Vulnerability> vulnerable)
 {
     const DealerAndVulnerability given = completedByBoard({ dealer, vulnerable }, board);
-    return (given.dealer ? dealerLetter(*given.dealer) + u'/' : QString())
-        + (given.vulnerable ? vulnerabilityWord(*given.vulnerable) : QString());
+    return (given.dealer ? Words().seatLetter(*given.dealer) + u'/' : QString())
+        + (given.vulnerable ? Words().vulnerability(*given.vulnerable) : QString());
 }
 
 QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal)

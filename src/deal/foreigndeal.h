@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "deal/bridge.h"
 #include "deal/dealfields.h"
 
 #include <QList>
@@ -13,22 +14,6 @@
 #include <optional>
 
 namespace vedholt::deal {
-
-// The seats clockwise, the order every file form and every message uses.
-enum class Seat { North, East, South, West };
-inline constexpr std::array<Seat, 4> Seats { Seat::North, Seat::East, Seat::South, Seat::West };
-
-enum class Vulnerability { None, NorthSouth, EastWest, Both };
-
-// The ranks of a suit, falling, as the file forms write them and as the deal page does (E K D B for
-// the honours); the same place in both names the same card. The letters are arrays of their own,
-// defined once: a view of a string literal here would point at each source file's own copy of it,
-// where the linker does not merge them (as in the sanitizer build), and a loop from one copy's start
-// to another copy's end runs off the first.
-extern const char16_t RankLetters[14];
-extern const char16_t DanishRankLetters[14];
-inline const QStringView Ranks { RankLetters, 13 };
-inline const QStringView DanishRanks { DanishRankLetters, 13 };
 
 // One hand as a file form gives it: the rank characters of each suit, spades to clubs, upper-cased,
 // the ten as "T", in the order read and not yet checked. Characters that stood before any suit
@@ -62,20 +47,6 @@ struct ForeignDeal
     QString &name(Seat seat) { return names[static_cast<std::size_t>(seat)]; }
     const QString &name(Seat seat) const { return names[static_cast<std::size_t>(seat)]; }
 };
-
-// What a reader of one form makes of a text: not that form at all (so the text is read as a deal
-// copied as text), a deal, or the reason why the deal in that form cannot be used (one sentence
-// without the leading "Spillet på clipboardet kan ikke bruges: ").
-struct FormReading
-{
-    std::optional<ForeignDeal> deal;
-    QString message;
-
-    bool recognised() const { return deal.has_value() || !message.isEmpty(); }
-};
-
-// The Danish seat name ("Nord", "Øst", "Syd", "Vest"), for messages.
-QString SeatName(Seat seat);
 
 // A hand written as suit letters each followed by its ranks ("SAKQHJT9D8765C432"), in any case and
 // suit order; "10" is the ten, blanks are passed over.

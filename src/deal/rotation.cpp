@@ -3,6 +3,7 @@
 
 #include "deal/rotation.h"
 
+#include "deal/vocabulary.h"
 #include "text/strings.h"
 
 using namespace Qt::StringLiterals;
@@ -10,9 +11,6 @@ using namespace Qt::StringLiterals;
 namespace vedholt::deal {
 
 namespace {
-
-constexpr QStringView SeatLetters = u"NØSV"; // clockwise
-const QString vulnerabilityWords[] = { u"Ingen"_s, u"NS"_s, u"ØV"_s, u"Alle"_s };
 
 // The first field of each seat's holdings, clockwise: North, East, South, West.
 constexpr int firstHoldingField[] = { 17, 25, 29, 21 };
@@ -38,22 +36,22 @@ QString TurnedDealerVulnerability(QStringView text, Turn turn)
         return text.toString();
     const QString dealer = text::AnsiUpperCase(text::TrimmedView(text.first(slash)));
     const QString vulnerable = text::AnsiUpperCase(text::TrimmedView(text.sliced(slash + 1)));
-    const qsizetype seat = dealer.size() == 1 ? SeatLetters.indexOf(dealer.front()) : -1;
-    qsizetype word = -1;
-    for (qsizetype i = 0; i < 4; ++i) {
-        if (vulnerable == text::AnsiUpperCase(vulnerabilityWords[i]))
-            word = i;
+    const Vocabulary &words = Words();
+    const std::optional<Seat> seat = dealer.size() == 1 ? words.seatOfLetter(dealer.front()) : std::nullopt;
+    std::optional<Vulnerability> word;
+    for (const Vulnerability v : Vulnerabilities) {
+        if (vulnerable == text::AnsiUpperCase(words.vulnerability(v)))
+            word = v;
     }
-    if (seat < 0 && word < 0)
+    if (!seat && !word)
         return text.toString();
-    const qsizetype step = turn == Turn::Clockwise ? 1 : 3;
-    const QString dealerPart
-        = seat < 0 ? text.first(slash).toString() : QString(SeatLetters[(seat + step) % 4]);
+    const QString dealerPart = seat ? words.seatLetter(SeatAfter(*seat, turn == Turn::Clockwise ? 1 : 3))
+                                    : text.first(slash).toString();
     // One seat on, North-South and East-West change places; none and both stay.
-    const QString vulnerablePart = word < 0 ? text.sliced(slash + 1).toString()
-        : word == 1                         ? vulnerabilityWords[2]
-        : word == 2                         ? vulnerabilityWords[1]
-                                            : vulnerabilityWords[word];
+    const QString vulnerablePart = !word     ? text.sliced(slash + 1).toString()
+        : *word == Vulnerability::NorthSouth ? words.vulnerability(Vulnerability::EastWest)
+        : *word == Vulnerability::EastWest   ? words.vulnerability(Vulnerability::NorthSouth)
+                                             : words.vulnerability(*word);
     return dealerPart + u'/' + vulnerablePart;
 }
 

@@ -3,7 +3,7 @@
 
 #include "deal/shownhands.h"
 
-using namespace Qt::StringLiterals;
+#include "deal/vocabulary.h"
 
 namespace vedholt::deal {
 
@@ -12,35 +12,23 @@ std::optional<ShownHands> ReadShownHands(QStringView letters)
     ShownHands shown;
     shown.bySeat.fill(false);
     for (const QChar c : letters) {
-        switch (c.toUpper().unicode()) {
-        case u'N':
-            shown.setShown(Seat::North, true);
-            break;
-        case u'Ø':
-        case u'E':
-            shown.setShown(Seat::East, true);
-            break;
-        case u'S':
-            shown.setShown(Seat::South, true);
-            break;
-        case u'V':
-        case u'W':
-            shown.setShown(Seat::West, true);
-            break;
-        default:
+        const QChar upper = c.toUpper();
+        std::optional<Seat> seat = Words().seatOfLetter(upper);
+        if (const qsizetype code = SeatCodes.indexOf(upper); !seat && code >= 0)
+            seat = Seats[static_cast<std::size_t>(code)];
+        if (!seat)
             return std::nullopt;
-        }
+        shown.setShown(*seat, true);
     }
     return shown;
 }
 
 QString ShownHandsLetters(const ShownHands &shown)
 {
-    static const QString letters = u"NØSV"_s;
     QString named;
     for (const Seat seat : Seats) {
         if (shown.shows(seat))
-            named += letters[static_cast<qsizetype>(seat)];
+            named += Words().seatLetter(seat);
     }
     return named;
 }

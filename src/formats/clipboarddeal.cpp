@@ -3,6 +3,8 @@
 
 #include "formats/clipboarddeal.h"
 
+#include "deal/vocabulary.h"
+
 #include "text/linelist.h"
 #include "text/strings.h"
 
@@ -10,7 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vedholt::deal {
+namespace vedholt::formats {
+
+using namespace vedholt::deal;
 
 namespace {
 
@@ -34,17 +38,27 @@ QString firstFound(const QString &line, std::initializer_list<Clue> clues)
 
 QString dealerVulnerabilityText(const QString &line)
 {
-    // Only the hyphen means nobody vulnerable: "INGEN" itself is not looked for.
+    // The seats' names and the vulnerability words as the page writes them; only the hyphen means
+    // nobody vulnerable: the word for none itself is not looked for.
+    const deal::Vocabulary &words = deal::Words();
+    const auto seat = [&](deal::Seat seat) {
+        return Clue { text::AnsiUpperCase(words.seatName(seat)), words.seatLetter(seat) + u'/' };
+    };
+    const auto vulnerable = [&](deal::Vulnerability v) {
+        return Clue { text::AnsiUpperCase(words.vulnerability(v)), words.vulnerability(v) };
+    };
+    using V = deal::Vulnerability;
     return firstFound(line,
-               { { u"NORD"_s, u"N/"_s }, { u"ØST"_s, u"Ø/"_s }, { u"SYD"_s, u"S/"_s },
-                   { u"VEST"_s, u"V/"_s } })
+               { seat(deal::Seat::North), seat(deal::Seat::East), seat(deal::Seat::South),
+                   seat(deal::Seat::West) })
         + firstFound(line,
-            { { u"-"_s, u"Ingen"_s }, { u"NS"_s, u"NS"_s }, { u"ØV"_s, u"ØV"_s }, { u"ALLE"_s, u"Alle"_s } });
+            { { u"-"_s, words.vulnerability(V::None) }, vulnerable(V::NorthSouth), vulnerable(V::EastWest),
+                vulnerable(V::Both) });
 }
 
 bool isSuitSign(QChar c)
 {
-    return c == u'♠' || c == u'♥' || c == u'♦' || c == u'♣';
+    return deal::Words().suitOfSign(c).has_value();
 }
 
 // A holding line is a suit sign and the cards. Where the line starts with the sign, perhaps after
@@ -101,4 +115,4 @@ QList<FieldAssignment> ParseClipboardDeal(QStringView clipboardText)
     return assignments;
 }
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QStringView>
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 // The deal fields that a deal copied as text fills, in the order of its lines. Blank lines do not
 // count and letter case does not matter (every kept line is upper-cased, blanks kept). Kept line 1 is
@@ -18,6 +18,6 @@ namespace vedholt::deal {
 // what follows the sign and at most one blank, any other line loses its first two characters; a suit
 // sign alone stands for a void, "-". Line 19 is the date Edit33, without its first two characters.
 // Later lines are ignored, so there are at most 19 entries.
-QList<FieldAssignment> ParseClipboardDeal(QStringView clipboardText);
+QList<deal::FieldAssignment> ParseClipboardDeal(QStringView clipboardText);
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

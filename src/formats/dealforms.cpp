@@ -4,8 +4,8 @@
 #include "formats/dealforms.h"
 
 #include "deal/auction.h"
-#include "formats/clipboarddeal.h"
 #include "deal/dealcheck.h"
+#include "formats/clipboarddeal.h"
 #include "formats/dealstring.h"
 #include "formats/handviewer.h"
 #include "formats/lin.h"
@@ -16,7 +16,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vedholt::deal {
+namespace vedholt::formats {
+
+using namespace vedholt::deal;
 
 namespace {
 
@@ -137,4 +139,4 @@ DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &ha
     return {};
 }
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

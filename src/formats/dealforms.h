@@ -5,6 +5,7 @@
 
 #include "deal/dealfields.h"
 #include "deal/foreigndeal.h"
+#include "formats/formreading.h"
 #include "formats/pagefields.h"
 
 #include <QList>
@@ -13,13 +14,13 @@
 
 #include <optional>
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 // What "Indsæt fra clipboard" makes of the clipboard's text: the fields to fill, or one message
 // and no field.
 struct ClipboardDealReading
 {
-    QList<FieldAssignment> fields;
+    QList<deal::FieldAssignment> fields;
     std::optional<QString> message;
     // "Melding" and "Udspil" as the deal page prints them, when the form carries them.
     std::optional<QString> auction;
@@ -65,6 +66,6 @@ struct DealExport
     QString text;
     std::optional<QString> message;
 };
-DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &handViewerBase);
+DealExport ExportDeal(const deal::DealFields &fields, DealForm form, const QString &handViewerBase);
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

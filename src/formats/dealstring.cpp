@@ -3,6 +3,8 @@
 
 #include "formats/dealstring.h"
 
+#include "deal/vocabulary.h"
+
 #include "text/strings.h"
 
 #include <QList>
@@ -11,7 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vedholt::deal {
+namespace vedholt::formats {
+
+using namespace vedholt::deal;
 
 namespace {
 
@@ -112,7 +116,7 @@ FormReading ReadDealString(QStringView value)
         if (hands[i] == u"-")
             continue;
         if (!isDottedHand(hands[i])) {
-            reading.message = u"hånden hos %1 har ikke fire farver"_s.arg(SeatName(seat));
+            reading.message = u"hånden hos %1 har ikke fire farver"_s.arg(Words().seatName(seat));
             return reading;
         }
         deal.hand(seat) = dottedHand(hands[i]);
@@ -137,4 +141,4 @@ FormReading ReadBareDealString(QStringView text)
     return readSeatLetterHands(words(trimmed));
 }
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "deal/foreigndeal.h"
+#include "formats/formreading.h"
 
 #include <QStringView>
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 // The seat that a letter of the file forms names: N, E, S, W in any case.
-std::optional<Seat> SeatByLetter(QChar letter);
+std::optional<deal::Seat> SeatByLetter(QChar letter);
 
 // A deal string of the portable bridge notation: "<first seat>:<hand> <hand> <hand> <hand>",
 // clockwise from the first seat (N, E, S, W in any case), the hands apart by blanks or tabs, each
@@ -26,4 +27,4 @@ FormReading ReadDealString(QStringView value);
 // A text of any other shape is not this form.
 FormReading ReadBareDealString(QStringView text);
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

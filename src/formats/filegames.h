@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/foreigndeal.h"
+#include "formats/formreading.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 // One game of a file with a deal, for a list to choose from: its board, dealer and vulnerability as
 // the file gives them (nothing where it gives none), its contract as the file writes it (empty where
@@ -20,10 +21,10 @@ namespace vedholt::deal {
 struct FileGame
 {
     std::optional<int> board;
-    std::optional<Seat> dealer;
-    std::optional<Vulnerability> vulnerable;
+    std::optional<deal::Seat> dealer;
+    std::optional<deal::Vulnerability> vulnerable;
     QString contract;
-    std::array<std::optional<Hand>, 4> hands; // by Seat
+    std::array<std::optional<deal::Hand>, 4> hands; // by deal::Seat
 };
 
 // The game of a file of several that "Spil nummer" picks: the one whose board is `board`, else the
@@ -53,4 +54,4 @@ FormReading PickGame(std::optional<int> board, Next next, BoardOf boardOf, Read 
     return reading;
 }
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

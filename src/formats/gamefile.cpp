@@ -3,6 +3,8 @@
 
 #include "formats/gamefile.h"
 
+#include "deal/vocabulary.h"
+
 #include "formats/lin.h"
 #include "formats/pbn.h"
 
@@ -10,7 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vedholt::deal {
+namespace vedholt::formats {
+
+using namespace vedholt::deal;
 
 namespace {
 
@@ -41,35 +45,18 @@ int highCardPoints(const Hand &hand)
     return points;
 }
 
-// A card as the deal page writes it: the honours E K D B, the rest as they are.
-QChar danishRank(QChar rank)
-{
-    switch (rank.unicode()) {
-    case u'A':
-        return u'E';
-    case u'Q':
-        return u'D';
-    case u'J':
-        return u'B';
-    default:
-        return rank;
-    }
-}
-
 // "♠KD5 ♥E843 ♦T72 ♣K96", the cards as the deal page writes them.
 QString shortHand(const std::optional<Hand> &hand)
 {
     if (!hand)
         return {};
-    static constexpr QStringView signs = u"♠♥♦♣";
+    const deal::Vocabulary &words = deal::Words();
     QString written;
     written.reserve(24);
     for (std::size_t suit = 0; suit < hand->suits.size(); ++suit) {
         if (suit > 0)
             written += u' ';
-        written += signs[static_cast<qsizetype>(suit)];
-        for (const QChar rank : hand->suits[suit])
-            written += danishRank(rank);
+        written += words.suitSigns[suit] + words.ranks(hand->suits[suit]);
         if (hand->suits[suit].isEmpty())
             written += u'-';
     }
@@ -131,19 +118,20 @@ QStringList BoardCaptions(const QList<BoardSummary> &summaries)
 {
     const bool contracts = std::any_of(summaries.begin(), summaries.end(),
         [](const BoardSummary &summary) { return !summary.contract.isEmpty(); });
+    const deal::Vocabulary &words = deal::Words();
     QList<QStringList> rows;
     for (const BoardSummary &summary : summaries) {
-        QStringList row { u"Spil "_s + (summary.board ? QString::number(*summary.board) : u"?"_s),
+        QStringList row { words.boardLabel + u' '
+                + (summary.board ? QString::number(*summary.board) : u"?"_s),
             summary.dealerVulnerability };
         if (contracts)
             row << summary.contract;
-        row << u"N "_s + (summary.north.isEmpty() ? u"?"_s : summary.north)
-            << u"S "_s + (summary.south.isEmpty() ? u"?"_s : summary.south);
-        QString points = u"hp"_s;
-        static constexpr QStringView seats = u"NØSV";
+        row << words.seatLetter(Seat::North) + u' ' + (summary.north.isEmpty() ? u"?"_s : summary.north)
+            << words.seatLetter(Seat::South) + u' ' + (summary.south.isEmpty() ? u"?"_s : summary.south);
+        QString points = words.pointsLabel;
         for (const Seat seat : Seats) {
             const std::optional<int> &hand = summary.points[static_cast<std::size_t>(seat)];
-            points += u' ' + seats[static_cast<qsizetype>(seat)] + u' '
+            points += u' ' + words.seatLetter(seat) + u' '
                 + (hand ? QString::number(*hand) : u"?"_s).rightJustified(2);
         }
         row << points;
@@ -159,4 +147,4 @@ QStringList BoardCaptions(const QList<BoardSummary> &summaries)
     return captions;
 }
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

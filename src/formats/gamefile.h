@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/foreigndeal.h"
+#include "formats/formreading.h"
 #include "formats/pagefields.h"
 
 #include <QList>
@@ -14,7 +15,7 @@
 #include <array>
 #include <optional>
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 // The largest file of games that is read: as much as a paste takes.
 inline constexpr qsizetype MaxGameFileSize = 20 * 1024 * 1024;
@@ -30,19 +31,19 @@ struct BoardSummary
     std::optional<int> board;
     QString dealerVulnerability;
     QString contract;
-    std::array<std::optional<int>, 4> points; // by Seat
+    std::array<std::optional<int>, 4> points; // by deal::Seat
     QString north;
     QString south;
 
     friend bool operator==(const BoardSummary &, const BoardSummary &) = default;
 };
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats
 
 // A list of tens of thousands of them grows by moving its memory.
-Q_DECLARE_TYPEINFO(vedholt::deal::BoardSummary, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(vedholt::formats::BoardSummary, Q_RELOCATABLE_TYPE);
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 // The games with a deal of a file, in file order, as the paste reads them: the games of a portable
 // bridge notation text (tags inherited, games without the empty line between them apart) or the
@@ -67,4 +68,4 @@ FileGameReading GameInFile(QStringView text, qsizetype index);
 // A board without a number is "Spil ?", a hand unknown "?"; no column for contracts when no game has one.
 QStringList BoardCaptions(const QList<BoardSummary> &summaries);
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

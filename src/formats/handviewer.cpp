@@ -3,6 +3,9 @@
 
 #include "formats/handviewer.h"
 
+#include "deal/vocabulary.h"
+#include "formats/codes.h"
+
 #include "deal/auction.h"
 
 #include "formats/lin.h"
@@ -15,7 +18,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vedholt::deal {
+namespace vedholt::formats {
+
+using namespace vedholt::deal;
 
 namespace {
 
@@ -145,4 +150,47 @@ QString HandViewerQuery(const ForeignDeal &deal)
     return u'?' + parts.join(u'&');
 }
 
-} // namespace vedholt::deal
+QString HandViewerPlayQuery(const Play &play)
+{
+    QString query;
+    if (!play.calls.isEmpty()) {
+        query += u"&a="_s;
+        for (const Call &call : play.calls)
+            query += call.kind == Call::Kind::Unknown ? u"%3F"_s : LinCall(call).toLower();
+    }
+    if (play.lead)
+        query += u"&p="_s + CardCode(*play.lead).toLower();
+    return query;
+}
+
+std::optional<QString> HandViewerAuction(QStringView value)
+{
+    QString auction;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i].toLower();
+        if (c == u'(') { // an explanation
+            const qsizetype close = value.indexOf(u')', i);
+            i = close < 0 ? value.size() : close;
+        } else if (c >= u'1' && c <= u'7' && i + 1 < value.size()) {
+            const auto bid = ReadCall(value.sliced(i, 2));
+            if (bid)
+                AppendCall(auction, Words().call(*bid));
+            ++i;
+        } else if (c == u'p' || c == u'd' || c == u'r' || c == u'?') {
+            static constexpr Call::Kind kinds[]
+                = { Call::Kind::Pass, Call::Kind::Double, Call::Kind::Redouble, Call::Kind::Unknown };
+            AppendCall(auction, Words().call(Call { kinds[QStringView(u"pdr?").indexOf(c)] }));
+        }
+    }
+    return NonEmpty(auction);
+}
+
+std::optional<QString> HandViewerLead(QStringView value)
+{
+    const QStringView cards = text::TrimmedView(value);
+    if (cards.size() < 2)
+        return std::nullopt;
+    return PrintedCard(cards.first(2));
+}
+
+} // namespace vedholt::formats

@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include "deal/auction.h"
 #include "deal/foreigndeal.h"
+#include "formats/formreading.h"
 
 #include <QString>
 #include <QStringView>
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 // A hand viewer's web address: the whole text, blanks around it aside, is one http or https address
 // with a query, on one line; blanks within it are read as the "%20" a browser would send. Its mark is a query
@@ -22,6 +24,14 @@ FormReading ReadHandViewerAddress(QStringView text);
 // The query that shows the deal: "?n=...&e=...&s=...&w=...&d=...&v=...&b=...&nn=...", every hand
 // (an unknown one empty) and otherwise only the parts the deal gives, names percent-encoded. The web address
 // is a base address followed by it.
-QString HandViewerQuery(const ForeignDeal &deal);
+QString HandViewerQuery(const deal::ForeignDeal &deal);
 
-} // namespace vedholt::deal
+// The query's "&a=" auction and "&p=" play; empty when there is nothing to write.
+QString HandViewerPlayQuery(const deal::Play &play);
+
+// A hand viewer's auction parameter ("1cp1hp2np3nppp", explanations in parentheses dropped) and
+// its play parameter's first card ("h3").
+std::optional<QString> HandViewerAuction(QStringView value);
+std::optional<QString> HandViewerLead(QStringView value);
+
+} // namespace vedholt::formats

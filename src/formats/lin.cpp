@@ -3,6 +3,9 @@
 
 #include "formats/lin.h"
 
+#include "deal/vocabulary.h"
+#include "formats/codes.h"
+
 #include "deal/auction.h"
 #include "formats/filegames.h"
 #include "text/strings.h"
@@ -12,7 +15,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vedholt::deal {
+namespace vedholt::formats {
+
+using namespace vedholt::deal;
 
 namespace {
 
@@ -396,4 +401,41 @@ QString WriteLin(const ForeignDeal &deal)
     return lin;
 }
 
-} // namespace vedholt::deal
+QString LinCall(const Call &call)
+{
+    static const CallCodes lin { { u"S"_s, u"H"_s, u"D"_s, u"C"_s, u"N"_s }, u"p"_s, u"d"_s, u"r"_s, u"?"_s };
+    return CallCode(call, lin);
+}
+
+QString LinPlayText(const Play &play)
+{
+    QString text;
+    for (const Call &call : play.calls)
+        text += u"mb|"_s + LinCall(call) + u'|';
+    if (play.lead)
+        text += u"pc|"_s + CardCode(*play.lead) + u'|';
+    return text;
+}
+
+std::optional<QString> LinAuction(const QList<QStringView> &calls)
+{
+    QString auction;
+    for (const QStringView value : calls) {
+        QString call = text::Trim(value);
+        call.remove(u'!');
+        if (call.isEmpty())
+            continue;
+        if (call.compare(u"r", Qt::CaseInsensitive) == 0)
+            call = u"RD"_s;
+        const auto read = ReadCall(call);
+        AppendCall(auction, read ? Words().call(*read) : call);
+    }
+    return NonEmpty(auction);
+}
+
+std::optional<QString> LinLead(QStringView card)
+{
+    return PrintedCard(text::TrimmedView(card));
+}
+
+} // namespace vedholt::formats

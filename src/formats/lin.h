@@ -3,16 +3,19 @@
 
 #pragma once
 
-#include "formats/filegames.h"
+#include "deal/auction.h"
 #include "deal/foreigndeal.h"
+#include "formats/filegames.h"
+#include "formats/formreading.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <functional>
 #include <optional>
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 // A play record string of key|value| pairs, marked by its deal key "md|". The record begins at its
 // first key: two letters that begin the text or follow a character that is no letter or digit ("|",
@@ -48,6 +51,18 @@ FormReading LinGame(QStringView text, qsizetype index);
 // The deal as pn|...|md|...|sv|...|ah|Board N|, each pair only when the deal gives its value; the
 // names only when one is known, a bar, comma or line break in a name written as a blank, since the
 // record has no way to hold them; md with all four hands, an unknown one empty.
-QString WriteLin(const ForeignDeal &deal);
+QString WriteLin(const deal::ForeignDeal &deal);
 
-} // namespace vedholt::deal
+// The calls of an auction as the record writes them: "1C", "1N", "p", "d", "r", "?".
+QString LinCall(const deal::Call &call);
+// The auction and lead written out: "mb|" for each call and "pc|" for the lead; empty when there is
+// nothing to write.
+QString LinPlayText(const deal::Play &play);
+
+// The calls of one board of a play record string, its "mb|" values in order, alerts "!" dropped ("r"
+// is the redouble), nothing when there are none; and its first played card, the first "pc|" value,
+// nothing when that is no card.
+std::optional<QString> LinAuction(const QList<QStringView> &calls);
+std::optional<QString> LinLead(QStringView card);
+
+} // namespace vedholt::formats

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 // The form a deal read by the paste or from a file came in.
 enum class DealSource {
@@ -114,4 +114,4 @@ constexpr EditRange EditsOf(PageField field)
     return {};
 }
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 std::optional<QString> WithoutHtmlEntities(QStringView text)
 {
@@ -55,4 +55,4 @@ std::optional<QString> WithoutHtmlEntities(QStringView text)
     return decoded;
 }
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

@@ -8,11 +8,11 @@
 
 #include <optional>
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 // A text copied from a web page's source as the page shows it: "&quot;", "&amp;", "&lt;", "&gt;",
 // "&#NN;" and "&#xNN;" become their characters. Nothing when the text holds none of them, so that a
 // plain text is not copied.
 std::optional<QString> WithoutHtmlEntities(QStringView text);
 
-} // namespace vedholt::deal
+} // namespace vedholt::formats

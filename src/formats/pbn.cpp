@@ -3,6 +3,9 @@
 
 #include "formats/pbn.h"
 
+#include "deal/vocabulary.h"
+#include "formats/codes.h"
+
 #include "deal/auction.h"
 #include "formats/dealstring.h"
 #include "formats/filegames.h"
@@ -13,9 +16,48 @@
 
 using namespace Qt::StringLiterals;
 
-namespace vedholt::deal {
+namespace vedholt::formats {
+
+using namespace vedholt::deal;
 
 namespace {
+
+QList<QStringView> sectionWords(QStringView section)
+{
+    QList<QStringView> words;
+    qsizetype at = 0;
+    bool lineStart = true;
+    while (at < section.size()) {
+        const QChar c = section[at];
+        if (c == u'\n' || c == u'\r') {
+            lineStart = true;
+            ++at;
+        } else if (c == u'{') {
+            const qsizetype close = section.indexOf(u'}', at);
+            at = close < 0 ? section.size() : close + 1;
+        } else if (c == u';' || (c == u'%' && lineStart)) {
+            while (at < section.size() && section[at] != u'\n' && section[at] != u'\r')
+                ++at;
+        } else if (c.isSpace()) {
+            ++at;
+        } else {
+            lineStart = false;
+            const qsizetype start = at;
+            while (
+                at < section.size() && !section[at].isSpace() && section[at] != u'{' && section[at] != u';')
+                ++at;
+            words << section.sliced(start, at - start);
+        }
+    }
+    return words;
+}
+
+QStringView withoutAnnotation(QStringView word)
+{
+    while (!word.isEmpty() && (word.back() == u'!' || word.back() == u'?'))
+        word.chop(1);
+    return word;
+}
 
 bool isLineBreak(QChar c)
 {
@@ -489,4 +531,95 @@ QString WritePbn(const ForeignDeal &deal, const Play &play)
         + PbnPlayText(deal.dealer, play);
 }
 
-} // namespace vedholt::deal
+QString PbnCall(const Call &call)
+{
+    static const CallCodes pbn { { u"S"_s, u"H"_s, u"D"_s, u"C"_s, u"NT"_s }, u"Pass"_s, u"X"_s, u"XX"_s,
+        u"-"_s };
+    return CallCode(call, pbn);
+}
+
+PbnOutcome PbnOutcomeOf(std::optional<Seat> dealer, const QList<Call> &calls)
+{
+    const PbnOutcome unknown { u"?"_s, u"?"_s, u"?"_s };
+    if (!dealer || calls.isEmpty())
+        return unknown;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        if (calls[i].kind == Call::Kind::Bid)
+            last = i;
+    }
+    if (last < 0)
+        return AuctionEnded(calls) ? PbnOutcome { QString(), u"Pass"_s, QString() } : unknown;
+    QString risk;
+    for (qsizetype i = last + 1; i < calls.size(); ++i) {
+        if (calls[i].kind == Call::Kind::Unknown)
+            return unknown;
+        if (calls[i].kind == Call::Kind::Double)
+            risk = u"X"_s;
+        else if (calls[i].kind == Call::Kind::Redouble)
+            risk = u"XX"_s;
+    }
+    return { SeatCodes.sliced(static_cast<qsizetype>(*Declarer(*dealer, calls)), 1).toString(),
+        PbnCall(calls[last]) + risk, u"?"_s };
+}
+
+QString PbnPlayText(std::optional<Seat> dealer, const Play &play)
+{
+    QString text;
+    std::optional<Seat> declarer;
+    if (!play.calls.isEmpty() && dealer) {
+        text += u"[Auction \""_s + SeatCodes.sliced(static_cast<qsizetype>(*dealer), 1) + u"\"]\r\n"_s;
+        for (qsizetype i = 0; i < play.calls.size(); ++i)
+            text
+                += PbnCall(play.calls[i]) + ((i % 4 == 3 || i + 1 == play.calls.size()) ? u"\r\n"_s : u" "_s);
+        if (!AuctionEnded(play.calls))
+            text += u"*\r\n"_s;
+        declarer = Declarer(*dealer, play.calls);
+    }
+    if (play.lead) {
+        const QString leader = declarer
+            ? SeatCodes.sliced(static_cast<qsizetype>(SeatAfter(*declarer)), 1).toString()
+            : u"?"_s;
+        // The rest of the first trick is not known, and the play ends there.
+        text += u"[Play \""_s + leader + u"\"]\r\n"_s + CardCode(*play.lead) + u" - - -\r\n*\r\n"_s;
+    }
+    return text;
+}
+
+std::optional<QString> PbnAuction(QStringView section)
+{
+    QString auction;
+    for (const QStringView word : sectionWords(section)) {
+        if (word.size() >= 2 && word.front() == u'=' && word.back() == u'=')
+            continue; // a note reference
+        if (word.front() == u'$')
+            continue; // a numbered annotation
+        if (word == u"*")
+            break;
+        const QStringView call = withoutAnnotation(word);
+        if (call.isEmpty())
+            continue;
+        if (call.compare(u"AP", Qt::CaseInsensitive) == 0) {
+            for (int pass = 0; pass < 3; ++pass)
+                AppendCall(auction, u"pas"_s);
+        } else if (call == u"-") {
+            AppendCall(auction, u"?"_s);
+        } else {
+            const auto read = ReadCall(call);
+            AppendCall(auction, read ? Words().call(*read) : call.toString());
+        }
+    }
+    return NonEmpty(auction);
+}
+
+std::optional<QString> PbnLead(QStringView section)
+{
+    for (const QStringView word : sectionWords(section)) {
+        if (word.front() == u'=' || word.front() == u'$')
+            continue;
+        return PrintedCard(withoutAnnotation(word));
+    }
+    return std::nullopt;
+}
+
+} // namespace vedholt::formats

@@ -4,16 +4,18 @@
 #pragma once
 
 #include "deal/auction.h"
-#include "formats/filegames.h"
 #include "deal/foreigndeal.h"
+#include "formats/filegames.h"
+#include "formats/formreading.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <functional>
 #include <optional>
 
-namespace vedholt::deal {
+namespace vedholt::formats {
 
 // A text in the portable bridge notation, in its import format: games of tag pairs [Name "value"],
 // blanks or tabs allowed around the brackets, the name and the value, several on a line, "\"" and
@@ -43,13 +45,45 @@ FormReading PbnGame(QStringView text, qsizetype index);
 
 // The deal as the Deal tag writes it: "E:AKQ.JT9.8765.432 - ...", clockwise from the dealer (from
 // North when there is none), the ranks falling, "-" for an unknown hand.
-QString PbnDealString(const ForeignDeal &deal);
+QString PbnDealString(const deal::ForeignDeal &deal);
 
 // One game in the export format of the standard: the fifteen tags Event, Site, Date, Board, West,
 // North, East, South, Dealer, Vulnerable, Deal (from the dealer), Scoring, Declarer, Contract and
 // Result in that order, "?" for what is not known ("????.??.??" for the date), Declarer and Contract
 // from the auction, then the Auction and Play sections (PbnPlayText); CR LF after every line. What
 // it writes reads back through ReadPbn to the same deal, names and all.
-QString WritePbn(const ForeignDeal &deal, const Play &play);
+QString WritePbn(const deal::ForeignDeal &deal, const deal::Play &play);
 
-} // namespace vedholt::deal
+// The calls of an auction as the notation writes them: "1C", "1NT", "Pass", "X", "XX", "-" for a call
+// not known.
+QString PbnCall(const deal::Call &call);
+
+// What the PBN tags Declarer, Contract and Result say of an auction from the dealer: "", "Pass" and
+// "" for four passes; for an auction with a bid, the declarer's letter, the last bid with "X" or "XX"
+// after it when it stands doubled or redoubled ("4H", "3NTX"), and "?" for the tricks, which no
+// field holds; "?" for all three when there is no dealer or no auction, when an auction has no bid
+// and is not passed out, or when a call not known follows the last bid.
+struct PbnOutcome
+{
+    QString declarer;
+    QString contract;
+    QString result;
+};
+PbnOutcome PbnOutcomeOf(std::optional<deal::Seat> dealer, const QList<deal::Call> &calls);
+
+// The auction and lead written out: an Auction section from the dealer, four calls a line, "*" after
+// an auction that has not ended (no further call will be given), and a Play section whose first card
+// is the lead, led by the declarer's left-hand opponent when the auction names a declarer ("?" when
+// not), the rest of the trick "-" and the play ended by "*"; CR LF after each line. Empty when there
+// is nothing to write.
+QString PbnPlayText(std::optional<deal::Seat> dealer, const deal::Play &play);
+
+// An Auction section of a portable bridge notation game, the text after its [Auction "..."] tag:
+// calls apart by blanks and line breaks; notes "=1=", annotations ("!", "?", "$12"), comments and
+// the end mark "*" are passed over, "AP" is three passes, "-" a call not known. Nothing when the
+// section holds no call.
+std::optional<QString> PbnAuction(QStringView section);
+// The first card of a Play section; nothing when it starts with no card.
+std::optional<QString> PbnLead(QStringView section);
+
+} // namespace vedholt::formats

@@ -4,6 +4,7 @@
 #include "picture/diagrampicture.h"
 
 #include "deal/auction.h"
+#include "deal/vocabulary.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -39,10 +40,8 @@ constexpr qsizetype MaxCalls = 400;
 const QColor red(0xff, 0x00, 0x00); // as the HTML fragment colours hearts and diamonds
 const QColor frameGrey(0x90, 0x90, 0x90);
 
-const QString suitSigns[4] = { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s };
 // The first holding field of each seat, by Seat: North, East, South, West.
 constexpr int firstHoldingField[4] = { 17, 25, 29, 21 };
-const QString seatLetters = u"NØSV"_s;
 
 QFont font(int pixels, bool bold = false)
 {
@@ -58,7 +57,8 @@ QFont font(int pixels, bool bold = false)
 
 bool isRedSign(QChar c)
 {
-    return c == u'♥' || c == u'♦';
+    const auto suit = deal::Words().suitOfSign(c);
+    return suit == deal::Suit::Hearts || suit == deal::Suit::Diamonds;
 }
 
 // A field's text as it can be drawn and written into an SVG file: control characters as blanks
@@ -192,9 +192,9 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
     if (!date.isEmpty() || !event.isEmpty())
         headings << QString(date + u' ' + event).trimmed();
     if (const QString ns = drawable(fields[35]); !ns.isEmpty())
-        headings << u"NS: "_s + ns;
+        headings << deal::Words().pair(Seat::North) + u": "_s + ns;
     if (const QString ew = drawable(fields[36]); !ew.isEmpty())
-        headings << u"ØV: "_s + ew;
+        headings << deal::Words().pair(Seat::East) + u": "_s + ew;
     for (qsizetype i = 0; i < headings.size(); ++i) {
         const QFont &f = i == 0 && (!date.isEmpty() || !event.isEmpty()) ? b.bold() : b.text();
         b.add(b.cut(headings[i], f, HeadingWidth), Margin, y + b.ascent(), f, Role::Heading);
@@ -205,7 +205,7 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
 
     // Each hand: its four signs in one column, the cards after the widest sign and a blank.
     qreal signColumn = 0;
-    for (const QString &sign : suitSigns)
+    for (const QString &sign : deal::Words().suitSigns)
         signColumn = std::max(signColumn, b.width(sign, b.text()));
     signColumn += b.width(u" "_s, b.text());
     std::array<QString, 16> holdings; // by seat, then suit
@@ -223,7 +223,7 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
         handWidth[s] = signColumn + widest;
     }
     // An empty place is as wide as a hand of seven cards, whatever the hidden cards are.
-    const qreal placeWidth = signColumn + b.width(u"EKDB432"_s, b.text());
+    const qreal placeWidth = signColumn + b.width(deal::Words().ranks(u"AKQJ432"), b.text());
     const auto widthOf
         = [&](Seat seat) { return std::max(placeWidth, handWidth[static_cast<std::size_t>(seat)]); };
 
@@ -251,7 +251,8 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
         const auto s = static_cast<std::size_t>(seat);
         for (int suit = 0; suit < 4; ++suit) {
             const qreal baseline = top + b.ascent() + suit * line;
-            b.add(suitSigns[suit], x, baseline, b.text(), Role::SuitSign, seat);
+            b.add(deal::Words().suitSigns[static_cast<std::size_t>(suit)], x, baseline, b.text(),
+                Role::SuitSign, seat);
             const QString &holding = holdings[s * 4 + static_cast<std::size_t>(suit)];
             if (!holding.isEmpty())
                 b.add(holding, x + signColumn, baseline, b.text(), Role::Holding, seat);
@@ -272,15 +273,17 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
     {
         const QFontMetricsF m(b.compassFont());
         const qreal inset = 3;
-        const auto letter = [&](QChar c, qreal cx, qreal baseline) {
-            const QString s(c);
+        const auto letter = [&](Seat seat, qreal cx, qreal baseline) {
+            const QString &s = deal::Words().seatLetter(seat);
             b.add(s, cx - m.horizontalAdvance(s) / 2, baseline, b.compassFont(), Role::Compass);
         };
-        letter(u'N', compass.center().x(), compass.top() + inset + m.ascent());
-        letter(u'S', compass.center().x(), compass.bottom() - inset - m.descent());
+        const auto halfWidth
+            = [&](Seat seat) { return m.horizontalAdvance(deal::Words().seatLetter(seat)) / 2; };
+        letter(Seat::North, compass.center().x(), compass.top() + inset + m.ascent());
+        letter(Seat::South, compass.center().x(), compass.bottom() - inset - m.descent());
         const qreal middle = compass.center().y() + (m.ascent() - m.descent()) / 2;
-        letter(u'V', compass.left() + inset + m.horizontalAdvance(u"V"_s) / 2, middle);
-        letter(u'Ø', compass.right() - inset - m.horizontalAdvance(u"Ø"_s) / 2, middle);
+        letter(Seat::West, compass.left() + inset + halfWidth(Seat::West), middle);
+        letter(Seat::East, compass.right() - inset - halfWidth(Seat::East), middle);
     }
     b.reach(eastX + eastWidth, southY + handHeight);
     y = southY + handHeight + line / 2;
@@ -295,16 +298,17 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
     }
     if (!calls.isEmpty()) {
         const QString &dv = fields[38];
-        const qsizetype dealerSeat = dv.isEmpty() ? -1 : seatLetters.indexOf(dv.front());
-        qreal column = b.width(u"pas"_s, b.text());
+        const deal::Vocabulary &words = deal::Words();
+        const std::optional<Seat> dealerSeat = dv.isEmpty() ? std::nullopt : words.seatOfLetter(dv.front());
+        qreal column = b.width(words.pass, b.text());
         for (const QString &call : calls)
             column = std::max(column, b.width(call, b.text()));
-        for (const QChar letter : seatLetters)
-            column = std::max(column, b.width(QString(letter), b.bold()));
+        for (const QString &letter : words.seatLetters)
+            column = std::max(column, b.width(letter, b.bold()));
         column += ColumnGap;
-        if (dealerSeat >= 0) {
+        if (dealerSeat) {
             for (int k = 0; k < 4; ++k) {
-                const QString letter(seatLetters[(dealerSeat + k) % 4]);
+                const QString &letter = words.seatLetter(deal::SeatAfter(*dealerSeat, k));
                 b.add(letter, Margin + k * column, y + b.ascent(), b.bold(), Role::AuctionSeat);
             }
             y += line;
@@ -317,8 +321,8 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
     }
 
     if (const QString lead = drawable(deal::PrintedLead(fields.lead)); !lead.isEmpty())
-        b.add(b.cut(u"Udspil: "_s + lead, b.text(), HeadingWidth), Margin, y + b.ascent(), b.text(),
-            Role::Lead);
+        b.add(b.cut(deal::Words().leadLabel + u": "_s + lead, b.text(), HeadingWidth), Margin, y + b.ascent(),
+            b.text(), Role::Lead);
 
     return b.finish(compass, board.isEmpty() ? u"Diagram"_s : board);
 }

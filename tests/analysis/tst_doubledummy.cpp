@@ -30,7 +30,7 @@ TrickTable tableOf(const std::array<std::array<int, 5>, 4> &rows)
     TrickTable table;
     for (std::size_t r = 0; r < 4; ++r) {
         for (std::size_t c = 0; c < 5; ++c)
-            table.at(TableSeats[r], Strains[c]) = rows[r][c];
+            table.at(TableSeats[r], TableStrains[c]) = rows[r][c];
     }
     return table;
 }
@@ -173,26 +173,6 @@ private Q_SLOTS:
             { -140, { { 1, Strain::Hearts, Declarers::EastWest, 2 } } } };
         const QString raw = RawResult(result);
         QCOMPARE(raw, u"4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1♥+2 ØV, -140\n"_s);
-        const auto shown = ReadRawResult(raw);
-        QVERIFY(shown);
-        QCOMPARE(shown->table, exampleTable);
-        QCOMPARE(shown->parLine, u"Par: 1♥+2 ØV, -140"_s);
-    }
-
-    void rawRefused_data()
-    {
-        QTest::addColumn<QString>("raw");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("19 numbers") << u"4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7\nPar: pas, 0\n"_s;
-        QTest::newRow("14 tricks") << u"14 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: pas, 0\n"_s;
-        QTest::newRow("a letter") << u"x 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: pas, 0\n"_s;
-        QTest::newRow("no par line") << u"4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\n"_s;
-        QTest::newRow("cut off") << u"4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: pas, 0"_s;
-    }
-    void rawRefused()
-    {
-        QFETCH(QString, raw);
-        QVERIFY(!ReadRawResult(raw));
     }
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "analysis/leads.h"
+#include "analysis/leadtricks.h"
 #include "formats/exampledeal.h"
 
 #include <QTest>
@@ -22,18 +23,7 @@ deal::DealFields exampleFields()
     return fields;
 }
 
-// Cards with declarer's tricks, as "♠B=5 ♦E=5 ...", in the order of the hand.
-QList<LeadTricks> leadsOf(const QString &text)
-{
-    QList<LeadTricks> leads;
-    for (const QString &each : text.split(u' ')) {
-        const auto card = deal::ReadCard(each.first(2));
-        if (!card)
-            qFatal("not a card");
-        leads.append({ *card, each.sliced(3).toInt() });
-    }
-    return leads;
-}
+using testing::leadsOf;
 
 // West's leads against 3UT by South in the example, as the solver gives them.
 const LeadResult example { { 3, Strain::NoTrump, 0, deal::Seat::South },
@@ -200,28 +190,6 @@ private Q_SLOTS:
         QFETCH(LeadResult, result);
         QFETCH(QString, raw);
         QCOMPARE(RawLeads(result), raw);
-        QCOMPARE(ReadRawLeads(raw), std::optional(result));
-    }
-
-    void rawRefused_data()
-    {
-        QTest::addColumn<QString>("raw");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("the table's answer") << u"4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: pas, 0\n"_s;
-        QTest::newRow("no cards") << u"3UT S\n\n"_s;
-        QTest::newRow("cut off") << u"3UT S\n♠B=5"_s;
-        QTest::newRow("level 8") << u"8UT S\n♠B=5\n"_s;
-        QTest::newRow("no strain") << u"3 S\n♠B=5\n"_s;
-        QTest::newRow("unknown declarer") << u"3UT X\n♠B=5\n"_s;
-        QTest::newRow("14 tricks") << u"3UT S\n♠B=14\n"_s;
-        QTest::newRow("a card twice") << u"3UT S\n♠B=5 ♠B=5\n"_s;
-        QTest::newRow("out of order") << u"3UT S\n♣3=5 ♠B=5\n"_s;
-        QTest::newRow("not a card") << u"3UT S\n♠X=5\n"_s;
-    }
-    void rawRefused()
-    {
-        QFETCH(QString, raw);
-        QVERIFY(!ReadRawLeads(raw));
     }
 };
 

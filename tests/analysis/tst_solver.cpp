@@ -24,7 +24,7 @@ namespace {
 deal::ForeignDeal dealOf(const QString &pbn, const QString &dealerVulnerability = u"N/Ingen"_s)
 {
     std::optional<deal::ForeignDeal> read
-        = deal::ReadPbn(QString(u"[Deal \""_s + pbn + u"\"]\n"_s), std::nullopt).deal;
+        = formats::ReadPbn(QString(u"[Deal \""_s + pbn + u"\"]\n"_s), std::nullopt).deal;
     if (!read || deal::CheckDeal(*read))
         qFatal("not a whole deal");
     const QStringView dealers = u"NØSV";
@@ -52,7 +52,7 @@ QString tricksText(const TrickTable &table)
 {
     QStringList numbers;
     for (const deal::Seat seat : TableSeats) {
-        for (const Strain strain : Strains)
+        for (const Strain strain : TableStrains)
             numbers.append(QString::number(table.at(seat, strain)));
     }
     return numbers.join(u' ');
@@ -100,7 +100,7 @@ TrickTable tableOf(const QString &tricks)
     TrickTable table;
     qsizetype i = 0;
     for (const deal::Seat seat : TableSeats) {
-        for (const Strain strain : Strains)
+        for (const Strain strain : TableStrains)
             table.at(seat, strain) = numbers.value(i++).toInt();
     }
     return table;
@@ -255,7 +255,7 @@ private Q_SLOTS:
         if (pair < 0)
             table = Solve(dealt).table;
         for (const deal::Seat declarer : deal::Seats) {
-            for (const Strain strain : Strains) {
+            for (const Strain strain : TableStrains) {
                 if (pair >= 0
                     && (static_cast<int>(declarer) != pair % 4 || static_cast<int>(strain) != pair % 5))
                     continue;

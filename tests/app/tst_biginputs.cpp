@@ -9,8 +9,8 @@
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
-#include "formats/clipboarddeal.h"
 #include "deal/diagramblock.h"
+#include "formats/clipboarddeal.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
@@ -145,7 +145,7 @@ private Q_SLOTS:
 
         // Only the first 19 kept lines count, and they all lie in the first piece.
         timed("Indsæt fra clipboard", [&] { form->Button8->click(); });
-        const auto assignments = deal::ParseClipboardDeal(piece);
+        const auto assignments = formats::ParseClipboardDeal(piece);
         QCOMPARE(assignments.size(), 19);
         for (const deal::FieldAssignment &assignment : assignments)
             QCOMPARE(form->dealEdit(assignment.edit)->Text(), assignment.text);

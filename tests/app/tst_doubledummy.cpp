@@ -41,7 +41,7 @@ QStringList shownRows(const app::DoubleDummyPanel &panel)
     QStringList rows;
     for (const deal::Seat seat : TableSeats) {
         QStringList cells;
-        for (const Strain strain : Strains)
+        for (const Strain strain : TableStrains)
             cells.append(panel.cell(seat, strain));
         rows.append(cells.join(u' '));
     }

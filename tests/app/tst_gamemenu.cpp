@@ -7,8 +7,8 @@
 
 #include "app/DoubleDummyPanel.h"
 #include "app/windowtest.h"
-#include "formats/dealforms.h"
 #include "deal/diagramblock.h"
+#include "formats/dealforms.h"
 #include "support/dialogs.h"
 #include "support/files.h"
 #include "support/guitest.h"
@@ -373,9 +373,9 @@ private Q_SLOTS:
     void copies_data()
     {
         QTest::addColumn<int>("form");
-        QTest::newRow("Kopiér som PBN") << int(deal::DealForm::Pbn);
-        QTest::newRow("Kopiér som LIN") << int(deal::DealForm::Lin);
-        QTest::newRow("Kopiér link til håndviser") << int(deal::DealForm::HandViewer);
+        QTest::newRow("Kopiér som PBN") << int(formats::DealForm::Pbn);
+        QTest::newRow("Kopiér som LIN") << int(formats::DealForm::Lin);
+        QTest::newRow("Kopiér link til håndviser") << int(formats::DealForm::HandViewer);
     }
 
     void copies()
@@ -388,12 +388,12 @@ private Q_SLOTS:
         item[form]->trigger();
         const QString copied = QGuiApplication::clipboard()->text();
         QCOMPARE(copied,
-            deal::ExportDeal(
-                fieldsOf(*this->form), deal::DealForm(form), QStringLiteral(VEDHOLT_HAND_VIEWER_URL))
+            formats::ExportDeal(
+                fieldsOf(*this->form), formats::DealForm(form), QStringLiteral(VEDHOLT_HAND_VIEWER_URL))
                 .text);
-        if (form == int(deal::DealForm::HandViewer))
+        if (form == int(formats::DealForm::HandViewer))
             QVERIFY(copied.startsWith(u"https://www.bridgebase.com/tools/handviewer.html?"_s));
-        QVERIFY(copied.contains(form == int(deal::DealForm::Pbn) ? u"[Auction \"E\"]"_s : u"3"_s));
+        QVERIFY(copied.contains(form == int(formats::DealForm::Pbn) ? u"[Auction \"E\"]"_s : u"3"_s));
 
         // a card twice: the message, and the clipboard keeps its text
         this->form->Edit29->SetText(u"EKD"_s);

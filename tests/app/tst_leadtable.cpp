@@ -161,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(waitForTable());
         QCOMPARE(panel()->heading(), u"Udspil mod 2♥ doblet af Øst (Syd spiller ud)"_s);
         QCOMPARE(panel()->result()->leads.size(), 13);
-        QCOMPARE(panel()->result()->leads.front().card, (deal::Card { 0, 0 })); // South's ♠E
+        QCOMPARE(panel()->result()->leads.front().card, (deal::Card { deal::Suit::Spades, 0 })); // South's ♠E
     }
 
     // "Spil → Indsæt udspilsanalyse" never waits for the solver: the block goes in at the caret when

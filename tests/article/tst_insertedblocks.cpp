@@ -8,6 +8,7 @@
 
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
+#include "analysis/leadtricks.h"
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
@@ -52,15 +53,16 @@ QStringList doubleDummy(const analysis::ParResult &par)
     const int rows[4][5] = { { 4, 4, 4, 5, 5 }, { 7, 8, 9, 7, 8 }, { 4, 4, 4, 6, 5 }, { 8, 8, 9, 7, 8 } };
     for (const deal::Seat seat : deal::Seats) {
         for (int strain = 0; strain < 5; ++strain)
-            table.at(seat, static_cast<analysis::Strain>(strain)) = rows[static_cast<int>(seat)][strain];
+            table.at(seat, analysis::TableStrains[static_cast<std::size_t>(strain)])
+                = rows[static_cast<int>(seat)][strain];
     }
     return analysis::DoubleDummyBlock(table, analysis::ParLine(par));
 }
 
-// The lead table of a result as the calculator hands it over, with the lead typed in "Udspil".
-QStringList leads(const QString &raw, const QString &lead)
+// The lead table of a contract and the leads as "♠B=5 ♦E=5 ...", with the lead typed in "Udspil".
+QStringList leads(const analysis::LeadContract &contract, const QString &tricks, const QString &lead)
 {
-    return analysis::LeadBlock(*analysis::ReadRawLeads(raw), analysis::TypedLead(lead));
+    return analysis::LeadBlock({ contract, testing::leadsOf(tricks) }, analysis::TypedLead(lead));
 }
 
 QString withRedSpans(QString line)
@@ -96,10 +98,11 @@ private Q_SLOTS:
             { { 5, analysis::Strain::Spades, analysis::Declarers::South, -2 },
                 { 5, analysis::Strain::Diamonds, analysis::Declarers::NorthSouth, -2 } } });
         QTest::newRow("lead table, board 14 against 3UT, a low diamond led")
-            << leads(u"3UT S\n♠B=5 ♠T=5 ♠9=5 ♠4=5 ♦E=5 ♦K=5 ♦5=4 ♦3=4 ♣D=6 ♣8=6 ♣5=6 ♣4=6 ♣3=6\n"_s, u"R3"_s);
+            << leads({ 3, deal::Strain::NoTrump, 0, deal::Seat::South },
+                   u"♠B=5 ♠T=5 ♠9=5 ♠4=5 ♦E=5 ♦K=5 ♦5=4 ♦3=4 ♣D=6 ♣8=6 ♣5=6 ♣4=6 ♣3=6"_s, u"R3"_s);
         // A king at the head of each suit's group, after an ace, and led; a void; a redoubled game.
-        QTest::newRow("lead table, kings heading groups, redoubled")
-            << leads(u"4♠RD V\n♠E=9 ♠K=10 ♥K=10 ♥D=9 ♣K=8 ♣8=9\n"_s, u"♣K"_s);
+        QTest::newRow("lead table, kings heading groups, redoubled") << leads(
+            { 4, deal::Strain::Spades, 2, deal::Seat::West }, u"♠E=9 ♠K=10 ♥K=10 ♥D=9 ♣K=8 ♣8=9"_s, u"♣K"_s);
     }
 
     void blocks()

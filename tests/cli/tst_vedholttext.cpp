@@ -540,27 +540,24 @@ private Q_SLOTS:
     }
 
     // The calculator the window keeps: request after request, each ended by an empty line, until the
-    // input ends; the table unless the request names the lead table; a deal that is not complete or a
-    // line that is no field is answered with "!" and the reason.
+    // input ends; each answered as data. A deal that is not complete, or lines of no request, are
+    // answered with "failure" and why.
     void serveCalculations()
     {
         QVERIFY(ServesCalculations({ u"dd"_s, u"--serve"_s }));
         QVERIFY(!ServesCalculations({ u"dd"_s, u"--raw"_s }));
-        QList<QByteArray> input;
-        for (const QString &field : copiedDealFields)
-            input.append(field.toUtf8());
-        input << QByteArray() << "Edit32=BT" << QByteArray() << "Felt=x"
-              << QByteArray(); // each deal on its own
-        for (const QString &field : copiedDealFields)
-            input.append(field == u"Edit38=Ø/Ingen"_s ? QByteArray("Edit38=N/Alle") : field.toUtf8());
-        input << QByteArray() << "leads"; // the lead table, named in the first line
-        for (const QString &field : copiedDealFields)
-            input.append(field.toUtf8());
-        input << "Melding=2h p p x p 3nt p p p" << QByteArray();
-        input << "leads"
-              << "Melding=1s p p p" << QByteArray(); // no deal
-        input << "dd"
-              << "Edit17=E"; // no empty line: no answer
+        const QByteArray example
+            = "deal N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\n";
+        const QByteArray request = "table\n" + example
+            + "dealer E\nvulnerable None\n\n" // each deal on its own
+            + "table\ndeal N:KQ5.A843.T72.K9 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\n"
+              "dealer E\nvulnerable None\n\n"
+            + "dd\nEdit17=KD5\n\n" // the fields the calculator once read
+            + "table\n" + example + "dealer N\nvulnerable All\n\n" // par for another dealer
+            + "leads\n" + example + "dealer E\nvulnerable None\ncontract 3 NT 0 S\n\n" + "table\n"
+            + example; // no empty line: no answer
+        QList<QByteArray> input = request.split('\n');
+        input.removeLast();
         QByteArray answers;
         ServeCalculations(
             [&input]() -> std::optional<QByteArray> {
@@ -572,14 +569,13 @@ private Q_SLOTS:
                 answers += answer;
                 return true;
             });
+        const QByteArray tricks = "tricks 4 4 5 5 4 8 9 7 8 7 4 4 6 5 4 8 9 7 8 8\n";
         QCOMPARE(answers,
-            QByteArray("4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1\xE2\x99\xA5+2 \xC3\x98V, -140\n"
-                       "!Nord har ingen kort\n"
-                       "!input line 1 is not EditNN=text with NN from 17 to 38\n"
-                       "4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1\xE2\x99\xA5+2 \xC3\x98V, -140\n")
-                + QString(u"3UT S\n♠B=5 ♠T=5 ♠9=5 ♠4=5 ♦E=5 ♦K=5 ♦5=4 ♦3=4 ♣D=6 ♣8=6 ♣5=6 ♣4=6 ♣3=6\n"
-                          u"!Der er ingen kort i spillet\n"_s)
-                      .toUtf8());
+            tricks + "par -140\ncontract 1 H EW 2\n\n" // Par: 1♥+2 ØV, -140
+                + "failure " + u"Nord har 12 kort"_s.toUtf8() + "\n\n"
+                + "failure the request cannot be read\n\n" + tricks + "par -140\ncontract 1 H EW 2\n\n"
+                + "contract 3 NT 0 S\nlead SJ 5\nlead ST 5\nlead S9 5\nlead S4 5\nlead DA 5\nlead DK 5\n"
+                  "lead D5 4\nlead D3 4\nlead CQ 6\nlead C8 6\nlead C5 6\nlead C4 6\nlead C3 6\n\n");
     }
 
     // The program itself: bytes through standard input and output unchanged, the status passed on.

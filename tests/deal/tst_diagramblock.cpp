@@ -15,6 +15,15 @@ namespace {
 
 const QString noHeader; // no auction header line expected
 
+// Board 14, East deals, nobody vulnerable, with no date, event or names.
+DealFields exampleFields()
+{
+    return dealFieldsWith({ { 37, u"14"_s }, { 38, u"Ø/Ingen"_s }, { 17, u"KD5"_s }, { 18, u"E843"_s },
+        { 19, u"T72"_s }, { 20, u"K96"_s }, { 21, u"BT94"_s }, { 22, u"-"_s }, { 23, u"EK53"_s },
+        { 24, u"D8543"_s }, { 25, u"873"_s }, { 26, u"KDBT62"_s }, { 27, u"D9"_s }, { 28, u"E7"_s },
+        { 29, u"E62"_s }, { 30, u"975"_s }, { 31, u"B864"_s }, { 32, u"BT2"_s } });
+}
+
 // The worked example of board 14: every hand has cards of its own, so a hand that shows where it
 // should not is seen.
 const QList<FieldAssignment> board14 { { 33, u"22.08.2021"_s }, { 34, u"Klubaften"_s }, { 35, u"Par 3"_s },
@@ -235,6 +244,101 @@ private Q_SLOTS:
             QCOMPARE(block.size(), 19);
             QCOMPARE(block.mid(13, 4), (QStringList { QString(), header, QString(), QString() }));
         }
+    }
+
+    void auctionRows_data()
+    {
+        QTest::addColumn<QString>("auction");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("one call") << u"1h"_s << QStringList { u"1♥"_s };
+        QTest::newRow("three calls") << u"p 1s p"_s << QStringList { u"pas     1♠      pas"_s };
+        QTest::newRow("a row ending exactly at four")
+            << u"1k p 1h p"_s << QStringList { u"1♣      pas     1♥      pas"_s };
+        QTest::newRow("five calls") << u"1k p 1h p 1ut"_s
+                                    << QStringList { u"1♣      pas     1♥      pas"_s, u"1UT"_s };
+        QTest::newRow("eight calls, two whole rows")
+            << u"1k p 1h p 1ut p 3ut p"_s
+            << QStringList { u"1♣      pas     1♥      pas"_s, u"1UT     pas     3UT     pas"_s };
+        QTest::newRow("passed out") << u"p p p p"_s << QStringList { u"pas     pas     pas     pas"_s };
+        QTest::newRow("a call of seven characters is padded")
+            << u"Stayman x"_s << QStringList { u"Stayman D"_s };
+        QTest::newRow("a call of eight characters gets one blank")
+            << u"Staymans x"_s.replace(u's', u'S') << QStringList { u"StaymanS D"_s };
+        QTest::newRow("a long call ending a row gets no blank")
+            << u"p p p Transfermelding p"_s
+            << QStringList { u"pas     pas     pas     Transfermelding"_s, u"pas"_s };
+    }
+
+    void auctionRows()
+    {
+        QFETCH(QString, auction);
+        QFETCH(QStringList, rows);
+        QCOMPARE(AuctionRows(auction), rows);
+    }
+
+    // One to twenty calls under each dealer: four calls a row, the first under the dealer, who
+    // heads the header, every column eight wide, the header kept.
+    void diagramAuction_data()
+    {
+        QTest::addColumn<QString>("dealer");
+        QTest::addColumn<int>("calls");
+        for (const QString &dealer : { u"N/Ingen"_s, u"Ø/NS"_s, u"S/ØV"_s, u"V/Alle"_s, u"Giver/zone"_s }) {
+            for (int calls = 1; calls <= 20; ++calls)
+                QTest::addRow("%s, %d calls", qPrintable(dealer), calls) << dealer << calls;
+        }
+    }
+
+    void diagramAuction()
+    {
+        QFETCH(QString, dealer);
+        QFETCH(int, calls);
+        DealFields fields = exampleFields();
+        fields[38] = dealer;
+        QStringList typed;
+        for (int i = 0; i < calls; ++i)
+            typed << (i % 2 ? u"p"_s : u"%1h"_s.arg(i % 7 + 1));
+        fields.auction = typed.join(u' ');
+        const QStringList block = BuildDiagramBlock(fields).lines();
+        fields.auction.clear();
+        const QStringList empty = BuildDiagramBlock(fields).lines();
+
+        // "<pre>", the 12 hand lines and an empty line come first, as without an auction
+        const bool header = dealer != u"Giver/zone";
+        const qsizetype rowsAt = 14 + (header ? 1 : 0);
+        QCOMPARE(block.mid(0, rowsAt), empty.mid(0, rowsAt));
+        if (header)
+            QCOMPARE(block[14].front(), dealer.front());
+        const int rowCount = (calls + 3) / 4;
+        for (int row = 0; row < rowCount; ++row) {
+            QString expected;
+            for (int i = row * 4; i < std::min(calls, row * 4 + 4); ++i) {
+                const QString call = i % 2 ? u"pas"_s : QString::number(i % 7 + 1) + u"♥"_s;
+                expected += NumberOfBlanks(8 * (i - row * 4) - int(expected.size())) + call;
+            }
+            QCOMPARE(block[rowsAt + row], expected);
+        }
+        QCOMPARE(block.mid(rowsAt + rowCount), (QStringList { QString(), u"Udspil: "_s, u"</pre>"_s }));
+    }
+
+    void diagramWithoutAuctionStaysAsItWas()
+    {
+        DealFields fields = exampleFields();
+        const QStringList before = BuildDiagramBlock(fields).lines();
+        fields.auction = u" ,  "_s;
+        QCOMPARE(BuildDiagramBlock(fields).lines(), before);
+        QCOMPARE(before.mid(before.size() - 4),
+            (QStringList { QString(), QString(), u"Udspil: "_s, u"</pre>"_s }));
+    }
+
+    void diagramLead()
+    {
+        DealFields fields = exampleFields();
+        fields.lead = u"h3"_s;
+        QCOMPARE(
+            BuildDiagramBlock(fields).lines().at(BuildDiagramBlock(fields).Count() - 2), u"Udspil: ♥3"_s);
+        fields.lead = u"hjerter"_s;
+        QCOMPARE(BuildDiagramBlock(fields).lines().at(BuildDiagramBlock(fields).Count() - 2),
+            u"Udspil: hjerter"_s);
     }
 };
 

@@ -6,8 +6,8 @@
 // The example deal in the file forms: board 14, East deals, nobody vulnerable. North KQ5 A843 T72
 // K96, East 873 KQJT62 Q9 A7, South A62 975 J864 JT2, West JT94 void AK53 Q8543.
 
-#include "formats/dealforms.h"
 #include "deal/fieldassignments.h"
+#include "formats/dealforms.h"
 
 #include <QList>
 #include <QString>
@@ -50,7 +50,7 @@ inline QList<deal::FieldAssignment> exampleBoardAndHoldings()
 inline void compareReading(const QString &clipboard, std::optional<int> board,
     const QList<deal::FieldAssignment> &expected, const QString &message)
 {
-    const deal::ClipboardDealReading reading = deal::ReadClipboardDeal(clipboard, board);
+    const formats::ClipboardDealReading reading = formats::ReadClipboardDeal(clipboard, board);
     QCOMPARE(reading.fields, expected);
     QCOMPARE(reading.message.value_or(QString()), message);
 }

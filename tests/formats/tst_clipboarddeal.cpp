@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "formats/clipboarddeal.h"
 #include "deal/fieldassignments.h"
+#include "formats/clipboarddeal.h"
 
 #include <QTest>
 
 using namespace vedholt::deal;
+using namespace vedholt::formats;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace vedholt::deal;
+using namespace vedholt::formats;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 using namespace vedholt::deal;
+using namespace vedholt::formats;
 using namespace vedholt::testing;
 using namespace Qt::StringLiterals;
 

@@ -94,7 +94,7 @@ QSet<QString> dealerTexts()
 void check(const QString &clipboard)
 {
     static const QSet<QString> possibleDealerTexts = dealerTexts();
-    const QList<deal::FieldAssignment> assignments = deal::ParseClipboardDeal(clipboard);
+    const QList<deal::FieldAssignment> assignments = formats::ParseClipboardDeal(clipboard);
     FUZZ_CHECK(assignments.size() <= 19);
     FUZZ_CHECK(assignments == model(clipboard));
     if (assignments.size() >= 2)

@@ -15,14 +15,15 @@
 #include <algorithm>
 
 #include "deal/auction.h"
-#include "formats/clipboarddeal.h"
 #include "deal/dealcheck.h"
+#include "formats/clipboarddeal.h"
 #include "formats/dealforms.h"
 #include "formats/gamefile.h"
 #include "text/strings.h"
 
 using namespace vedholt;
 using namespace vedholt::deal;
+using namespace vedholt::formats;
 
 namespace {
 

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the window and the calculator's process say to each other: requests and answers as data,
+// never as text for a reader. Each is a few lines of codes and numbers, LF after each, ended by an
+// empty line:
+//
+//   table                              leads
+//   deal N:KQ5.A843.T72.K96 ...        deal N:KQ5.A843.T72.K96 ...
+//   dealer E                           dealer E
+//   vulnerable None                    vulnerable None
+//                                      contract 3 NT 0 S
+//
+// answered by
+//
+//   tricks 4 4 5 5 4 ... (20 numbers)  contract 3 NT 0 S
+//   par -140                           lead SJ 5
+//   contract 1 H EW 2                  lead ST 5
+//                                      ...
+//
+// or by "failure" and what went wrong. Seats are N E S W, pairs NS and EW, strains S H D C NT, cards
+// suit and rank codes ("ST" the ten of spades); a contract is its level, strain, doubling (0, 1 doubled,
+// 2 redoubled) and declarer; a par contract's last number is its tricks over, or under as a negative
+// number for a doubled sacrifice. The table's numbers go by seat, then by strain, in those orders.
+
+#include "analysis/doubledummy.h"
+#include "analysis/leads.h"
+#include "deal/foreigndeal.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+namespace vedholt::analysis {
+
+// The double-dummy table and par of a deal that DealForSolver gave.
+struct TableRequest
+{
+    deal::ForeignDeal deal;
+};
+
+// Declarer's tricks after each lead against a contract, for a deal that DealForLeads gave.
+struct LeadsRequest
+{
+    deal::ForeignDeal deal;
+    deal::Contract contract;
+};
+
+using Request = std::variant<TableRequest, LeadsRequest>;
+
+// The calculation could not be made; detail says why, for a log rather than for the writer.
+struct CalculationFailure
+{
+    QString detail;
+
+    friend bool operator==(const CalculationFailure &, const CalculationFailure &) = default;
+};
+
+using Answer = std::variant<DoubleDummy, LeadResult, CalculationFailure>;
+
+// A request or an answer in its lines, the empty line that ends it included.
+QByteArray WriteRequest(const Request &request);
+QByteArray WriteAnswer(const Answer &answer);
+
+// What those write, read back, the empty line that ends it left out or not; nothing for lines of any
+// other form. A request's deal is read, not checked: the calculator checks it before the solver sees it.
+std::optional<Request> ReadRequest(QByteArrayView lines);
+std::optional<Answer> ReadAnswer(QByteArrayView lines);
+
+} // namespace vedholt::analysis

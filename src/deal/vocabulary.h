@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The game's words as a reader sees them: rank letters, suit signs, seats, calls, vulnerability and
+// the headings of our blocks. Every output prints through one language's table (the diagram block,
+// the double-dummy and lead tables, the picture, the window's panels and the command line), so a new
+// language is one more table and no output spells a word of its own. The file forms write the codes
+// of bridge.h instead, whatever the language.
+
+#include "deal/bridge.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace vedholt::deal {
+
+enum class Language { Danish };
+
+struct Vocabulary
+{
+    QStringView rankLetters; // by rank, the ace first
+    std::array<QString, 4> suitSigns; // by Suit
+    QStringView suitLetters; // by Suit, as a writer types a suit: "S", "H", "R", "K"
+    std::array<QString, 4> suitNames; // by Suit, as a writer names a suit in prose: "spar"
+    std::array<QString, 5> strains; // by Strain: the suits' signs, then no trumps
+    std::array<QString, 4> seatLetters; // by Seat
+    std::array<QString, 4> seatNames; // by Seat
+    std::array<QString, 2> pairs; // North-South, East-West
+    std::array<QString, 4> vulnerabilities; // by Vulnerability
+    // The calls that are no bid, and one not known.
+    QString pass, doubled, redoubled, unknownCall;
+    // After a contract's strain where it stands doubled or redoubled ("4♠D"), and the words a heading
+    // says it with ("doblet").
+    std::array<QString, 3> doublingMarks;
+    std::array<QString, 3> doublingWords;
+
+    // The headings of our blocks.
+    QString leadLabel; // before the lead: "Udspil"
+    QString parLabel; // before the par contracts: "Par"
+    QString leadsHeading; // %1 the contract, %2 declarer's name, %3 the leader's
+    QString beatsLegend; // what the mark of a lead that beats the contract means
+    QString ledLegend; // what the brackets round the lead played mean
+    QString boardLabel; // before a board's number: "Spil"
+    QString pointsLabel; // before the high-card points: "hp"
+
+    QChar rank(int rank) const { return rankLetters[rank]; }
+    // Ranks as the file forms keep them ("AKT2") in this language's letters.
+    QString ranks(QStringView codes) const;
+    const QString &suit(Suit suit) const { return suitSigns[IndexOf(suit)]; }
+    const QString &strain(Strain strain) const { return strains[IndexOf(strain)]; }
+    const QString &seatLetter(Seat seat) const { return seatLetters[IndexOf(seat)]; }
+    const QString &seatName(Seat seat) const { return seatNames[IndexOf(seat)]; }
+    // The pair the seat sits in: "NS" for North and South.
+    const QString &pair(Seat seat) const { return pairs[IndexOf(seat) % 2]; }
+    const QString &vulnerability(Vulnerability v) const { return vulnerabilities[static_cast<std::size_t>(v)]; }
+
+    // "1♣", "3UT", "pas", "D", "Rd", "?"
+    QString call(const Call &call) const;
+    // "♥3", "♠E", "♦T"
+    QString card(const Card &card) const;
+    // "4♠", "3UT"; with doubled, "4♠D" and "4♠RD"
+    QString bid(int level, Strain strain, int doubled = 0) const;
+
+    // The seat, strain or rank that one of this language's letters or signs names; nothing for any
+    // other text.
+    std::optional<Seat> seatOfLetter(QChar letter) const;
+    std::optional<Suit> suitOfSign(QChar sign) const;
+    std::optional<Suit> suitOfLetter(QChar letter) const;
+    std::optional<Strain> strainOfSign(QStringView sign) const;
+    std::optional<Vulnerability> vulnerabilityOfWord(QStringView word) const;
+};
+
+// The words of a language; Danish, the editor's own, when none is named.
+const Vocabulary &Words(Language language = Language::Danish);
+
+} // namespace vedholt::deal
