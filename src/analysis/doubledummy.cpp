@@ -5,6 +5,7 @@
 
 #include "analysis/tabletext.h"
 #include "deal/dealcheck.h"
+#include "deal/dealdocument.h"
 #include "deal/vocabulary.h"
 #include "text/strings.h"
 
@@ -29,20 +30,10 @@ QString declarersText(Declarers declarers)
     }
 }
 
-} // namespace
-
-SolverDeal DealForSolver(const deal::DealFields &fields)
+// A checked deal as the solver may take it: four hands of 13, North dealing and nobody vulnerable
+// when nothing says otherwise.
+SolverDeal completed(deal::ForeignDeal dealt)
 {
-    return CompleteDeal(deal::DealFromFields(fields));
-}
-
-SolverDeal CompleteDeal(deal::ForeignDeal dealt)
-{
-    if (auto failure = deal::CheckDeal(dealt)) {
-        QString reason = *failure;
-        reason[0] = reason[0].toUpper();
-        return { std::nullopt, reason };
-    }
     for (const deal::Seat seat : deal::Seats) {
         const auto &hand = dealt.hand(seat);
         if (!hand)
@@ -56,6 +47,35 @@ SolverDeal CompleteDeal(deal::ForeignDeal dealt)
     if (!dealt.vulnerable)
         dealt.vulnerable = deal::Vulnerability::None;
     return { std::move(dealt), QString() };
+}
+
+// The check's reason at the start of a sentence.
+QString capitalised(QString reason)
+{
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    return reason;
+}
+
+} // namespace
+
+SolverDeal DealForSolver(const deal::DealFields &fields)
+{
+    return DealForSolver(deal::ReadDealFields(fields));
+}
+
+SolverDeal DealForSolver(const deal::DealReading &reading)
+{
+    if (!reading.checked)
+        return { std::nullopt, capitalised(reading.problem) };
+    return completed(*reading.checked);
+}
+
+SolverDeal CompleteDeal(deal::ForeignDeal dealt)
+{
+    if (auto failure = deal::CheckDeal(dealt))
+        return { std::nullopt, capitalised(*failure) };
+    return completed(std::move(dealt));
 }
 
 QString ParLine(const ParResult &par)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/bridge.h"
+#include "deal/dealdocument.h"
 #include "deal/dealfields.h"
 #include "deal/foreigndeal.h"
 
@@ -84,6 +85,8 @@ struct SolverDeal
     QString reason;
 };
 SolverDeal DealForSolver(const deal::DealFields &fields);
+// The same from what the fields say, read once (deal::ReadDealFields).
+SolverDeal DealForSolver(const deal::DealReading &reading);
 // The same check for a deal read otherwise (from the calculator's request).
 SolverDeal CompleteDeal(deal::ForeignDeal dealt);
 

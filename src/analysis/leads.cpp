@@ -29,18 +29,19 @@ QString padded(const QString &text, qsizetype width)
 
 LeadDeal DealForLeads(const deal::DealFields &fields)
 {
+    return DealForLeads(deal::ReadDealFields(fields));
+}
+
+LeadDeal DealForLeads(const deal::DealReading &fields)
+{
     SolverDeal ready = DealForSolver(fields);
     if (!ready.deal)
         return { std::nullopt, {}, ready.reason };
-    QList<deal::Call> calls;
-    for (const QString &word : deal::AuctionWords(fields.auction)) {
-        const auto call = deal::ReadCall(word);
-        if (!call)
-            return { std::nullopt, {}, u"Meldingen '%1' kan ikke læses"_s.arg(word) };
-        calls << *call;
-    }
+    if (fields.unreadableCall)
+        return { std::nullopt, {}, u"Meldingen '%1' kan ikke læses"_s.arg(*fields.unreadableCall) };
+    const QList<deal::Call> &calls = fields.calls;
     // The solver's deal stands in North as dealer when nothing names one; the auction must not.
-    const std::optional<deal::Seat> dealer = deal::DealFromFields(fields).dealer;
+    const std::optional<deal::Seat> dealer = fields.given.dealer;
     if (!calls.isEmpty() && !dealer)
         return { std::nullopt, {}, u"Meldingen kan ikke læses uden en giver i Giver/zone"_s };
     const deal::ContractReading reading = dealer

@@ -30,6 +30,7 @@ struct LeadDeal
     QString reason;
 };
 LeadDeal DealForLeads(const deal::DealFields &fields);
+LeadDeal DealForLeads(const deal::DealReading &fields);
 
 // One card the leader may lead, and the tricks declarer takes after it, both sides playing their
 // best with all cards seen.

@@ -21,7 +21,8 @@ constexpr std::array<QLatin1StringView, 4> vulnerabilityCodes { "None"_L1, "NS"_
 constexpr std::array<QLatin1StringView, 6> declarersCodes { "N"_L1, "E"_L1, "S"_L1, "W"_L1, "NS"_L1,
     "EW"_L1 };
 
-template <std::size_t N> std::optional<std::size_t> indexIn(const std::array<QLatin1StringView, N> &codes, QByteArrayView word)
+template <std::size_t N>
+std::optional<std::size_t> indexIn(const std::array<QLatin1StringView, N> &codes, QByteArrayView word)
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (QByteArrayView(codes[i].data(), codes[i].size()) == word)
@@ -205,9 +206,8 @@ std::optional<LeadResult> leadsOf(const QList<QByteArrayView> &lines)
         return std::nullopt;
     LeadResult result { *contract, {} };
     // The cards come in the order of the hand, each once.
-    const auto order = [](const deal::Card &card) {
-        return static_cast<int>(card.suit) * deal::RankCount + card.rank;
-    };
+    const auto order
+        = [](const deal::Card &card) { return static_cast<int>(card.suit) * deal::RankCount + card.rank; };
     for (qsizetype line = 1; line < lines.size(); ++line) {
         const QList<QByteArrayView> words = wordsOf(lines[line]);
         if (words.size() != 3 || words[0] != "lead")
@@ -285,7 +285,8 @@ std::optional<Answer> ReadAnswer(QByteArrayView text)
     if (lines[0] == "failure" || lines[0].startsWith("failure ")) {
         if (lines.size() != 1)
             return std::nullopt;
-        return CalculationFailure { QString::fromUtf8(lines[0].sliced(std::min<qsizetype>(8, lines[0].size()))) };
+        return CalculationFailure { QString::fromUtf8(
+            lines[0].sliced(std::min<qsizetype>(8, lines[0].size()))) };
     }
     if (lines[0].startsWith("tricks ")) {
         if (auto table = tableOf(lines))

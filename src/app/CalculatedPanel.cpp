@@ -45,9 +45,9 @@ QString CalculatedPanel::withRedSuits(const QString &plain)
     return html;
 }
 
-void CalculatedPanel::requestBlock(const deal::DealFields &fields)
+void CalculatedPanel::requestBlock(const deal::DealDocument &document)
 {
-    setDeal(fields);
+    setDeal(document);
     m_calculation->requestBlock();
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/LiveCalculation.h"
-#include "deal/dealfields.h"
+#include "deal/dealdocument.h"
 
 #include <QWidget>
 
@@ -20,15 +20,15 @@ class CalculatedPanel : public QWidget
     Q_OBJECT
 
 public:
-    // The deal fields as they are now: what the table asks the calculator, or the reason there is
-    // nothing to ask.
-    virtual void setDeal(const deal::DealFields &fields) = 0;
+    // The deal as it is now: what the table asks the calculator, or the reason there is nothing to
+    // ask. The deal is read from the document, never from the fields.
+    virtual void setDeal(const deal::DealDocument &document) = 0;
 
-    // Asks for the block of these fields without waiting: blockDone brings it at once when its table
+    // Asks for the block of this deal without waiting: blockDone brings it at once when its table
     // is on screen or there is nothing to calculate, else when its calculation ends. Fields changed
     // meanwhile give the block of the newer deal, never of an older one; a deal left without a table
     // or a calculation that fails gives the reason instead.
-    void requestBlock(const deal::DealFields &fields);
+    void requestBlock(const deal::DealDocument &document);
     bool blockRequested() const;
     // Forgets a block asked for and not yet given: the article it was meant for is gone.
     void cancelBlock();

@@ -82,9 +82,9 @@ DoubleDummyPanel::DoubleDummyPanel(Calculator &calculator, QWidget *parent)
         u" Tabellen sættes ind i artiklen, når den er klar."_s, this));
 }
 
-void DoubleDummyPanel::setDeal(const deal::DealFields &fields)
+void DoubleDummyPanel::setDeal(const deal::DealDocument &document)
 {
-    const analysis::SolverDeal ready = analysis::DealForSolver(fields);
+    const analysis::SolverDeal ready = analysis::DealForSolver(document.reading());
     if (ready.deal)
         m_calculation->want(analysis::WriteRequest(analysis::TableRequest { *ready.deal }));
     else

@@ -27,7 +27,7 @@ public:
 
     // A deal that is not complete empties the table and says why; a deal other than the one shown is
     // calculated after a short pause.
-    void setDeal(const deal::DealFields &fields) override;
+    void setDeal(const deal::DealDocument &document) override;
 
     // What "Indsæt dobbelt dummy" inserts at the caret: the block of the deal's table, or the reason
     // there is none.

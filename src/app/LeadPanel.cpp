@@ -57,12 +57,12 @@ LeadPanel::LeadPanel(Calculator &calculator, QWidget *parent)
         u" Analysen sættes ind i artiklen, når den er klar."_s, this));
 }
 
-void LeadPanel::setDeal(const deal::DealFields &fields)
+void LeadPanel::setDeal(const deal::DealDocument &document)
 {
-    const std::optional<deal::Card> lead = analysis::TypedLead(fields.lead);
-    const bool leadChanged = lead != m_lead;
-    m_lead = lead;
-    const analysis::LeadDeal ready = analysis::DealForLeads(fields);
+    const deal::DealReading &reading = document.reading();
+    const bool leadChanged = reading.lead != m_lead;
+    m_lead = reading.lead;
+    const analysis::LeadDeal ready = analysis::DealForLeads(reading);
     if (ready.deal)
         m_calculation->want(analysis::WriteRequest(analysis::LeadsRequest { *ready.deal, ready.contract }));
     else

@@ -29,7 +29,7 @@ public:
 
     // The deal fields with "Melding" and "Udspil": a new contract or deal is calculated after a short
     // pause, a new lead is marked at once.
-    void setDeal(const deal::DealFields &fields) override;
+    void setDeal(const deal::DealDocument &document) override;
 
     // What the panel shows: the result (nothing while there is none), the heading, each suit's line as
     // plain text ("♦ EK 5 -4  53 4 -5", a void "♥ -"), and the groups with their marks.

@@ -76,6 +76,7 @@ TForm1::TForm1(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
     setFont(ui::pixelFont(u"Tahoma"_s, 13));
+    dealDocument = new deal::DealDocument(this);
 
     auto *client = new QWidget(this);
     client->setFixedSize(ClientSize);

@@ -11,6 +11,7 @@
 // toolkit layer in src/ui, and every handler runs through ui::runHandler, which turns a failure into
 // the application's error box.
 
+#include "deal/dealdocument.h"
 #include "deal/dealfields.h"
 #include "deal/dealhistory.h"
 #include "deal/shownhands.h"
@@ -156,6 +157,10 @@ public:
     void showAllHands();
     void setShownHands(const vedholt::deal::ShownHands &shown);
 
+    // The deal as data: the fields above are its view and its input, and everything that needs the
+    // deal (the tables under it, its picture, the exports, "Fortryd spil") reads it here.
+    vedholt::deal::DealDocument *dealDocument = nullptr;
+
     // Under the deal: its double-dummy table and par line, and beside them the opening lead analysed
     // for the contract of "Melding"; both calculated by one process of the solver's.
     vedholt::app::DoubleDummyPanel *DoubleDummy1 = nullptr;
@@ -248,9 +253,12 @@ private:
     void watchForFrame();
     void attachFileNameToUndo(const QString &before, const QString &after);
 
-    // The deal page's fields as the pure functions take them, and written back.
-    vedholt::deal::DealFields dealFields() const;
+    // The deal page's fields as the pure functions take them, and written back (through the document).
+    const vedholt::deal::DealFields &dealFields() const;
     void setDealFields(const vedholt::deal::DealFields &fields);
+    // The fields and boxes show the document's deal; the document takes what the writer types.
+    void bindDealDocument();
+    void showDealDocument();
     // A deal read from the clipboard or a file: its message, or its fields filled in.
     void applyDealReading(const vedholt::formats::ClipboardDealReading &reading);
     // A text's deal for the fields: of several games (a result file, a play record of several boards)

@@ -47,12 +47,8 @@ void TForm1::buildDoubleDummy()
     leadTable = new app::LeadPanel(*calculator, TabSheet12);
     const QRect beside(Panel1->x() + 216, Panel1->y() + 450, 0, 128);
     leadTable->setGeometry(beside.adjusted(0, 0, TabSheet12->width() - beside.left() - 4, 0));
-    for (int n = 17; n <= 38; ++n) {
-        if (n <= 32 || n >= 37)
-            connect(dealEdit(n), &QLineEdit::textChanged, this, ui::guarded(this, &TForm1::DealChanged));
-    }
-    for (ui::Edit *edit : { Edit39, Edit40 })
-        connect(edit, &QLineEdit::textChanged, this, ui::guarded(this, &TForm1::DealChanged));
+    bindDealDocument();
+    connect(dealDocument, &deal::DealDocument::changed, this, ui::guarded(this, &TForm1::DealChanged));
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, doubleDummyBlockPlace); });
     });
@@ -64,9 +60,8 @@ void TForm1::buildDoubleDummy()
 
 void TForm1::DealChanged()
 {
-    const deal::DealFields fields = dealFields();
-    DoubleDummy1->setDeal(fields);
-    leadTable->setDeal(fields);
+    DoubleDummy1->setDeal(*dealDocument);
+    leadTable->setDeal(*dealDocument);
 }
 
 void TForm1::Indstdobbeltdummy1Click()
@@ -74,12 +69,12 @@ void TForm1::Indstdobbeltdummy1Click()
     // The window never waits for the solver: the block comes when its table is there, to the caret of
     // this moment.
     doubleDummyBlockPlace = Memo2->textCursor();
-    DoubleDummy1->requestBlock(dealFields());
+    DoubleDummy1->requestBlock(*dealDocument);
 }
 
 void TForm1::insertLeadAnalysisClick()
 {
     // As for the table: the block comes when the analysis is there, to the caret of this moment.
     leadBlockPlace = Memo2->textCursor();
-    leadTable->requestBlock(dealFields());
+    leadTable->requestBlock(*dealDocument);
 }

@@ -69,7 +69,7 @@ void TForm1::setUpArticleKeeping()
             draft.article = Memo2->document()->toRawText();
             draft.caret = Memo2->SelStart();
             for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
-                draft.fields.append({ dealFieldName(n), dealEdit(n)->Text() });
+                draft.fields.append({ dealFieldName(n), dealDocument->fields()[n] });
             // fields added to the free part of the page are kept by their names
             for (ui::Edit *edit : Panel1->findChildren<ui::Edit *>()) {
                 if (!edit->objectName().isEmpty())

@@ -18,6 +18,7 @@
 #include "ui/memo.h"
 #include "ui/messages.h"
 
+#include <QCheckBox>
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
@@ -69,19 +70,52 @@ void TForm1::buildGameMenu()
         &TForm1::insertDiagramHereClick, QKeySequence(Qt::CTRL | Qt::Key_D));
 }
 
-deal::DealFields TForm1::dealFields() const
+const deal::DealFields &TForm1::dealFields() const
 {
-    deal::DealFields fields;
-    for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
-        fields[n] = dealEdit(n)->Text();
-    fields.auction = Edit39->Text();
-    fields.lead = Edit40->Text();
-    return fields;
+    return dealDocument->fields();
 }
 
 void TForm1::setDealFields(const deal::DealFields &fields)
 {
+    dealDocument->setFields(fields);
+}
+
+void TForm1::bindDealDocument()
+{
+    // The document starts with what the page starts with (the prompts of the fields that have one).
+    deal::DealState start;
+    for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
+        start.fields[n] = dealEdit(n)->Text();
+    start.fields.auction = Edit39->Text();
+    start.fields.lead = Edit40->Text();
+    dealDocument->setState(start);
+
+    // What the writer types goes into the document as it is; the document's change then reaches
+    // the tables through the handlers, each run as any handler is.
+    for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n) {
+        connect(dealEdit(n), &QLineEdit::textChanged, dealDocument,
+            [this, n](const QString &text) { dealDocument->setField(n, text); });
+    }
+    connect(Edit39, &QLineEdit::textChanged, dealDocument, &deal::DealDocument::setAuction);
+    connect(Edit40, &QLineEdit::textChanged, dealDocument, &deal::DealDocument::setLead);
+    // Each box says whether its own hand is shown, so that showing a deal box by box never mixes
+    // the boxes of two deals.
+    const std::pair<QCheckBox *, deal::Seat> boxes[] = { { showNorth, deal::Seat::North },
+        { showEast, deal::Seat::East }, { showSouth, deal::Seat::South }, { showWest, deal::Seat::West } };
+    for (const auto &[box, seat] : boxes) {
+        connect(box, &QCheckBox::toggled, dealDocument, [this, seat = seat](bool checked) {
+            deal::ShownHands shown = dealDocument->shown();
+            shown.setShown(seat, checked);
+            dealDocument->setShown(shown);
+        });
+    }
+    connect(dealDocument, &deal::DealDocument::changed, this, ui::guarded(this, &TForm1::showDealDocument));
+}
+
+void TForm1::showDealDocument()
+{
     // Only the fields whose text changes are written, so the others keep their caret and undo.
+    const deal::DealFields &fields = dealDocument->fields();
     const auto write = [](ui::Edit *edit, const QString &text) {
         if (edit->Text() != text)
             edit->SetText(text);
@@ -90,6 +124,11 @@ void TForm1::setDealFields(const deal::DealFields &fields)
         write(dealEdit(n), fields[n]);
     write(Edit39, fields.auction);
     write(Edit40, fields.lead);
+    const deal::ShownHands &shown = dealDocument->shown();
+    showNorth->setChecked(shown.shows(deal::Seat::North));
+    showEast->setChecked(shown.shows(deal::Seat::East));
+    showSouth->setChecked(shown.shows(deal::Seat::South));
+    showWest->setChecked(shown.shows(deal::Seat::West));
 }
 
 void TForm1::applyDealReading(const formats::ClipboardDealReading &reading)
@@ -98,25 +137,27 @@ void TForm1::applyDealReading(const formats::ClipboardDealReading &reading)
         ui::ShowMessage(*reading.message);
         return;
     }
-    // The deal page's table says which fields the form fills and which it empties.
+    // The deal page's table says which fields the form fills and which it empties; the whole deal
+    // goes in as one change.
     const formats::ClipboardDealReading change = formats::PageChange(reading);
+    deal::DealFields fields = dealDocument->fields();
     for (const deal::FieldAssignment &assignment : change.fields)
-        dealEdit(assignment.edit)->SetText(assignment.text);
+        fields[assignment.edit] = assignment.text;
     if (change.auction)
-        Edit39->SetText(*change.auction);
+        fields.auction = *change.auction;
     if (change.lead)
-        Edit40->SetText(*change.lead);
+        fields.lead = *change.lead;
+    dealDocument->setFields(fields);
 }
 
 deal::DealState TForm1::dealState() const
 {
-    return { dealFields(), shownHands() };
+    return dealDocument->state();
 }
 
 void TForm1::setDealState(const deal::DealState &state)
 {
-    setDealFields(state.fields);
-    setShownHands(state.shown);
+    dealDocument->setState(state);
 }
 
 void TForm1::replaceDeal(const std::function<void()> &change)
@@ -131,8 +172,7 @@ void TForm1::startFreshDeal()
 {
     // Everything that belongs to one deal starts afresh here: the fields, every hand shown again, and
     // whatever else is put beside them that the next deal must not inherit.
-    setDealFields({});
-    showAllHands();
+    dealDocument->setState({});
 }
 
 void TForm1::updateDealHistoryItems()

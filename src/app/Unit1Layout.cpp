@@ -241,17 +241,17 @@ void TForm1::buildHandBoxes()
     {
         QCheckBox *&box;
         const char16_t *name;
-        const char16_t *caption;
+        deal::Seat seat;
         int top;
     };
     const Box boxes[] = {
-        { showNorth, u"showNorth", u"Vis N", 21 },
-        { showEast, u"showEast", u"Vis Ø", 48 },
-        { showSouth, u"showSouth", u"Vis S", 78 },
-        { showWest, u"showWest", u"Vis V", 105 },
+        { showNorth, u"showNorth", deal::Seat::North, 21 },
+        { showEast, u"showEast", deal::Seat::East, 48 },
+        { showSouth, u"showSouth", deal::Seat::South, 78 },
+        { showWest, u"showWest", deal::Seat::West, 105 },
     };
     for (const Box &b : boxes) {
-        b.box = new QCheckBox(QString::fromUtf16(b.caption), Panel1);
+        b.box = new QCheckBox(u"Vis "_s + deal::Words().seatLetter(b.seat), Panel1);
         b.box->setObjectName(QString::fromUtf16(b.name));
         b.box->setChecked(true);
         b.box->setGeometry(290, b.top, 80, 20);

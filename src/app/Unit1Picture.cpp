@@ -29,26 +29,17 @@ using namespace vedholt;
 
 deal::ShownHands TForm1::shownHands() const
 {
-    deal::ShownHands shown;
-    shown.setShown(deal::Seat::North, showNorth->isChecked());
-    shown.setShown(deal::Seat::East, showEast->isChecked());
-    shown.setShown(deal::Seat::South, showSouth->isChecked());
-    shown.setShown(deal::Seat::West, showWest->isChecked());
-    return shown;
+    return dealDocument->shown();
 }
 
 void TForm1::showAllHands()
 {
-    for (QCheckBox *box : { showNorth, showEast, showSouth, showWest })
-        box->setChecked(true);
+    dealDocument->setShown({});
 }
 
 void TForm1::setShownHands(const deal::ShownHands &shown)
 {
-    showNorth->setChecked(shown.shows(deal::Seat::North));
-    showEast->setChecked(shown.shows(deal::Seat::East));
-    showSouth->setChecked(shown.shows(deal::Seat::South));
-    showWest->setChecked(shown.shows(deal::Seat::West));
+    dealDocument->setShown(shown);
 }
 
 void TForm1::buildPictureMenus()

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "deal/dealdocument.h"
+
+#include "deal/dealcheck.h"
+#include "text/strings.h"
+
+namespace vedholt::deal {
+
+DealReading ReadDealFields(const DealFields &fields)
+{
+    DealReading reading;
+    reading.given = DealFromFields(fields);
+    ForeignDeal checked = reading.given;
+    if (const auto failure = CheckDeal(checked))
+        reading.problem = *failure;
+    else
+        reading.checked = std::move(checked);
+    for (const QString &word : AuctionWords(fields.auction)) {
+        const auto call = ReadCall(word);
+        if (!call) {
+            reading.unreadableCall = word;
+            break;
+        }
+        reading.calls << *call;
+    }
+    reading.lead = ReadCard(text::TrimmedView(fields.lead));
+    return reading;
+}
+
+DealDocument::DealDocument(QObject *parent)
+    : QObject(parent)
+{ }
+
+const DealReading &DealDocument::reading() const
+{
+    if (!m_reading)
+        m_reading = ReadDealFields(m_state.fields);
+    return *m_reading;
+}
+
+void DealDocument::setField(int edit, const QString &text)
+{
+    DealState state = m_state;
+    state.fields[edit] = text;
+    replace(std::move(state));
+}
+
+void DealDocument::setAuction(const QString &text)
+{
+    DealState state = m_state;
+    state.fields.auction = text;
+    replace(std::move(state));
+}
+
+void DealDocument::setLead(const QString &text)
+{
+    DealState state = m_state;
+    state.fields.lead = text;
+    replace(std::move(state));
+}
+
+void DealDocument::setShown(const ShownHands &shown)
+{
+    DealState state = m_state;
+    state.shown = shown;
+    replace(std::move(state));
+}
+
+void DealDocument::setFields(const DealFields &fields)
+{
+    DealState state = m_state;
+    state.fields = fields;
+    replace(std::move(state));
+}
+
+void DealDocument::setState(const DealState &state)
+{
+    replace(state);
+}
+
+void DealDocument::replace(DealState state)
+{
+    if (state == m_state)
+        return;
+    if (state.fields != m_state.fields)
+        m_reading.reset();
+    m_state = std::move(state);
+    Q_EMIT changed();
+}
+
+} // namespace vedholt::deal
