@@ -57,7 +57,10 @@ struct Vocabulary
     const QString &seatName(Seat seat) const { return seatNames[IndexOf(seat)]; }
     // The pair the seat sits in: "NS" for North and South.
     const QString &pair(Seat seat) const { return pairs[IndexOf(seat) % 2]; }
-    const QString &vulnerability(Vulnerability v) const { return vulnerabilities[static_cast<std::size_t>(v)]; }
+    const QString &vulnerability(Vulnerability v) const
+    {
+        return vulnerabilities[static_cast<std::size_t>(v)];
+    }
 
     // "1♣", "3UT", "pas", "D", "Rd", "?"
     QString call(const Call &call) const;

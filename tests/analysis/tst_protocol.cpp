@@ -55,7 +55,8 @@ private Q_SLOTS:
         QCOMPARE(table,
             "table\ndeal E:873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543 KQ5.A843.T72.K96\n"
             "dealer E\nvulnerable None\n\n");
-        const QByteArray leads = WriteRequest(LeadsRequest { dealt, { 3, deal::Strain::NoTrump, 1, deal::Seat::South } });
+        const QByteArray leads
+            = WriteRequest(LeadsRequest { dealt, { 3, deal::Strain::NoTrump, 1, deal::Seat::South } });
         QVERIFY(leads.endsWith("vulnerable None\ncontract 3 NT 1 S\n\n"));
 
         const auto readTable = ReadRequest(table);
@@ -75,7 +76,8 @@ private Q_SLOTS:
     void requestRefused_data()
     {
         QTest::addColumn<QByteArray>("lines");
-        const QByteArray deal = "deal N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\n";
+        const QByteArray deal
+            = "deal N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\n";
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("the deal fields of old") << QByteArray("dd\nEdit17=KD5\n\n");
         QTest::newRow("unknown calculation") << "par\n" + deal + "dealer N\nvulnerable None\n\n";
@@ -84,9 +86,12 @@ private Q_SLOTS:
         QTest::newRow("Danish dealer") << "table\n" + deal + "dealer Ø\nvulnerable None\n\n";
         QTest::newRow("unknown vulnerability") << "table\n" + deal + "dealer N\nvulnerable Both\n\n";
         QTest::newRow("leads without contract") << "leads\n" + deal + "dealer N\nvulnerable None\n\n";
-        QTest::newRow("contract at level 8") << "leads\n" + deal + "dealer N\nvulnerable None\ncontract 8 NT 0 S\n\n";
-        QTest::newRow("contract trebled") << "leads\n" + deal + "dealer N\nvulnerable None\ncontract 3 NT 3 S\n\n";
-        QTest::newRow("a table with a contract") << "table\n" + deal + "dealer N\nvulnerable None\ncontract 3 NT 0 S\n\n";
+        QTest::newRow("contract at level 8")
+            << "leads\n" + deal + "dealer N\nvulnerable None\ncontract 8 NT 0 S\n\n";
+        QTest::newRow("contract trebled")
+            << "leads\n" + deal + "dealer N\nvulnerable None\ncontract 3 NT 3 S\n\n";
+        QTest::newRow("a table with a contract")
+            << "table\n" + deal + "dealer N\nvulnerable None\ncontract 3 NT 0 S\n\n";
     }
     void requestRefused()
     {
@@ -99,24 +104,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<QByteArray>("lines");
-        QTest::newRow("the example's table")
-            << Answer { DoubleDummy { exampleTable(), { -140, { { 1, deal::Strain::Hearts, Declarers::EastWest, 2 } } } } }
-            << exampleTricks + "par -140\ncontract 1 H EW 2\n\n";
+        QTest::newRow("the example's table") << Answer {
+            DoubleDummy { exampleTable(), { -140, { { 1, deal::Strain::Hearts, Declarers::EastWest, 2 } } } }
+        } << exampleTricks + "par -140\ncontract 1 H EW 2\n\n";
         QTest::newRow("a sacrifice beside a game")
             << Answer { DoubleDummy { exampleTable(),
-                   { 100, { { 5, deal::Strain::Spades, Declarers::South, -2 }, { 4, deal::Strain::NoTrump, Declarers::West, 0 } } } } }
+                   { 100,
+                       { { 5, deal::Strain::Spades, Declarers::South, -2 },
+                           { 4, deal::Strain::NoTrump, Declarers::West, 0 } } } } }
             << exampleTricks + "par 100\ncontract 5 S S -2\ncontract 4 NT W 0\n\n";
         QTest::newRow("passed out") << Answer { DoubleDummy { exampleTable(), { 0, {} } } }
                                     << exampleTricks + "par 0\n\n";
         QTest::newRow("the example's leads")
-            << Answer { LeadResult { { 3, deal::Strain::NoTrump, 0, deal::Seat::South },
-                   leadsOf(u"♠B=5 ♠T=5 ♦E=5 ♣3=6"_s) } }
+            << Answer { LeadResult {
+                   { 3, deal::Strain::NoTrump, 0, deal::Seat::South }, leadsOf(u"♠B=5 ♠T=5 ♦E=5 ♣3=6"_s) } }
             << QByteArray("contract 3 NT 0 S\nlead SJ 5\nlead ST 5\nlead DA 5\nlead C3 6\n\n");
         QTest::newRow("redoubled, every trick")
             << Answer { LeadResult { { 7, deal::Strain::Clubs, 2, deal::Seat::West }, leadsOf(u"♥T=13"_s) } }
             << QByteArray("contract 7 C 2 W\nlead HT 13\n\n");
-        QTest::newRow("a failure") << Answer { CalculationFailure { u"Dobbelt dummy-beregningen mislykkedes"_s } }
-                                   << "failure " + u"Dobbelt dummy-beregningen mislykkedes"_s.toUtf8() + "\n\n";
+        QTest::newRow("a failure") << Answer {
+            CalculationFailure { u"Dobbelt dummy-beregningen mislykkedes"_s }
+        } << "failure " + u"Dobbelt dummy-beregningen mislykkedes"_s.toUtf8() + "\n\n";
     }
     void answerRoundTrip()
     {
@@ -131,9 +139,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("lines");
         const QByteArray twenty = "tricks 4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\n";
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("the display text of old") << QByteArray("4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: pas, 0\n\n");
+        QTest::newRow("the display text of old")
+            << QByteArray("4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: pas, 0\n\n");
         QTest::newRow("19 numbers") << QByteArray("tricks 4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7\npar 0\n\n");
-        QTest::newRow("14 tricks") << QByteArray("tricks 14 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\npar 0\n\n");
+        QTest::newRow("14 tricks") << QByteArray(
+            "tricks 14 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\npar 0\n\n");
         QTest::newRow("a letter") << QByteArray("tricks x 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\npar 0\n\n");
         QTest::newRow("no par line") << twenty + "\n";
         QTest::newRow("par contract of no pair") << twenty + "par 420\ncontract 4 H SW 0\n\n";
