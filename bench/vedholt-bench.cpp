@@ -151,7 +151,7 @@ std::vector<Transformation> transformations()
             [](const Input &in) { return formats::ReadClipboardDeal(in.text, 7).fields.size(); } },
         // A board that no game has: every game is read before the message.
         { u"ReadClipboardDeal PBN, board past the last"_s, pbnResultFile, false,
-            [](const Input &in) { return formats::ReadClipboardDeal(in.text, 999999).message->size(); } },
+            [](const Input &in) { return formats::ReadClipboardDeal(in.text, 999999).message()->size(); } },
         // "Indsæt spil fra fil…" and a paste of several games list them all, each with its hands.
         { u"BoardsInFile PBN"_s, pbnResultFile, false,
             [](const Input &in) { return formats::BoardsInFile(in.text).size(); } },

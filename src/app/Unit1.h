@@ -260,7 +260,8 @@ private:
     void bindDealDocument();
     void showDealDocument();
     // A deal read from the clipboard or a file: its message, or its fields filled in.
-    void applyDealReading(const vedholt::formats::ClipboardDealReading &reading);
+    void applyDealReading(const vedholt::formats::ClipboardDealReading &reading,
+        vedholt::formats::TextOrigin origin = vedholt::formats::TextOrigin::Clipboard);
     // A text's deal for the fields: of several games (a result file, a play record of several boards)
     // the one the writer chooses from a list, the board typed in "Spil nummer" chosen first when the
     // text has it; nothing when the writer cancels. `where` ends the sentence "Spil 9 findes ikke …".

@@ -131,10 +131,10 @@ void TForm1::showDealDocument()
     showWest->setChecked(shown.shows(deal::Seat::West));
 }
 
-void TForm1::applyDealReading(const formats::ClipboardDealReading &reading)
+void TForm1::applyDealReading(const formats::ClipboardDealReading &reading, formats::TextOrigin origin)
 {
-    if (reading.message) {
-        ui::ShowMessage(*reading.message);
+    if (reading.failure) {
+        ui::ShowMessage(formats::FailureMessage(*reading.failure, origin));
         return;
     }
     // The deal page's table says which fields the form fills and which it empties; the whole deal
@@ -266,12 +266,7 @@ void TForm1::Indstspilfrafil1Click()
     const auto reading = readChosenGame(*decoded.text, u"Indsæt spil fra fil"_s, u"i filen"_s);
     if (!reading)
         return;
-    formats::ClipboardDealReading fromFile = *reading;
-    if (fromFile.message) {
-        fromFile.message->replace(u"Spillet på clipboardet"_s, u"Spillet i filen"_s);
-        fromFile.message->replace(u"Teksten på clipboardet"_s, u"Teksten i filen"_s);
-    }
-    replaceDeal([&] { applyDealReading(fromFile); });
+    replaceDeal([&] { applyDealReading(*reading, formats::TextOrigin::File); });
 }
 
 std::optional<formats::ClipboardDealReading> TForm1::readChosenGame(

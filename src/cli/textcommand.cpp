@@ -304,8 +304,8 @@ QString clipboardDeal(QStringView input, std::optional<int> board)
 {
     const formats::ClipboardDealReading reading
         = formats::PageChange(formats::ReadClipboardDeal(input, board));
-    if (reading.message)
-        throw ShownMessage { *reading.message };
+    if (reading.message())
+        throw ShownMessage { *reading.message() };
     // Every field the paste would change, the emptied ones as "EditNN=" and "Melding=".
     QString listing;
     for (const deal::FieldAssignment &assignment : reading.fields)

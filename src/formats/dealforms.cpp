@@ -56,6 +56,27 @@ bool assigns(const QList<FieldAssignment> &fields, int edit)
 
 } // namespace
 
+QString FailureMessage(const ReadingFailure &failure, TextOrigin origin)
+{
+    const bool file = origin == TextOrigin::File;
+    switch (failure.kind) {
+    case ReadingFailure::Kind::NotADeal:
+        return (file ? u"Teksten i filen er ikke et spil: "_s : u"Teksten på clipboardet er ikke et spil: "_s)
+            + failure.reason;
+    case ReadingFailure::Kind::DealUnusable:
+        break;
+    }
+    return (file ? u"Spillet i filen kan ikke bruges: "_s : u"Spillet på clipboardet kan ikke bruges: "_s)
+        + failure.reason;
+}
+
+std::optional<QString> ClipboardDealReading::message(TextOrigin origin) const
+{
+    if (!failure)
+        return std::nullopt;
+    return FailureMessage(*failure, origin);
+}
+
 FormReading ReadDealForm(QStringView text, std::optional<int> board)
 {
     return readForm(text, board).reading;
@@ -70,7 +91,7 @@ ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> boar
         // Any other text is read line by line, as a deal copied as text, if its holdings are cards.
         QList<FieldAssignment> fields = ParseClipboardDeal(text);
         if (auto garbage = CheckCopiedHoldings(fields))
-            result.message = u"Teksten på clipboardet er ikke et spil: "_s + *garbage;
+            result.failure = ReadingFailure { ReadingFailure::Kind::NotADeal, *garbage };
         else
             result.fields = std::move(fields);
         return result;
@@ -87,7 +108,7 @@ ClipboardDealReading ReadFileGame(FormReading game, DealSource source)
             game.message = *failure;
     }
     if (!game.message.isEmpty() || !game.deal) {
-        result.message = u"Spillet på clipboardet kan ikke bruges: "_s + game.message;
+        result.failure = ReadingFailure { ReadingFailure::Kind::DealUnusable, game.message };
         return result;
     }
     result.fields = FieldsOfDeal(*game.deal);
@@ -98,7 +119,7 @@ ClipboardDealReading ReadFileGame(FormReading game, DealSource source)
 
 ClipboardDealReading PageChange(ClipboardDealReading reading)
 {
-    if (reading.message || (reading.source == DealSource::CopiedText && reading.fields.isEmpty()))
+    if (reading.failure || (reading.source == DealSource::CopiedText && reading.fields.isEmpty()))
         return reading;
     for (const PageFieldFates &row : FieldFates) {
         const FieldFate fate = row.fates[static_cast<std::size_t>(reading.source)];

@@ -16,16 +16,38 @@
 
 namespace vedholt::formats {
 
-// What "Indsæt fra clipboard" makes of the clipboard's text: the fields to fill, or one message
-// and no field.
+// Why a text gives no deal: it is no deal at all (a holding it would fill holds no cards; the reason
+// names the seat, the suit and the text), or it is a deal in a form that cannot be used (the reason
+// says why, one sentence without a full stop).
+struct ReadingFailure
+{
+    enum class Kind { NotADeal, DealUnusable };
+    Kind kind = Kind::DealUnusable;
+    QString reason;
+
+    friend bool operator==(const ReadingFailure &, const ReadingFailure &) = default;
+};
+
+// Where the text came from, which the message names.
+enum class TextOrigin { Clipboard, File };
+
+// The message for a failure: "Teksten på clipboardet er ikke et spil: " or "Spillet på clipboardet
+// kan ikke bruges: " and the reason; "i filen" for a file.
+QString FailureMessage(const ReadingFailure &failure, TextOrigin origin);
+
+// What "Indsæt fra clipboard" makes of the clipboard's text: the fields to fill, or the failure and
+// no field.
 struct ClipboardDealReading
 {
     QList<deal::FieldAssignment> fields;
-    std::optional<QString> message;
+    std::optional<ReadingFailure> failure;
     // "Melding" and "Udspil" as the deal page prints them, when the form carries them.
     std::optional<QString> auction;
     std::optional<QString> lead;
     DealSource source = DealSource::CopiedText;
+
+    // The failure's message, for a text of that origin; nothing without a failure.
+    std::optional<QString> message(TextOrigin origin = TextOrigin::Clipboard) const;
 };
 
 // Reads the clipboard's text as the first of these forms whose mark it carries: a hand viewer's web

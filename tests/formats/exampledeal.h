@@ -52,7 +52,7 @@ inline void compareReading(const QString &clipboard, std::optional<int> board,
 {
     const formats::ClipboardDealReading reading = formats::ReadClipboardDeal(clipboard, board);
     QCOMPARE(reading.fields, expected);
-    QCOMPARE(reading.message.value_or(QString()), message);
+    QCOMPARE(reading.message().value_or(QString()), message);
 }
 
 } // namespace vedholt::testing

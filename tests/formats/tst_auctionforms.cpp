@@ -95,7 +95,7 @@ private Q_SLOTS:
         QFETCH(QString, auction);
         QFETCH(QString, lead);
         const ClipboardDealReading reading = ReadClipboardDeal(text, std::nullopt);
-        QVERIFY2(!reading.message, qPrintable(reading.message.value_or(QString())));
+        QVERIFY2(!reading.message(), qPrintable(reading.message().value_or(QString())));
         QCOMPARE(reading.auction.value_or(QString()), auction);
         QCOMPARE(reading.auction.has_value(), !auction.isEmpty());
         QCOMPARE(reading.lead.value_or(QString()), lead);
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QString, auction);
         QFETCH(QString, lead);
         const ClipboardDealReading reading = ReadClipboardDeal(text, board);
-        QVERIFY2(!reading.message, qPrintable(reading.message.value_or(QString())));
+        QVERIFY2(!reading.message(), qPrintable(reading.message().value_or(QString())));
         QCOMPARE(reading.auction.value_or(QString()), auction);
         QCOMPARE(reading.lead.value_or(QString()), lead);
     }
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY2(!exported.message, qPrintable(exported.message.value_or(QString())));
         QVERIFY2(exported.text.contains(written), qPrintable(exported.text));
         const ClipboardDealReading back = ReadClipboardDeal(exported.text, std::nullopt);
-        QVERIFY(!back.message);
+        QVERIFY(!back.message());
         QCOMPARE(back.auction.value_or(QString()), PrintedCalls(auction).join(u' '));
         QCOMPARE(back.lead.value_or(QString()), PrintedLead(lead));
     }

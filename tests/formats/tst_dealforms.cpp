@@ -28,6 +28,32 @@ class TestDealForms : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A reader says what kind of failure it met and why; the message names where the text came from.
+    void failureMessages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QString>("message");
+        const int notADeal = int(ReadingFailure::Kind::NotADeal),
+                  unusable = int(ReadingFailure::Kind::DealUnusable);
+        const int clipboard = int(TextOrigin::Clipboard), file = int(TextOrigin::File);
+        QTest::newRow("no deal on the clipboard")
+            << notADeal << clipboard << u"Teksten på clipboardet er ikke et spil: grund"_s;
+        QTest::newRow("no deal in the file")
+            << notADeal << file << u"Teksten i filen er ikke et spil: grund"_s;
+        QTest::newRow("a deal on the clipboard")
+            << unusable << clipboard << u"Spillet på clipboardet kan ikke bruges: grund"_s;
+        QTest::newRow("a deal in the file")
+            << unusable << file << u"Spillet i filen kan ikke bruges: grund"_s;
+    }
+    void failureMessages()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, origin);
+        QFETCH(QString, message);
+        QCOMPARE(FailureMessage({ ReadingFailure::Kind(kind), u"grund"_s }, TextOrigin(origin)), message);
+    }
+
     // A text in none of the forms is read line by line when its holdings are cards, and refused with
     // the first holding that is not, before any field changes.
     void copiedText_data()
@@ -153,7 +179,7 @@ private Q_SLOTS:
             const DealExport written = ExportDeal(dealFieldsWith(fields), form, base);
             QCOMPARE(written.message, std::nullopt);
             const ClipboardDealReading reading = ReadClipboardDeal(written.text, std::nullopt);
-            QCOMPARE(reading.message, std::nullopt);
+            QCOMPARE(reading.message(), std::nullopt);
             DealFields expected = dealFieldsWith(readBack);
             if (form != DealForm::Pbn) // only the portable notation carries the date and the event
                 expected[33] = expected[34] = QString();
@@ -178,13 +204,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, pasted);
         const ClipboardDealReading first = PageChange(ReadClipboardDeal(pasted, std::nullopt));
-        QCOMPARE(first.message, std::nullopt);
+        QCOMPARE(first.message(), std::nullopt);
         DealFields fields = dealFieldsWith(first.fields);
         for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {
             const DealExport written = ExportDeal(fields, form, base);
             QCOMPARE(written.message, std::nullopt);
             const ClipboardDealReading again = PageChange(ReadClipboardDeal(written.text, std::nullopt));
-            QCOMPARE(again.message, std::nullopt);
+            QCOMPARE(again.message(), std::nullopt);
             DealFields expected = fields;
             if (form != DealForm::Pbn) // only the portable notation carries the date and the event
                 expected[33] = expected[34] = QString();

@@ -176,7 +176,7 @@ private Q_SLOTS:
         const FileGameReading game = GameInFile(record, 1);
         QCOMPARE(game.source, DealSource::Lin);
         const ClipboardDealReading closed = ReadFileGame(game.game, game.source);
-        QVERIFY(!closed.message);
+        QVERIFY(!closed.message());
         // the closed room's players: the second four names, South West North East
         const auto names = std::find_if(closed.fields.begin(), closed.fields.end(),
             [](const FieldAssignment &field) { return field.edit == 35; });
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(names->text, u"Gro - Eva"_s);
         const ClipboardDealReading twice
             = ReadFileGame(GameInFile(u"[Deal \"N:AKQ... A... - -\"]"_s, 0).game, DealSource::Pbn);
-        QCOMPARE(twice.message, u"Spillet på clipboardet kan ikke bruges: ♠E står to gange"_s);
+        QCOMPARE(twice.message(), u"Spillet på clipboardet kan ikke bruges: ♠E står to gange"_s);
     }
 };
 

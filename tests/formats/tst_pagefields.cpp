@@ -109,7 +109,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, givesAll);
         const ClipboardDealReading reading = ReadClipboardDeal(text, std::nullopt);
-        QVERIFY(!reading.message);
+        QVERIFY(!reading.message());
         QCOMPARE(reading.source, source);
 
         const DealFields page = pasted(text);

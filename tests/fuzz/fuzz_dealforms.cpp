@@ -120,7 +120,7 @@ void checkReadsBack(const DealFields &fields, DealForm form)
     const DealExport written = ExportDeal(fields, form, QStringLiteral("https://example.org/v"));
     FUZZ_CHECK(!written.message);
     const ClipboardDealReading again = ReadClipboardDeal(written.text, std::nullopt);
-    FUZZ_CHECK(!again.message);
+    FUZZ_CHECK(!again.failure);
     const DealFields back = pageOf(again);
     FUZZ_CHECK(sameHoldings(back, fields));
     FUZZ_CHECK(back[38] == fields[38]);
@@ -149,14 +149,14 @@ void checkBoard(const QString &text, std::optional<int> board)
     if (!recognised) {
         const QList<FieldAssignment> copied = ParseClipboardDeal(text);
         if (CheckCopiedHoldings(copied)) {
-            FUZZ_CHECK(reading.message && reading.fields.isEmpty());
+            FUZZ_CHECK(reading.failure && reading.fields.isEmpty());
         } else {
-            FUZZ_CHECK(!reading.message);
+            FUZZ_CHECK(!reading.failure);
             FUZZ_CHECK(reading.fields == copied);
         }
         return;
     }
-    if (reading.message) {
+    if (reading.failure) {
         FUZZ_CHECK(reading.fields.isEmpty());
         return;
     }
@@ -197,7 +197,7 @@ void checkListedGames(const QString &text)
         FUZZ_CHECK(game.game.recognised());
         FUZZ_CHECK(!game.game.deal || game.game.deal->board == boards[i].board);
         const ClipboardDealReading reading = ReadFileGame(game.game, game.source);
-        if (reading.message) {
+        if (reading.failure) {
             FUZZ_CHECK(reading.fields.isEmpty());
         } else {
             ForeignDeal deal = DealFromFields(applied(reading.fields));
