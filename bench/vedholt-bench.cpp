@@ -47,6 +47,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -264,6 +265,46 @@ void fillDeal(TForm1 &form)
         u"22.08.2021"_s, u"DM for hold"_s, u"Hansen - Jensen"_s, u"Nielsen - Larsen"_s, u"7"_s, u"S/Alle"_s };
     for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
         form.dealEdit(n)->SetText(fields[n - deal::DealFields::First]);
+}
+
+// Typing into the deal: a keystroke in "Begivenhed" goes into the deal document, which reads its
+// fields again, and through both tables, which find what they ask the calculator unchanged; over the
+// same keystroke in a plain line edit of the same font.
+void runDealTyping(const Options &options)
+{
+    if (!options.wants(u"editor"_s))
+        return;
+    TForm1 form;
+    form.show();
+    fillDeal(form);
+    QLineEdit bare;
+    bare.setFont(form.Edit34->font());
+    bare.resize(form.Edit34->size());
+    bare.show();
+    while (!form.windowHandle()->isExposed() || !bare.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // The tables' calculations come first, so that no answer falls into a keystroke.
+    while (form.DoubleDummy1->calculating() || form.leadTable->calculating())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    settle();
+
+    const auto keystroke = [](QWidget *field) {
+        field->setFocus();
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(field, Qt::Key_X);
+        settle();
+        return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    };
+    Samples inDeal, plain;
+    for (int round = 0; round < options.rounds * 3; ++round) {
+        inDeal.add(keystroke(form.Edit34));
+        plain.add(keystroke(&bare));
+    }
+    detail(options, u"keystroke in a deal field, in a plain line edit"_s, inDeal.best(), plain.best());
+    report(u"keystroke in a deal field (document and tables) over one in a plain line edit"_s,
+        inDeal.best() / plain.best(), 2);
 }
 
 void runEditor(const Options &options)
@@ -1098,6 +1139,7 @@ int main(int argc, char *argv[])
         return 2;
     runPure(options);
     runEditor(options);
+    runDealTyping(options);
     runHistory(options);
     runFiles(options);
     runDoubleDummy(options);
