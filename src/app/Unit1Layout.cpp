@@ -157,8 +157,10 @@ void TForm1::buildDiagramPage()
     Panel3->setGeometry(57, 57, 433, 155);
     Label40 = labelAt(Panel3, u"Dato"_s, 24, 19);
     Label41 = labelAt(Panel3, u"Begivenhed"_s, 24, 46);
-    Label42 = labelAt(Panel3, u"NS"_s, 24, 84);
-    Label43 = labelAt(Panel3, u"ØV"_s, 24, 109);
+    const QString &northSouth = deal::Words().pair(deal::Seat::North);
+    const QString &eastWest = deal::Words().pair(deal::Seat::East);
+    Label42 = labelAt(Panel3, northSouth, 24, 84);
+    Label43 = labelAt(Panel3, eastWest, 24, 109);
     Edit33 = editAt(Panel3, 95, 16, 271);
     Edit34 = editAt(Panel3, 95, 46, 271);
     Edit35 = editAt(Panel3, 95, 76, 271);
@@ -167,8 +169,8 @@ void TForm1::buildDiagramPage()
     // text; the board and dealer fields have no label and are named by their prompts.
     Edit33->setAccessibleName(u"Dato"_s);
     Edit34->setAccessibleName(u"Begivenhed"_s);
-    Edit35->setAccessibleName(u"NS"_s);
-    Edit36->setAccessibleName(u"ØV"_s);
+    Edit35->setAccessibleName(northSouth);
+    Edit36->setAccessibleName(eastWest);
 
     Panel1 = new ui::Panel(ui::Panel::Bevel::None, TabSheet12);
     Panel1->setGeometry(69, 209, 421, 654);
