@@ -6,7 +6,7 @@
 #include "deal/bridge.h"
 #include "deal/dealdocument.h"
 #include "deal/dealfields.h"
-#include "deal/foreigndeal.h"
+#include "deal/deal.h"
 
 #include <QList>
 #include <QString>

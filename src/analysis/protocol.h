@@ -27,7 +27,7 @@
 
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
-#include "deal/foreigndeal.h"
+#include "deal/deal.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "deal/bridge.h"
-#include "deal/foreigndeal.h"
+#include "deal/deal.h"
 
 #include <QString>
 #include <QStringList>

@@ -12,7 +12,7 @@
 #include "deal/auction.h"
 #include "deal/dealfields.h"
 #include "deal/dealhistory.h"
-#include "deal/foreigndeal.h"
+#include "deal/deal.h"
 
 #include <QList>
 #include <QObject>

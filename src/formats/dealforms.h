@@ -4,7 +4,7 @@
 #pragma once
 
 #include "deal/dealfields.h"
-#include "deal/foreigndeal.h"
+#include "deal/deal.h"
 #include "formats/formreading.h"
 #include "formats/pagefields.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "deal/foreigndeal.h"
+#include "deal/deal.h"
 #include "formats/formreading.h"
 
 #include <QStringView>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "deal/auction.h"
-#include "deal/foreigndeal.h"
+#include "deal/deal.h"
 #include "formats/filegames.h"
 #include "formats/formreading.h"
 

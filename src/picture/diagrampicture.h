@@ -13,7 +13,7 @@
 // for PNG and the clipboard, the SVG generator, a PDF writer.
 
 #include "deal/dealfields.h"
-#include "deal/foreigndeal.h"
+#include "deal/deal.h"
 #include "deal/shownhands.h"
 
 #include <QByteArray>

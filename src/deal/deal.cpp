@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "deal/foreigndeal.h"
+#include "deal/deal.h"
 
 #include "deal/dealervulnerability.h"
 #include "deal/vocabulary.h"
