@@ -32,7 +32,7 @@ QString declarersText(Declarers declarers)
 
 // A checked deal as the solver may take it: four hands of 13, North dealing and nobody vulnerable
 // when nothing says otherwise.
-SolverDeal completed(deal::ForeignDeal dealt)
+SolverDeal completed(deal::Deal dealt)
 {
     for (const deal::Seat seat : deal::Seats) {
         const auto &hand = dealt.hand(seat);
@@ -71,7 +71,7 @@ SolverDeal DealForSolver(const deal::DealReading &reading)
     return completed(*reading.checked);
 }
 
-SolverDeal CompleteDeal(deal::ForeignDeal dealt)
+SolverDeal CompleteDeal(deal::Deal dealt)
 {
     if (auto failure = deal::CheckDeal(dealt))
         return { std::nullopt, capitalised(*failure) };

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "deal/bridge.h"
+#include "deal/deal.h"
 #include "deal/dealdocument.h"
 #include "deal/dealfields.h"
-#include "deal/deal.h"
 
 #include <QList>
 #include <QString>
@@ -81,14 +81,14 @@ struct DoubleDummy
 // without a full stop that starts with a capital letter ("Syd har 12 kort").
 struct SolverDeal
 {
-    std::optional<deal::ForeignDeal> deal;
+    std::optional<deal::Deal> deal;
     QString reason;
 };
 SolverDeal DealForSolver(const deal::DealFields &fields);
 // The same from what the fields say, read once (deal::ReadDealFields).
 SolverDeal DealForSolver(const deal::DealReading &reading);
 // The same check for a deal read otherwise (from the calculator's request).
-SolverDeal CompleteDeal(deal::ForeignDeal dealt);
+SolverDeal CompleteDeal(deal::Deal dealt);
 
 // The par line: "Par: " and the contracts, each "4♠ NS" (in notrump "3UT ØV", tricks over or under
 // as "+1" or "-2", a doubled one with "D" after the strain, a single declarer as "N", "Ø", "S" or

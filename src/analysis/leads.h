@@ -25,7 +25,7 @@ using LeadContract = deal::Contract;
 // board's place in the cycle; with neither, it cannot be read at all.
 struct LeadDeal
 {
-    std::optional<deal::ForeignDeal> deal;
+    std::optional<deal::Deal> deal;
     LeadContract contract;
     QString reason;
 };

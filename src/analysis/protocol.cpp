@@ -128,7 +128,7 @@ std::optional<QByteArrayView> valueOf(QByteArrayView line, QByteArrayView key)
     return line.sliced(key.size() + 1);
 }
 
-QByteArray dealLines(const deal::ForeignDeal &dealt)
+QByteArray dealLines(const deal::Deal &dealt)
 {
     const auto vulnerable = static_cast<std::size_t>(dealt.vulnerable.value_or(deal::Vulnerability::None));
     return "deal " + formats::PbnDealString(dealt).toLatin1() + "\ndealer "
@@ -137,7 +137,7 @@ QByteArray dealLines(const deal::ForeignDeal &dealt)
 }
 
 // The deal, dealer and vulnerability of a request's lines after its name.
-std::optional<deal::ForeignDeal> dealOf(const QList<QByteArrayView> &lines)
+std::optional<deal::Deal> dealOf(const QList<QByteArrayView> &lines)
 {
     if (lines.size() < 4)
         return std::nullopt;

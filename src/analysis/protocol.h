@@ -41,13 +41,13 @@ namespace vedholt::analysis {
 // The double-dummy table and par of a deal that DealForSolver gave.
 struct TableRequest
 {
-    deal::ForeignDeal deal;
+    deal::Deal deal;
 };
 
 // Declarer's tricks after each lead against a contract, for a deal that DealForLeads gave.
 struct LeadsRequest
 {
-    deal::ForeignDeal deal;
+    deal::Deal deal;
     deal::Contract contract;
 };
 

@@ -59,7 +59,7 @@ void expect(int status)
 }
 
 // The deal string of our own PBN writer ("E:873.KQJT62.Q9.A7 ..."), as the library reads it.
-QByteArray pbnDeal(const deal::ForeignDeal &dealt)
+QByteArray pbnDeal(const deal::Deal &dealt)
 {
     return formats::PbnDealString(dealt).toLatin1();
 }
@@ -74,7 +74,7 @@ void setUpLibrary()
 
 } // namespace
 
-DoubleDummy Solve(const deal::ForeignDeal &dealt)
+DoubleDummy Solve(const deal::Deal &dealt)
 {
     ddTableDealPBN input {};
     const QByteArray cards = pbnDeal(dealt);
@@ -107,7 +107,7 @@ DoubleDummy Solve(const deal::ForeignDeal &dealt)
     return solved;
 }
 
-LeadResult SolveLeads(const deal::ForeignDeal &dealt, const LeadContract &contract)
+LeadResult SolveLeads(const deal::Deal &dealt, const LeadContract &contract)
 {
     dealPBN input {};
     const QByteArray cards = pbnDeal(dealt);

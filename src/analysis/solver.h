@@ -12,12 +12,12 @@ namespace vedholt::analysis {
 // library, so only a process of its own may call it: the library cannot be cancelled, takes minutes
 // on rare deals, must not run two tables at once and writes dump.txt into the current folder after
 // an error. An error of the library is a Failure with its text.
-DoubleDummy Solve(const deal::ForeignDeal &deal);
+DoubleDummy Solve(const deal::Deal &deal);
 
 // Declarer's tricks after each card the opening leader may lead against the contract, for a deal that
 // DealForLeads gave: the library's single-board search with the leader on lead in the contract's
 // strain. The same cautions hold as for Solve.
-LeadResult SolveLeads(const deal::ForeignDeal &deal, const LeadContract &contract);
+LeadResult SolveLeads(const deal::Deal &deal, const LeadContract &contract);
 
 // The most memory the library keeps for its searches, in megabytes, whatever the number of deals
 // solved: without a bound its tables grow with every deal for as long as the process lives.

@@ -534,8 +534,8 @@ void ServeCalculations(const std::function<std::optional<QByteArray>()> &readLin
             if (const auto request = analysis::ReadRequest(input)) {
                 // The window sends only complete deals; the library crashes on some others, so the
                 // deal is checked again here.
-                const deal::ForeignDeal &asked
-                    = std::visit([](const auto &r) -> const deal::ForeignDeal & { return r.deal; }, *request);
+                const deal::Deal &asked
+                    = std::visit([](const auto &r) -> const deal::Deal & { return r.deal; }, *request);
                 const analysis::SolverDeal ready = analysis::CompleteDeal(asked);
                 if (!ready.deal)
                     answer = analysis::CalculationFailure { ready.reason };

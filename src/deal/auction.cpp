@@ -135,7 +135,7 @@ QString PrintedLead(QStringView lead)
     return card ? Words().card(*card) : typed.toString();
 }
 
-std::optional<QString> ReadPlay(const ForeignDeal &deal, Play &play)
+std::optional<QString> ReadPlay(const Deal &deal, Play &play)
 {
     play = {};
     if (deal.auction) {

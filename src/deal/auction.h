@@ -40,7 +40,7 @@ struct Play
     QList<Call> calls;
     std::optional<Card> lead;
 };
-std::optional<QString> ReadPlay(const ForeignDeal &deal, Play &play);
+std::optional<QString> ReadPlay(const Deal &deal, Play &play);
 
 // The declarer of an auction from the dealer: the player of the final contract's side who first
 // named its strain; nothing for an auction without a bid.

@@ -214,7 +214,7 @@ QString DealerVulnerabilityText(
         + (given.vulnerable ? Words().vulnerability(*given.vulnerable) : QString());
 }
 
-QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal)
+QList<FieldAssignment> FieldsOfDeal(const Deal &deal)
 {
     QList<FieldAssignment> fields;
     if (deal.board)
@@ -240,9 +240,9 @@ QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal)
     return fields;
 }
 
-ForeignDeal DealFromFields(const DealFields &fields)
+Deal DealFromFields(const DealFields &fields)
 {
-    ForeignDeal deal;
+    Deal deal;
     for (const Seat seat : Seats) {
         Hand hand;
         bool given = false;

@@ -26,9 +26,9 @@ struct Hand
     qsizetype cardCount() const;
 };
 
-// A deal read from a file form or from the deal fields. Whatever the form leaves out is absent: a
+// A deal, read from a file form or from the deal fields. Whatever the form leaves out is absent: a
 // hand not given (or given as unknown), no board, no dealer; an empty text is an unknown one.
-struct ForeignDeal
+struct Deal
 {
     std::array<std::optional<Hand>, 4> hands; // by Seat
     std::optional<int> board;
@@ -65,7 +65,7 @@ void AppendRanks(QString &suit, QStringView ranks);
 // empty ones for an unknown hand, the date Edit33, the event Edit34 and the pairs' names Edit35
 // "North - South" and Edit36 "East - West" (a lone known name on its own). What the deal does not
 // give is left to the deal page's table (PageChange), which empties it.
-QList<FieldAssignment> FieldsOfDeal(const ForeignDeal &deal);
+QList<FieldAssignment> FieldsOfDeal(const Deal &deal);
 
 // "Giver/zone" as FieldsOfDeal writes it ("Ø/NS"), the board's place in the cycle standing in for
 // what the form lacks; empty when neither is known.
@@ -79,7 +79,7 @@ QString DealerVulnerabilityText(
 // writes it); the board's place in the cycle stands in for what it lacks.
 // Edit35 and Edit36 are split at " - " into the two names; the auction and lead go along when
 // they hold more than blanks. The result is not checked.
-ForeignDeal DealFromFields(const DealFields &fields);
+Deal DealFromFields(const DealFields &fields);
 
 // The ranks of a suit, English letters, falling ("AKQT2"), for writing file forms.
 QString FallingRanks(const QString &suit);

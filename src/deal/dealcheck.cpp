@@ -71,7 +71,7 @@ std::optional<QString> CheckCopiedHoldings(const QList<FieldAssignment> &fields)
     return std::nullopt;
 }
 
-std::optional<QString> CheckDeal(ForeignDeal &deal)
+std::optional<QString> CheckDeal(Deal &deal)
 {
     std::bitset<52> seen;
     qsizetype cards = 0;

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "deal/dealfields.h"
 #include "deal/deal.h"
+#include "deal/dealfields.h"
 
 #include <QList>
 
@@ -21,7 +21,7 @@ namespace vedholt::deal {
 // only blank the holdings.
 // Returns the first failure as one Danish sentence without a full stop, such as "Nord har 12 kort",
 // "♠E står to gange" or "ukendt kort 'X' hos Vest"; nothing when the deal can be used.
-std::optional<QString> CheckDeal(ForeignDeal &deal);
+std::optional<QString> CheckDeal(Deal &deal);
 
 // Checks what a deal copied as text would write into the holding fields Edit17 .. Edit32: each holds
 // cards only (E K D B or A K Q J, T or 10, 9 to 2, x for a small card, in any case, blanks between

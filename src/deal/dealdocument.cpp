@@ -12,7 +12,7 @@ DealReading ReadDealFields(const DealFields &fields)
 {
     DealReading reading;
     reading.given = DealFromFields(fields);
-    ForeignDeal checked = reading.given;
+    Deal checked = reading.given;
     if (const auto failure = CheckDeal(checked))
         reading.problem = *failure;
     else

@@ -10,9 +10,9 @@
 // the fields say is read once per change, not once per reader.
 
 #include "deal/auction.h"
+#include "deal/deal.h"
 #include "deal/dealfields.h"
 #include "deal/dealhistory.h"
-#include "deal/deal.h"
 
 #include <QList>
 #include <QObject>
@@ -27,8 +27,8 @@ namespace vedholt::deal {
 // word that is none, and the card of "Udspil" when it holds one.
 struct DealReading
 {
-    ForeignDeal given;
-    std::optional<ForeignDeal> checked;
+    Deal given;
+    std::optional<Deal> checked;
     QString problem;
     QList<Call> calls;
     std::optional<QString> unreadableCall;

@@ -142,7 +142,7 @@ ClipboardDealReading PageChange(ClipboardDealReading reading)
 
 DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &handViewerBase)
 {
-    ForeignDeal deal = DealFromFields(fields);
+    Deal deal = DealFromFields(fields);
     Play play;
     auto failure = CheckDeal(deal);
     if (!failure)

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "deal/dealfields.h"
 #include "deal/deal.h"
+#include "deal/dealfields.h"
 #include "formats/formreading.h"
 #include "formats/pagefields.h"
 

@@ -60,7 +60,7 @@ Hand dottedHand(QStringView word)
     return hand;
 }
 
-FormReading dealReading(ForeignDeal deal)
+FormReading dealReading(Deal deal)
 {
     FormReading reading;
     reading.deal = std::move(deal);
@@ -72,7 +72,7 @@ FormReading readSeatLetterHands(const QList<QStringView> &tokens)
 {
     if (tokens.size() < 4 || tokens.size() > 8 || tokens.size() % 2 != 0)
         return {};
-    ForeignDeal deal;
+    Deal deal;
     for (qsizetype i = 0; i < tokens.size(); i += 2) {
         const std::optional<Seat> seat = tokens[i].size() == 1 ? SeatByLetter(tokens[i][0]) : std::nullopt;
         if (!seat || deal.hand(*seat) || !isDottedHand(tokens[i + 1]))
@@ -110,7 +110,7 @@ FormReading ReadDealString(QStringView value)
         reading.message = u"PBN-spillets Deal-tag kan ikke læses"_s;
         return reading;
     }
-    ForeignDeal deal;
+    Deal deal;
     for (qsizetype i = 0; i < 4; ++i) {
         const Seat seat = Seats[(static_cast<std::size_t>(*first) + static_cast<std::size_t>(i)) % 4];
         if (hands[i] == u"-")

@@ -16,7 +16,7 @@ namespace vedholt::formats {
 // without the leading "Spillet på clipboardet kan ikke bruges: ").
 struct FormReading
 {
-    std::optional<deal::ForeignDeal> deal;
+    std::optional<deal::Deal> deal;
     QString message;
 
     bool recognised() const { return deal.has_value() || !message.isEmpty(); }

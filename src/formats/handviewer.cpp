@@ -103,7 +103,7 @@ FormReading ReadHandViewerAddress(QStringView text)
     if (hands < 2)
         return {};
 
-    ForeignDeal deal;
+    Deal deal;
     for (const Seat seat : Seats) {
         const QString letter = SeatLetters.sliced(static_cast<qsizetype>(seat), 1).toString();
         const QString hand = text::Trim(parameters->value(letter));
@@ -127,7 +127,7 @@ FormReading ReadHandViewerAddress(QStringView text)
     return reading;
 }
 
-QString HandViewerQuery(const ForeignDeal &deal)
+QString HandViewerQuery(const Deal &deal)
 {
     QStringList parts;
     // An unknown hand is written empty, so that a deal of one known hand is still this form.

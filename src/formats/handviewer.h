@@ -24,7 +24,7 @@ FormReading ReadHandViewerAddress(QStringView text);
 // The query that shows the deal: "?n=...&e=...&s=...&w=...&d=...&v=...&b=...&nn=...", every hand
 // (an unknown one empty) and otherwise only the parts the deal gives, names percent-encoded. The web address
 // is a base address followed by it.
-QString HandViewerQuery(const deal::ForeignDeal &deal);
+QString HandViewerQuery(const deal::Deal &deal);
 
 // The query's "&a=" auction and "&p=" play; empty when there is nothing to write.
 QString HandViewerPlayQuery(const deal::Play &play);

@@ -267,7 +267,7 @@ std::optional<int> boardOf(const Board &board)
 // board.calls, board.lead).
 FormReading dealOf(const Board &board)
 {
-    ForeignDeal deal;
+    Deal deal;
     const QStringView md = text::TrimmedView(board.md->value);
     if (md[0] >= u'1' && md[0] <= u'4') {
         static constexpr Seat dealers[] = { Seat::South, Seat::West, Seat::North, Seat::East };
@@ -354,7 +354,7 @@ qsizetype VisitLinGames(QStringView text, const std::function<void(FileGame &&ga
     qsizetype visited = 0;
     DealBoards next(text);
     while (const std::optional<Board> board = next()) {
-        ForeignDeal deal = *dealOf(*board).deal;
+        Deal deal = *dealOf(*board).deal;
         visit({ deal.board, deal.dealer, deal.vulnerable, QString(), std::move(deal.hands) });
         ++visited;
     }
@@ -371,7 +371,7 @@ FormReading LinGame(QStringView text, qsizetype index)
     return {};
 }
 
-QString WriteLin(const ForeignDeal &deal)
+QString WriteLin(const Deal &deal)
 {
     QString lin;
     if (std::any_of(

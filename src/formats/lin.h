@@ -51,7 +51,7 @@ FormReading LinGame(QStringView text, qsizetype index);
 // The deal as pn|...|md|...|sv|...|ah|Board N|, each pair only when the deal gives its value; the
 // names only when one is known, a bar, comma or line break in a name written as a blank, since the
 // record has no way to hold them; md with all four hands, an unknown one empty.
-QString WriteLin(const deal::ForeignDeal &deal);
+QString WriteLin(const deal::Deal &deal);
 
 // The calls of an auction as the record writes them: "1C", "1N", "p", "d", "r", "?".
 QString LinCall(const deal::Call &call);

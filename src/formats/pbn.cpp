@@ -351,7 +351,7 @@ FormReading dealOf(const Game &game)
     FormReading reading = ReadDealString(game.value(u"Deal"));
     if (!reading.deal)
         return reading;
-    ForeignDeal &deal = *reading.deal;
+    Deal &deal = *reading.deal;
     deal.board = boardOf(game);
     deal.dealer = dealerOf(game);
     // The calls follow the Auction tag (its value the dealer), the cards the Play tag (the leader).
@@ -482,7 +482,7 @@ FormReading PbnGame(QStringView text, qsizetype index)
     });
 }
 
-QString PbnDealString(const ForeignDeal &deal)
+QString PbnDealString(const Deal &deal)
 {
     constexpr QStringView seatLetters = u"NESW";
     const Seat first = deal.dealer.value_or(Seat::North);
@@ -509,7 +509,7 @@ QString PbnDealString(const ForeignDeal &deal)
 // - 3.1, 3.5, 3.6: the Auction section, then the Play section, after the tags;
 // - 3.11: upper-case letters only in what the standard defines;
 // and every line ends in CR LF, the export format's line end.
-QString WritePbn(const ForeignDeal &deal, const Play &play)
+QString WritePbn(const Deal &deal, const Play &play)
 {
     constexpr QStringView seatLetters = u"NESW";
     static const QString vulnerabilities[] = { u"None"_s, u"NS"_s, u"EW"_s, u"All"_s };

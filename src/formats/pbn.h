@@ -45,14 +45,14 @@ FormReading PbnGame(QStringView text, qsizetype index);
 
 // The deal as the Deal tag writes it: "E:AKQ.JT9.8765.432 - ...", clockwise from the dealer (from
 // North when there is none), the ranks falling, "-" for an unknown hand.
-QString PbnDealString(const deal::ForeignDeal &deal);
+QString PbnDealString(const deal::Deal &deal);
 
 // One game in the export format of the standard: the fifteen tags Event, Site, Date, Board, West,
 // North, East, South, Dealer, Vulnerable, Deal (from the dealer), Scoring, Declarer, Contract and
 // Result in that order, "?" for what is not known ("????.??.??" for the date), Declarer and Contract
 // from the auction, then the Auction and Play sections (PbnPlayText); CR LF after every line. What
 // it writes reads back through ReadPbn to the same deal, names and all.
-QString WritePbn(const deal::ForeignDeal &deal, const deal::Play &play);
+QString WritePbn(const deal::Deal &deal, const deal::Play &play);
 
 // The calls of an auction as the notation writes them: "1C", "1NT", "Pass", "X", "XX", "-" for a call
 // not known.

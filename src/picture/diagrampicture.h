@@ -12,8 +12,8 @@
 // The picture is laid out once and drawn by one function on whatever device asks for it: an image
 // for PNG and the clipboard, the SVG generator, a PDF writer.
 
-#include "deal/dealfields.h"
 #include "deal/deal.h"
+#include "deal/dealfields.h"
 #include "deal/shownhands.h"
 
 #include <QByteArray>

@@ -15,9 +15,9 @@ using testing::leadsOf;
 namespace {
 
 // The example deal: board 14, East deals, nobody vulnerable.
-deal::ForeignDeal exampleDeal()
+deal::Deal exampleDeal()
 {
-    deal::ForeignDeal dealt
+    deal::Deal dealt
         = *formats::ReadDealString(u"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543"_s)
                .deal;
     dealt.dealer = deal::Seat::East;
@@ -50,7 +50,7 @@ class TestProtocol : public QObject
 private Q_SLOTS:
     void requestsAsData()
     {
-        const deal::ForeignDeal dealt = exampleDeal();
+        const deal::Deal dealt = exampleDeal();
         const QByteArray table = WriteRequest(TableRequest { dealt });
         QCOMPARE(table,
             "table\ndeal E:873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543 KQ5.A843.T72.K96\n"
@@ -61,7 +61,7 @@ private Q_SLOTS:
 
         const auto readTable = ReadRequest(table);
         QVERIFY(readTable && std::holds_alternative<TableRequest>(*readTable));
-        const deal::ForeignDeal &back = std::get<TableRequest>(*readTable).deal;
+        const deal::Deal &back = std::get<TableRequest>(*readTable).deal;
         for (const deal::Seat seat : deal::Seats)
             QCOMPARE(back.hand(seat)->suits, dealt.hand(seat)->suits);
         QCOMPARE(back.dealer, dealt.dealer);

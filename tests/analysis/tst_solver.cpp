@@ -21,9 +21,9 @@ namespace {
 
 // A deal of ddtables.txt ("N:KQ5.A843.T72.K96 ...") as the solver takes it, with dealer and
 // vulnerability as "Giver/zone" writes them ("Ø/Ingen").
-deal::ForeignDeal dealOf(const QString &pbn, const QString &dealerVulnerability = u"N/Ingen"_s)
+deal::Deal dealOf(const QString &pbn, const QString &dealerVulnerability = u"N/Ingen"_s)
 {
-    std::optional<deal::ForeignDeal> read
+    std::optional<deal::Deal> read
         = formats::ReadPbn(QString(u"[Deal \""_s + pbn + u"\"]\n"_s), std::nullopt).deal;
     if (!read || deal::CheckDeal(*read))
         qFatal("not a whole deal");
@@ -67,13 +67,13 @@ const QString gameOrTwoSacrifices
 using Changes = QList<std::pair<int, QString>>;
 
 // A deal of a fixed shuffle, the same for the same number.
-deal::ForeignDeal randomDeal(int number)
+deal::Deal randomDeal(int number)
 {
     std::mt19937 random(20261213 + static_cast<unsigned>(number));
     std::array<int, 52> cards {};
     std::iota(cards.begin(), cards.end(), 0);
     std::shuffle(cards.begin(), cards.end(), random);
-    deal::ForeignDeal dealt;
+    deal::Deal dealt;
     for (std::size_t seat = 0; seat < 4; ++seat) {
         deal::Hand hand;
         std::sort(cards.begin() + seat * 13, cards.begin() + seat * 13 + 13);
@@ -109,7 +109,7 @@ TrickTable tableOf(const QString &tricks)
 } // namespace
 
 Q_DECLARE_METATYPE(LeadContract)
-Q_DECLARE_METATYPE(deal::ForeignDeal)
+Q_DECLARE_METATYPE(deal::Deal)
 Q_DECLARE_METATYPE(TrickTable)
 
 class TestSolver : public QObject
@@ -235,7 +235,7 @@ private Q_SLOTS:
     // every declarer in every strain.
     void leadsAgreeWithTable_data()
     {
-        QTest::addColumn<deal::ForeignDeal>("dealt");
+        QTest::addColumn<deal::Deal>("dealt");
         QTest::addColumn<TrickTable>("table"); // empty: calculated
         QTest::addColumn<int>("pair"); // declarer and strain in turn; -1 every pair
         if (invariantDeals() > 0) {
@@ -249,7 +249,7 @@ private Q_SLOTS:
     }
     void leadsAgreeWithTable()
     {
-        QFETCH(deal::ForeignDeal, dealt);
+        QFETCH(deal::Deal, dealt);
         QFETCH(TrickTable, table);
         QFETCH(int, pair);
         if (pair < 0)

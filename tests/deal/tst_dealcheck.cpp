@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Hands as suit letters and ranks, North, East, South, West; an empty text is an unknown hand.
-ForeignDeal dealOf(const QStringList &hands)
+Deal dealOf(const QStringList &hands)
 {
-    ForeignDeal deal;
+    Deal deal;
     for (qsizetype i = 0; i < hands.size(); ++i) {
         if (!hands[i].isEmpty())
             deal.hands[static_cast<std::size_t>(i)] = ReadSuitLetterHand(hands[i]);
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QStringList, hands);
         QFETCH(QString, message);
         QFETCH(QStringList, afterwards);
-        ForeignDeal deal = dealOf(hands);
+        Deal deal = dealOf(hands);
         QCOMPARE(CheckDeal(deal).value_or(QString()), message);
         if (!afterwards.isEmpty()) {
             QStringList result;

@@ -84,7 +84,7 @@ bool carries(DealForm form, const QString &value)
 
 bool carriesNames(DealForm form, const DealFields &fields)
 {
-    const ForeignDeal deal = DealFromFields(fields);
+    const Deal deal = DealFromFields(fields);
     return std::all_of(
         deal.names.begin(), deal.names.end(), [form](const QString &name) { return carries(form, name); });
 }
@@ -129,7 +129,7 @@ void checkReadsBack(const DealFields &fields, DealForm form)
         FUZZ_CHECK(back[37] == fields[37]);
     // The names as the deal holds them (each pair's field split at " - ", trimmed) come back, and
     // their fields are the pairs of them again.
-    const ForeignDeal sent = DealFromFields(fields);
+    const Deal sent = DealFromFields(fields);
     if (carriesNames(form, fields)) {
         FUZZ_CHECK(back[35] == pairNames(sent.name(Seat::North), sent.name(Seat::South)));
         FUZZ_CHECK(back[36] == pairNames(sent.name(Seat::East), sent.name(Seat::West)));
@@ -161,7 +161,7 @@ void checkBoard(const QString &text, std::optional<int> board)
         return;
     }
     const DealFields fields = applied(reading.fields);
-    ForeignDeal deal = DealFromFields(fields);
+    Deal deal = DealFromFields(fields);
     FUZZ_CHECK(!CheckDeal(deal));
     // The page without the auction and lead, then with them when a form can carry them.
     for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer })
@@ -174,7 +174,7 @@ void checkBoard(const QString &text, std::optional<int> board)
     if (ReadPlay(DealFromFields(withPlay), play))
         return; // a call or lead no form can carry, or calls without a dealer: the export refuses
     // An auction or lead of blanks alone is none.
-    const ForeignDeal played = DealFromFields(withPlay);
+    const Deal played = DealFromFields(withPlay);
     checkContract(played.dealer.value_or(Seat::North), play.calls);
     const QString auction = played.auction ? PrintedCalls(*played.auction).join(u' ') : QString();
     const QString lead = played.lead ? PrintedLead(*played.lead) : QString();
@@ -200,7 +200,7 @@ void checkListedGames(const QString &text)
         if (reading.failure) {
             FUZZ_CHECK(reading.fields.isEmpty());
         } else {
-            ForeignDeal deal = DealFromFields(applied(reading.fields));
+            Deal deal = DealFromFields(applied(reading.fields));
             FUZZ_CHECK(!CheckDeal(deal));
         }
     }
