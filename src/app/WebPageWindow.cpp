@@ -63,6 +63,7 @@ WebPageWindow::WebPageWindow(std::function<QString()> article, QWidget *parent)
     m_delay.setSingleShot(true);
     m_delay.setInterval(RefreshDelayMs);
     connect(&m_delay, &QTimer::timeout, this, &WebPageWindow::refresh);
+    ui::RenewAccessibleInterface(this, QAccessible::Window);
 }
 
 WebPageWindow::~WebPageWindow()

@@ -155,6 +155,20 @@ TextChange ChangeBetween(const QString &before, const QString &after)
 
 } // namespace detail
 
+void RenewAccessibleInterface(QWidget *widget, QAccessible::Role role)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *kept = QAccessible::queryAccessibleInterface(widget);
+    if (!kept || kept->role() == role)
+        return;
+    QAccessibleEvent gone(kept, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kept));
+    QAccessibleEvent made(widget, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
+}
+
 DocumentView::DocumentView(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
@@ -170,6 +184,7 @@ DocumentView::DocumentView(QWidget *parent)
     page.setColor(QPalette::Window, Qt::white);
     viewport()->setPalette(page);
     viewport()->setAutoFillBackground(true);
+    RenewAccessibleInterface(this, QAccessible::Document);
 }
 
 DocumentView::~DocumentView() = default;

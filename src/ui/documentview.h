@@ -13,6 +13,7 @@
 // lines it paints.
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QString>
 
 #include <memory>
@@ -83,5 +84,11 @@ private:
     bool m_selecting = false;
     int m_viewportWidth = -1;
 };
+
+// For a widget that has an accessible interface of our own, made by a factory installed before the
+// widget: call at the end of its constructor. A screen reader that listens already may have had Qt
+// make and keep a plain interface for it while its base class was being built (a plain widget is all
+// there was then); that one is dropped and the reader told, so that the next query makes ours.
+void RenewAccessibleInterface(QWidget *widget, QAccessible::Role role);
 
 } // namespace vedholt::ui
