@@ -193,11 +193,14 @@ void DocumentView::setDocument(std::shared_ptr<QTextDocument> document, QString 
 {
     const QString before = std::exchange(m_text, std::move(text));
     m_document = std::move(document);
+    updateScrollBars();
+    viewport()->update();
+    // the same text laid out anew (for another width) keeps its selection and the reader's place
+    if (m_text == before)
+        return;
     const bool hadSelection = m_anchor != m_position;
     m_anchor = m_position = 0;
     m_selecting = false;
-    updateScrollBars();
-    viewport()->update();
     if (QAccessible::isActive()) {
         const detail::TextChange change = detail::ChangeBetween(before, m_text);
         QAccessibleTextUpdateEvent update(this, int(change.position), change.removed, change.inserted);

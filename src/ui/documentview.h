@@ -30,9 +30,9 @@ public:
     explicit DocumentView(QWidget *parent = nullptr);
     ~DocumentView() override;
 
-    // Shows the document, laid out already, and clears the selection. text is the document's plain
-    // text (QTextDocument::toPlainText()), which a screen reader reads: taken where the document was
-    // made, so that a long document is never walked here.
+    // Shows the document, laid out already; the selection is cleared unless the text is the same.
+    // text is the document's plain text (QTextDocument::toPlainText()), which a screen reader reads:
+    // taken where the document was made, so that a long document is never walked here.
     void setDocument(std::shared_ptr<QTextDocument> document, QString text);
     const QTextDocument *document() const { return m_document.get(); }
     // The plain text, with a position for each character of the document.

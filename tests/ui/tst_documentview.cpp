@@ -151,6 +151,19 @@ private Q_SLOTS:
             QVERIFY(copied->html().contains(u"#ff0000"_s));
     }
 
+    // The same text laid out anew, for another width, keeps the selection; another text clears it.
+    void aNewPageKeepsTheSelectionOfTheSameText()
+    {
+        Shown shown;
+        shown.view.select(4, 12);
+        const auto wider = laidOut(pageHtml, 500);
+        shown.view.setDocument(wider, wider->toPlainText());
+        QCOMPARE(shown.view.selectedText(), u"spillede"_s);
+        const auto other = laidOut(pageHtml + u"<p>Nord gik ned.</p>"_s);
+        shown.view.setDocument(other, other->toPlainText());
+        QCOMPARE(shown.view.selectedText(), QString());
+    }
+
     // Nothing selected, nothing copied: the clipboard keeps what it had.
     void copyWithoutSelectionKeepsTheClipboard()
     {
