@@ -317,12 +317,14 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
 
     // The auction under the seat letters, the dealer first, four calls a row.
     QStringList calls = deal::PrintedCalls(fields.auction);
+    // the calls past the last row drawn are never measured
+    const bool tooMany = calls.size() > MaxCalls;
+    if (tooMany)
+        calls.resize(MaxCalls - 1);
     for (QString &call : calls)
         call = b.cut(drawable(call), b.text(), CallWidth);
-    if (calls.size() > MaxCalls) {
-        calls.resize(MaxCalls - 1);
+    if (tooMany)
         calls << u"…"_s;
-    }
     if (!calls.isEmpty()) {
         const QString &dv = fields[38];
         const qsizetype dealerSeat = dv.isEmpty() ? -1 : seatLetters.indexOf(dv.front());
