@@ -13,7 +13,7 @@ source scripts/lib.sh
 stage_step=${1:-}
 
 ensure_packages xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick appstream desktop-file-utils \
-    libxml2-utils lintian poppler-utils
+    libxml2-utils lintian poppler-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 stage_stops_after install
 
 cmake --preset dev >/dev/null
@@ -35,6 +35,8 @@ echo "-- a game with its auction pasted, turned and copied out"
 bash tests/desktop/auction.sh build/dev/src/app/vedholt
 echo "-- the deal as a picture, the article as a web page and a PDF"
 bash tests/desktop/picture.sh build/dev/src/app/vedholt
+echo "-- the web view as a screen reader finds it, its text selected and copied"
+bash tests/desktop/accessibility.sh build/dev/src/app/vedholt
 echo "-- the article as text and as HTML on the clipboard, Qt's file dialog in Danish"
 bash tests/desktop/richpaste.sh build/dev/src/app/vedholt
 echo "-- writing a column: the keyboard in the article, diagrams at the caret, a deal taken back"

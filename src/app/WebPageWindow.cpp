@@ -4,32 +4,55 @@
 #include "app/WebPageWindow.h"
 
 #include "picture/articlepage.h"
+#include "ui/documentview.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace vedholt::app {
 
+namespace {
+
+// Told to a screen reader as a window, the page inside it as a document.
+QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<WebPageWindow *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 WebPageWindow::WebPageWindow(std::function<QString()> article, QWidget *parent)
-    : QAbstractScrollArea(parent)
+    : QWidget(parent)
     , m_article(std::move(article))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleWindow);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setWindowFlag(Qt::Window);
     setWindowTitle(u"Artiklen som webside"_s);
+    setAccessibleName(u"Artiklen som webside"_s);
     // Closing the main window ends the program, whether this window shows or not.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(u"Artiklen som webside"_s);
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    viewport()->setPalette(palette);
-    viewport()->setAutoFillBackground(true);
+    m_view = new ui::DocumentView(this);
+    m_view->setAccessibleName(u"Artiklen"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    setFocusProxy(m_view);
+    // laid out again for the new width, when the writer has stopped resizing
+    connect(m_view, &ui::DocumentView::viewportWidthChanged, this, [this](int width) {
+        if (width != m_pageWidth)
+            articleChanged();
+    });
     resize(PreferredWidth, 700);
 
     m_makerContext = new QObject;
@@ -40,6 +63,7 @@ WebPageWindow::WebPageWindow(std::function<QString()> article, QWidget *parent)
     m_delay.setSingleShot(true);
     m_delay.setInterval(RefreshDelayMs);
     connect(&m_delay, &QTimer::timeout, this, &WebPageWindow::refresh);
+    ui::RenewAccessibleInterface(this, QAccessible::Window);
 }
 
 WebPageWindow::~WebPageWindow()
@@ -90,70 +114,41 @@ void WebPageWindow::refresh()
     }
     m_making = true;
     m_stale = false;
-    const int width = viewport()->width();
+    const int width = m_view->viewport()->width();
     QThread *home = thread();
     QMetaObject::invokeMethod(m_makerContext, [this, text = m_article(), width, home] {
         std::shared_ptr<QTextDocument> page = picture::ArticlePage(text, width);
+        // the text a screen reader is given, taken here rather than by walking the page there
+        QString shown = page->toPlainText();
         page->moveToThread(home);
         // posted to this window, which waits for this thread before it is gone
         QMetaObject::invokeMethod(
-            this, [this, page, width] { install(page, width); }, Qt::QueuedConnection);
+            this, [this, page, shown = std::move(shown), width] { install(page, shown, width); },
+            Qt::QueuedConnection);
     });
 }
 
-void WebPageWindow::install(std::shared_ptr<QTextDocument> page, int width)
+void WebPageWindow::install(std::shared_ptr<QTextDocument> page, QString text, int width)
 {
+    std::shared_ptr<QTextDocument> old = std::exchange(m_page, std::move(page));
+    m_view->setDocument(m_page, std::move(text));
     // The page replaced goes back to the maker's thread to be taken apart: a long article's page
     // takes longer to free than a keystroke takes.
-    if (m_page) {
-        m_page->moveToThread(&m_maker);
-        QMetaObject::invokeMethod(m_makerContext, [old = std::move(m_page)]() mutable { old.reset(); });
+    if (old) {
+        old->moveToThread(&m_maker);
+        QMetaObject::invokeMethod(m_makerContext, [old = std::move(old)]() mutable { old.reset(); });
     }
-    m_page = std::move(page);
     m_pageWidth = width;
     m_making = false;
-    updateScrollBars();
-    viewport()->update();
     Q_EMIT pageShown();
-    if (m_stale || width != viewport()->width())
+    if (m_stale || width != m_view->viewport()->width())
         m_delay.start();
-}
-
-void WebPageWindow::updateScrollBars()
-{
-    const QSizeF size = m_page ? m_page->documentLayout()->documentSize() : QSizeF();
-    const QSize shown = viewport()->size();
-    verticalScrollBar()->setRange(0, std::max(0, qCeil(size.height()) - shown.height()));
-    verticalScrollBar()->setPageStep(shown.height());
-    verticalScrollBar()->setSingleStep(20);
-    horizontalScrollBar()->setRange(0, std::max(0, qCeil(size.width()) - shown.width()));
-    horizontalScrollBar()->setPageStep(shown.width());
-    horizontalScrollBar()->setSingleStep(20);
-}
-
-void WebPageWindow::paintEvent(QPaintEvent *event)
-{
-    if (!m_page)
-        return;
-    QPainter painter(viewport());
-    const QPointF offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    painter.translate(-offset);
-    m_page->drawContents(&painter, QRectF(event->rect()).translated(offset));
-}
-
-void WebPageWindow::resizeEvent(QResizeEvent *event)
-{
-    QAbstractScrollArea::resizeEvent(event);
-    updateScrollBars();
-    // laid out again for the new width, when the writer has stopped resizing
-    if (viewport()->width() != m_pageWidth)
-        articleChanged();
 }
 
 void WebPageWindow::showEvent(QShowEvent *event)
 {
-    QAbstractScrollArea::showEvent(event);
-    if (m_stale || viewport()->width() != m_pageWidth)
+    QWidget::showEvent(event);
+    if (m_stale || m_view->viewport()->width() != m_pageWidth)
         refresh();
 }
 
@@ -163,20 +158,7 @@ void WebPageWindow::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
-    if (event->matches(QKeySequence::MoveToStartOfDocument) || event->key() == Qt::Key_Home) {
-        verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
-        return;
-    }
-    if (event->matches(QKeySequence::MoveToEndOfDocument) || event->key() == Qt::Key_End) {
-        verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-        return;
-    }
-    QAbstractScrollArea::keyPressEvent(event);
-}
-
-void WebPageWindow::scrollContentsBy(int, int)
-{
-    viewport()->update();
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace vedholt::app

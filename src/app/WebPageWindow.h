@@ -4,22 +4,27 @@
 #pragma once
 
 // "Vis som webside": a window beside the editor that shows the article as its HTML fragment renders,
-// read-only. It follows the article as it changes, but off the typing path: the page is made and
-// laid out on a thread of its own, at most one at a time, and only shown here; typing never waits
-// for it. Esc closes it.
+// read-only, as text a reader can select and copy and a screen reader can read (ui::DocumentView).
+// It follows the article as it changes, but off the typing path: the page is made and laid out on a
+// thread of its own, at most one at a time, and only shown here; typing never waits for it. Esc
+// closes it.
 
-#include <QAbstractScrollArea>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class QTextDocument;
 
+namespace vedholt::ui {
+class DocumentView;
+}
+
 namespace vedholt::app {
 
-class WebPageWindow : public QAbstractScrollArea
+class WebPageWindow : public QWidget
 {
     Q_OBJECT
 
@@ -40,8 +45,9 @@ public:
     // Opens the window beside the main window (the first time) and raises it.
     void showBeside(const QWidget &main);
 
-    // The page shown, nothing before the first one is ready.
+    // The page shown, nothing before the first one is ready; the view that shows it.
     const QTextDocument *page() const { return m_page.get(); }
+    ui::DocumentView *view() const { return m_view; }
     // Whether a page is being made or waits to be made; whether one is being made on its thread now.
     bool isRefreshing() const { return m_making || m_delay.isActive(); }
     bool isMakingPage() const { return m_making; }
@@ -51,18 +57,15 @@ Q_SIGNALS:
     void pageShown();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void refresh();
-    void install(std::shared_ptr<QTextDocument> page, int width);
-    void updateScrollBars();
+    void install(std::shared_ptr<QTextDocument> page, QString text, int width);
 
     std::function<QString()> m_article;
+    ui::DocumentView *m_view = nullptr;
     QThread m_maker;
     QObject *m_makerContext = nullptr; // lives on m_maker
     std::shared_ptr<QTextDocument> m_page;

@@ -4,17 +4,19 @@
 #include "picture/articlepage.h"
 
 #include "article/htmlfragment.h"
+#include "text/fileaccess.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -119,13 +121,13 @@ std::optional<QString> SaveArticlePdf(const QString &path, const QString &articl
     const auto failed = [&path](const QString &reason) {
         return u"PDF-filen kunne ikke gemmes i \"%1\": %2."_s.arg(QDir::toNativeSeparators(path), reason);
     };
-    if (QFileInfo(path).isDir())
-        return failed(u"Navnet er en mappe"_s);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
+    // Made whole in memory first, then written as every file is: the earlier file is replaced only
+    // by a new one whose every byte reached the disk.
+    QByteArray bytes;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(
             QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres),
@@ -141,11 +143,10 @@ std::optional<QString> SaveArticlePdf(const QString &path, const QString &articl
         const QList<qreal> starts = PageStarts(*document, page.height());
         const qreal end = document->documentLayout()->documentSize().height();
 
+        // writing into memory fails only when there is none to be had
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return failed(file.errorString());
-        }
+        if (!painter.begin(&writer))
+            return failed(text::FileErrorReason(ENOMEM, text::FileAction::Write));
         for (qsizetype i = 0; i < starts.size(); ++i) {
             if (i > 0)
                 writer.newPage();
@@ -156,15 +157,11 @@ std::optional<QString> SaveArticlePdf(const QString &path, const QString &articl
             document->drawContents(&painter, QRectF(0, top, page.width(), bottom - top));
             painter.restore();
         }
-        painter.end();
+        if (!painter.end())
+            return failed(text::FileErrorReason(ENOMEM, text::FileAction::Write));
     }
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
+    if (const auto reason = text::WriteFileAtomically(path, bytes))
+        return failed(*reason);
     return std::nullopt;
 }
 

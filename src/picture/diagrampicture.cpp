@@ -61,12 +61,40 @@ bool isRedSign(QChar c)
     return suit == deal::Suit::Hearts || suit == deal::Suit::Diamonds;
 }
 
+// Every room is at most HeadingWidth wide, and a character that takes room at all takes at least a
+// pixel (the face's narrowest, the hair space, takes one and a half at 15 pixels) in at most two
+// UTF-16 units: no room shows more of a text than this many units.
+constexpr qsizetype MostShown = 2 * (static_cast<qsizetype>(HeadingWidth) + 1);
+
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0);
+}
+
+// A blank, or a control character, which is drawn as one.
+bool blankWhenDrawn(QChar c)
+{
+    return c.isSpace() || isControl(c);
+}
+
 // A field's text as it can be drawn and written into an SVG file: control characters as blanks
-// (an XML file cannot hold them), half a character as U+FFFD, blanks around it dropped.
+// (an XML file cannot hold them), half a character as U+FFFD, blanks around it dropped. A text longer
+// than any room shows is kept to its first MostShown units and "…", so that measuring and cutting it
+// to its room later takes the same time however long it was typed.
 QString drawable(QStringView text)
 {
+    qsizetype from = 0, to = text.size();
+    while (from < to && blankWhenDrawn(text[from]))
+        ++from;
+    while (to > from && blankWhenDrawn(text[to - 1]))
+        --to;
+    text = text.sliced(from, to - from);
+    const bool longer = text.size() > MostShown;
+    if (longer)
+        text = text.first(text[MostShown - 1].isHighSurrogate() ? MostShown - 1 : MostShown);
+
     QString result;
-    result.reserve(text.size());
+    result.reserve(text.size() + 1);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -74,13 +102,15 @@ QString drawable(QStringView text)
             result += text[++i];
         } else if (c.isSurrogate() || c == QChar(0xFFFE) || c == QChar(0xFFFF)) {
             result += QChar::ReplacementCharacter;
-        } else if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0)) {
+        } else if (isControl(c)) {
             result += u' ';
         } else {
             result += c;
         }
     }
-    return result.trimmed();
+    if (longer)
+        result += u'…';
+    return result;
 }
 
 class Builder
@@ -290,12 +320,14 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
 
     // The auction under the seat letters, the dealer first, four calls a row.
     QStringList calls = deal::PrintedCalls(fields.auction);
+    // the calls past the last row drawn are never measured
+    const bool tooMany = calls.size() > MaxCalls;
+    if (tooMany)
+        calls.resize(MaxCalls - 1);
     for (QString &call : calls)
         call = b.cut(drawable(call), b.text(), CallWidth);
-    if (calls.size() > MaxCalls) {
-        calls.resize(MaxCalls - 1);
+    if (tooMany)
         calls << u"…"_s;
-    }
     if (!calls.isEmpty()) {
         const QString &dv = fields[38];
         const deal::Vocabulary &words = deal::Words();

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/WebPageWindow.h"
 #include "app/windowtest.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
@@ -130,6 +131,33 @@ private Q_SLOTS:
         QWidget *widget = controlNamed(control);
         QVERIFY(widget);
         QCOMPARE(spokenName(widget), name);
+    }
+
+    // "Vis som webside" is told as a window that holds a read-only document with the page's text, as
+    // the page shows it, rather than an empty filler.
+    void webViewIsAWindowWithTheArticlesText()
+    {
+        form->Memo2->SetText(u"Syd spillede 4♥.\r\n<pre>\r\n♠ KD5\r\n</pre>\r\n"_s);
+        form->showWebPage->trigger();
+        app::WebPageWindow *web = form->webPage;
+        QTRY_VERIFY(web->page() && !web->isRefreshing());
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(web);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), u"Artiklen som webside"_s);
+        QCOMPARE(window->childCount(), 1);
+        QAccessibleInterface *page = window->child(0);
+        QCOMPARE(page->role(), QAccessible::Document);
+        QCOMPARE(page->text(QAccessible::Name), u"Artiklen"_s);
+        QVERIFY(page->state().readOnly && page->state().focusable);
+        QAccessibleTextInterface *text = page->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), web->page()->toPlainText());
+        QVERIFY(text->text(0, text->characterCount()).startsWith(u"Syd spillede 4♥.\n♠ KD5"_s));
+
+        // it follows the article
+        form->Memo2->SetText(u"Nord meldte 3UT."_s);
+        QTRY_COMPARE(text->text(0, text->characterCount()), u"Nord meldte 3UT."_s);
     }
 
 private:

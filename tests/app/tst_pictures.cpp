@@ -13,12 +13,14 @@
 #include "text/editorappend.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/documentview.h"
 #include "ui/edit.h"
 #include "ui/memo.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -277,6 +279,28 @@ private Q_SLOTS:
         form->showWebPage->trigger();
         QCOMPARE(form->webPage, page);
         QTRY_VERIFY(page->page() && !page->isRefreshing() && page->page()->toPlainText() == u"Nyt"_s);
+    }
+
+    // The page is text: Ctrl+A and Ctrl+C in the web view copy what it shows, as text and as HTML with
+    // the hearts red, and leave the article as it was.
+    void webPageTextIsCopied()
+    {
+        const QString article = u"Syd spillede 4♥.\r\n<pre>\r\n♠ KD5\r\n</pre>\r\nVest spillede RE ud."_s;
+        form->Memo2->SetText(article);
+        form->showWebPage->trigger();
+        app::WebPageWindow *page = form->webPage;
+        QTRY_VERIFY(page->page() && !page->isRefreshing());
+        QGuiApplication::clipboard()->setText(u"før"_s);
+        page->activateWindow();
+        page->setFocus();
+        QCOMPARE(page->focusWidget(), page->view());
+        QTest::keyClick(page->view(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(page->view(), Qt::Key_C, Qt::ControlModifier);
+        // the <pre> block's line as it stands, the markers and the <br> gone
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"Syd spillede 4♥.\n♠ KD5\nVest spillede RE ud."_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(), page->page()->toPlainText());
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(u"#ff0000"_s));
+        QCOMPARE(form->Memo2->Text(), article);
     }
 
     void savePdf_data()

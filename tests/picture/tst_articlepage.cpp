@@ -11,6 +11,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -151,6 +153,83 @@ private Q_SLOTS:
         const auto failure = picture::SaveArticlePdf(nowhere, paragraphs(3), QString());
         QVERIFY(failure && failure->startsWith(u"PDF-filen kunne ikke gemmes i \"%1\": "_s.arg(nowhere)));
         QVERIFY(!QFile::exists(nowhere));
+    }
+
+    // A PDF that cannot be written leaves the file it was to replace as it was, byte for byte, nothing
+    // else behind, and says why in Danish. The full disk and the read-only file system are made for
+    // real: small file systems mounted in a namespace of the test's own, the earlier PDF copied onto
+    // each, the full one then filled to all but 8 kB.
+    void pdfFailureKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("target"); // in the folder of the row's file systems
+        QTest::addColumn<bool>("earlier"); // whether an earlier PDF is there
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full") << u"full/artikel.pdf"_s << true << u"Der er ikke mere plads på disken"_s;
+        QTest::newRow("readonly") << u"readonly/artikel.pdf"_s << true << u"Filsystemet er skrivebeskyttet"_s;
+        QTest::newRow("missing folder") << u"ingen/artikel.pdf"_s << false << u"Mappen findes ikke"_s;
+        QTest::newRow("a folder's name") << u"mappe"_s << false << u"Navnet er en mappe"_s;
+    }
+
+    void pdfFailureKeepsTheEarlierFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, earlier);
+        QFETCH(QString, reason);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        const bool mounted = row == u"full" || row == u"readonly";
+        QString inside = qEnvironmentVariable("VEDHOLT_FILE_SYSTEMS");
+        QTemporaryDir dir;
+        if (inside.isEmpty()) {
+            for (const char *folder : { "full", "readonly", "mappe" })
+                QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(folder)));
+            QCOMPARE(picture::SaveArticlePdf(dir.filePath(u"earlier.pdf"_s), exampleArticle, u"Før"_s),
+                std::nullopt);
+            if (!mounted)
+                inside = dir.path();
+        }
+        if (!inside.isEmpty()) {
+            const QString path = inside + u'/' + target;
+            const QFileInfo file(path);
+            const QStringList before = file.dir().entryList(QDir::AllEntries | QDir::Hidden);
+            const QByteArray earlierPdf = testing::readBytes(inside + u"/earlier.pdf"_s);
+            QCOMPARE(QFile::exists(path) && !file.isDir(), earlier);
+            if (earlier)
+                QCOMPARE(testing::readBytes(path), earlierPdf);
+            // more than the 8 kB the full disk has left
+            const auto failure
+                = picture::SaveArticlePdf(path, paragraphs(10) + diagram() + paragraphs(200), u"Ny"_s);
+            QCOMPARE(failure, u"PDF-filen kunne ikke gemmes i \"%1\": %2."_s.arg(path, reason));
+            if (earlier)
+                QCOMPARE(testing::readBytes(path), earlierPdf);
+            QCOMPARE(file.dir().entryList(QDir::AllEntries | QDir::Hidden), before);
+            return;
+        }
+        // the same test function, for this row, where the file systems are as the row needs
+        const QString program = QStandardPaths::findExecutable(u"unshare"_s);
+        if (program.isEmpty())
+            QSKIP("no unshare to make the file systems with");
+        const QString mounts = u"mount -t tmpfs -o size=256k tmpfs \"$0/full\" && "
+                               u"mount -t tmpfs -o size=256k tmpfs \"$0/readonly\" && "
+                               u"cp \"$0/earlier.pdf\" \"$0/full/artikel.pdf\" && "
+                               u"cp \"$0/earlier.pdf\" \"$0/readonly/artikel.pdf\" && "
+                               u"mount -o remount,ro \"$0/readonly\" && "
+                               u"{ head -c 1M /dev/zero >\"$0/full/fyld\" 2>/dev/null; "
+                               u"truncate -s -8K \"$0/full/fyld\"; } && exec \"$@\""_s;
+        const QStringList command { u"--user"_s, u"--map-root-user"_s, u"--mount"_s, u"--"_s, u"sh"_s,
+            u"-c"_s, mounts, dir.path(), QCoreApplication::applicationFilePath(),
+            u"pdfFailureKeepsTheEarlierFile:"_s + row };
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"VEDHOLT_FILE_SYSTEMS"_s, dir.path());
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(program, command);
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAll());
+        if (!output.contains(u"Start testing"_s))
+            QSKIP(qPrintable(u"the file systems could not be made: "_s + output.trimmed()));
+        QVERIFY2(child.exitCode() == 0 && output.contains(u"PASS   : TestArticlePage::pdfFailure"_s),
+            qPrintable(output));
     }
 };
 

@@ -299,6 +299,70 @@ private Q_SLOTS:
         QCOMPARE(xmllint.exitCode(), 0);
     }
 
+    // A field pasted full of text, however long, is cut to its room (900 pixels for a heading line or
+    // the lead, 320 for a suit): the picture is as tall as the worked example and at most the room
+    // wider, the field's line ends in "…" within its room, and the SVG document stays small.
+    void longTextsAreCut_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<qreal>("room");
+
+        const qsizetype mega = 1000 * 1000;
+        QTest::newRow("an event of a million letters")
+            << 34 << QString(mega, u'x') << int(TextPiece::Role::Heading) << 900.0;
+        QTest::newRow("an event of four million letters")
+            << 34 << u"Klubaften "_s.repeated(4 * mega / 10) << int(TextPiece::Role::Heading) << 900.0;
+        QTest::newRow("a pair of four million letters")
+            << 35 << QString(4 * mega, u'P') << int(TextPiece::Role::Heading) << 900.0;
+        QTest::newRow("a West suit of four million cards")
+            << 21 << QString(4 * mega, u'9') << int(TextPiece::Role::Holding) << 320.0;
+        QTest::newRow("a lead of four million letters")
+            << 40 << QString(4 * mega, u'D') << int(TextPiece::Role::Lead) << 900.0;
+        // characters that take no room: measuring them all would show them all, and take as long
+        QTest::newRow("an event and four million characters that take no room")
+            << 34 << u"Klubaften"_s + QString(4 * mega, QChar(0x200B)) << int(TextPiece::Role::Heading)
+            << 900.0;
+    }
+
+    void longTextsAreCut()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(int, role);
+        QFETCH(qreal, room);
+        const DiagramLayout base = layOut(board14());
+        const DiagramLayout layout = layOut(board14With({ { field, text } }));
+        QVERIFY(layout.size.width() <= base.size.width() + room);
+        QCOMPARE(layout.size.height(), base.size.height());
+
+        // the lines of the field's kind, a run of pieces on one baseline each; one of them is cut
+        QMap<std::pair<int, qreal>, QString> lines;
+        QMap<std::pair<int, qreal>, QRectF> extents;
+        for (const TextPiece &piece : layout.pieces) {
+            if (int(piece.role) != role)
+                continue;
+            const std::pair line { piece.seat ? int(*piece.seat) : -1, piece.baseline.y() };
+            lines[line] += piece.text;
+            extents[line] |= piece.box;
+        }
+        qsizetype cut = 0;
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+            cut += it.value().endsWith(u'…') ? 1 : 0;
+            QVERIFY2(extents[it.key()].width() <= room, qPrintable(it.value().left(80)));
+        }
+        QCOMPARE(cut, 1);
+
+        // The worked example's SVG document takes 10 kB; a cut field adds no more than the characters
+        // of its room, a few thousand even when they take no room at all.
+        const QByteArray svg = picture::DiagramSvg(layout);
+        QVERIFY2(svg.size() < 64 * 1024, QByteArray::number(svg.size()));
+        QString error;
+        QVERIFY(svgTexts(svg, error).size() <= svgTexts(picture::DiagramSvg(base), error).size());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
     void pngKeepsItsResolution()
     {
         const DiagramLayout layout = layOut(board14());

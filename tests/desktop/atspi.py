@@ -1,0 +1,119 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vedholt developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The editor's windows as a screen reader finds them over AT-SPI, for tests/desktop/accessibility.sh.
+
+  atspi.py page WINDOW TEXT    the window of that name is a frame, a dialog or a window, and holds a
+                               read-only document or text whose text is TEXT (waits up to 10 s for it)
+  atspi.py select WINDOW START END
+                               selects the characters from START to END of that window's document, as
+                               a screen reader's user does
+  atspi.py tree                prints what the editor shows a screen reader, for a look by hand
+"""
+
+import sys
+import time
+
+import pyatspi
+
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW}
+PAGE_ROLES = {pyatspi.ROLE_DOCUMENT_FRAME, pyatspi.ROLE_DOCUMENT_TEXT, pyatspi.ROLE_TEXT}
+
+
+def editor():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Vedholt":
+            return app
+    return None
+
+
+def window(name):
+    app = editor()
+    if app is None:
+        return None
+    for child in app:
+        if child is not None and child.name == name:
+            return child
+    return None
+
+
+def page(frame):
+    """The window's first document or text, searched breadth first."""
+    queue = [frame]
+    while queue:
+        node = queue.pop(0)
+        if node is not frame and node.getRole() in PAGE_ROLES:
+            return node
+        queue.extend(child for child in node if child is not None)
+    return None
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def check_page(name, expected):
+    found = "no window"
+    for _ in range(100):
+        frame = window(name)
+        if frame is not None:
+            inside = page(frame)
+            found = f"{frame.getRoleName()} '{frame.name}'"
+            if inside is not None:
+                text = text_of(inside)
+                found += f" holding {inside.getRoleName()} '{inside.name}' with {text!r}"
+                states = inside.getState()
+                if (frame.getRole() in WINDOW_ROLES and text == expected
+                        and not states.contains(pyatspi.STATE_EDITABLE)):
+                    print(found)
+                    return 0
+        time.sleep(0.1)
+    print(f"expected a window '{name}' holding a read-only document with {expected!r}; found {found}")
+    return 1
+
+
+def select(name, start, end):
+    frame = window(name)
+    inside = page(frame) if frame is not None else None
+    if inside is None:
+        print(f"no document in a window '{name}'")
+        return 1
+    text = inside.queryText()
+    if text.getNSelections() > 0:
+        text.setSelection(0, start, end)
+    else:
+        text.addSelection(start, end)
+    return 0
+
+
+def tree(node, depth=0):
+    line = "  " * depth + f"{node.getRoleName()} '{node.name}'"
+    try:
+        line += f" {text_of(node)[:60]!r}"
+    except NotImplementedError:
+        pass
+    print(line)
+    for child in node:
+        if child is not None:
+            tree(child, depth + 1)
+
+
+def main(arguments):
+    if arguments[:1] == ["page"] and len(arguments) == 3:
+        return check_page(arguments[1], arguments[2])
+    if arguments[:1] == ["select"] and len(arguments) == 4:
+        return select(arguments[1], int(arguments[2]), int(arguments[3]))
+    if arguments == ["tree"]:
+        app = editor()
+        if app is None:
+            print("the editor is not on the accessibility bus")
+            return 1
+        tree(app)
+        return 0
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
