@@ -14,6 +14,29 @@ using namespace Qt::StringLiterals;
 
 namespace vedholt::app {
 
+namespace {
+
+// The solver's process. Deleted while it still runs, it is killed and reaped (it was killed already, so
+// this is no wait), without the warning of a process deleted while it runs.
+class SolverProcess : public QProcess
+{
+public:
+    using QProcess::QProcess;
+    ~SolverProcess() override
+    {
+        if (state() == NotRunning)
+            return;
+        kill();
+        // The application ends: the system reaps the process once this one has ended, which is now.
+        if (QCoreApplication::closingDown())
+            setProcessState(NotRunning);
+        else
+            waitForFinished(1000);
+    }
+};
+
+} // namespace
+
 QByteArray CalculationRequest(const QString &command, const deal::DealFields &fields, bool withAuction)
 {
     const auto line = [](const QString &name, QString text) -> QString {
@@ -64,6 +87,12 @@ void Calculator::withdraw(const QObject *asker)
         endProcess(); // the solver cannot be interrupted, only ended
 }
 
+void Calculator::stop()
+{
+    m_waiting.clear();
+    endProcess();
+}
+
 bool Calculator::asked(const QObject *asker) const
 {
     return (m_running && m_running->asker == asker)
@@ -94,7 +123,7 @@ bool Calculator::startProcess()
             return false;
         }
     }
-    auto *process = new QProcess(this);
+    auto *process = new SolverProcess(this);
     process->setWorkingDirectory(m_folder->path());
     process->setProcessChannelMode(QProcess::SeparateChannels);
     connect(process, &QProcess::readyReadStandardOutput, this, &Calculator::read);
@@ -117,9 +146,11 @@ void Calculator::endProcess()
         return;
     QProcess *process = std::exchange(m_process, nullptr);
     process->disconnect(this);
+    // Not waited for: the system ends it while the window goes on or closes. It goes with the application
+    // and is deleted once its end has been seen, at the latest when the application ends.
     process->kill();
-    process->waitForFinished(1000);
-    delete process;
+    process->setParent(QCoreApplication::instance());
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
 }
 
 void Calculator::read()

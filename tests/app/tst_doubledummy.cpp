@@ -13,6 +13,7 @@
 #include "ui/edit.h"
 #include "ui/memo.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -337,17 +338,36 @@ private Q_SLOTS:
         const auto pid = static_cast<pid_t>(calculator->processId());
         form->Edit38->SetText(u"Ø/Alle"_s);
         QVERIFY(waitForTable());
-        QCOMPARE(::kill(pid, 0), -1);
+        // killed, not waited for: reaped once its end is seen
+        QTRY_COMPARE(::kill(pid, 0), -1);
         QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
     }
 
+    // Closing ends the calculation under way without waiting for it: the process ends and is reaped soon
+    // after, and its folder goes with the window.
+    void closingEndsTheCalculation_data()
+    {
+        QTest::addColumn<bool>("ctrlQ");
+        QTest::newRow("Ctrl+Q, then the window destroyed") << true;
+        QTest::newRow("the window destroyed") << false;
+    }
     void closingEndsTheCalculation()
     {
+        QFETCH(bool, ctrlQ);
         fill();
         QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
         const auto pid = static_cast<pid_t>(panel()->calculator()->processId());
+        const QString folder = QFileInfo(u"/proc/%1/cwd"_s.arg(pid)).symLinkTarget();
+        QVERIFY(QFileInfo(folder).isDir());
+        if (ctrlQ) {
+            QTest::keyClick(form, Qt::Key_Q, Qt::ControlModifier);
+            QVERIFY(!form->isVisible());
+            QTRY_COMPARE(::kill(pid, 0), -1); // gone, and reaped
+            QVERIFY(QFileInfo(folder).isDir());
+        }
         closeWindow();
-        QCOMPARE(::kill(pid, 0), -1); // gone, and reaped
+        QTRY_COMPARE(::kill(pid, 0), -1);
+        QVERIFY(!QFileInfo::exists(folder));
         openWindow();
     }
 };
