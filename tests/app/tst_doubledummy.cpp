@@ -398,6 +398,51 @@ private Q_SLOTS:
         QVERIFY(!panel()->calculating());
     }
 
+    // An answer that comes back for a deal no longer wanted is never shown: one under way that the
+    // calculator could not end in time, from a deal changed since or left incomplete.
+    void outdatedAnswerIsNeverShown_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("status");
+        // North's and South's spades change places: another deal, calculated after
+        QTest::newRow("a newer deal calculated") << 17 << u"E62"_s << u"Beregner …"_s;
+        QTest::newRow("the deal left incomplete") << 32 << u"BT"_s << u"Syd har 12 kort"_s;
+    }
+    void outdatedAnswerIsNeverShown()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, status);
+        auto *live = panel()->findChild<app::LiveCalculation *>();
+        QVERIFY(live);
+        QByteArray request, answer;
+        connect(form->calculator, &app::Calculator::answered, this,
+            [&](const QObject *asker, const QByteArray &asked, const QByteArray &answered) {
+                if (asker == live && request.isEmpty()) {
+                    request = asked;
+                    answer = answered;
+                }
+            });
+        fill();
+        QVERIFY(waitForTable());
+        QVERIFY(!request.isEmpty());
+        form->dealEdit(edit)->SetText(text);
+        if (edit == 17)
+            form->Edit29->SetText(u"KD5"_s);
+        QCOMPARE(panel()->status(), status);
+        // the example deal's answer, once more, as one that comes back late
+        Q_EMIT form->calculator->answered(live, request, answer);
+        QCOMPARE(panel()->status(), status);
+        QCOMPARE(shownRows(*panel()), emptyRows);
+        QCOMPARE(panel()->parLine(), QString());
+        if (edit == 17) {
+            QVERIFY(waitForTable());
+            QCOMPARE(shownRows(*panel()),
+                (QStringList { u"4 4 4 5 5"_s, u"4 4 4 6 5"_s, u"7 8 9 7 7"_s, u"7 8 9 7 7"_s }));
+        }
+    }
+
     // One calculator serves deal after deal; a newer deal ends the calculation it outdates.
     void oneCalculatorForDealAfterDeal()
     {
