@@ -90,17 +90,20 @@ inline void writeDeal(QWidget &window)
 
 inline void reportAndClose(QWidget &window)
 {
+    QAction *quit = nullptr;
+    for (QAction *action : window.findChildren<QAction *>()) {
+        if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+            quit = action;
+    }
+    // the children are looked up before the clock is read: the time is the closing's alone
+    const QByteArray children = childProcesses();
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("closing %lld %s\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-        childProcesses().constData());
+        children.constData());
     std::fflush(stdout);
-    for (QAction *action : window.findChildren<QAction *>()) {
-        if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q))) {
-            action->trigger();
-            return;
-        }
-    }
+    if (quit)
+        quit->trigger();
 }
 
 inline void dealThenClose(QWidget &window)
