@@ -6,9 +6,12 @@
 #include "text/strings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -147,7 +150,12 @@ void Calculator::endProcess()
     QProcess *process = std::exchange(m_process, nullptr);
     process->disconnect(this);
     // Not waited for: the system ends it while the window goes on or closes. It goes with the application
-    // and is deleted once its end has been seen, at the latest when the application ends.
+    // and is deleted once its end has been seen, at the latest when the application ends. Its threads get
+    // the lowest priority first: freeing its memory takes the system some milliseconds, which are not
+    // to be taken from the window on a busy processor.
+    const QDir threads(u"/proc/%1/task"_s.arg(process->processId()));
+    for (const QString &thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(thread.toInt()), 19);
     process->kill();
     process->setParent(QCoreApplication::instance());
     connect(process, &QProcess::finished, process, &QObject::deleteLater);
