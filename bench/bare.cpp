@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The yardstick for the editor's start-up: a plain Qt program that shows what the editor's first screen
-// shows, built with Qt's own widgets and none of the editor's code: the window of the same size, the
-// menu bar with its three menus, the two tab bars, the "Diagram" page's button, fields, labels and
-// check boxes, the double-dummy table and the lead table's status line, in the same fonts. It reports
-// when it is shown exactly as the editor does.
+// The yardstick for the editor's start-up and closing: a plain Qt program that shows what the editor's
+// first screen shows, built with Qt's own widgets and none of the editor's code: the window of the same
+// size, the menu bar with its three menus, the two tab bars, the "Diagram" page's button, fields, labels
+// and check boxes, the double-dummy table and the lead table's status line, in the same fonts. It
+// reports when it is shown, and takes a deal and closes with Ctrl+Q, exactly as the editor does.
 
 #include "app/StartupReport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -90,6 +91,10 @@ void buildMenus(QMainWindow &window)
         for (const QString &item : items)
             menu->addAction(item);
     }
+    // Ctrl+Q closes the window, as the editor's "Afslut" does.
+    QAction *quit = window.menuBar()->actions().first()->menu()->actions().last();
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QObject::connect(quit, &QAction::triggered, &window, &QWidget::close);
 }
 
 // Under the hands: the table's 30 cells in a grid, the par line and the status line; beside it the
@@ -165,12 +170,16 @@ void buildDiagramPage(QWidget *page)
         { 146, 253, 121, 130, 253 }, { 146, 283, 121, 130, 283 }, { 146, 313, 121, 130, 313 },
         { 146, 343, 121, 130, 343 } };
     const QString signs[] = { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s };
+    const QString seatNames[] = { u"Nord"_s, u"Vest"_s, u"Øst"_s, u"Syd"_s };
+    const QString suitNames[] = { u"spar"_s, u"hjerter"_s, u"ruder"_s, u"klør"_s };
     const QFont courier = pixelFont(u"Courier New"_s, 16);
     for (int n = 0; n < 16; ++n) {
         QLabel *sign = label(signs[n % 4], hands, places[n][3], places[n][4], courier);
         if (n % 4 == 1 || n % 4 == 2)
             redden(sign);
-        field(hands, places[n][0], places[n][1], places[n][2]);
+        // named as the editor names them, so that the closing benchmark finds them alike
+        field(hands, places[n][0], places[n][1], places[n][2])
+            ->setAccessibleName(seatNames[n / 4] + u' ' + suitNames[n % 4]);
     }
     // Right of North: the hands the diagram shows.
     const QString shown[] = { u"Vis N"_s, u"Vis Ø"_s, u"Vis S"_s, u"Vis V"_s };

@@ -9,7 +9,8 @@
 // and exits with 1 when a figure misses its target. Options:
 //     --rounds N      rounds per figure (default 7; start-up uses twice as many)
 //     -v              the times (or sizes) behind each ratio on standard error as well
-//     pure|growth|editor|history|files|startup|dd|leads|memory|picture   only these groups (default: all)
+//     pure|growth|editor|history|files|startup|closing|dd|leads|memory|picture
+//                     only these groups (default: all)
 
 #include "inputs.h"
 #include "measure.h"
@@ -36,6 +37,7 @@
 #include "handimport/handanalysis.h"
 #include "picture/diagrampicture.h"
 #include "text/articlefile.h"
+#include "text/drafts.h"
 #include "text/linelist.h"
 #include "ui/controls.h"
 #include "ui/edit.h"
@@ -45,7 +47,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -58,6 +63,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -1089,6 +1095,140 @@ bool runStartup(const Options &options)
     return true;
 }
 
+// ---- closing ----------------------------------------------------------------------------------
+
+struct Closing
+{
+    double seconds;
+    QList<qint64> children; // the program's child processes when Ctrl+Q was pressed
+};
+
+// Whether the process has ended: gone, or dead and waiting for whoever reaps it.
+bool processEnded(qint64 pid)
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(')');
+    const char state = name >= 0 && name + 2 < line.size() ? line[name + 2] : 'X';
+    return state == 'Z' || state == 'X';
+}
+
+// One run of the program from its window shown with a deal to its end, the drafts written into
+// dataFolder and the temporary files into temporaryFolder.
+std::optional<Closing> closeOnce(
+    const QString &program, const QString &dataFolder, const QString &temporaryFolder)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"VEDHOLT_CLOSE_WHEN_SHOWN"_s, u"1"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"XDG_DATA_HOME"_s, dataFolder);
+    // the toolkit's own runtime folder, which it would otherwise make in the temporary folder
+    environment.insert(u"XDG_RUNTIME_DIR"_s, dataFolder);
+    environment.insert(u"TMPDIR"_s, temporaryFolder);
+    process.setProcessEnvironment(environment);
+    process.setProgram(program);
+    process.start();
+    QByteArray out;
+    while (!out.contains('\n') && process.waitForReadyRead(60000))
+        out += process.readAllStandardOutput();
+    const bool finished = process.waitForFinished(60000);
+    timespec end {};
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    const QList<QByteArray> words = out.trimmed().split(' ');
+    if (words.size() < 2 || words[0] != "closing")
+        return std::nullopt;
+    Closing closing { static_cast<double>(static_cast<qint64>(end.tv_sec) * 1000000000LL + end.tv_nsec
+                          - words[1].toLongLong())
+            / 1e9,
+        {} };
+    for (qsizetype i = 2; i < words.size(); ++i)
+        closing.children.append(words[i].toLongLong());
+    return closing;
+}
+
+// What must hold after the editor closed: the calculator it had ends soon after (nothing keeps running
+// for long), its temporary folder is gone, and the draft holds the deal.
+bool closedCleanly(const Closing &closing, const QString &dataFolder, const QString &temporaryFolder)
+{
+    if (closing.children.isEmpty()) {
+        std::fprintf(stderr, "closing: the editor had no calculator running when it closed\n");
+        return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    for (const qint64 child : closing.children) {
+        while (!processEnded(child) && waited.elapsed() < 2000)
+            QThread::msleep(5);
+        if (!processEnded(child)) {
+            std::fprintf(stderr, "closing: process %lld still runs 2 s after the editor closed\n",
+                static_cast<long long>(child));
+            return false;
+        }
+    }
+    if (!QDir(temporaryFolder)
+             .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        std::fprintf(stderr, "closing: the editor left files in its temporary folder\n");
+        return false;
+    }
+    const QList<text::StoredDraft> drafts
+        = text::DraftFolder(dataFolder + u"/"_s + ui::applicationTitle() + u"/kladder"_s).list();
+    if (drafts.isEmpty() || drafts.first().draft.field(u"Edit32"_s) != u"BT2"_s) {
+        std::fprintf(stderr, "closing: the draft of the deal was not written\n");
+        return false;
+    }
+    return true;
+}
+
+bool runClosing(const Options &options)
+{
+    if (!options.wants(u"closing"_s))
+        return true;
+    const QString editor = QStringLiteral(VEDHOLT_BENCH_EDITOR);
+    const QString bare = QStringLiteral(VEDHOLT_BENCH_BARE);
+    // The drafts go to memory where there is a file system there: the draft written at closing waits for
+    // the disk's fdatasync, which on a busy disk waits for whatever else the machine writes, and the
+    // figure is to be the program's. (The window is gone before that wait: the writer never sees it.)
+    const QString memory = u"/dev/shm"_s;
+    const QString dataTemplate = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable()
+        ? memory + u"/vedholt-bench-XXXXXX"_s
+        : QString();
+    Samples editorTime, bareTime;
+    // One closing of each first, as for the start-up.
+    for (int round = -1; round < 2 * options.rounds; ++round) {
+        QTemporaryDir data = dataTemplate.isEmpty() ? QTemporaryDir() : QTemporaryDir(dataTemplate);
+        QTemporaryDir temporary;
+        const auto e = closeOnce(editor, data.path(), temporary.path());
+        if (!e || !closedCleanly(*e, data.path(), temporary.path())) {
+            if (!e)
+                std::fprintf(stderr, "closing: %s did not report closing\n", qPrintable(editor));
+            return false;
+        }
+        QTemporaryDir bareData = dataTemplate.isEmpty() ? QTemporaryDir() : QTemporaryDir(dataTemplate);
+        QTemporaryDir bareTemporary;
+        const auto b = closeOnce(bare, bareData.path(), bareTemporary.path());
+        if (!b) {
+            std::fprintf(stderr, "closing: %s did not report closing\n", qPrintable(bare));
+            return false;
+        }
+        if (round < 0)
+            continue;
+        editorTime.add(e->seconds);
+        bareTime.add(b->seconds);
+    }
+    detail(options, u"closing time, editor and the same screen in plain Qt"_s, editorTime.best(),
+        bareTime.best());
+    report(u"closing time over the same screen in plain Qt"_s, editorTime.best() / bareTime.best(), 1.5);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -1123,19 +1263,20 @@ int main(int argc, char *argv[])
         else if (argument == u"-v")
             options.verbose = true;
         else if (argument == u"pure" || argument == u"growth" || argument == u"editor"
-            || argument == u"history" || argument == u"files" || argument == u"startup" || argument == u"dd"
-            || argument == u"leads" || argument == u"memory" || argument == u"picture")
+            || argument == u"history" || argument == u"files" || argument == u"startup"
+            || argument == u"closing" || argument == u"dd" || argument == u"leads" || argument == u"memory"
+            || argument == u"picture")
             options.groups.insert(argument);
         else {
             std::fprintf(stderr,
                 "usage: vedholt-bench [--rounds N] [-v] "
-                "[pure|growth|editor|history|files|startup|dd|leads|memory|picture]...\n");
+                "[pure|growth|editor|history|files|startup|closing|dd|leads|memory|picture]...\n");
             return 2;
         }
     }
 
-    // Start-up first, while this process is still small: every child is forked from it.
-    if (!runStartup(options))
+    // Start-up and closing first, while this process is still small: every child is forked from it.
+    if (!runStartup(options) || !runClosing(options))
         return 2;
     runPure(options);
     runEditor(options);

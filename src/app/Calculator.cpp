@@ -4,13 +4,39 @@
 #include "app/Calculator.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 namespace vedholt::app {
+
+namespace {
+
+// The solver's process. Deleted while it still runs, it is killed and reaped (it was killed already, so
+// this is no wait), without the warning of a process deleted while it runs.
+class SolverProcess : public QProcess
+{
+public:
+    using QProcess::QProcess;
+    ~SolverProcess() override
+    {
+        if (state() == NotRunning)
+            return;
+        kill();
+        // The application ends: the system reaps the process once this one has ended, which is now.
+        if (QCoreApplication::closingDown())
+            setProcessState(NotRunning);
+        else
+            waitForFinished(1000);
+    }
+};
+
+} // namespace
 
 Calculator::Calculator(QObject *parent)
     : QObject(parent)
@@ -47,6 +73,12 @@ void Calculator::withdraw(const QObject *asker)
         endProcess(); // the solver cannot be interrupted, only ended
 }
 
+void Calculator::stop()
+{
+    m_waiting.clear();
+    endProcess();
+}
+
 bool Calculator::asked(const QObject *asker) const
 {
     return (m_running && m_running->asker == asker)
@@ -77,7 +109,7 @@ bool Calculator::startProcess()
             return false;
         }
     }
-    auto *process = new QProcess(this);
+    auto *process = new SolverProcess(this);
     process->setWorkingDirectory(m_folder->path());
     process->setProcessChannelMode(QProcess::SeparateChannels);
     connect(process, &QProcess::readyReadStandardOutput, this, &Calculator::read);
@@ -100,9 +132,16 @@ void Calculator::endProcess()
         return;
     QProcess *process = std::exchange(m_process, nullptr);
     process->disconnect(this);
+    // Not waited for: the system ends it while the window goes on or closes. It goes with the application
+    // and is deleted once its end has been seen, at the latest when the application ends. Its threads get
+    // the lowest priority first: freeing its memory takes the system some milliseconds, which are not
+    // to be taken from the window on a busy processor.
+    const QDir threads(u"/proc/%1/task"_s.arg(process->processId()));
+    for (const QString &thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(thread.toInt()), 19);
     process->kill();
-    process->waitForFinished(1000);
-    delete process;
+    process->setParent(QCoreApplication::instance());
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
 }
 
 void Calculator::read()

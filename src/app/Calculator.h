@@ -22,7 +22,7 @@ namespace vedholt::app {
 // request: a newer one takes the place of the older, and one under way is ended with the process,
 // since the library cannot be interrupted; the process is started again for what waits. A crash, or a
 // calculation that outlasts the patience, fails the request under way and no other. Closing ends the
-// process at once.
+// process at once: it is killed, and reaped once it has ended.
 class Calculator : public QObject
 {
     Q_OBJECT
@@ -35,6 +35,8 @@ public:
     void ask(const QObject *asker, const QByteArray &request);
     // Drops the asker's request, waiting or under way.
     void withdraw(const QObject *asker);
+    // Drops every request and ends the process, without waiting for it to end: the window closes.
+    void stop();
     // Whether the asker's request waits or is under way.
     bool asked(const QObject *asker) const;
 

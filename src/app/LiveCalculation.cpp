@@ -67,6 +67,7 @@ void LiveCalculation::want(const QByteArray &request)
     if (request == m_wanted)
         return; // a field the request does not read changed, or the same request again
     m_wanted = request;
+    m_askedAgain.clear();
     if (request == m_keptFor && m_kept) {
         m_pause.stop();
         if (m_calculator)
@@ -141,6 +142,7 @@ void LiveCalculation::answered(const QObject *asker, const QByteArray &request, 
 {
     if (asker != this || request != m_wanted)
         return; // another table's, or outdated
+    m_askedAgain.clear();
     const std::optional<analysis::Answer> read = analysis::ReadAnswer(answer);
     if (read && m_readable(*read)) {
         m_kept = read;
@@ -156,6 +158,14 @@ void LiveCalculation::failed(const QObject *asker, const QByteArray &request, Ca
 {
     if (asker != this || request != m_wanted)
         return;
+    // A crash may come from outside the deal (the process ended by the system, short of memory): the same
+    // request is asked again once, by itself; a second crash in a row is shown. A calculation that took
+    // too long would take as long again.
+    if (failure == Calculator::Failure::Crashed && m_askedAgain != request) {
+        m_askedAgain = request;
+        ask();
+        return;
+    }
     show(std::nullopt, failure == Calculator::Failure::TooLong ? tooLongNote : failedNote);
     Q_EMIT calculated();
 }

@@ -32,7 +32,7 @@ struct CalculatedBlock
 // the block the article asks for. The newest request wins: a request is sent once the event that
 // changed the fields is handled, so that the changes of one paste or command come as one; one under
 // way that a newer one outdates is ended, and an answer that comes back is kept, so that a deal that
-// comes back is shown at once.
+// comes back is shown at once. A calculation whose process crashed is asked again once by itself.
 class LiveCalculation : public QObject
 {
     Q_OBJECT
@@ -93,6 +93,7 @@ private:
     QTimer m_settle; // looks at an asked-for block once the changes of one command are all made
     bool m_blockWanted = false;
     QByteArray m_wanted; // the request of what is to be shown; empty when there is nothing to calculate
+    QByteArray m_askedAgain; // the wanted request, once asked again after a crash
     std::optional<analysis::Answer> m_shown;
     QString m_reason; // the status line without the note of a block that waits
     QByteArray m_keptFor; // the request of the last answer, kept for a deal that comes back

@@ -281,6 +281,10 @@ void TForm1::MemoKeyPress(ui::Memo &Sender, QChar &Key)
 
 void TForm1::Edit38Enter()
 {
+    // No board number ("Nyt spil" and a pasted deal string leave none, blanks are none either): nothing to
+    // work out, and the field stays as it is.
+    if (text::TrimmedView(Edit37->Text()).isEmpty())
+        return;
     const int board = text::StrToInt(Edit37->Text());
     if (const auto dealerVulnerability = deal::DealerVulnerability(board))
         Edit38->SetText(*dealerVulnerability);

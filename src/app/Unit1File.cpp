@@ -4,6 +4,7 @@
 // "Filer": the article saved to and opened from a file, its drafts, and the caption that names the file.
 
 #include "app/ArticleKeeper.h"
+#include "app/Calculator.h"
 #include "app/DoubleDummyPanel.h"
 #include "app/LeadPanel.h"
 #include "app/Unit1.h"
@@ -106,8 +107,10 @@ void TForm1::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
     if (webPage)
         webPage->close();
-    // closing asks nothing: what the window held is in the draft
-    Keeper->writeNow();
+    // Closing asks nothing and waits for nothing: what the window held goes to the draft, which the writer's
+    // thread finishes before the program ends, and the calculator is ended, not waited for.
+    Keeper->writeInBackground();
+    calculator->stop();
 }
 
 bool TForm1::saveArticle(bool askForName)

@@ -272,7 +272,7 @@ void TForm1::Indstspilfrafil1Click()
 std::optional<formats::ClipboardDealReading> TForm1::readChosenGame(
     const QString &text, const QString &caption, const QString &where)
 {
-    const std::optional<int> typed = text::TryStrToInt(Edit37->Text());
+    const std::optional<int> typed = text::TryStrToInt(dealFields()[37]);
     const QList<formats::BoardSummary> boards = formats::BoardsInFile(text);
     if (boards.size() <= 1)
         return formats::ReadClipboardDeal(text, typed);

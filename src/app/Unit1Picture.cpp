@@ -74,7 +74,7 @@ void TForm1::copyPictureClick()
 
 void TForm1::savePictureClick()
 {
-    const QString board = Edit37->Text().trimmed();
+    const QString board = dealFields()[37].trimmed();
     const bool number
         = !board.isEmpty() && std::all_of(board.begin(), board.end(), [](QChar c) { return c.isDigit(); });
     const QString name = number ? u"spil-"_s + board + u".png"_s : u"diagram.png"_s;

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QUtf8StringView>
 #include <QtAlgorithms>
 
+#include <bit>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -129,6 +129,128 @@ QString withCrLfBreaks(const QString &text)
     return result;
 }
 
+// UTF-8 decoded in the same pass that looks for NUL and for breaks other than CR LF, so that the
+// bytes are read once. Nothing when the bytes are no UTF-8.
+struct Utf8Reading
+{
+    std::optional<QString> text;
+    ByteScan scan;
+};
+
+// One character of UTF-8 at p, which is before end: written to out as one or two UTF-16 units, and p
+// moved past it. False for bytes that are no UTF-8: a continuation byte without its lead, a lead
+// without all its continuations, a character written longer than it needs, a surrogate, or one
+// beyond U+10FFFF.
+[[gnu::always_inline]] inline bool decodeUtf8Character(
+    const uchar *&p, const uchar *begin, const uchar *end, char16_t *&out, ByteScan &scan)
+{
+    const uchar b = *p;
+    if (b < 0x80) {
+        scan.nul = scan.nul || b == 0;
+        scan.bareBreak = scan.bareBreak || (b == '\r' && (p + 1 == end || p[1] != '\n'))
+            || (b == '\n' && (p == begin || p[-1] != '\r'));
+        *out++ = b;
+        ++p;
+        return true;
+    }
+    const auto continuation = [](uchar c) { return (c & 0xC0) == 0x80; };
+    if (b >= 0xC2 && b <= 0xDF) {
+        if (end - p < 2 || !continuation(p[1]))
+            return false;
+        *out++ = static_cast<char16_t>((b & 0x1F) << 6 | (p[1] & 0x3F));
+        p += 2;
+        return true;
+    }
+    if (b >= 0xE0 && b <= 0xEF) {
+        if (end - p < 3 || !continuation(p[1]) || !continuation(p[2]))
+            return false;
+        const char32_t c = char32_t(b & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+        if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        *out++ = static_cast<char16_t>(c);
+        p += 3;
+        return true;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        if (end - p < 4 || !continuation(p[1]) || !continuation(p[2]) || !continuation(p[3]))
+            return false;
+        const char32_t c = char32_t(b & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6
+            | (p[3] & 0x3F);
+        if (c < 0x10000 || c > 0x10FFFF)
+            return false;
+        *out++ = QChar::highSurrogate(c);
+        *out++ = QChar::lowSurrogate(c);
+        p += 4;
+        return true;
+    }
+    return false;
+}
+
+Utf8Reading decodeUtf8(QByteArrayView bytes)
+{
+    Utf8Reading reading;
+    // never more UTF-16 units than bytes
+    QString text(bytes.size(), Qt::Uninitialized);
+    const auto *const begin = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = begin + bytes.size();
+    const uchar *p = begin;
+    char16_t *const first = reinterpret_cast<char16_t *>(text.data());
+    char16_t *out = first;
+    ByteScan &scan = reading.scan;
+    // the first character alone, so that a block always has a byte before it
+    if (p < end && !decodeUtf8Character(p, begin, end, out, scan))
+        return reading;
+    while (p < end) {
+        const uchar *afterLastNonAscii = end;
+#if defined(__SSE2__) && !defined(VEDHOLT_NO_SIMD)
+        // ASCII sixteen bytes at a time, with the bytes before and after each, while a byte is left after
+        // the block: NUL, a CR without an LF after it and an LF without a CR before it are marked.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        __m128i nul = zero, bare = zero;
+        for (; end - p > 16; p += 16, out += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p - 1));
+            const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 1));
+            // widened to UTF-16 whatever it holds; what is not ASCII is written over below
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(block, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(block, zero));
+            __m128i blockNul = _mm_cmpeq_epi8(block, zero);
+            __m128i blockBare
+                = _mm_or_si128(_mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(block, cr)),
+                    _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(block, lf)));
+            const auto nonAscii = static_cast<unsigned>(_mm_movemask_epi8(block));
+            if (nonAscii) {
+                // the ASCII before the first byte that is not; the rest one character at a time, to the
+                // block's last byte that is not ASCII
+                const int ascii = std::countr_zero(nonAscii);
+                const __m128i taken
+                    = _mm_cmplt_epi8(_mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                        _mm_set1_epi8(static_cast<char>(ascii)));
+                nul = _mm_or_si128(nul, _mm_and_si128(blockNul, taken));
+                bare = _mm_or_si128(bare, _mm_and_si128(blockBare, taken));
+                afterLastNonAscii = p + std::bit_width(nonAscii);
+                p += ascii;
+                out += ascii;
+                break;
+            }
+            nul = _mm_or_si128(nul, blockNul);
+            bare = _mm_or_si128(bare, blockBare);
+        }
+        scan.nul = scan.nul || _mm_movemask_epi8(nul);
+        scan.bareBreak = scan.bareBreak || _mm_movemask_epi8(bare);
+#endif
+        do {
+            if (!decodeUtf8Character(p, begin, end, out, scan))
+                return reading;
+        } while (p < afterLastNonAscii && p < end);
+    }
+    text.truncate(out - first);
+    reading.text = std::move(text);
+    return reading;
+}
+
 } // namespace
 
 QString FromWindows1252(const QByteArray &bytes)
@@ -177,22 +299,18 @@ ArticleReading DecodeArticle(const QByteArray &bytes)
 {
     if (auto utf16 = decodeUtf16(bytes))
         return *utf16;
-    const ByteScan scan = scanBytes(bytes);
-    if (scan.nul)
-        return { std::nullopt, u"Filen er ikke en tekstfil (den indeholder NUL-tegn)"_s };
     QByteArrayView body(bytes);
     constexpr QByteArrayView bom = "\xEF\xBB\xBF";
+    // Only the first BOM is dropped: a second one is a character of the text.
     if (body.startsWith(bom))
         body = body.sliced(bom.size());
-    // Only the first BOM is dropped: a second one is a character of the text, which the decoder must not
-    // take for a BOM of its own. Bytes that are no UTF-8 decode with replacement characters; only then
-    // are they checked in full.
-    QString text = body.startsWith(bom) ? QStringDecoder(QStringDecoder::Utf8,
-                       QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
-                                              .decode(body)
-                                        : QString::fromUtf8(body);
-    if (text.contains(QChar::ReplacementCharacter) && !QUtf8StringView(body).isValidUtf8())
-        text = FromWindows1252(bytes);
+    Utf8Reading utf8 = decodeUtf8(body);
+    // Bytes that are no UTF-8 are Windows-1252, the whole file, a BOM too; the decoding stopped at the
+    // first such byte, so the bytes are looked at again in full.
+    const ByteScan scan = utf8.text ? utf8.scan : scanBytes(bytes);
+    if (scan.nul)
+        return { std::nullopt, u"Filen er ikke en tekstfil (den indeholder NUL-tegn)"_s };
+    QString text = utf8.text ? std::move(*utf8.text) : FromWindows1252(bytes);
     return { scan.bareBreak ? withCrLfBreaks(text) : text, {} };
 }
 

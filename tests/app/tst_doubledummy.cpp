@@ -4,7 +4,9 @@
 // The double-dummy table under the deal: calculated in a process of its own while the writer types,
 // the reason instead for a deal that is not complete, and "Spil → Indsæt dobbelt dummy".
 
+#include "app/Calculator.h"
 #include "app/DoubleDummyPanel.h"
+#include "app/LiveCalculation.h"
 #include "app/windowtest.h"
 #include "support/files.h"
 #include "support/guitest.h"
@@ -13,6 +15,7 @@
 #include "ui/edit.h"
 #include "ui/memo.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -69,6 +72,17 @@ class TestDoubleDummyWindow : public testing::WindowTest
     {
         QSignalSpy calculated(panel(), &app::DoubleDummyPanel::calculated);
         return calculated.wait(60000) && panel()->status().isEmpty();
+    }
+
+    // The next `times` processes that the table starts by itself after a crash crash too, as soon as they
+    // are asked, before they can answer: at each failure the table has asked again by then, in the same
+    // signal. Counts the failures.
+    QMetaObject::Connection crashWhenAskedAgain(int times, int &failures)
+    {
+        return connect(form->calculator, &app::Calculator::failed, this, [this, times, &failures] {
+            if (++failures <= times && form->calculator->process())
+                ::kill(static_cast<pid_t>(form->calculator->process()->processId()), SIGKILL);
+        });
     }
 
 private Q_SLOTS:
@@ -223,9 +237,12 @@ private Q_SLOTS:
             QVERIFY(waitForTable());
         if (when == u"failed"_s) {
             QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+            int failures = 0;
+            const QMetaObject::Connection again = crashWhenAskedAgain(1, failures);
             QSignalSpy calculated(panel(), &app::DoubleDummyPanel::calculated);
             ::kill(static_cast<pid_t>(panel()->calculator()->processId()), SIGKILL);
             QVERIFY(calculated.wait(10000));
+            disconnect(again);
             QCOMPARE(panel()->status(), u"Beregningen mislykkedes"_s);
         }
         form->Indstdobbeltdummy1->trigger();
@@ -300,15 +317,20 @@ private Q_SLOTS:
         boxes->boxes.clear();
     }
 
-    // A crash of the solver leaves the editor as it was and says so in the table.
+    // A crash of the solver, and of the calculation asked again, leaves the editor as it was and says so
+    // in the table.
     void killedCalculation()
     {
         fill();
         QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
         QVERIFY(panel()->calculator()->processId() > 0);
+        int failures = 0;
+        const QMetaObject::Connection again = crashWhenAskedAgain(1, failures);
         ::kill(static_cast<pid_t>(panel()->calculator()->processId()), SIGKILL);
         QSignalSpy calculated(panel(), &app::DoubleDummyPanel::calculated);
         QVERIFY(calculated.wait(10000));
+        disconnect(again);
+        QCOMPARE(failures, 2);
         QCOMPARE(panel()->status(), u"Beregningen mislykkedes"_s);
         QCOMPARE(shownRows(*panel()), emptyRows);
         QVERIFY(boxes->boxes.isEmpty());
@@ -321,6 +343,104 @@ private Q_SLOTS:
         form->Edit38->SetText(u"Ø/NS"_s);
         QVERIFY(waitForTable());
         QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
+    }
+
+    // After a crash the table asks again once by itself, for the same deal, rather than waiting for the
+    // next change of the fields; a second crash in a row shows the failure.
+    void crashedCalculationAskedAgainOnce_data()
+    {
+        QTest::addColumn<int>("crashes");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("one crash: asked again, the table comes") << 1 << QString();
+        QTest::newRow("the calculation asked again crashes too: the failure")
+            << 2 << u"Beregningen mislykkedes"_s;
+    }
+    void crashedCalculationAskedAgainOnce()
+    {
+        QFETCH(int, crashes);
+        QFETCH(QString, status);
+        fill();
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+        int failures = 0;
+        const QMetaObject::Connection again = crashWhenAskedAgain(crashes - 1, failures);
+        QSignalSpy calculated(panel(), &app::DoubleDummyPanel::calculated);
+        ::kill(static_cast<pid_t>(panel()->calculator()->processId()), SIGKILL);
+        QVERIFY(calculated.wait(60000));
+        disconnect(again);
+        QCOMPARE(failures, crashes);
+        QCOMPARE(panel()->status(), status);
+        QCOMPARE(shownRows(*panel()),
+            status.isEmpty()
+                ? (QStringList { u"4 4 4 5 5"_s, u"4 4 4 6 5"_s, u"7 8 9 7 8"_s, u"8 8 9 7 8"_s })
+                : emptyRows);
+        QVERIFY(!panel()->calculating());
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // A calculation given up as too long is not asked again: it would take as long again.
+    void tooLongIsNotAskedAgain()
+    {
+        auto *live = panel()->findChild<app::LiveCalculation *>();
+        QVERIFY(live);
+        QByteArray wanted;
+        connect(form->calculator, &app::Calculator::answered, this,
+            [&](const QObject *asker, const QByteArray &request) {
+                if (asker == live)
+                    wanted = request;
+            });
+        fill();
+        QVERIFY(waitForTable());
+        QVERIFY(!wanted.isEmpty());
+        // as the calculator reports a calculation that outlasted its patience
+        Q_EMIT form->calculator->failed(live, wanted, app::Calculator::Failure::TooLong);
+        QCOMPARE(panel()->status(), u"Beregningen tog for lang tid"_s);
+        QCOMPARE(shownRows(*panel()), emptyRows);
+        QVERIFY(!panel()->calculating());
+    }
+
+    // An answer that comes back for a deal no longer wanted is never shown: one under way that the
+    // calculator could not end in time, from a deal changed since or left incomplete.
+    void outdatedAnswerIsNeverShown_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("status");
+        // North's and South's spades change places: another deal, calculated after
+        QTest::newRow("a newer deal calculated") << 17 << u"E62"_s << u"Beregner …"_s;
+        QTest::newRow("the deal left incomplete") << 32 << u"BT"_s << u"Syd har 12 kort"_s;
+    }
+    void outdatedAnswerIsNeverShown()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, status);
+        auto *live = panel()->findChild<app::LiveCalculation *>();
+        QVERIFY(live);
+        QByteArray request, answer;
+        connect(form->calculator, &app::Calculator::answered, this,
+            [&](const QObject *asker, const QByteArray &asked, const QByteArray &answered) {
+                if (asker == live && request.isEmpty()) {
+                    request = asked;
+                    answer = answered;
+                }
+            });
+        fill();
+        QVERIFY(waitForTable());
+        QVERIFY(!request.isEmpty());
+        form->dealEdit(edit)->SetText(text);
+        if (edit == 17)
+            form->Edit29->SetText(u"KD5"_s);
+        QCOMPARE(panel()->status(), status);
+        // the example deal's answer, once more, as one that comes back late
+        Q_EMIT form->calculator->answered(live, request, answer);
+        QCOMPARE(panel()->status(), status);
+        QCOMPARE(shownRows(*panel()), emptyRows);
+        QCOMPARE(panel()->parLine(), QString());
+        if (edit == 17) {
+            QVERIFY(waitForTable());
+            QCOMPARE(shownRows(*panel()),
+                (QStringList { u"4 4 4 5 5"_s, u"4 4 4 6 5"_s, u"7 8 9 7 7"_s, u"7 8 9 7 7"_s }));
+        }
     }
 
     // One calculator serves deal after deal; a newer deal ends the calculation it outdates.
@@ -337,17 +457,36 @@ private Q_SLOTS:
         const auto pid = static_cast<pid_t>(calculator->processId());
         form->Edit38->SetText(u"Ø/Alle"_s);
         QVERIFY(waitForTable());
-        QCOMPARE(::kill(pid, 0), -1);
+        // killed, not waited for: reaped once its end is seen
+        QTRY_COMPARE(::kill(pid, 0), -1);
         QCOMPARE(panel()->parLine(), u"Par: 1♥+2 ØV, -140"_s);
     }
 
+    // Closing ends the calculation under way without waiting for it: the process ends and is reaped soon
+    // after, and its folder goes with the window.
+    void closingEndsTheCalculation_data()
+    {
+        QTest::addColumn<bool>("ctrlQ");
+        QTest::newRow("Ctrl+Q, then the window destroyed") << true;
+        QTest::newRow("the window destroyed") << false;
+    }
     void closingEndsTheCalculation()
     {
+        QFETCH(bool, ctrlQ);
         fill();
         QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
         const auto pid = static_cast<pid_t>(panel()->calculator()->processId());
+        const QString folder = QFileInfo(u"/proc/%1/cwd"_s.arg(pid)).symLinkTarget();
+        QVERIFY(QFileInfo(folder).isDir());
+        if (ctrlQ) {
+            QTest::keyClick(form, Qt::Key_Q, Qt::ControlModifier);
+            QVERIFY(!form->isVisible());
+            QTRY_COMPARE(::kill(pid, 0), -1); // gone, and reaped
+            QVERIFY(QFileInfo(folder).isDir());
+        }
         closeWindow();
-        QCOMPARE(::kill(pid, 0), -1); // gone, and reaped
+        QTRY_COMPARE(::kill(pid, 0), -1);
+        QVERIFY(!QFileInfo::exists(folder));
         openWindow();
     }
 };

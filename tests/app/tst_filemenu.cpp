@@ -530,6 +530,9 @@ private Q_SLOTS:
         QTest::keyClick(form, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!form->isVisible());
         QVERIFY(boxes->boxes.isEmpty());
+        // The window went without waiting for the draft: the writer's thread has it, and has written it by
+        // the time the window's object goes, as the program ends.
+        closeWindow();
         const QList<text::StoredDraft> drafts = text::DraftFolder(draftFolder()).list();
         QCOMPARE(drafts.size(), 1);
         QCOMPARE(drafts.first().draft.article, u"Lige før lukning"_s);

@@ -138,6 +138,45 @@ private Q_SLOTS:
         QVERIFY(boxes->boxes.isEmpty());
     }
 
+    // A deal without a board number ("Nyt spil" empties it, a pasted deal string has none) gives
+    // "Giver/zone" nothing to work out when the writer passes through it: it stays as it is, and no box.
+    void giverZoneWithoutABoardNumber_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typedDealer");
+        QTest::newRow("Nyt spil") << u"new"_s << QString();
+        QTest::newRow("Nyt spil, then a dealer typed") << u"new"_s << u"S/NS"_s;
+        QTest::newRow("a pasted deal string") << u"paste"_s << QString();
+        QTest::newRow("a pasted deal string, then a dealer typed") << u"paste"_s << u"V/Alle"_s;
+    }
+    void giverZoneWithoutABoardNumber()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, typedDealer);
+        pasteGame(game14);
+        if (how == u"new"_s) {
+            form->Edit17->setFocus();
+            QTest::keyClick(form->Edit17, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            pasteGame(u"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543"_s);
+            QCOMPARE(form->Edit17->Text(), u"KD5"_s);
+        }
+        QCOMPARE(form->Edit37->Text(), QString());
+        QCOMPARE(form->Edit38->Text(), QString());
+        if (!typedDealer.isEmpty()) {
+            form->Edit38->setFocus();
+            QTest::keyClicks(form->Edit38, typedDealer);
+        }
+        // from "Spil nummer" into "Giver/zone" by Tab, and once more
+        for (int pass = 0; pass < 2; ++pass) {
+            form->Edit37->setFocus();
+            QTest::keyClick(form->Edit37, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form->Edit38);
+            QCOMPARE(form->Edit38->Text(), typedDealer);
+        }
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
     // Each change that replaces the deal at once is taken back whole by "Fortryd spil" (Ctrl+Alt+Z) and
     // done again by "Gentag spil", the double-dummy table following; the article's undo is not touched.
     void takeBackAndRedoADeal_data()

@@ -231,8 +231,9 @@ private Q_SLOTS:
         QVERIFY(boxes->boxes.isEmpty());
     }
 
-    // A crash of the solver shows "Beregningen mislykkedes" and leaves the editor and the double-dummy
-    // table as they were; the next auction is calculated by a new process.
+    // A crash of the solver, and of the calculation the table asks again by itself, shows "Beregningen
+    // mislykkedes" and leaves the editor and the double-dummy table as they were; the next auction is
+    // calculated by a new process.
     void killedCalculation()
     {
         fill(QString());
@@ -242,9 +243,19 @@ private Q_SLOTS:
         ::kill(pid, SIGSTOP);
         form->Edit39->SetText(exampleAuction);
         QTRY_VERIFY_WITH_TIMEOUT(panel()->calculating(), 5000);
+        // The process that calculates it again crashes as soon as it is asked, before it can answer: the
+        // table has asked again by the time the calculator tells of the first crash.
+        int failures = 0;
+        const QMetaObject::Connection again
+            = connect(form->calculator, &app::Calculator::failed, this, [this, &failures] {
+                  if (++failures == 1 && form->calculator->process())
+                      ::kill(static_cast<pid_t>(form->calculator->process()->processId()), SIGKILL);
+              });
         QSignalSpy calculated(panel(), &app::LeadPanel::calculated);
         ::kill(pid, SIGKILL);
         QVERIFY(calculated.wait(10000));
+        disconnect(again);
+        QCOMPARE(failures, 2);
         QCOMPARE(panel()->status(), u"Beregningen mislykkedes"_s);
         QVERIFY(panel()->lines().isEmpty());
         QCOMPARE(form->DoubleDummy1->parLine(), u"Par: 1♥+2 ØV, -140"_s);

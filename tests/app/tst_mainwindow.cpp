@@ -279,6 +279,9 @@ private Q_SLOTS:
             QTest::addRow("board 33 restarts by %s", way) << u"33"_s << byClick << u"N/Ingen"_s << QString();
             QTest::addRow("board 0 by %s", way) << u"0"_s << byClick << untouched << QString();
             QTest::addRow("negative board by %s", way) << u"-5"_s << byClick << untouched << QString();
+            // no board number: nothing to work out, and no box
+            QTest::addRow("empty board by %s", way) << QString() << byClick << untouched << QString();
+            QTest::addRow("blanks only by %s", way) << u"   "_s << byClick << untouched << QString();
             QTest::addRow("trailing blank by %s", way)
                 << u"5 "_s << byClick << untouched << u"'5 ' is not a valid integer value."_s;
             QTest::addRow("the prompt by %s", way) << u"Spil nummer"_s << byClick << untouched

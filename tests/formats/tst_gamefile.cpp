@@ -35,6 +35,9 @@ QList<Numbered> numbered(const QList<BoardSummary> &boards)
 const QString exampleDeal
     = u"[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"_s;
 
+// A play record of board 2 whose first player's name holds a deal tag of the portable notation.
+const QString recordWithDealTag = u"pn|[Deal \"N:AKQJT98765432... - - -\"],Bo,Cy,Di|md|1SAK,,,|ah|Board 2|"_s;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Numbered)
@@ -93,6 +96,9 @@ private Q_SLOTS:
             << u"qx|o1|md|3SAK,,,|sv|n|ah|Board 1|mb|1S|qx|o2|md|SAK,,,|qx|c13|md|1SAK,,,|sv|b|"_s
             << QList<Numbered> { { 1, u"N/NS"_s, QString() }, { 2, u"Ø/NS"_s, QString() },
                    { 13, u"S/Alle"_s, QString() } };
+        // starting with a key of the play record, it is one, whatever its values hold
+        QTest::newRow("a play record whose player's name holds a PBN deal tag")
+            << recordWithDealTag << QList<Numbered> { { 2, u"S/NS"_s, QString() } };
         QTest::newRow("no file form") << u"Kære Ole\nspil 2 var flot\n"_s << QList<Numbered> {};
     }
 
@@ -182,6 +188,8 @@ private Q_SLOTS:
             [](const FieldAssignment &field) { return field.edit == 35; });
         QVERIFY(names != closed.fields.end());
         QCOMPARE(names->text, u"Gro - Eva"_s);
+        // a text that starts as a play record is read as one, as it was listed
+        QCOMPARE(GameInFile(recordWithDealTag, 0).source, DealSource::Lin);
         const ClipboardDealReading twice
             = ReadFileGame(GameInFile(u"[Deal \"N:AKQ... A... - -\"]"_s, 0).game, DealSource::Pbn);
         QCOMPARE(twice.message(), u"Spillet på clipboardet kan ikke bruges: ♠E står to gange"_s);

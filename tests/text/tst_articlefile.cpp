@@ -68,6 +68,28 @@ private Q_SLOTS:
         QTest::newRow("lone CR ending the last word") << QByteArray("1234567\r") << u"1234567\r\n"_s;
         QTest::newRow("CR at a word's end, LF after the last word")
             << QByteArray("1234567\r\n") << u"1234567\r\n"_s;
+        // UTF-8 is decoded sixteen bytes at a time from its second byte on while a byte follows the block,
+        // and one character at a time from a letter that is not ASCII to the block's last such byte
+        QTest::newRow("CR LF across the last block's end")
+            << QByteArray("abcdefghijklmnop\r\n") << u"abcdefghijklmnop\r\n"_s;
+        QTest::newRow("lone CR at the last block's end")
+            << QByteArray("abcdefghijklmnop\rx") << u"abcdefghijklmnop\r\nx"_s;
+        QTest::newRow("lone LF after the last block")
+            << QByteArray("abcdefghijklmnopq\n") << u"abcdefghijklmnopq\r\n"_s;
+        QTest::newRow("lone LF just before a letter that is not ASCII")
+            << QByteArray("abcdefgh\n\xC3\xA6ijklmnopqrstu") << u"abcdefgh\r\næijklmnopqrstu"_s;
+        QTest::newRow("lone CR between letters that are not ASCII") << QByteArray(
+            "abc\xC3\xA6\r\xE2\x99\xA0 defghijklmnopqrstu") << u"abcæ\r\n♠ defghijklmnopqrstu"_s;
+        QTest::newRow("CR LF around a letter's last byte that is not ASCII")
+            << QByteArray("abcdefghijklm\xC3\xA6\r\nopqrstuvwxyz") << u"abcdefghijklmæ\r\nopqrstuvwxyz"_s;
+        QTest::newRow("a character beyond the first plane in a block")
+            << QByteArray("abcdefg\xF0\x9F\x82\xA1hijklmnopqrstu") << u"abcdefg\U0001F0A1hijklmnopqrstu"_s;
+        QTest::newRow("no UTF-8 after a block of it reads the whole file as Windows-1252") << QByteArray(
+            "abcdefghijklmnopqrstuvwxyz \xC3\xA6\n\xE6") << u"abcdefghijklmnopqrstuvwxyz Ã¦\r\næ"_s;
+        QTest::newRow("a surrogate written as UTF-8 is no UTF-8")
+            << QByteArray("abc \xED\xA0\x80") << u"abc í\u00A0€"_s;
+        QTest::newRow("a character written longer than it needs is no UTF-8")
+            << QByteArray("abc \xC0\xAF") << u"abc À¯"_s;
         QTest::newRow("no final break stays without") << QByteArray("a\nb") << u"a\r\nb"_s;
         QTest::newRow("tab and no-break space stay") << QByteArray("K\t5\xC2\xA0") << u"K\t5\u00a0"_s;
         // "Unicode" text as some editors save it: UTF-16 behind its byte order mark
@@ -109,6 +131,11 @@ private Q_SLOTS:
         QTest::newRow("NUL alone") << QByteArray(1, '\0');
         QTest::newRow("NUL after the last whole word") << QByteArray("12345678\0", 9);
         QTest::newRow("NUL at a word's end") << QByteArray("1234567\0abcdefgh", 16);
+        QTest::newRow("NUL just before a letter that is not ASCII")
+            << QByteArray("abcdefgh\0\xC3\xA6ijklmnopqrstu", 24);
+        QTest::newRow("NUL after a letter that is not ASCII")
+            << QByteArray("ab\xC3\xA6\0cdefghijklmnopqrst", 23);
+        QTest::newRow("NUL after bytes that are no UTF-8") << QByteArray("\xE6 abcdefghijklmnopqrstu\0", 24);
     }
 
     void notText()
