@@ -218,18 +218,7 @@ private Q_SLOTS:
         const QStringList command { u"--user"_s, u"--map-root-user"_s, u"--mount"_s, u"--"_s, u"sh"_s,
             u"-c"_s, mounts, dir.path(), QCoreApplication::applicationFilePath(),
             u"pdfFailureKeepsTheEarlierFile:"_s + row };
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"VEDHOLT_FILE_SYSTEMS"_s, dir.path());
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(program, command);
-        QVERIFY(child.waitForFinished(60000));
-        const QString output = QString::fromUtf8(child.readAll());
-        if (!output.contains(u"Start testing"_s))
-            QSKIP(qPrintable(u"the file systems could not be made: "_s + output.trimmed()));
-        QVERIFY2(child.exitCode() == 0 && output.contains(u"PASS   : TestArticlePage::pdfFailure"_s),
-            qPrintable(output));
+        testing::runRowApart(program, command, dir.path(), u"PASS   : TestArticlePage::pdfFailure"_s);
     }
 };
 

@@ -337,18 +337,7 @@ private Q_SLOTS:
         }
         command << QCoreApplication::applicationFilePath()
                 << u"failuresOfTheFileSystemAreSaidInDanish:"_s + row;
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"VEDHOLT_FILE_SYSTEMS"_s, dir.path());
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(program, command);
-        QVERIFY(child.waitForFinished(60000));
-        const QString output = QString::fromUtf8(child.readAll());
-        if (!output.contains(u"Start testing"_s))
-            QSKIP(qPrintable(u"the file system or the user could not be made: "_s + output.trimmed()));
-        QVERIFY2(child.exitCode() == 0 && output.contains(u"PASS   : TestArticleFile::failuresOf"_s),
-            qPrintable(output));
+        testing::runRowApart(program, command, dir.path(), u"PASS   : TestArticleFile::failuresOf"_s);
     }
 
     void messagesNameTheFileAndTheReason()
