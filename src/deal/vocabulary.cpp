@@ -50,6 +50,9 @@ const Vocabulary &danishWords()
         // Not "RD": "Indsæt korttegn" would take an R before the honour letter D for a diamond sign.
         u"Rd"_s,
         u"?"_s,
+        // "4♠RD" would lose its R and D to a diamond queen under "Indsæt korttegn" as "RD" would; no
+        // block of the article prints a redoubled contract this way (the par line is never
+        // redoubled, the lead table's heading says "redoblet"), only "leads --raw".
         { QString(), u"D"_s, u"RD"_s },
         { QString(), u"doblet"_s, u"redoblet"_s },
         u"Udspil"_s,
@@ -81,7 +84,7 @@ const Vocabulary &swedishWords()
         // The press prints "RD", but R is ruter and D the queen among Swedish letters, as in Danish.
         u"Rd"_s,
         u"?"_s,
-        { QString(), u"D"_s, u"RD"_s },
+        { QString(), u"D"_s, u"RD"_s }, // as the Danish "RD"
         { QString(), u"dubblat"_s, u"redubblat"_s },
         u"Utspel"_s,
         u"Par"_s,
@@ -112,7 +115,7 @@ const Vocabulary &norwegianWords()
         // The press prints "RD", but R is ruter and D the queen among Norwegian letters, as in Danish.
         u"Rd"_s,
         u"?"_s,
-        { QString(), u"D"_s, u"RD"_s },
+        { QString(), u"D"_s, u"RD"_s }, // as the Danish "RD"
         { QString(), u"doblet"_s, u"redoblet"_s },
         u"Utspill"_s,
         u"Par"_s,
