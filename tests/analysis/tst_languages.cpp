@@ -9,6 +9,7 @@
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
 #include "analysis/leadtricks.h"
+#include "article/suitsymbols.h"
 #include "deal/diagramblock.h"
 #include "formats/exampledeal.h"
 
@@ -204,6 +205,34 @@ private Q_SLOTS:
         LeadContract redoubled = exampleLeads.contract;
         redoubled.doubled = 2;
         QCOMPARE(LeadHeading(redoubled, language), redoubledHeading);
+    }
+
+    // Every block we insert is article text that "Indsæt korttegn" must leave as it is. The command
+    // reads Danish letters only (S H R K, E K D B T), which Swedish and Norwegian share; under them
+    // some English, German, French and Spanish text is taken for cards until the command reads each
+    // language's own letters.
+    void survivesSuitSymbols_data() { workedExample_data(); }
+
+    void survivesSuitSymbols()
+    {
+        QFETCH(deal::Language, language);
+        QFETCH(QStringList, diagram);
+        QFETCH(QStringList, doubleDummy);
+        QFETCH(QStringList, leads);
+        using enum deal::Language;
+        const auto check = [](const QStringList &block) {
+            const QString text = block.join(u"\r\n"_s) + u"\r\n"_s;
+            QCOMPARE(article::InsertSuitSymbols(text), text);
+        };
+        if (language == English || language == German || language == French || language == Spanish)
+            QEXPECT_FAIL("", "West's \"AK53\" (\"AR53\") becomes \"A♣53\" (\"A♦53\")", Continue);
+        check(diagram);
+        if (language == Spanish)
+            QEXPECT_FAIL("", "the Spanish notrump \"ST\" of the header becomes \"♠T\"", Continue);
+        check(doubleDummy);
+        if (language == German || language == French || language == Spanish)
+            QEXPECT_FAIL("", "the heading's \"3SA\" (\"3ST\") becomes \"3♠A\" (\"3♠T\")", Continue);
+        check(leads);
     }
 
     // Whatever the language, no hand's cards run into another hand's column: West's longest holding
