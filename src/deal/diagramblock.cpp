@@ -68,10 +68,9 @@ QString auctionHeader(const QString &dealerVulnerability, const Vocabulary &word
         return {};
     QString header;
     for (int k = 0; k < 4; ++k) {
-        const QString &letter = words.seatLetter(SeatAfter(*dealer, k));
         if (k > 0)
-            header += NumberOfBlanks(AuctionColumn - static_cast<int>(header.size() % AuctionColumn));
-        header += letter;
+            header += NumberOfBlanks(7);
+        header += words.seatLetter(SeatAfter(*dealer, k));
     }
     return header;
 }
@@ -102,13 +101,15 @@ QString PrintedHolding(const QString &field, Language language)
     if (language == Language::Danish)
         return field;
     const Vocabulary &words = Words(language);
+    // The honours by rank, the ace first, as the deal page takes them.
     static const QStringView danish = u"EKDBT";
     static const QStringView english = u"AKQJT";
+    const int ten = static_cast<int>(Ranks.indexOf(u'T'));
     QString printed;
     for (qsizetype i = 0; i < field.size(); ++i) {
         const QChar upper = field[i].toUpper();
         if (field[i] == u'1' && i + 1 < field.size() && field[i + 1] == u'0') {
-            printed += words.rank(4);
+            printed += words.rank(ten);
             ++i;
         } else if (const qsizetype own = danish.indexOf(upper); own >= 0) {
             printed += words.rank(static_cast<int>(own));
