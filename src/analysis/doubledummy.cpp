@@ -17,9 +17,8 @@ namespace {
 
 using namespace tabletext;
 
-QString declarersText(Declarers declarers)
+QString declarersText(Declarers declarers, const deal::Vocabulary &words)
 {
-    const deal::Vocabulary &words = deal::Words();
     switch (declarers) {
     case Declarers::NorthSouth:
         return words.pair(deal::Seat::North);
@@ -78,32 +77,34 @@ SolverDeal CompleteDeal(deal::Deal dealt)
     return completed(std::move(dealt));
 }
 
-QString ParLine(const ParResult &par)
+QString ParLine(const ParResult &par, deal::Language language)
 {
+    const deal::Vocabulary &words = deal::Words(language);
     QStringList parts;
     for (const ParContract &contract : par.contracts) {
-        QString text = deal::Words().bid(contract.level, contract.strain, contract.result < 0 ? 1 : 0);
+        QString text = words.bid(contract.level, contract.strain, contract.result < 0 ? 1 : 0);
         if (contract.result != 0)
             text += SignedNumber(contract.result);
-        parts.append(text + u' ' + declarersText(contract.declarers));
+        parts.append(text + u' ' + declarersText(contract.declarers, words));
     }
     if (parts.isEmpty())
-        parts.append(deal::Words().pass);
+        parts.append(words.pass);
     parts.append(SignedNumber(par.score));
-    return deal::Words().parLabel + u": "_s + parts.join(u", "_s);
+    return words.parLabel + u": "_s + parts.join(u", "_s);
 }
 
-QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine)
+QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine, deal::Language language)
 {
+    const deal::Vocabulary &words = deal::Words(language);
     constexpr qsizetype column = 3;
     // Every line is indented by one blank: South's row would otherwise start with a lone "S" that
     // "Indsæt korttegn" takes for a spade sign.
     QString header = u"   "_s;
     for (const Strain strain : TableStrains)
-        header += RightAligned(deal::Words().strain(strain), column);
+        header += RightAligned(words.strain(strain), column);
     QStringList lines { u"<pre>"_s, header };
     for (const deal::Seat seat : TableSeats) {
-        QString row = u' ' + deal::Words().seatLetter(seat) + u' ';
+        QString row = u' ' + words.seatLetter(seat) + u' ';
         for (const Strain strain : TableStrains)
             row += RightAligned(text::IntToStr(table.at(seat, strain)), column);
         lines.append(row);

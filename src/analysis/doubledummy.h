@@ -7,6 +7,7 @@
 #include "deal/deal.h"
 #include "deal/dealdocument.h"
 #include "deal/dealfields.h"
+#include "deal/vocabulary.h"
 
 #include <QList>
 #include <QString>
@@ -96,13 +97,16 @@ SolverDeal CompleteDeal(deal::Deal dealt);
 // Each contract stands at the level the solver gives it, the level both sides reach when both bid
 // their best: "3♣ N" where the other side would outbid a lower one, "4♠+1" with an overtrick. A
 // lower level that scores the same is no par contract, since the other side would bid over it.
-QString ParLine(const ParResult &par);
+// In another language, its words and notrump ("3NT EW").
+QString ParLine(const ParResult &par, deal::Language language = deal::Language::Danish);
 
 // The table and the par line as a preformatted block for the article: "<pre>", the strain header,
 // one row per declarer (N, S, Ø, V) in columns three characters wide, the par line and "</pre>",
 // every line between the markers indented by one blank so that the article's own commands
 // ("Indsæt korttegn", "Præformattér alt", the HTML fragment) leave it as it is.
-QStringList DoubleDummyBlock(const TrickTable &table, const QString &parLine);
+// The header's strains and the rows' seat letters are the language's.
+QStringList DoubleDummyBlock(
+    const TrickTable &table, const QString &parLine, deal::Language language = deal::Language::Danish);
 
 // The result as "dd --raw" writes it: the 20 numbers of the table in one line (rows and columns in
 // the table's order), the par line in the next, LF after each.

@@ -15,9 +15,9 @@ namespace {
 
 using namespace tabletext;
 
-QString contractText(const LeadContract &contract)
+QString contractText(const LeadContract &contract, const deal::Vocabulary &words)
 {
-    return deal::Words().bid(contract.level, contract.strain);
+    return words.bid(contract.level, contract.strain);
 }
 
 QString padded(const QString &text, qsizetype width)
@@ -52,11 +52,12 @@ LeadDeal DealForLeads(const deal::DealReading &fields)
     return { std::move(ready.deal), *reading.contract, QString() };
 }
 
-QString LeadHeading(const LeadContract &contract)
+QString LeadHeading(const LeadContract &contract, deal::Language language)
 {
-    const deal::Vocabulary &words = deal::Words();
+    const deal::Vocabulary &words = deal::Words(language);
     const QString &doubling = words.doublingWords[std::clamp(contract.doubled, 0, 2)];
-    return words.leadsHeading.arg(contractText(contract) + (doubling.isEmpty() ? QString() : u' ' + doubling),
+    return words.leadsHeading.arg(
+        contractText(contract, words) + (doubling.isEmpty() ? QString() : u' ' + doubling),
         words.seatName(contract.declarer), words.seatName(contract.leader()));
 }
 
@@ -71,8 +72,9 @@ std::optional<deal::Card> TypedLead(QStringView lead)
     return deal::ReadCard(text::TrimmedView(lead));
 }
 
-QList<LeadGroup> LeadGroups(const LeadResult &result, std::optional<deal::Card> lead)
+QList<LeadGroup> LeadGroups(const LeadResult &result, std::optional<deal::Card> lead, deal::Language language)
 {
+    const deal::Vocabulary &words = deal::Words(language);
     QList<LeadGroup> groups;
     qsizetype suitStart = 0; // the first group of the suit being gathered
     for (const LeadTricks &each : result.leads) {
@@ -85,15 +87,16 @@ QList<LeadGroup> LeadGroups(const LeadResult &result, std::optional<deal::Card> 
                 { each.card.suit, QString(), each.tricks, each.tricks < result.contract.target(), false });
             group = groups.end() - 1;
         }
-        group->ranks += deal::Words().rank(each.card.rank);
+        group->ranks += words.rank(each.card.rank);
         group->led = group->led || each.card == lead;
     }
     return groups;
 }
 
-QStringList LeadBlock(const LeadResult &result, std::optional<deal::Card> lead)
+QStringList LeadBlock(const LeadResult &result, std::optional<deal::Card> lead, deal::Language language)
 {
-    const QList<LeadGroup> groups = LeadGroups(result, lead);
+    const deal::Vocabulary &words = deal::Words(language);
+    const QList<LeadGroup> groups = LeadGroups(result, lead, language);
     // One width for each column over the whole table, so that the groups stand in columns.
     qsizetype ranksWidth = 0, tricksWidth = 0, resultWidth = 0;
     bool beats = false, led = false;
@@ -104,20 +107,20 @@ QStringList LeadBlock(const LeadResult &result, std::optional<deal::Card> lead)
         beats = beats || group.beats;
         led = led || group.led;
     }
-    QStringList lines { u"<pre>"_s, LeadHeading(result.contract) };
+    QStringList lines { u"<pre>"_s, LeadHeading(result.contract, language) };
     for (const deal::Suit suit : deal::Suits) {
         QStringList cells;
         for (const LeadGroup &group : groups) {
             if (group.suit != suit)
                 continue;
-            cells.append((group.led ? u"["_s : u" "_s) + deal::Words().suit(suit) + u' '
+            cells.append((group.led ? u"["_s : u" "_s) + words.suit(suit) + u' '
                 + padded(group.ranks, ranksWidth) + u' '
                 + RightAligned(text::IntToStr(group.tricks), tricksWidth) + u' '
                 + RightAligned(ContractResult(result.contract, group.tricks), resultWidth)
                 + (group.beats ? u'*' : u' ') + (group.led ? u']' : u' '));
         }
         if (cells.isEmpty())
-            cells.append(u' ' + deal::Words().suit(suit) + u" -"_s);
+            cells.append(u' ' + words.suit(suit) + u" -"_s);
         // No blanks after the last column.
         QString line = cells.join(u' ');
         while (line.endsWith(u' '))
@@ -126,9 +129,9 @@ QStringList LeadBlock(const LeadResult &result, std::optional<deal::Card> lead)
     }
     QStringList legend;
     if (beats)
-        legend.append(deal::Words().beatsLegend);
+        legend.append(words.beatsLegend);
     if (led)
-        legend.append(deal::Words().ledLegend);
+        legend.append(words.ledLegend);
     if (!legend.isEmpty())
         lines.append(legend.join(u", "_s));
     lines.append(u"</pre>"_s);

@@ -53,7 +53,8 @@ struct LeadResult
 
 // The heading of the table: "Udspil mod 4♠ af Syd (Vest spiller ud)", a doubled or redoubled
 // contract with "doblet" or "redoblet" after it, notrump written "UT".
-QString LeadHeading(const LeadContract &contract);
+// In another language, its words: "Leads against 4♠ doubled by South (West on lead)".
+QString LeadHeading(const LeadContract &contract, deal::Language language = deal::Language::Danish);
 
 // Declarer's tricks against the contract: "=" when made exactly, "+1" over, "-2" down.
 QString ContractResult(const LeadContract &contract, int tricks);
@@ -62,7 +63,7 @@ QString ContractResult(const LeadContract &contract, int tricks);
 struct LeadGroup
 {
     deal::Suit suit = deal::Suit::Spades;
-    QString ranks; // the vocabulary's letters, highest first: "DB", "972"
+    QString ranks; // the language's ranks, highest first: "DB", "972", "109"
     int tricks = 0;
     bool beats = false; // declarer falls short of the contract
     bool led = false; // holds the card typed as the lead
@@ -72,7 +73,8 @@ struct LeadGroup
 
 // The leads gathered by suit and by tricks, each suit's groups in the order of their highest card;
 // lead is the card of "Udspil", marked when the leader holds it.
-QList<LeadGroup> LeadGroups(const LeadResult &result, std::optional<deal::Card> lead);
+QList<LeadGroup> LeadGroups(const LeadResult &result, std::optional<deal::Card> lead,
+    deal::Language language = deal::Language::Danish);
 
 // The lead of "Udspil" when it holds a card; nothing for an empty field or any other text.
 std::optional<deal::Card> TypedLead(QStringView lead);
@@ -83,7 +85,9 @@ std::optional<deal::Card> TypedLead(QStringView lead);
 // a card), declarer's tricks and the result, then "*" when the group beats the contract; the group of
 // the typed lead stands between "[" and "]". A void is the suit sign and "-". When a mark is used, a
 // last line says what it means.
-QStringList LeadBlock(const LeadResult &result, std::optional<deal::Card> lead);
+// In another language, its words and ranks; the columns widen with a longer rank ("Kn", "10").
+QStringList LeadBlock(const LeadResult &result, std::optional<deal::Card> lead,
+    deal::Language language = deal::Language::Danish);
 
 // The result as "leads --raw" writes it: the contract in one line ("3UT S": level, strain, "D" or
 // "RD" when doubled, a blank and declarer's letter), the leads in the next ("♠B=5 ♠T=5 ... ♣3=6",

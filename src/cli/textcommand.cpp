@@ -14,6 +14,7 @@
 #include "deal/dealfields.h"
 #include "deal/diagramblock.h"
 #include "deal/shownhands.h"
+#include "deal/vocabulary.h"
 #include "formats/clipboarddeal.h"
 #include "formats/dealforms.h"
 #include "handimport/candidates.h"
@@ -246,7 +247,7 @@ DiagramOptions parseDiagramOptions(const QStringList &args, bool picture)
 }
 
 // The deal's picture written to its file, atomically as the editor saves; nothing on standard output.
-QString picture(QStringView input, const DiagramOptions &options)
+QString picture(QStringView input, const DiagramOptions &options, deal::Language language)
 {
     const deal::DealFields fields = parseFields(input);
     // The fonts are the window system's: main() sets up an application without a screen.
@@ -254,7 +255,7 @@ QString picture(QStringView input, const DiagramOptions &options)
         throw Failure(u"picture needs the fonts of an application"_s);
     if (const auto failure = picture::SaveDiagramPicture(options.file,
             options.svg ? picture::PictureKind::Svg : picture::PictureKind::Png,
-            picture::LayOutDiagram(fields, options.shown)))
+            picture::LayOutDiagram(fields, options.shown, language)))
         throw ShownMessage { *failure };
     return {};
 }
@@ -411,7 +412,7 @@ template <typename Result> Result solve(std::function<Result()> solver, const Ca
     return options.timeout ? solveWithin(std::move(solver), *options.timeout) : solver();
 }
 
-QString doubleDummy(QStringView input, const CalculationOptions &options)
+QString doubleDummy(QStringView input, const CalculationOptions &options, deal::Language language)
 {
     const analysis::SolverDeal ready = analysis::DealForSolver(parseFields(input));
     if (!ready.deal)
@@ -420,10 +421,11 @@ QString doubleDummy(QStringView input, const CalculationOptions &options)
         = solve<analysis::DoubleDummy>([dealt = *ready.deal] { return analysis::Solve(dealt); }, options);
     if (options.raw)
         return analysis::RawResult(solved);
-    return text::AppendedLines(true, analysis::DoubleDummyBlock(solved.table, analysis::ParLine(solved.par)));
+    return text::AppendedLines(
+        true, analysis::DoubleDummyBlock(solved.table, analysis::ParLine(solved.par, language), language));
 }
 
-QString leads(QStringView input, const CalculationOptions &options)
+QString leads(QStringView input, const CalculationOptions &options, deal::Language language)
 {
     const deal::DealFields fields = parseFields(input);
     const analysis::LeadDeal ready = analysis::DealForLeads(fields);
@@ -434,11 +436,51 @@ QString leads(QStringView input, const CalculationOptions &options)
         options);
     if (options.raw)
         return analysis::RawLeads(solved);
-    return text::AppendedLines(true, analysis::LeadBlock(solved, analysis::TypedLead(fields.lead)));
+    return text::AppendedLines(true, analysis::LeadBlock(solved, analysis::TypedLead(fields.lead), language));
 }
 
-QString run(const QStringList &args, const std::function<QByteArray()> &readInput)
+// "--language CODE" or "--language=CODE" before the command: how many arguments it takes, and the
+// code; none when the arguments start otherwise.
+struct LanguageOption
 {
+    qsizetype arguments = 0;
+    std::optional<QString> code;
+};
+
+LanguageOption languageOption(const QStringList &args)
+{
+    if (args.isEmpty())
+        return {};
+    if (args.front() == u"--language")
+        return { 2, args.size() > 1 ? std::optional(args[1]) : std::nullopt };
+    if (args.front().startsWith(u"--language="))
+        return { 1, args.front().sliced(11) };
+    return {};
+}
+
+QString languageCodes()
+{
+    QStringList codes;
+    for (const deal::Language language : deal::Languages)
+        codes << deal::LanguageCode(language);
+    return codes.join(u", "_s);
+}
+
+QString run(const QStringList &allArgs, const std::function<QByteArray()> &readInput)
+{
+    deal::Language language = deal::Language::Danish;
+    const LanguageOption option = languageOption(allArgs);
+    if (option.arguments > 0) {
+        if (!option.code)
+            throw UsageError { u"--language needs a code: %1"_s.arg(languageCodes()) };
+        const auto chosen = deal::LanguageOfCode(*option.code);
+        // A code the writer mistyped is refused as the editor refuses a field: a message, exit 1.
+        if (!chosen)
+            throw ShownMessage { u"unknown language '%1'; the codes are %2"_s.arg(
+                *option.code, languageCodes()) };
+        language = *chosen;
+    }
+    const QStringList args = allArgs.mid(option.arguments);
     if (args.isEmpty())
         throw UsageError { u"no command given"_s };
     const QString &command = args.front();
@@ -479,11 +521,11 @@ QString run(const QStringList &args, const std::function<QByteArray()> &readInpu
     if (command == u"diagram") {
         const DiagramOptions options = parseDiagramOptions(args, false);
         return text::AppendedLines(
-            true, deal::BuildDiagramBlock(parseFields(input()), options.shown).lines());
+            true, deal::BuildDiagramBlock(parseFields(input()), options.shown, language).lines());
     }
     if (command == u"picture") {
         const DiagramOptions options = parseDiagramOptions(args, true);
-        return picture(input(), options);
+        return picture(input(), options, language);
     }
     if (command == u"clipboard-deal") {
         const auto board = parseBoard(args);
@@ -495,11 +537,11 @@ QString run(const QStringList &args, const std::function<QByteArray()> &readInpu
     }
     if (command == u"dd") {
         const auto options = parseCalculationOptions(args);
-        return doubleDummy(input(), options);
+        return doubleDummy(input(), options, language);
     }
     if (command == u"leads") {
         const auto options = parseCalculationOptions(args);
-        return leads(input(), options);
+        return leads(input(), options, language);
     }
     if (command == u"dealer") {
         expectArguments(args, 1);
@@ -512,7 +554,8 @@ QString run(const QStringList &args, const std::function<QByteArray()> &readInpu
 
 bool NeedsFonts(const QStringList &args)
 {
-    return !args.isEmpty() && args.front() == u"picture";
+    const QStringList command = args.mid(languageOption(args).arguments);
+    return !command.isEmpty() && command.front() == u"picture";
 }
 
 bool ServesCalculations(const QStringList &args)
@@ -555,13 +598,21 @@ void ServeCalculations(const std::function<std::optional<QByteArray>()> &readLin
 
 QString usage()
 {
-    return uR"(Usage: vedholt-text COMMAND [ARGUMENTS] < input > output
+    return uR"(Usage: vedholt-text [--language CODE] COMMAND [ARGUMENTS] < input > output
 
 Runs one of the editor's transformations on the UTF-8 text read from standard input and writes the
 result as UTF-8 to standard output, exactly as the editor would hold it: CR LF after every line the
 transformation writes. Input bytes that are not UTF-8 are read as U+FFFD; half a character (a lone
 UTF-16 surrogate) left by a transformation that cuts off a fixed number of code units is written as
 U+FFFD too.
+
+Option:
+  --language CODE    before the command: the language diagram, picture, dd and leads print the
+                     game's words in (ranks, seats, calls, notrump, vulnerability, the headings):
+                     da Danish (the default), sv Swedish, nb Norwegian, en English, de German, fr
+                     French, es Spanish. The deal fields are typed as ever; the holdings and
+                     "Giver/zone" are printed in the language. An unknown code is a message with
+                     exit status 1. The other commands and --raw are not changed by it
 
 Article:
   html               the article as an HTML fragment ("Send html-kode til clipboard")
@@ -678,6 +729,8 @@ Examples:
   printf 'Syd spillede 4S\r\n' | vedholt-text suits
 
   vedholt-text clipboard-deal < deal.txt | vedholt-text diagram
+
+  vedholt-text clipboard-deal < deal.txt | vedholt-text --language sv dd
 
   vedholt-text clipboard-deal < deal.txt | vedholt-text picture --svg deal.svg --hands NS
 

@@ -118,21 +118,21 @@ QStringList AuctionWords(QStringView auction)
     return words;
 }
 
-QStringList PrintedCalls(QStringView auction)
+QStringList PrintedCalls(QStringView auction, Language language)
 {
     QStringList printed;
     for (const QString &word : AuctionWords(auction)) {
         const auto call = ReadCall(word);
-        printed << (call ? Words().call(*call) : word);
+        printed << (call ? Words(language).call(*call) : word);
     }
     return printed;
 }
 
-QString PrintedLead(QStringView lead)
+QString PrintedLead(QStringView lead, Language language)
 {
     const QStringView typed = text::TrimmedView(lead);
     const auto card = ReadCard(typed);
-    return card ? Words().card(*card) : typed.toString();
+    return card ? Words(language).card(*card) : typed.toString();
 }
 
 std::optional<QString> ReadPlay(const Deal &deal, Play &play)

@@ -5,6 +5,7 @@
 
 #include "deal/bridge.h"
 #include "deal/deal.h"
+#include "deal/vocabulary.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,11 +28,12 @@ std::optional<Card> ReadCard(QStringView text);
 // from the dealer.
 QStringList AuctionWords(QStringView auction);
 
-// Each call of an auction field as the diagram prints it; a word that is no call stays as typed.
-QStringList PrintedCalls(QStringView auction);
+// Each call of an auction field as the diagram prints it in the language; a word that is no call stays
+// as typed.
+QStringList PrintedCalls(QStringView auction, Language language = Language::Danish);
 // The lead field as the diagram prints it; a text that is no card stays as typed, blanks around it
 // aside.
-QString PrintedLead(QStringView lead);
+QString PrintedLead(QStringView lead, Language language = Language::Danish);
 
 // The calls and lead of a deal as file forms need them; a message (one Danish sentence, no full
 // stop) when a call or the lead cannot be read, since no form can carry it.

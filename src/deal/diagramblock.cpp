@@ -16,16 +16,37 @@ namespace vedholt::deal {
 
 namespace {
 
-// North's and South's suit signs stand in column 9, East's in column 17.
+// In Danish, North's and South's suit signs stand in column 9, East's in column 17: West's place holds
+// thirteen one-letter ranks and a blank, North's margin "Ø/Ingen" and a blank. A language whose ten
+// prints "10", whose jack "Kn", or whose vulnerability words are longer widens these columns, and
+// only that language.
 constexpr int HandMargin = 8;
 constexpr int WestHoldingWidth = 14;
 
 constexpr int AuctionColumn = 8;
 
-// A suit's sign and the blank before its cards.
-QString suitPrefix(int suit)
+struct Columns
 {
-    return Words().suit(Suits[static_cast<std::size_t>(suit)]) + u' ';
+    int handMargin = HandMargin;
+    int westHoldingWidth = WestHoldingWidth;
+};
+
+Columns columnsOf(const Vocabulary &words)
+{
+    const int holdings = std::max(WestHoldingWidth, static_cast<int>(words.longestHolding()) + 1);
+    // The longest "Giver/zone" ("E/Personne") and a blank.
+    qsizetype longest = 0;
+    for (const QString &vulnerability : words.vulnerabilities)
+        longest = std::max(longest, 2 + vulnerability.size());
+    const int margin = std::max({ HandMargin, static_cast<int>(longest) + 1, (holdings + 2) / 2 });
+    // North and South stay halfway between West's signs and East's.
+    return { margin, std::max(holdings, 2 * margin - 2) };
+}
+
+// A suit's sign and the blank before its cards.
+QString suitPrefix(const Vocabulary &words, int suit)
+{
+    return words.suit(Suits[static_cast<std::size_t>(suit)]) + u' ';
 }
 
 // Blanks that pad text to width columns; none when it is already that wide or wider.
@@ -38,27 +59,27 @@ QString padAfter(const QString &text, int width)
 
 // The auction's seats in clockwise order from the dealer; empty when the text does not start with a
 // seat letter (the comparison is exact, so "n/ingen" and the prompt "Giver/zone" get no header).
-QString auctionHeader(const QString &dealerVulnerability)
+QString auctionHeader(const QString &dealerVulnerability, const Vocabulary &words)
 {
     if (dealerVulnerability.isEmpty())
         return {};
-    const std::optional<Seat> dealer = Words().seatOfLetter(dealerVulnerability.front());
+    const std::optional<Seat> dealer = words.seatOfLetter(dealerVulnerability.front());
     if (!dealer)
         return {};
     QString header;
     for (int k = 0; k < 4; ++k) {
         if (k > 0)
             header += NumberOfBlanks(7);
-        header += Words().seatLetter(SeatAfter(*dealer, k));
+        header += words.seatLetter(SeatAfter(*dealer, k));
     }
     return header;
 }
 
 } // namespace
 
-QStringList AuctionRows(QStringView auction)
+QStringList AuctionRows(QStringView auction, Language language)
 {
-    const QStringList calls = PrintedCalls(auction);
+    const QStringList calls = PrintedCalls(auction, language);
     QStringList rows;
     for (qsizetype first = 0; first < calls.size(); first += 4) {
         QString row;
@@ -75,6 +96,51 @@ QStringList AuctionRows(QStringView auction)
     return rows;
 }
 
+QString PrintedHolding(const QString &field, Language language)
+{
+    if (language == Language::Danish)
+        return field;
+    const Vocabulary &words = Words(language);
+    // The honours by rank, the ace first, as the deal page takes them.
+    static const QStringView danish = u"EKDBT";
+    static const QStringView english = u"AKQJT";
+    const int ten = static_cast<int>(Ranks.indexOf(u'T'));
+    QString printed;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar upper = field[i].toUpper();
+        if (field[i] == u'1' && i + 1 < field.size() && field[i + 1] == u'0') {
+            printed += words.rank(ten);
+            ++i;
+        } else if (const qsizetype own = danish.indexOf(upper); own >= 0) {
+            printed += words.rank(static_cast<int>(own));
+        } else if (const qsizetype other = english.indexOf(upper); other >= 0) {
+            printed += words.rank(static_cast<int>(other));
+        } else {
+            printed += field[i];
+        }
+    }
+    return printed;
+}
+
+QString PrintedDealerVulnerability(const QString &field, Language language)
+{
+    if (language == Language::Danish || field.isEmpty())
+        return field;
+    const Vocabulary &words = Words(language);
+    const Vocabulary &danish = Words();
+    const qsizetype slash = field.indexOf(u'/');
+    if (slash < 0) {
+        const auto vulnerability = danish.vulnerabilityOfWord(field);
+        return vulnerability ? words.vulnerability(*vulnerability) : field;
+    }
+    const QString dealerPart = field.first(slash);
+    const QString vulnerabilityPart = field.sliced(slash + 1);
+    const auto dealer = dealerPart.size() == 1 ? danish.seatOfLetter(dealerPart.front()) : std::nullopt;
+    const auto vulnerability = danish.vulnerabilityOfWord(vulnerabilityPart);
+    return (dealer ? words.seatLetter(*dealer) : dealerPart) + u'/'
+        + (vulnerability ? words.vulnerability(*vulnerability) : vulnerabilityPart);
+}
+
 QString NumberOfBlanks(int noB)
 {
     if (noB <= 0)
@@ -82,16 +148,19 @@ QString NumberOfBlanks(int noB)
     return QString(noB, u' ');
 }
 
-text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &shown)
+text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &shown, Language language)
 {
+    const Vocabulary &words = Words(language);
+    const Columns columns = columnsOf(words);
+    const auto holding = [&](int field) { return PrintedHolding(fields[field], language); };
     constexpr int northFirst = 17, westFirst = 21, eastFirst = 25, southFirst = 29;
     const QString &date = fields[33];
     const QString &event = fields[34];
     const QString &pairNS = fields[35];
     const QString &pairEW = fields[36];
     const QString &board = fields[37];
-    const QString &dealerVulnerability = fields[38];
-    const QString margin = NumberOfBlanks(HandMargin);
+    const QString dealerVulnerability = PrintedDealerVulnerability(fields[38], language);
+    const QString margin = NumberOfBlanks(columns.handMargin);
 
     text::LineList block;
     block.Add(u"<pre>"_s);
@@ -99,9 +168,9 @@ text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &sho
     if (!date.isEmpty() || !event.isEmpty())
         block.Add(date + u' ' + event);
     if (!pairNS.isEmpty())
-        block.Add(Words().pair(Seat::North) + u':' + pairNS);
+        block.Add(words.pair(Seat::North) + u':' + pairNS);
     if (!pairEW.isEmpty())
-        block.Add(Words().pair(Seat::East) + u':' + pairEW);
+        block.Add(words.pair(Seat::East) + u':' + pairEW);
 
     // North's margin carries the board number and the dealer/vulnerability on its first two lines.
     const QString northMargins[4] = { board, dealerVulnerability, QString(), QString() };
@@ -109,27 +178,28 @@ text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &sho
                east = shown.shows(Seat::East), south = shown.shows(Seat::South);
     for (int suit = 0; suit < 4; ++suit) {
         const QString &left = northMargins[suit];
-        block.Add(
-            north ? left + padAfter(left, HandMargin) + suitPrefix(suit) + fields[northFirst + suit] : left);
+        block.Add(north ? left + padAfter(left, columns.handMargin) + suitPrefix(words, suit)
+                    + holding(northFirst + suit)
+                        : left);
     }
     for (int suit = 0; suit < 4; ++suit) {
-        const QString westPart = west ? suitPrefix(suit) + fields[westFirst + suit] : QString();
+        const QString westPart = west ? suitPrefix(words, suit) + holding(westFirst + suit) : QString();
         if (!east) {
             block.Add(westPart);
             continue;
         }
         // East's sign stands in column 17 whether West's place is filled or empty.
-        block.Add(westPart + padAfter(westPart, WestHoldingWidth + 2) + suitPrefix(suit)
-            + fields[eastFirst + suit]);
+        block.Add(westPart + padAfter(westPart, columns.westHoldingWidth + 2) + suitPrefix(words, suit)
+            + holding(eastFirst + suit));
     }
     for (int suit = 0; suit < 4; ++suit)
-        block.Add(south ? margin + suitPrefix(suit) + fields[southFirst + suit] : QString());
+        block.Add(south ? margin + suitPrefix(words, suit) + holding(southFirst + suit) : QString());
 
     block.Add(QString());
-    if (const QString header = auctionHeader(dealerVulnerability); !header.isEmpty())
+    if (const QString header = auctionHeader(dealerVulnerability, words); !header.isEmpty())
         block.Add(header);
     // The auction stands where two empty lines wait for it otherwise, and is followed by one.
-    if (const QStringList rows = AuctionRows(fields.auction); !rows.isEmpty()) {
+    if (const QStringList rows = AuctionRows(fields.auction, language); !rows.isEmpty()) {
         for (const QString &row : rows)
             block.Add(row);
         block.Add(QString());
@@ -137,7 +207,7 @@ text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &sho
         block.Add(QString());
         block.Add(QString());
     }
-    block.Add(Words().leadLabel + u": "_s + PrintedLead(fields.lead));
+    block.Add(words.leadLabel + u": "_s + PrintedLead(fields.lead, language));
     block.Add(u"</pre>"_s);
     return block;
 }

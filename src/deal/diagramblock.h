@@ -5,6 +5,7 @@
 
 #include "deal/dealfields.h"
 #include "deal/shownhands.h"
+#include "deal/vocabulary.h"
 #include "text/linelist.h"
 
 #include <QString>
@@ -18,8 +19,17 @@ QString NumberOfBlanks(int noB);
 
 // The auction's lines under the header: four calls a line, each in a column eight characters wide
 // (the first under the dealer, who heads the header), no blanks after a line's last call. A call of
-// eight characters or more is followed by one blank. No lines for an auction without calls.
-QStringList AuctionRows(QStringView auction);
+// eight characters or more is followed by one blank. No lines for an auction without calls. The calls
+// are printed in the language's words.
+QStringList AuctionRows(QStringView auction, Language language = Language::Danish);
+
+// A holding field in the language's ranks: the Danish and English letters the deal page takes (E/A,
+// K, D/Q, B/J, T or 10, in either case) become the language's ("Kn", "10"), and everything else
+// stays as typed, so a field that is no holding reads as the writer wrote it. Danish is the field.
+QString PrintedHolding(const QString &field, Language language);
+// "Giver/zone" in the language: a Danish seat letter before the slash and a Danish vulnerability word
+// after it (or alone) become the language's; a part that is neither stays as typed.
+QString PrintedDealerVulnerability(const QString &field, Language language);
 
 // The deal as a preformatted text diagram for the article: "<pre>", the optional date/event line and
 // pair name lines, North with the board number and dealer/vulnerability in its 8-column margin, West
@@ -29,6 +39,11 @@ QStringList AuctionRows(QStringView auction);
 // rows of four calls (AuctionRows) and one empty line; the lead follows "Udspil: " (PrintedLead).
 // A hand that is not shown keeps its lines, without its suit signs and cards and without the blanks
 // that would lead up to them, so no line ends in padding; with all four shown the block is as above.
-text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &shown = {});
+// In another language than Danish every word of ours, the ranks of the holdings and "Giver/zone" (when
+// it reads as a Danish seat letter and vulnerability word) are that language's; West's place and
+// North's margin widen where its ranks ("10", "Kn") or its vulnerability words need it, so that one
+// hand's cards never run into another's column.
+text::LineList BuildDiagramBlock(
+    const DealFields &fields, const ShownHands &shown = {}, Language language = Language::Danish);
 
 } // namespace vedholt::deal

@@ -18,11 +18,25 @@ namespace {
 // Defined once for the same reason as the rank codes (bridge.h).
 const char16_t danishRanks[14] = u"EKDBT98765432";
 
-// Made at its first use, so that any other file's static objects may print through it.
+// The spot cards print alike in every language; the ten does not.
+std::array<QString, RankCount> rankTexts(std::array<QString, 5> honours)
+{
+    return { honours[0], honours[1], honours[2], honours[3], honours[4], u"9"_s, u"8"_s, u"7"_s, u"6"_s,
+        u"5"_s, u"4"_s, u"3"_s, u"2"_s };
+}
+
+// Every table is made at its first use, so that any other file's static objects may print through it.
+//
+// "Indsæt korttegn" turns a suit letter followed by a card into a suit sign. A call, mark or word that
+// a table prints must not read as such a pair in the letters of its language, or the article's own
+// command would turn it into a card: those are spelled with a small letter where the language's
+// press spells them otherwise, and each such case is noted at its word.
+
 const Vocabulary &danishWords()
 {
     static const Vocabulary danish {
         QStringView(danishRanks, RankCount),
+        rankTexts({ u"E"_s, u"K"_s, u"D"_s, u"B"_s, u"T"_s }),
         { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
         u"SHRK",
         { u"spar"_s, u"hjerter"_s, u"ruder"_s, u"klør"_s },
@@ -36,6 +50,9 @@ const Vocabulary &danishWords()
         // Not "RD": "Indsæt korttegn" would take an R before the honour letter D for a diamond sign.
         u"Rd"_s,
         u"?"_s,
+        // "4♠RD" would lose its R and D to a diamond queen under "Indsæt korttegn" as "RD" would; no
+        // block of the article prints a redoubled contract this way (the par line is never
+        // redoubled, the lead table's heading says "redoblet"), only "leads --raw".
         { QString(), u"D"_s, u"RD"_s },
         { QString(), u"doblet"_s, u"redoblet"_s },
         u"Udspil"_s,
@@ -49,6 +66,191 @@ const Vocabulary &danishWords()
     return danish;
 }
 
+const Vocabulary &swedishWords()
+{
+    static const Vocabulary swedish {
+        QStringView(danishRanks, RankCount),
+        rankTexts({ u"E"_s, u"K"_s, u"D"_s, u"Kn"_s, u"10"_s }),
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
+        u"SHRK",
+        { u"spader"_s, u"hjärter"_s, u"ruter"_s, u"klöver"_s },
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s, u"NT"_s },
+        { u"N"_s, u"Ö"_s, u"S"_s, u"V"_s },
+        { u"Nord"_s, u"Öst"_s, u"Syd"_s, u"Väst"_s },
+        { u"NS"_s, u"ÖV"_s },
+        { u"Ingen"_s, u"NS"_s, u"ÖV"_s, u"Alla"_s },
+        u"pass"_s,
+        u"D"_s,
+        // The press prints "RD", but R is ruter and D the queen among Swedish letters, as in Danish.
+        u"Rd"_s,
+        u"?"_s,
+        { QString(), u"D"_s, u"RD"_s }, // as the Danish "RD"
+        { QString(), u"dubblat"_s, u"redubblat"_s },
+        u"Utspel"_s,
+        u"Par"_s,
+        u"Utspel mot %1 av %2 (%3 spelar ut)"_s,
+        u"* sätter kontraktet bet"_s,
+        u"[ ] spelades ut"_s,
+        u"Giv"_s,
+        u"hp"_s,
+    };
+    return swedish;
+}
+
+const Vocabulary &norwegianWords()
+{
+    static const Vocabulary norwegian {
+        QStringView(danishRanks, RankCount),
+        rankTexts({ u"E"_s, u"K"_s, u"D"_s, u"Kn"_s, u"10"_s }),
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
+        u"SHRK",
+        { u"spar"_s, u"hjerter"_s, u"ruter"_s, u"kløver"_s },
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s, u"NT"_s },
+        { u"N"_s, u"Ø"_s, u"S"_s, u"V"_s },
+        { u"Nord"_s, u"Øst"_s, u"Syd"_s, u"Vest"_s },
+        { u"NS"_s, u"ØV"_s },
+        { u"Ingen"_s, u"NS"_s, u"ØV"_s, u"Alle"_s },
+        u"pass"_s,
+        u"D"_s,
+        // The press prints "RD", but R is ruter and D the queen among Norwegian letters, as in Danish.
+        u"Rd"_s,
+        u"?"_s,
+        { QString(), u"D"_s, u"RD"_s }, // as the Danish "RD"
+        { QString(), u"doblet"_s, u"redoblet"_s },
+        u"Utspill"_s,
+        u"Par"_s,
+        u"Utspill mot %1 av %2 (%3 spiller ut)"_s,
+        u"* setter kontrakten beit"_s,
+        u"[ ] ble spilt ut"_s,
+        u"Spill"_s,
+        u"hp"_s,
+    };
+    return norwegian;
+}
+
+const Vocabulary &englishWords()
+{
+    static const Vocabulary english {
+        QStringView(danishRanks, RankCount),
+        rankTexts({ u"A"_s, u"K"_s, u"Q"_s, u"J"_s, u"10"_s }),
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
+        u"SHDC",
+        { u"spades"_s, u"hearts"_s, u"diamonds"_s, u"clubs"_s },
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s, u"NT"_s },
+        { u"N"_s, u"E"_s, u"S"_s, u"W"_s },
+        { u"North"_s, u"East"_s, u"South"_s, u"West"_s },
+        { u"NS"_s, u"EW"_s },
+        { u"None"_s, u"NS"_s, u"EW"_s, u"All"_s },
+        u"Pass"_s,
+        // D is diamonds among English letters; the small b after it is no card.
+        u"Dbl"_s,
+        u"Rdbl"_s,
+        u"?"_s,
+        { QString(), u"X"_s, u"XX"_s },
+        { QString(), u"doubled"_s, u"redoubled"_s },
+        u"Lead"_s,
+        u"Par"_s,
+        u"Leads against %1 by %2 (%3 on lead)"_s,
+        u"* defeats the contract"_s,
+        u"[ ] was led"_s,
+        u"Board"_s,
+        u"HCP"_s,
+    };
+    return english;
+}
+
+const Vocabulary &germanWords()
+{
+    static const Vocabulary german {
+        QStringView(danishRanks, RankCount),
+        rankTexts({ u"A"_s, u"K"_s, u"D"_s, u"B"_s, u"10"_s }),
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
+        // K is both Karo and König, as the Danish K is both klør and konge.
+        u"PCKT",
+        { u"Pik"_s, u"Coeur"_s, u"Karo"_s, u"Treff"_s },
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s, u"SA"_s },
+        { u"N"_s, u"O"_s, u"S"_s, u"W"_s },
+        { u"Nord"_s, u"Ost"_s, u"Süd"_s, u"West"_s },
+        { u"NS"_s, u"OW"_s },
+        { u"Keiner"_s, u"NS"_s, u"OW"_s, u"Alle"_s },
+        u"Passe"_s,
+        u"X"_s,
+        u"XX"_s,
+        u"?"_s,
+        { QString(), u"X"_s, u"XX"_s },
+        { QString(), u"kontriert"_s, u"rekontriert"_s },
+        u"Ausspiel"_s,
+        u"Par"_s,
+        u"Ausspiele gegen %1 von %2 (%3 spielt aus)"_s,
+        u"* schlägt den Kontrakt"_s,
+        u"[ ] wurde ausgespielt"_s,
+        u"Board"_s,
+        u"FP"_s,
+    };
+    return german;
+}
+
+const Vocabulary &frenchWords()
+{
+    static const Vocabulary french {
+        QStringView(danishRanks, RankCount),
+        rankTexts({ u"A"_s, u"R"_s, u"D"_s, u"V"_s, u"10"_s }),
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
+        u"PCKT",
+        { u"pique"_s, u"cœur"_s, u"carreau"_s, u"trèfle"_s },
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s, u"SA"_s },
+        { u"N"_s, u"E"_s, u"S"_s, u"O"_s },
+        { u"Nord"_s, u"Est"_s, u"Sud"_s, u"Ouest"_s },
+        { u"NS"_s, u"EO"_s },
+        { u"Personne"_s, u"NS"_s, u"EO"_s, u"Tous"_s },
+        u"Passe"_s,
+        u"X"_s,
+        u"XX"_s,
+        u"?"_s,
+        { QString(), u"X"_s, u"XX"_s },
+        { QString(), u"contré"_s, u"surcontré"_s },
+        u"Entame"_s,
+        u"Par"_s,
+        u"Entames contre %1 joué par %2 (%3 à l'entame)"_s,
+        u"* fait chuter le contrat"_s,
+        u"[ ] carte entamée"_s,
+        u"Donne"_s,
+        u"H"_s,
+    };
+    return french;
+}
+
+const Vocabulary &spanishWords()
+{
+    static const Vocabulary spanish {
+        QStringView(danishRanks, RankCount),
+        rankTexts({ u"A"_s, u"K"_s, u"Q"_s, u"J"_s, u"10"_s }),
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
+        u"PCDT",
+        { u"picas"_s, u"corazones"_s, u"diamantes"_s, u"tréboles"_s },
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s, u"ST"_s },
+        { u"N"_s, u"E"_s, u"S"_s, u"O"_s },
+        { u"Norte"_s, u"Este"_s, u"Sur"_s, u"Oeste"_s },
+        { u"NS"_s, u"EO"_s },
+        { u"Nadie"_s, u"NS"_s, u"EO"_s, u"Todos"_s },
+        u"Paso"_s,
+        // D is diamantes among Spanish letters; the small o after it is no card.
+        u"Doblo"_s,
+        u"Redoblo"_s,
+        u"?"_s,
+        { QString(), u"X"_s, u"XX"_s },
+        { QString(), u"doblado"_s, u"redoblado"_s },
+        u"Salida"_s,
+        u"Par"_s,
+        u"Salidas contra %1 jugado por %2 (sale %3)"_s,
+        u"* derrota el contrato"_s,
+        u"[ ] fue la salida"_s,
+        u"Mano"_s,
+        u"PH"_s,
+    };
+    return spanish;
+}
+
 } // namespace
 
 QString Vocabulary::ranks(QStringView codes) const
@@ -57,9 +259,20 @@ QString Vocabulary::ranks(QStringView codes) const
     letters.reserve(codes.size());
     for (const QChar code : codes) {
         const qsizetype rank = Ranks.indexOf(code);
-        letters += rank < 0 ? code : rankLetters[rank];
+        if (rank < 0)
+            letters += code;
+        else
+            letters += this->rank(static_cast<int>(rank));
     }
     return letters;
+}
+
+qsizetype Vocabulary::longestHolding() const
+{
+    qsizetype length = 0;
+    for (const QString &text : rankTexts)
+        length += text.size();
+    return length;
 }
 
 QString Vocabulary::call(const Call &call) const
@@ -132,9 +345,41 @@ std::optional<Vulnerability> Vocabulary::vulnerabilityOfWord(QStringView word) c
     return std::nullopt;
 }
 
-const Vocabulary &Words(Language)
+const Vocabulary &Words(Language language)
 {
+    switch (language) {
+    case Language::Danish:
+        break;
+    case Language::Swedish:
+        return swedishWords();
+    case Language::Norwegian:
+        return norwegianWords();
+    case Language::English:
+        return englishWords();
+    case Language::German:
+        return germanWords();
+    case Language::French:
+        return frenchWords();
+    case Language::Spanish:
+        return spanishWords();
+    }
     return danishWords();
+}
+
+QString LanguageCode(Language language)
+{
+    static const std::array<QString, Languages.size()> codes { u"da"_s, u"sv"_s, u"nb"_s, u"en"_s, u"de"_s,
+        u"fr"_s, u"es"_s };
+    return codes[static_cast<std::size_t>(language)];
+}
+
+std::optional<Language> LanguageOfCode(QStringView code)
+{
+    for (const Language language : Languages) {
+        if (LanguageCode(language) == code)
+            return language;
+    }
+    return std::nullopt;
 }
 
 } // namespace vedholt::deal

@@ -19,11 +19,18 @@
 
 namespace vedholt::deal {
 
-enum class Language { Danish };
+// The languages a column is printed in, as "--language" names them: da, sv, nb, en, de, fr, es.
+enum class Language { Danish, Swedish, Norwegian, English, German, French, Spanish };
+inline constexpr std::array<Language, 7> Languages { Language::Danish, Language::Swedish, Language::Norwegian,
+    Language::English, Language::German, Language::French, Language::Spanish };
 
 struct Vocabulary
 {
-    QStringView rankLetters; // by rank, the ace first
+    // One letter a rank, the ace first, as typed text is read ("EKDBT98765432"). Typing follows
+    // Danish and English letters in every language for now, so each table holds the Danish ones.
+    QStringView rankLetters;
+    // By rank, the ace first, as printed: "E", "Kn", "10"; a rank may take two characters.
+    std::array<QString, RankCount> rankTexts;
     std::array<QString, 4> suitSigns; // by Suit
     QStringView suitLetters; // by Suit, as a writer types a suit: "S", "H", "R", "K"
     std::array<QString, 4> suitNames; // by Suit, as a writer names a suit in prose: "spar"
@@ -48,9 +55,11 @@ struct Vocabulary
     QString boardLabel; // before a board's number: "Spil"
     QString pointsLabel; // before the high-card points: "hp"
 
-    QChar rank(int rank) const { return rankLetters[rank]; }
+    const QString &rank(int rank) const { return rankTexts[static_cast<std::size_t>(rank)]; }
     // Ranks as the file forms keep them ("AKT2") in this language's letters.
     QString ranks(QStringView codes) const;
+    // The most characters a holding of one suit takes: all thirteen ranks.
+    qsizetype longestHolding() const;
     const QString &suit(Suit suit) const { return suitSigns[IndexOf(suit)]; }
     const QString &strain(Strain strain) const { return strains[IndexOf(strain)]; }
     const QString &seatLetter(Seat seat) const { return seatLetters[IndexOf(seat)]; }
@@ -80,5 +89,10 @@ struct Vocabulary
 
 // The words of a language; Danish, the editor's own, when none is named.
 const Vocabulary &Words(Language language = Language::Danish);
+
+// The language's code as "--language" takes it ("da", "en"), and the language of a code; nothing for
+// any other text.
+QString LanguageCode(Language language);
+std::optional<Language> LanguageOfCode(QStringView code);
 
 } // namespace vedholt::deal

@@ -4,6 +4,7 @@
 #include "picture/diagrampicture.h"
 
 #include "deal/auction.h"
+#include "deal/diagramblock.h"
 #include "deal/vocabulary.h"
 
 #include <QBuffer>
@@ -200,18 +201,20 @@ QString holdingText(const QString &typed)
 }
 
 // The board number as a heading: "Spil 14"; any other text as typed.
-QString boardText(const QString &typed)
+QString boardText(const QString &typed, const deal::Vocabulary &words)
 {
     const QString text = drawable(typed);
     const bool number
         = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-    return number ? u"Spil "_s + text : text;
+    return number ? words.boardLabel + u' ' + text : text;
 }
 
 } // namespace
 
-DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHands &shown)
+DiagramLayout LayOutDiagram(
+    const deal::DealFields &fields, const deal::ShownHands &shown, deal::Language language)
 {
+    const deal::Vocabulary &words = deal::Words(language);
     Builder b;
     const qreal line = b.lineSpacing();
     qreal y = Margin;
@@ -222,9 +225,9 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
     if (!date.isEmpty() || !event.isEmpty())
         headings << QString(date + u' ' + event).trimmed();
     if (const QString ns = drawable(fields[35]); !ns.isEmpty())
-        headings << deal::Words().pair(Seat::North) + u": "_s + ns;
+        headings << words.pair(Seat::North) + u": "_s + ns;
     if (const QString ew = drawable(fields[36]); !ew.isEmpty())
-        headings << deal::Words().pair(Seat::East) + u": "_s + ew;
+        headings << words.pair(Seat::East) + u": "_s + ew;
     for (qsizetype i = 0; i < headings.size(); ++i) {
         const QFont &f = i == 0 && (!date.isEmpty() || !event.isEmpty()) ? b.bold() : b.text();
         b.add(b.cut(headings[i], f, HeadingWidth), Margin, y + b.ascent(), f, Role::Heading);
@@ -235,7 +238,7 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
 
     // Each hand: its four signs in one column, the cards after the widest sign and a blank.
     qreal signColumn = 0;
-    for (const QString &sign : deal::Words().suitSigns)
+    for (const QString &sign : words.suitSigns)
         signColumn = std::max(signColumn, b.width(sign, b.text()));
     signColumn += b.width(u" "_s, b.text());
     std::array<QString, 16> holdings; // by seat, then suit
@@ -247,18 +250,20 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
         qreal widest = 0;
         for (int suit = 0; suit < 4; ++suit) {
             QString &holding = holdings[s * 4 + static_cast<std::size_t>(suit)];
-            holding = b.cut(holdingText(fields[firstHoldingField[s] + suit]), b.text(), HandTextWidth);
+            holding = b.cut(holdingText(deal::PrintedHolding(fields[firstHoldingField[s] + suit], language)),
+                b.text(), HandTextWidth);
             widest = std::max(widest, b.width(holding, b.text()));
         }
         handWidth[s] = signColumn + widest;
     }
     // An empty place is as wide as a hand of seven cards, whatever the hidden cards are.
-    const qreal placeWidth = signColumn + b.width(deal::Words().ranks(u"AKQJ432"), b.text());
+    const qreal placeWidth = signColumn + b.width(words.ranks(u"AKQJ432"), b.text());
     const auto widthOf
         = [&](Seat seat) { return std::max(placeWidth, handWidth[static_cast<std::size_t>(seat)]); };
 
-    const QString board = b.cut(boardText(fields[37]), b.bold(), HandTextWidth);
-    const QString dealer = b.cut(drawable(fields[38]), b.text(), HandTextWidth);
+    const QString board = b.cut(boardText(fields[37], words), b.bold(), HandTextWidth);
+    const QString dealerVulnerability = deal::PrintedDealerVulnerability(fields[38], language);
+    const QString dealer = b.cut(drawable(dealerVulnerability), b.text(), HandTextWidth);
     const qreal handHeight = 4 * line;
     const qreal compassSide = std::round(handHeight - line / 2);
 
@@ -281,8 +286,8 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
         const auto s = static_cast<std::size_t>(seat);
         for (int suit = 0; suit < 4; ++suit) {
             const qreal baseline = top + b.ascent() + suit * line;
-            b.add(deal::Words().suitSigns[static_cast<std::size_t>(suit)], x, baseline, b.text(),
-                Role::SuitSign, seat);
+            b.add(
+                words.suitSigns[static_cast<std::size_t>(suit)], x, baseline, b.text(), Role::SuitSign, seat);
             const QString &holding = holdings[s * 4 + static_cast<std::size_t>(suit)];
             if (!holding.isEmpty())
                 b.add(holding, x + signColumn, baseline, b.text(), Role::Holding, seat);
@@ -304,11 +309,10 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
         const QFontMetricsF m(b.compassFont());
         const qreal inset = 3;
         const auto letter = [&](Seat seat, qreal cx, qreal baseline) {
-            const QString &s = deal::Words().seatLetter(seat);
+            const QString &s = words.seatLetter(seat);
             b.add(s, cx - m.horizontalAdvance(s) / 2, baseline, b.compassFont(), Role::Compass);
         };
-        const auto halfWidth
-            = [&](Seat seat) { return m.horizontalAdvance(deal::Words().seatLetter(seat)) / 2; };
+        const auto halfWidth = [&](Seat seat) { return m.horizontalAdvance(words.seatLetter(seat)) / 2; };
         letter(Seat::North, compass.center().x(), compass.top() + inset + m.ascent());
         letter(Seat::South, compass.center().x(), compass.bottom() - inset - m.descent());
         const qreal middle = compass.center().y() + (m.ascent() - m.descent()) / 2;
@@ -319,7 +323,7 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
     y = southY + handHeight + line / 2;
 
     // The auction under the seat letters, the dealer first, four calls a row.
-    QStringList calls = deal::PrintedCalls(fields.auction);
+    QStringList calls = deal::PrintedCalls(fields.auction, language);
     // the calls past the last row drawn are never measured
     const bool tooMany = calls.size() > MaxCalls;
     if (tooMany)
@@ -329,8 +333,7 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
     if (tooMany)
         calls << u"…"_s;
     if (!calls.isEmpty()) {
-        const QString &dv = fields[38];
-        const deal::Vocabulary &words = deal::Words();
+        const QString &dv = dealerVulnerability;
         const std::optional<Seat> dealerSeat = dv.isEmpty() ? std::nullopt : words.seatOfLetter(dv.front());
         qreal column = b.width(words.pass, b.text());
         for (const QString &call : calls)
@@ -352,8 +355,8 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
         y += static_cast<qreal>((calls.size() + 3) / 4) * line + line / 2;
     }
 
-    if (const QString lead = drawable(deal::PrintedLead(fields.lead)); !lead.isEmpty())
-        b.add(b.cut(deal::Words().leadLabel + u": "_s + lead, b.text(), HeadingWidth), Margin, y + b.ascent(),
+    if (const QString lead = drawable(deal::PrintedLead(fields.lead, language)); !lead.isEmpty())
+        b.add(b.cut(words.leadLabel + u": "_s + lead, b.text(), HeadingWidth), Margin, y + b.ascent(),
             b.text(), Role::Lead);
 
     return b.finish(compass, board.isEmpty() ? u"Diagram"_s : board);

@@ -15,6 +15,7 @@
 #include "deal/deal.h"
 #include "deal/dealfields.h"
 #include "deal/shownhands.h"
+#include "deal/vocabulary.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -58,7 +59,9 @@ struct DiagramLayout
 // text too wide for its place is cut short with "…", and an auction longer than any real one is cut
 // after a hundred rows, so a runaway field cannot make a picture too large to make. A hand that is
 // not shown leaves its place empty, and the picture's size does not depend on its cards.
-DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHands &shown = {});
+// In another language its words, ranks and "Giver/zone" are that language's (deal::BuildDiagramBlock).
+DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHands &shown = {},
+    deal::Language language = deal::Language::Danish);
 
 // Draws the picture with its top left corner at the painter's origin, on a white background, in
 // the layout's pixels (scale the painter for another resolution).

@@ -488,6 +488,16 @@ private Q_SLOTS:
                                     << usageError("no command given") << int(BadUsage);
         QTest::newRow("unknown command") << QStringList { u"pbn"_s } << QByteArray() << QByteArray()
                                          << usageError("unknown command 'pbn'") << int(BadUsage);
+        QTest::newRow("an unknown language: a message with the codes")
+            << QStringList { u"--language"_s, u"dk"_s, u"diagram"_s } << QByteArray("Edit17=KD5\n")
+            << QByteArray() << QByteArray("unknown language 'dk'; the codes are da, sv, nb, en, de, fr, es\n")
+            << int(Message);
+        QTest::newRow("a language without its code")
+            << QStringList { u"--language"_s } << QByteArray() << QByteArray()
+            << usageError("--language needs a code: da, sv, nb, en, de, fr, es") << int(BadUsage);
+        QTest::newRow("a language and no command")
+            << QStringList { u"--language"_s, u"en"_s } << QByteArray() << QByteArray()
+            << usageError("no command given") << int(BadUsage);
         QTest::newRow("html takes no argument")
             << QStringList { u"html"_s, u"x"_s } << QByteArray() << QByteArray()
             << usageError("too many arguments for html") << int(BadUsage);
@@ -510,6 +520,124 @@ private Q_SLOTS:
         QCOMPARE(out, expectedOut);
         QCOMPARE(err, expectedErr);
         QCOMPARE(status, expectedStatus);
+    }
+
+    // "--language CODE" before the command: the worked example (East opens 2♥, South plays 3UT, West
+    // leads a low diamond) in each language, its diagram and its double-dummy table; the fields are
+    // typed in Danish whatever the language.
+    void languages_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("expectedOut");
+
+        QTest::newRow("da diagram") << QStringList { u"--language"_s, u"da"_s, u"diagram"_s }
+                                    << lines({ u"<pre>"_s, u"14      ♠ KD5"_s, u"Ø/Ingen ♥ E843"_s,
+                                           u"        ♦ T72"_s, u"        ♣ K96"_s, u"♠ BT94          ♠ 873"_s,
+                                           u"♥ -             ♥ KDBT62"_s, u"♦ EK53          ♦ D9"_s,
+                                           u"♣ D8543         ♣ E7"_s, u"        ♠ E62"_s, u"        ♥ 975"_s,
+                                           u"        ♦ B864"_s, u"        ♣ BT2"_s, QString(),
+                                           u"Ø       S       V       N"_s, u"2♥      pas     pas     D"_s,
+                                           u"pas     3UT     pas     pas"_s, u"pas"_s, QString(),
+                                           u"Udspil: ♦3"_s, u"</pre>"_s });
+        QTest::newRow("da dd") << QStringList { u"--language"_s, u"da"_s, u"dd"_s }
+                               << lines({ u"<pre>"_s, u"    UT  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s,
+                                      u" S   4  4  4  6  5"_s, u" Ø   7  8  9  7  8"_s,
+                                      u" V   8  8  9  7  8"_s, u" Par: 1♥+2 ØV, -140"_s, u"</pre>"_s });
+        QTest::newRow("sv diagram") << QStringList { u"--language"_s, u"sv"_s, u"diagram"_s }
+                                    << lines({ u"<pre>"_s, u"14       ♠ KD5"_s, u"Ö/Ingen  ♥ E843"_s,
+                                           u"         ♦ 1072"_s, u"         ♣ K96"_s,
+                                           u"♠ Kn1094          ♠ 873"_s, u"♥ -               ♥ KDKn1062"_s,
+                                           u"♦ EK53            ♦ D9"_s, u"♣ D8543           ♣ E7"_s,
+                                           u"         ♠ E62"_s, u"         ♥ 975"_s, u"         ♦ Kn864"_s,
+                                           u"         ♣ Kn102"_s, QString(), u"Ö       S       V       N"_s,
+                                           u"2♥      pass    pass    D"_s, u"pass    3NT     pass    pass"_s,
+                                           u"pass"_s, QString(), u"Utspel: ♦3"_s, u"</pre>"_s });
+        QTest::newRow("sv dd") << QStringList { u"--language"_s, u"sv"_s, u"dd"_s }
+                               << lines({ u"<pre>"_s, u"    NT  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s,
+                                      u" S   4  4  4  6  5"_s, u" Ö   7  8  9  7  8"_s,
+                                      u" V   8  8  9  7  8"_s, u" Par: 1♥+2 ÖV, -140"_s, u"</pre>"_s });
+        QTest::newRow("nb diagram") << QStringList { u"--language"_s, u"nb"_s, u"diagram"_s }
+                                    << lines({ u"<pre>"_s, u"14       ♠ KD5"_s, u"Ø/Ingen  ♥ E843"_s,
+                                           u"         ♦ 1072"_s, u"         ♣ K96"_s,
+                                           u"♠ Kn1094          ♠ 873"_s, u"♥ -               ♥ KDKn1062"_s,
+                                           u"♦ EK53            ♦ D9"_s, u"♣ D8543           ♣ E7"_s,
+                                           u"         ♠ E62"_s, u"         ♥ 975"_s, u"         ♦ Kn864"_s,
+                                           u"         ♣ Kn102"_s, QString(), u"Ø       S       V       N"_s,
+                                           u"2♥      pass    pass    D"_s, u"pass    3NT     pass    pass"_s,
+                                           u"pass"_s, QString(), u"Utspill: ♦3"_s, u"</pre>"_s });
+        QTest::newRow("nb dd") << QStringList { u"--language"_s, u"nb"_s, u"dd"_s }
+                               << lines({ u"<pre>"_s, u"    NT  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s,
+                                      u" S   4  4  4  6  5"_s, u" Ø   7  8  9  7  8"_s,
+                                      u" V   8  8  9  7  8"_s, u" Par: 1♥+2 ØV, -140"_s, u"</pre>"_s });
+        QTest::newRow("en diagram")
+            << QStringList { u"--language"_s, u"en"_s, u"diagram"_s }
+            << lines({ u"<pre>"_s, u"14      ♠ KQ5"_s, u"E/None  ♥ A843"_s, u"        ♦ 1072"_s,
+                   u"        ♣ K96"_s, u"♠ J1094          ♠ 873"_s, u"♥ -              ♥ KQJ1062"_s,
+                   u"♦ AK53           ♦ Q9"_s, u"♣ Q8543          ♣ A7"_s, u"        ♠ A62"_s,
+                   u"        ♥ 975"_s, u"        ♦ J864"_s, u"        ♣ J102"_s, QString(),
+                   u"E       S       W       N"_s, u"2♥      Pass    Pass    Dbl"_s,
+                   u"Pass    3NT     Pass    Pass"_s, u"Pass"_s, QString(), u"Lead: ♦3"_s, u"</pre>"_s });
+        QTest::newRow("en dd") << QStringList { u"--language"_s, u"en"_s, u"dd"_s }
+                               << lines({ u"<pre>"_s, u"    NT  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s,
+                                      u" S   4  4  4  6  5"_s, u" E   7  8  9  7  8"_s,
+                                      u" W   8  8  9  7  8"_s, u" Par: 1♥+2 EW, -140"_s, u"</pre>"_s });
+        QTest::newRow("de diagram") << QStringList { u"--language"_s, u"de"_s, u"diagram"_s }
+                                    << lines({ u"<pre>"_s, u"14       ♠ KD5"_s, u"O/Keiner ♥ A843"_s,
+                                           u"         ♦ 1072"_s, u"         ♣ K96"_s,
+                                           u"♠ B1094           ♠ 873"_s, u"♥ -               ♥ KDB1062"_s,
+                                           u"♦ AK53            ♦ D9"_s, u"♣ D8543           ♣ A7"_s,
+                                           u"         ♠ A62"_s, u"         ♥ 975"_s, u"         ♦ B864"_s,
+                                           u"         ♣ B102"_s, QString(), u"O       S       W       N"_s,
+                                           u"2♥      Passe   Passe   X"_s, u"Passe   3SA     Passe   Passe"_s,
+                                           u"Passe"_s, QString(), u"Ausspiel: ♦3"_s, u"</pre>"_s });
+        QTest::newRow("de dd") << QStringList { u"--language"_s, u"de"_s, u"dd"_s }
+                               << lines({ u"<pre>"_s, u"    SA  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s,
+                                      u" S   4  4  4  6  5"_s, u" O   7  8  9  7  8"_s,
+                                      u" W   8  8  9  7  8"_s, u" Par: 1♥+2 OW, -140"_s, u"</pre>"_s });
+        QTest::newRow("fr diagram")
+            << QStringList { u"--language"_s, u"fr"_s, u"diagram"_s }
+            << lines({ u"<pre>"_s, u"14         ♠ RD5"_s, u"E/Personne ♥ A843"_s, u"           ♦ 1072"_s,
+                   u"           ♣ R96"_s, u"♠ V1094               ♠ 873"_s,
+                   u"♥ -                   ♥ RDV1062"_s, u"♦ AR53                ♦ D9"_s,
+                   u"♣ D8543               ♣ A7"_s, u"           ♠ A62"_s, u"           ♥ 975"_s,
+                   u"           ♦ V864"_s, u"           ♣ V102"_s, QString(), u"E       S       O       N"_s,
+                   u"2♥      Passe   Passe   X"_s, u"Passe   3SA     Passe   Passe"_s, u"Passe"_s, QString(),
+                   u"Entame: ♦3"_s, u"</pre>"_s });
+        QTest::newRow("fr dd") << QStringList { u"--language"_s, u"fr"_s, u"dd"_s }
+                               << lines({ u"<pre>"_s, u"    SA  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s,
+                                      u" S   4  4  4  6  5"_s, u" E   7  8  9  7  8"_s,
+                                      u" O   8  8  9  7  8"_s, u" Par: 1♥+2 EO, -140"_s, u"</pre>"_s });
+        QTest::newRow("es diagram")
+            << QStringList { u"--language"_s, u"es"_s, u"diagram"_s }
+            << lines({ u"<pre>"_s, u"14      ♠ KQ5"_s, u"E/Nadie ♥ A843"_s, u"        ♦ 1072"_s,
+                   u"        ♣ K96"_s, u"♠ J1094          ♠ 873"_s, u"♥ -              ♥ KQJ1062"_s,
+                   u"♦ AK53           ♦ Q9"_s, u"♣ Q8543          ♣ A7"_s, u"        ♠ A62"_s,
+                   u"        ♥ 975"_s, u"        ♦ J864"_s, u"        ♣ J102"_s, QString(),
+                   u"E       S       O       N"_s, u"2♥      Paso    Paso    Doblo"_s,
+                   u"Paso    3ST     Paso    Paso"_s, u"Paso"_s, QString(), u"Salida: ♦3"_s, u"</pre>"_s });
+        QTest::newRow("es dd") << QStringList { u"--language"_s, u"es"_s, u"dd"_s }
+                               << lines({ u"<pre>"_s, u"    ST  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s,
+                                      u" S   4  4  4  6  5"_s, u" E   7  8  9  7  8"_s,
+                                      u" O   8  8  9  7  8"_s, u" Par: 1♥+2 EO, -140"_s, u"</pre>"_s });
+        QTest::newRow("the option's other spelling")
+            << QStringList { u"--language=en"_s, u"dd"_s, u"--raw"_s }
+            << QByteArray("4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7 8\nPar: 1\xE2\x99\xA5+2 \xC3\x98V, -140\n");
+        QTest::newRow("a command that prints none of the game's words") << QStringList { u"--language"_s,
+            u"fr"_s, u"dealer"_s, u"14"_s } << QByteArray("\xC3\x98/Ingen\n");
+    }
+
+    void languages()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, expectedOut);
+        const QByteArray input = lines(
+            copiedDealFields + QStringList { u"Melding=2h p p x p 3nt p p p"_s, u"Udspil=r3"_s }, "\n");
+        QByteArray out;
+        QByteArray err;
+        const int status = runCommand(args, input, out, err);
+        QCOMPARE(out, expectedOut);
+        QCOMPARE(err, QByteArray());
+        QCOMPARE(status, int(Done));
     }
 
     void inputReadOnlyWhenNeeded_data()
@@ -600,6 +728,10 @@ private Q_SLOTS:
             << QStringList { u"leads"_s, u"--timeout"_s, u"0.001"_s }
             << lines(copiedDealFields + QStringList { u"Melding=1nt p p p"_s }, "\n") << QByteArray()
             << QByteArray("Beregningen tog mere end 0.001 sekunder\n") << int(TimeOut);
+        QTest::newRow("an unknown language, status 1")
+            << QStringList { u"--language"_s, u"xx"_s, u"dd"_s } << lines(copiedDealFields, "\n")
+            << QByteArray() << QByteArray("unknown language 'xx'; the codes are da, sv, nb, en, de, fr, es\n")
+            << int(Message);
         QTest::newRow("Danish arguments decoded")
             << QStringList { u"convert"_s, u"--layout"_s, u"dårlig"_s } << QByteArray() << QByteArray()
             << usageError("unknown layout 'd\xC3\xA5rlig' (nv, n, diagram or bbo)") << int(BadUsage);
@@ -633,6 +765,14 @@ private Q_SLOTS:
         const QByteArray written = vedholt::testing::readBytes(svg);
         QVERIFY(written.contains(">KD5</text>") && written.contains(">BT2</text>"));
         QVERIFY(!written.contains(">873</text>") && !written.contains(">BT94</text>"));
+
+        // The language comes before the command, and the picture still gets its fonts.
+        const QString english = folder.filePath(u"board.svg"_s);
+        QCOMPARE(run({ u"--language"_s, u"en"_s, u"picture"_s, u"--svg"_s, english }, err), int(Done));
+        const QByteArray board = vedholt::testing::readBytes(english);
+        QVERIFY(board.contains(">KQ5</text>") && board.contains(">J102</text>")
+            && board.contains(">Board 14</text>"));
+        QVERIFY(board.contains(">E/None</text>") && !board.contains(">KD5</text>"));
 
         const QString nowhere = folder.filePath(u"ingen/spil.png"_s);
         QCOMPARE(run({ u"picture"_s, u"--png"_s, nowhere }, err), int(Message));
