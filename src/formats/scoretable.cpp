@@ -284,7 +284,9 @@ TableValue<int> TableScoreOf(QStringView cell)
     if (const std::optional<int> score = numberOf(cell))
         return { CellKind::Value, *score };
     // An adjusted score without its mark: average plus or minus ("A+", "A="), or a percentage.
-    if ((cell.startsWith(u'A') && cell.size() <= 2) || (cell.endsWith(u'%') && cell.size() > 1))
+    const bool average
+        = cell == u"A" || (cell.size() == 2 && cell[0] == u'A' && QStringView(u"+-=").contains(cell[1]));
+    if (average || (cell.endsWith(u'%') && numberOf(cell.chopped(1))))
         return { CellKind::Artificial, 0 };
     return { CellKind::Unreadable, {} };
 }

@@ -73,8 +73,8 @@ ResultTable ReadResultTable(QStringView tag, QStringView header, QStringView sec
 QList<ResultTable> ReadResultTables(const PbnGameTags &game);
 
 // What one cell says: a value, "-" (not relevant, as the declarer of a board passed out), "?" (not
-// known), an artificial score (one written with "^" before it, or one that is no number: "A+", "40%";
-// value 0), or something that is none of these.
+// known), an artificial score (one written with "^" before it, or an average or a percentage written
+// without it: "A", "A+", "A-", "A=", "40%"; value 0), or something that is none of these.
 enum class CellKind { Value, NotRelevant, Unknown, Artificial, Unreadable };
 template <typename T> struct TableValue
 {

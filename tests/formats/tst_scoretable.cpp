@@ -328,6 +328,9 @@ private Q_SLOTS:
         QTest::newRow("average plus unmarked") << u"Score"_s << u"A+"_s << CellKind::Artificial << 0;
         QTest::newRow("a percentage unmarked") << u"Score"_s << u"40%"_s << CellKind::Artificial << 0;
         QTest::newRow("a score with two pluses") << u"Score"_s << u"++9"_s << CellKind::Unreadable << 0;
+        QTest::newRow("average minus unmarked") << u"Score"_s << u"A-"_s << CellKind::Artificial << 0;
+        QTest::newRow("a letter after A") << u"Score"_s << u"AB"_s << CellKind::Unreadable << 0;
+        QTest::newRow("a percentage of no number") << u"Score"_s << u"x%"_s << CellKind::Unreadable << 0;
         QTest::newRow("a percent sign alone") << u"Score"_s << u"%"_s << CellKind::Unreadable << 0;
         QTest::newRow("lead the ten of spades") << u"Lead"_s << u"ST"_s << CellKind::Value << 4; // 0 + T at 4
         QTest::newRow("lead the ten written 10") << u"Lead"_s << u"S10"_s << CellKind::Value << 4;
