@@ -622,4 +622,20 @@ std::optional<QString> PbnLead(QStringView section)
     return std::nullopt;
 }
 
+// The tags as the scanner keeps them; a tag repeated in a game is left out, as ReadPbn leaves it.
+qsizetype VisitPbnGameTags(QStringView text, const std::function<void(const PbnGameTags &game)> &visit)
+{
+    qsizetype visited = 0;
+    Scanner scanner(text);
+    while (const std::optional<Game> game = scanner.next()) {
+        PbnGameTags tags { boardOf(*game), vulnerabilityOf(game->value(u"Vulnerable")), {} };
+        tags.tags.reserve(game->tags.size());
+        for (const Tag &tag : game->tags)
+            tags.tags.append({ tag.name, tag.value.text(), tag.section });
+        visit(tags);
+        ++visited;
+    }
+    return visited;
+}
+
 } // namespace vedholt::formats

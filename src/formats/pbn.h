@@ -86,4 +86,23 @@ std::optional<QString> PbnAuction(QStringView section);
 // The first card of a Play section; nothing when it starts with no card.
 std::optional<QString> PbnLead(QStringView section);
 
+// The tags of every game of a PBN text as written, for readers of the tags ReadPbn leaves alone (a
+// scoring program's tables of results): each tag's name, its value with the escapes undone and the
+// raw lines after it up to the next tag or the game's end, with the game's board and vulnerability
+// as ReadPbn reads them. Every game that holds a tag is visited, with a deal or without; the views
+// point into the text. The number of games visited.
+struct PbnTag
+{
+    QStringView name;
+    QString value;
+    QStringView section;
+};
+struct PbnGameTags
+{
+    std::optional<int> board;
+    std::optional<deal::Vulnerability> vulnerable;
+    QList<PbnTag> tags;
+};
+qsizetype VisitPbnGameTags(QStringView text, const std::function<void(const PbnGameTags &game)> &visit);
+
 } // namespace vedholt::formats
