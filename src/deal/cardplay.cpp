@@ -3,6 +3,7 @@
 
 #include "deal/cardplay.h"
 
+#include "deal/auction.h"
 #include "deal/deal.h"
 
 #include <algorithm>
@@ -143,6 +144,23 @@ PlayCheck CheckPlay(const Deal &deal, const Contract &contract, const CardPlay &
     return check;
 }
 
+std::optional<PlayCheck> CheckDealPlay(const Deal &deal)
+{
+    if (!deal.play)
+        return std::nullopt;
+    Play auction;
+    std::optional<Contract> contract;
+    if (deal.dealer && !ReadPlay(deal, auction))
+        contract = FinalContract(*deal.dealer, auction.calls).contract;
+    if (!contract) {
+        PlayCheck check;
+        check.fault = PlayFault();
+        check.fault->kind = PlayFault::Kind::NoContract;
+        return check;
+    }
+    return CheckPlay(deal, *contract, *deal.play);
+}
+
 QString PlayFaultText(const PlayFault &fault, const Vocabulary &words)
 {
     const QString trick = u"Stik %1: "_s.arg(fault.trick);
@@ -151,6 +169,8 @@ QString PlayFaultText(const PlayFault &fault, const Vocabulary &words)
     switch (fault.kind) {
     case PlayFault::Kind::HandUnknown:
         return u"Spillet kan ikke følges, før %1s hånd kendes"_s.arg(seat);
+    case PlayFault::Kind::NoContract:
+        return u"Spilforløbet kan ikke følges uden en kontrakt i meldingen"_s;
     case PlayFault::Kind::NotHeld:
         return trick + u"%1 har ikke %2"_s.arg(seat, card);
     case PlayFault::Kind::PlayedTwice:

@@ -59,6 +59,7 @@ struct PlayFault
 {
     enum class Kind {
         HandUnknown, // a hand of the deal is not known, so nothing can be checked
+        NoContract, // the auction gives no contract: no trumps, no leader
         NotHeld, // seat plays card, which it never held
         PlayedTwice, // card was played before, in earlierTrick
         Revoke, // seat plays card of another suit while it still holds the suit led
@@ -66,7 +67,7 @@ struct PlayFault
         Claim, // the claim is more tricks than declarer can still take, or fewer than taken
     };
     Kind kind = Kind::NotHeld;
-    int trick = 1; // 1 .. 13
+    int trick = 1; // from 1; a 14th for a card after the last trick
     Seat seat = Seat::North; // the one who plays (or the unknown hand)
     Seat expected = Seat::North; // whose turn it was (WrongHand)
     bool lead = false; // the card is the trick's first (WrongHand)
@@ -95,6 +96,10 @@ struct PlayCheck
 // lie between the tricks declarer has taken and those plus the tricks still to be won. The play may
 // stop at any card; the check stops at the first fault.
 PlayCheck CheckPlay(const Deal &deal, const Contract &contract, const CardPlay &play);
+
+// The deal's play checked against the contract of its auction (CheckPlay); a NoContract fault when
+// the auction gives none. Nothing when the deal has no play.
+std::optional<PlayCheck> CheckDealPlay(const Deal &deal);
 
 // The fault in one sentence without a full stop, naming the trick, the seat and the card in the
 // language's words: "Stik 3: Øst har ikke ♠2".
