@@ -6,6 +6,7 @@
 # clipboard-deal" board by board. The files come from Debian's packages at test time (the example
 # play records of tenace, the PBN that deal and dealer write, dealer's one-line forms); none is kept
 # in the repository. Every board must give its fields: a refusal of a well-formed deal fails the stage.
+# A board that carries its play (tenace's vugraph records do) must give that play, fitting the deal.
 #   bash scripts/test-foreign-files.sh          writes what was read, a line per file
 set -euo pipefail
 
@@ -41,12 +42,28 @@ done
 failures=0
 summary=()
 
+# Two of tenace's small examples carry a play that no table could have played, and the reader must
+# refuse it with the reason: 7nt-south.lin's first trick holds two of East's clubs (its ten comes back
+# in trick 7), and triple-coup.lin has no auction, so no contract and no leader (its play repeats
+# cards as well).
+declare -A refused_plays=(
+    [7nt-south.lin]='Stik 1: Vest har ikke ♣T'
+    [triple-coup.lin]='Spilforløbet kan ikke følges uden en kontrakt i meldingen'
+)
+
 # read FILE BOARD...: reads one text, with "--board" when a board is given; the fields must hold a
-# deal (Edit17 .. Edit32) and, for a board asked for, that board.
+# deal (Edit17 .. Edit32) and, for a board asked for, that board. A play the text carries must fit the
+# deal and the auction's contract, or be refused for the reason refused_plays gives its file; the
+# play read is left in $play and the refusal in $play_fault ("" for none).
+play=
+play_fault=
 read_text() {
-    local file=$1 board=${2:-} out
+    local file=$1 board=${2:-} out expected
     local args=(clipboard-deal)
     [ -n "$board" ] && args+=(--board "$board")
+    play=
+    play_fault=
+    expected=${refused_plays[$(basename "$file" | sed 's/\.lin\.[0-9]*$/.lin/')]:-}
     if ! out=$("$reader" "${args[@]}" <"$file" 2>&1); then
         echo "FAIL: $file${board:+ board $board}: $out"
         failures=$((failures + 1))
@@ -56,6 +73,40 @@ read_text() {
         echo "FAIL: $file${board:+ board $board} gives no deal:"
         echo "$out"
         failures=$((failures + 1))
+    fi
+    play=$(sed -n 's/^Spilforløb=//p' <<<"$out")
+    play_fault=$(sed -n 's/^Spilforløbsfejl=//p' <<<"$out")
+    if [ "$play_fault" != "$expected" ]; then
+        echo "FAIL: $file${board:+ board $board}: the play's refusal is '$play_fault', not '$expected'"
+        failures=$((failures + 1))
+    fi
+}
+
+# count_play PIECE: a board read alone that carries play (LIN pc| or mc|, a PBN Play section) must
+# give it or refuse it; counts the plays checked, their cards and claims, and the plays refused.
+plays=0 cards=0 claims=0 refused=0
+count_play() {
+    local piece=$1
+    if ! grep -q 'pc|\|mc|\|^\[Play ' "$piece"; then
+        return
+    fi
+    if [ -n "$play_fault" ]; then
+        refused=$((refused + 1))
+        return
+    fi
+    if [ -z "$play" ]; then
+        echo "FAIL: $piece carries a play that was not read"
+        failures=$((failures + 1))
+        return
+    fi
+    local words
+    read -ra words <<<"$play"
+    plays=$((plays + 1))
+    if [[ ${words[-1]} =~ ^[0-9]+$ ]]; then
+        claims=$((claims + 1))
+        cards=$((cards + ${#words[@]} - 1))
+    else
+        cards=$((cards + ${#words[@]}))
     fi
 }
 
@@ -80,6 +131,7 @@ for file in "$work"/files/*; do
         fi
         for piece in "$work/boards/$name".*; do
             read_text "$piece"
+            count_play "$piece"
             boards=$((boards + 1))
         done
         ;;
@@ -105,7 +157,8 @@ for file in "$work"/files/*; do
         done
         ;;
     esac
-    summary+=("$name: $boards boards, $(wc -w <<<"$numbers") picked from the whole file by number")
+    summary+=("$name: $boards boards, $(wc -w <<<"$numbers") picked from the whole file by number, $plays plays read and checked ($cards cards, $claims claims), $refused refused")
+    plays=0 cards=0 claims=0 refused=0
 done
 
 printf '%s\n' "${summary[@]}"

@@ -10,12 +10,14 @@
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
+#include "deal/cardplay.h"
 #include "deal/dealervulnerability.h"
 #include "deal/dealfields.h"
 #include "deal/diagramblock.h"
 #include "deal/shownhands.h"
 #include "deal/vocabulary.h"
 #include "formats/clipboarddeal.h"
+#include "formats/codes.h"
 #include "formats/dealforms.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
@@ -154,8 +156,9 @@ handimport::InputLayout parseLayout(const QStringList &args)
 }
 
 // The deal fields from lines "EditNN=text", "Melding=text" and "Udspil=text"; the text is everything after
-// the first "=", blanks included, as an edit field holds it. Empty lines are passed over; a field named twice
-// is refused, since one of the two texts would be lost without a word.
+// the first "=", blanks included, as an edit field holds it. Empty lines are passed over, and so are the
+// play's lines that clipboard-deal writes ("Spilforløb=", "Spilforløbsfejl="), which hold no field; a field
+// named twice is refused, since one of the two texts would be lost without a word.
 deal::DealFields parseFields(QStringView input)
 {
     deal::DealFields fields;
@@ -163,7 +166,7 @@ deal::DealFields parseFields(QStringView input)
     const QStringList lines = text::splitLines(input);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
-        if (line.isEmpty())
+        if (line.isEmpty() || line.startsWith(u"Spilforløb=") || line.startsWith(u"Spilforløbsfejl="))
             continue;
         if (QString *text = line.startsWith(u"Melding=") ? &fields.auction
                 : line.startsWith(u"Udspil=")            ? &fields.lead
@@ -315,6 +318,16 @@ QString clipboardDeal(QStringView input, std::optional<int> board)
         listing += u"Melding="_s + *reading.auction + u'\n';
     if (reading.lead)
         listing += u"Udspil="_s + *reading.lead + u'\n';
+    if (reading.playFault) {
+        listing += u"Spilforløbsfejl="_s + deal::PlayFaultText(*reading.playFault) + u'\n';
+    } else if (reading.play) {
+        QStringList play;
+        for (const deal::PlayedCard &played : reading.play->cards)
+            play << formats::CardCode(played.card);
+        if (reading.play->claim)
+            play << text::IntToStr(*reading.play->claim);
+        listing += u"Spilforløb="_s + play.join(u' ') + u'\n';
+    }
     return listing;
 }
 
@@ -638,7 +651,8 @@ Deal page:
                      the diagram block ("Indsæt diagram") of the deal fields given on standard
                      input as lines EditNN=text, NN from 17 to 38, and Melding=text (the auction)
                      and Udspil=text (the lead), each field at most once; a field not given is
-                     empty, empty lines are passed over. --hands names the hands shown ("Vis N",
+                     empty, empty lines and the play's lines of clipboard-deal (Spilforløb=,
+                     Spilforløbsfejl=) are passed over. --hands names the hands shown ("Vis N",
                      "Vis Ø", "Vis S", "Vis V") by their seat letters, N Ø S V or N E S W in any
                      order: --hands NS leaves East and West out, their places empty; all four by
                      default
@@ -651,7 +665,12 @@ Deal page:
   clipboard-deal [--board N]
                      the fields a deal on the clipboard changes ("Indsæt fra clipboard"), one line
                      EditNN=text each, in the order they are written, then Melding=text and
-                     Udspil=text, LF after each. A deal read from a form replaces the whole deal:
+                     Udspil=text, LF after each; for a form that carries the play (LIN pc| and
+                     mc|, a PBN Play section, the viewer's p=) one more line, Spilforløb= and
+                     the cards in playing order as PBN card codes ("SQ SA S2 D3"), then the
+                     claim (declarer's tricks) when there is one, or, for a play that does not
+                     fit the deal and the auction's contract, Spilforløbsfejl= and the reason
+                     ("Stik 3: Øst har ikke ♠2"). A deal read from a form replaces the whole deal:
                      the fields it does not give follow the ones it fills, emptied ("Edit34=",
                      "Melding="). A deal copied as text fills the fields of its lines, keeps the
                      others and empties Melding and Udspil. The text is read

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/bridge.h"
+#include "deal/cardplay.h"
 #include "deal/dealfields.h"
 
 #include <QList>
@@ -41,6 +42,10 @@ struct Deal
     // "♥3"), when the form gives them.
     std::optional<QString> auction;
     std::optional<QString> lead;
+    // The card play when the form gives played cards, the lead its first: the cards in playing
+    // order and the claim, as read and not yet checked (CheckPlay), since a play that does not fit
+    // is refused on its own while the rest of the deal still loads.
+    std::optional<CardPlay> play;
 
     std::optional<Hand> &hand(Seat seat) { return hands[static_cast<std::size_t>(seat)]; }
     const std::optional<Hand> &hand(Seat seat) const { return hands[static_cast<std::size_t>(seat)]; }

@@ -114,6 +114,9 @@ ClipboardDealReading ReadFileGame(FormReading game, DealSource source)
     result.fields = FieldsOfDeal(*game.deal);
     result.auction = game.deal->auction;
     result.lead = game.deal->lead;
+    result.play = game.deal->play;
+    if (const std::optional<PlayCheck> checked = CheckDealPlay(*game.deal))
+        result.playFault = checked->fault;
     return result;
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "deal/cardplay.h"
 #include "deal/deal.h"
 #include "deal/dealfields.h"
 #include "formats/formreading.h"
@@ -44,6 +45,10 @@ struct ClipboardDealReading
     // "Melding" and "Udspil" as the deal page prints them, when the form carries them.
     std::optional<QString> auction;
     std::optional<QString> lead;
+    // The card play when the form carries it, and the first way it does not fit the deal and the
+    // contract of the auction (CheckDealPlay); a play that does not fit is refused on its own.
+    std::optional<deal::CardPlay> play;
+    std::optional<deal::PlayFault> playFault;
     DealSource source = DealSource::CopiedText;
 
     // The failure's message, for a text of that origin; nothing without a failure.

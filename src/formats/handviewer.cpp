@@ -122,6 +122,7 @@ FormReading ReadHandViewerAddress(QStringView text)
         deal.board = text::TryStrToInt(board);
     deal.auction = HandViewerAuction(parameters->value(u"a"_s));
     deal.lead = HandViewerLead(parameters->value(u"p"_s));
+    deal.play = HandViewerCardPlay(parameters->value(u"p"_s));
     FormReading reading;
     reading.deal = std::move(deal);
     return reading;
@@ -183,6 +184,21 @@ std::optional<QString> HandViewerAuction(QStringView value)
         }
     }
     return NonEmpty(auction);
+}
+
+std::optional<CardPlay> HandViewerCardPlay(QStringView value)
+{
+    const QStringView cards = text::TrimmedView(value);
+    CardPlay play;
+    for (qsizetype at = 0; at + 2 <= cards.size(); at += 2) {
+        const auto card = ReadCard(cards.sliced(at, 2));
+        if (!card)
+            break;
+        play.cards << PlayedCard { *card, std::nullopt };
+    }
+    if (play.cards.isEmpty())
+        return std::nullopt;
+    return play;
 }
 
 std::optional<QString> HandViewerLead(QStringView value)

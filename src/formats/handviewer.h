@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/auction.h"
+#include "deal/cardplay.h"
 #include "deal/deal.h"
 #include "formats/formreading.h"
 
@@ -33,5 +34,8 @@ QString HandViewerPlayQuery(const deal::Play &play);
 // its play parameter's first card ("h3").
 std::optional<QString> HandViewerAuction(QStringView value);
 std::optional<QString> HandViewerLead(QStringView value);
+// The play parameter's cards in playing order, two letters each ("sqs2h3d4"), up to the first pair
+// that is no card; nothing when it starts with none.
+std::optional<deal::CardPlay> HandViewerCardPlay(QStringView value);
 
 } // namespace vedholt::formats

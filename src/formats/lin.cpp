@@ -138,6 +138,8 @@ struct Board
     QStringView event; // the first field of the record's vg|
     QList<QStringView> calls; // every mb| of the board, in order
     std::optional<QStringView> lead; // its first pc|
+    QList<QStringView> cards; // every pc| of the board, in order
+    std::optional<QStringView> claim; // its last mc|, the claim that stands
     QStringView text; // the board's own pairs as written, for a PairReader of its own
 };
 
@@ -176,8 +178,12 @@ public:
                     board.names = m_names;
             } else if (isKey(*pair, u"mb")) {
                 board.calls << pair->value;
-            } else if (isKey(*pair, u"pc") && !board.lead) {
-                board.lead = pair->value;
+            } else if (isKey(*pair, u"pc")) {
+                if (!board.lead)
+                    board.lead = pair->value;
+                board.cards << pair->value;
+            } else if (isKey(*pair, u"mc")) {
+                board.claim = pair->value;
             } else if (isKey(*pair, u"vg") && !m_event) {
                 const qsizetype comma = pair->value.indexOf(u',');
                 m_event = comma < 0 ? pair->value : pair->value.first(comma);
@@ -264,7 +270,7 @@ std::optional<int> boardOf(const Board &board)
 }
 
 // Every value of the board is at hand here (board.md, board.sv, board.ah, board.qx, board.names,
-// board.calls, board.lead).
+// board.calls, board.lead, board.cards, board.claim).
 FormReading dealOf(const Board &board)
 {
     Deal deal;
@@ -302,6 +308,7 @@ FormReading dealOf(const Board &board)
     deal.auction = LinAuction(board.calls);
     if (board.lead)
         deal.lead = LinLead(*board.lead);
+    deal.play = LinCardPlay(board.cards, board.claim);
     FormReading reading;
     reading.deal = std::move(deal);
     return reading;
@@ -436,6 +443,25 @@ std::optional<QString> LinAuction(const QList<QStringView> &calls)
 std::optional<QString> LinLead(QStringView card)
 {
     return PrintedCard(text::TrimmedView(card));
+}
+
+std::optional<CardPlay> LinCardPlay(const QList<QStringView> &cards, std::optional<QStringView> claim)
+{
+    CardPlay play;
+    for (const QStringView value : cards) {
+        const auto card = ReadCard(text::TrimmedView(value));
+        if (!card)
+            break;
+        play.cards << PlayedCard { *card, std::nullopt };
+    }
+    if (claim) {
+        const auto tricks = text::TryStrToInt(text::TrimmedView(*claim));
+        if (tricks && *tricks >= 0 && *tricks <= 13)
+            play.claim = tricks;
+    }
+    if (play.cards.isEmpty() && !play.claim)
+        return std::nullopt;
+    return play;
 }
 
 } // namespace vedholt::formats

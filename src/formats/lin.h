@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/auction.h"
+#include "deal/cardplay.h"
 #include "deal/deal.h"
 #include "formats/filegames.h"
 #include "formats/formreading.h"
@@ -64,5 +65,10 @@ QString LinPlayText(const deal::Play &play);
 // nothing when that is no card.
 std::optional<QString> LinAuction(const QList<QStringView> &calls);
 std::optional<QString> LinLead(QStringView card);
+
+// The play of one board: its "pc|" values in order as cards in playing order, up to the first that
+// is no card (what follows it has no place in the order), and its claim, the last "mc|" value when
+// that is a number of tricks 0 .. 13. Nothing when there is neither a card nor a claim.
+std::optional<deal::CardPlay> LinCardPlay(const QList<QStringView> &cards, std::optional<QStringView> claim);
 
 } // namespace vedholt::formats

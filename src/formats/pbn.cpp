@@ -345,6 +345,25 @@ std::optional<Vulnerability> vulnerabilityOf(const QString &value)
     return std::nullopt;
 }
 
+// The strain the cards were played in, which orders the Play section's tricks: the contract of
+// the auction, else the Contract tag's ("4HX", "3NT"); nothing when neither gives one.
+std::optional<Strain> playedStrain(const Deal &deal, const Game &game)
+{
+    Play play;
+    if (deal.dealer && !ReadPlay(deal, play)) {
+        if (const auto contract = FinalContract(*deal.dealer, play.calls).contract)
+            return contract->strain;
+    }
+    const QString contract = text::Trim(game.value(u"Contract")).toUpper();
+    if (contract.size() < 2 || contract[0] < u'1' || contract[0] > u'7')
+        return std::nullopt;
+    if (contract.sliced(1).startsWith(u"NT") || contract.sliced(1).startsWith(u'N'))
+        return Strain::NoTrump;
+    if (const qsizetype suit = SuitCodes.indexOf(contract[1]); suit >= 0)
+        return Strains[static_cast<std::size_t>(suit)];
+    return std::nullopt;
+}
+
 // Every tag of the game is at hand here (game.tag, game.value, game.section).
 FormReading dealOf(const Game &game)
 {
@@ -357,8 +376,13 @@ FormReading dealOf(const Game &game)
     // The calls follow the Auction tag (its value the dealer), the cards the Play tag (the leader).
     if (!Game::unknownValue(game.value(u"Auction")))
         deal.auction = PbnAuction(game.section(u"Auction"));
-    if (!game.value(u"Play").isEmpty())
+    if (!game.value(u"Play").isEmpty()) {
         deal.lead = PbnLead(game.section(u"Play"));
+        const QString leader = text::Trim(game.value(u"Play")).toUpper();
+        const qsizetype first = leader.size() == 1 ? SeatCodes.indexOf(leader[0]) : -1;
+        if (const auto strain = playedStrain(deal, game); strain && first >= 0)
+            deal.play = PbnCardPlay(game.section(u"Play"), Seats[static_cast<std::size_t>(first)], *strain);
+    }
     deal.vulnerable = vulnerabilityOf(game.value(u"Vulnerable"));
     deal.date = dateOf(game.value(Date));
     deal.event = shownText(game.value(Event));
@@ -610,6 +634,56 @@ std::optional<QString> PbnAuction(QStringView section)
         }
     }
     return NonEmpty(auction);
+}
+
+std::optional<CardPlay> PbnCardPlay(QStringView section, Seat first, Strain trumps)
+{
+    // The words of the section four to a trick, each trick's cards by seat from the first.
+    using Row = std::array<std::optional<Card>, 4>;
+    QList<Row> rows;
+    int column = 0;
+    for (const QStringView word : sectionWords(section)) {
+        if (word.size() >= 2 && word.front() == u'=' && word.back() == u'=')
+            continue; // a note reference
+        if (word.front() == u'$')
+            continue; // a numbered annotation
+        if (word == u"*")
+            break;
+        const QStringView played = withoutAnnotation(word);
+        if (played.isEmpty())
+            continue;
+        std::optional<Card> card;
+        // one file writes "--" for a card not played
+        if (played != u"-" && played != u"--") {
+            card = ReadCard(played);
+            if (!card)
+                break;
+        }
+        if (column == 0)
+            rows.append(Row {});
+        rows.back()[static_cast<std::size_t>(column)] = card;
+        column = (column + 1) % 4;
+    }
+    CardPlay play;
+    Seat leader = first;
+    for (const auto &row : rows) {
+        QList<Card> trick;
+        for (int i = 0; i < 4; ++i) {
+            const Seat seat = SeatAfter(leader, i);
+            const auto &card = row[(IndexOf(seat) + 4 - IndexOf(first)) % 4];
+            if (!card)
+                continue;
+            play.cards << PlayedCard { *card, seat };
+            trick << *card;
+        }
+        // After a trick not played out, nobody knows who leads to the next.
+        if (trick.size() < 4)
+            break;
+        leader = TrickWinner(leader, trick, trumps);
+    }
+    if (play.cards.isEmpty())
+        return std::nullopt;
+    return play;
 }
 
 std::optional<QString> PbnLead(QStringView section)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/auction.h"
+#include "deal/cardplay.h"
 #include "deal/deal.h"
 #include "formats/filegames.h"
 #include "formats/formreading.h"
@@ -104,5 +105,13 @@ struct PbnGameTags
     QList<PbnTag> tags;
 };
 qsizetype VisitPbnGameTags(QStringView text, const std::function<void(const PbnGameTags &game)> &visit);
+
+// The cards of a Play section in playing order, each with the seat that played it. Each row is a
+// trick, four words by seat clockwise from `first`, the seat the Play tag names, whoever led; so each
+// trick is put in order from the winner of the one before under the trumps. "-" (or "--") is a card
+// not played, "*" ends the play; notes "=1=", annotations and comments are passed over, as in the
+// Auction section. A word that is no card ends the play, and so does a trick not played out, since
+// its winner leads to the next. Nothing when no card was played.
+std::optional<deal::CardPlay> PbnCardPlay(QStringView section, deal::Seat first, deal::Strain trumps);
 
 } // namespace vedholt::formats

@@ -354,6 +354,29 @@ private Q_SLOTS:
                           "Edit29=-\nEdit30=K\nEdit31=-\nEdit32=-\n"
                    + emptiedByAForm)
             << QByteArray() << int(Done);
+        // South deals and plays 1♠; West leads and holds the ♥6 but not the ♠9.
+        const QByteArray playDeal = "md|1S765HT987DQJT9CT9,S432H6D8765C87654,SAKQJH5432D432C32,"
+                                    "ST98HAKQJDAKCAKQJ|mb|1S|mb|p|mb|p|mb|p|";
+        const QByteArray playFields = "Edit38=S/\nEdit17=EKDB\nEdit18=5432\nEdit19=432\nEdit20=32\n"
+                                      "Edit21=432\nEdit22=6\nEdit23=8765\nEdit24=87654\nEdit25=T98\n"
+                                      "Edit26=EKDB\nEdit27=EK\nEdit28=EKDB\nEdit29=765\nEdit30=T987\n"
+                                      "Edit31=DBT9\nEdit32=T9\nEdit37=\nEdit33=\nEdit34=\nEdit35=\nEdit36=\n"
+                                      "Melding=1\xe2\x99\xa0 pas pas pas\n";
+        QTest::newRow("clipboard-deal: the play in playing order, then the claim")
+            << QStringList { u"clipboard-deal"_s } << playDeal + "pc|H6|pc|H2|pc|HA|pc|H7|pc|HK|mc|9|"
+            << playFields
+                + "Udspil=\xe2\x99\xa5"
+                  "6\nSpilforl\xc3\xb8"
+                  "b=H6 H2 HA H7 HK 9\n"
+            << QByteArray() << int(Done);
+        QTest::newRow("clipboard-deal: a lead the leader does not hold refuses the play only")
+            << QStringList { u"clipboard-deal"_s } << playDeal + "pc|S9|"
+            << playFields
+                + "Udspil=\xe2\x99\xa0"
+                  "9\nSpilforl\xc3\xb8"
+                  "bsfejl=Stik 1: Vest har ikke \xe2\x99\xa0"
+                  "9\n"
+            << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal: a board that is no number")
             << QStringList { u"clipboard-deal"_s, u"--board"_s, u"x"_s } << QByteArray() << QByteArray()
             << usageError("'x' is not a valid integer value.") << int(BadUsage);
@@ -383,17 +406,26 @@ private Q_SLOTS:
         QTest::newRow("export: a deal that fails the check")
             << QStringList { u"export"_s, u"lin"_s } << QByteArray("Edit17=EK\nEdit21=x\n") << QByteArray()
             << QByteArray("Spillet kan ikke skrives ud: ukendt kort 'X' hos Vest\n") << int(Message);
+        const QByteArray auctionDiagram(
+            "<pre>\r\n        \xe2\x99\xa0 \r\nN/NS    \xe2\x99\xa5 \r\n        \xe2\x99\xa6 \r\n"
+            "        \xe2\x99\xa3 \r\n\xe2\x99\xa0               \xe2\x99\xa0 \r\n"
+            "\xe2\x99\xa5               \xe2\x99\xa5 \r\n\xe2\x99\xa6               \xe2\x99\xa6 \r\n"
+            "\xe2\x99\xa3               \xe2\x99\xa3 \r\n        \xe2\x99\xa0 \r\n"
+            "        \xe2\x99\xa5 \r\n        \xe2\x99\xa6 \r\n        \xe2\x99\xa3 \r\n\r\n"
+            "N       \xc3\x98       S       V\r\n1\xe2\x99\xa5      pas\r\n\r\n"
+            "Udspil: \xe2\x99\xa0T\r\n</pre>\r\n");
         QTest::newRow("diagram: the auction in rows under the header, the lead after Udspil")
             << QStringList { u"diagram"_s } << QByteArray("Edit38=N/NS\nMelding=1h p\nUdspil=s10\n")
-            << QByteArray(
-                   "<pre>\r\n        \xe2\x99\xa0 \r\nN/NS    \xe2\x99\xa5 \r\n        \xe2\x99\xa6 \r\n"
-                   "        \xe2\x99\xa3 \r\n\xe2\x99\xa0               \xe2\x99\xa0 \r\n"
-                   "\xe2\x99\xa5               \xe2\x99\xa5 \r\n\xe2\x99\xa6               \xe2\x99\xa6 \r\n"
-                   "\xe2\x99\xa3               \xe2\x99\xa3 \r\n        \xe2\x99\xa0 \r\n"
-                   "        \xe2\x99\xa5 \r\n        \xe2\x99\xa6 \r\n        \xe2\x99\xa3 \r\n\r\n"
-                   "N       \xc3\x98       S       V\r\n1\xe2\x99\xa5      pas\r\n\r\n"
-                   "Udspil: \xe2\x99\xa0T\r\n</pre>\r\n")
-            << QByteArray() << int(Done);
+            << auctionDiagram << QByteArray() << int(Done);
+        // what clipboard-deal writes of the play holds no field
+        QTest::newRow("diagram: the play's lines passed over")
+            << QStringList { u"diagram"_s }
+            << QByteArray("Edit38=N/NS\nMelding=1h p\nSpilforl\xc3\xb8"
+                          "b=ST 9\n"
+                          "Spilforl\xc3\xb8"
+                          "bsfejl=Stik 1: Vest har ikke \xe2\x99\xa0"
+                          "9\nUdspil=s10\n")
+            << auctionDiagram << QByteArray() << int(Done);
         QTest::newRow("diagram: Melding named twice")
             << QStringList { u"diagram"_s } << QByteArray("Melding=1h\nMelding=p\n") << QByteArray()
             << usageError("input line 2 names Melding a second time") << int(BadUsage);
