@@ -101,9 +101,10 @@ QString PrintedHolding(const QString &field, Language language)
     if (language == Language::Danish)
         return field;
     const Vocabulary &words = Words(language);
-    // The honours by rank, the ace first, as the deal page takes them.
-    static const QStringView danish = u"EKDBT";
-    static const QStringView english = u"AKQJT";
+    // The honours and the ten by rank, the ace first, as the deal page takes them: its own letters
+    // and the file forms'.
+    const QStringView danish = Words().rankLetters.first(5);
+    const QStringView english = Ranks.first(5);
     const int ten = static_cast<int>(Ranks.indexOf(u'T'));
     QString printed;
     for (qsizetype i = 0; i < field.size(); ++i) {

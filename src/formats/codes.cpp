@@ -27,6 +27,32 @@ QString CallCode(const deal::Call &call, const CallCodes &codes)
     return codes.unknown;
 }
 
+std::optional<ContractCode> ReadContractCode(QStringView code)
+{
+    if (code.size() < 2 || code[0] < u'1' || code[0] > u'7')
+        return std::nullopt;
+    ContractCode contract;
+    contract.level = code[0].unicode() - u'0';
+    QStringView rest = code.sliced(1);
+    const QChar strain = rest[0].toUpper();
+    if (strain == u'N') {
+        contract.strain = deal::Strain::NoTrump;
+        rest = rest.sliced(rest.size() > 1 && rest[1].toUpper() == u'T' ? 2 : 1);
+    } else if (const qsizetype suit = deal::SuitCodes.indexOf(strain); suit >= 0) {
+        contract.strain = deal::StrainOf(deal::Suits[static_cast<std::size_t>(suit)]);
+        rest = rest.sliced(1);
+    } else {
+        return std::nullopt;
+    }
+    if (rest.compare(u"X", Qt::CaseInsensitive) == 0)
+        contract.doubled = 1;
+    else if (rest.compare(u"XX", Qt::CaseInsensitive) == 0)
+        contract.doubled = 2;
+    else if (!rest.isEmpty())
+        return std::nullopt;
+    return contract;
+}
+
 QString CardCode(const deal::Card &card)
 {
     return deal::SuitCodes[static_cast<qsizetype>(card.suit)] + deal::Ranks[card.rank];

@@ -23,6 +23,16 @@ struct CallCodes
 
 QString CallCode(const deal::Call &call, const CallCodes &codes);
 
+// A contract as the file forms write it, "4H", "3NT" (or "3N"), "4HX", "6SXX", in any letter case:
+// its level, strain and doubling (1 doubled, 2 redoubled); nothing for any other text.
+struct ContractCode
+{
+    int level = 1;
+    deal::Strain strain = deal::Strain::Clubs;
+    int doubled = 0;
+};
+std::optional<ContractCode> ReadContractCode(QStringView code);
+
 // The card as the file forms write it, suit code and rank code: "H3", "ST".
 QString CardCode(const deal::Card &card);
 

@@ -354,13 +354,8 @@ std::optional<Strain> playedStrain(const Deal &deal, const Game &game)
         if (const auto contract = FinalContract(*deal.dealer, play.calls).contract)
             return contract->strain;
     }
-    const QString contract = text::Trim(game.value(u"Contract")).toUpper();
-    if (contract.size() < 2 || contract[0] < u'1' || contract[0] > u'7')
-        return std::nullopt;
-    if (contract.sliced(1).startsWith(u"NT") || contract.sliced(1).startsWith(u'N'))
-        return Strain::NoTrump;
-    if (const qsizetype suit = SuitCodes.indexOf(contract[1]); suit >= 0)
-        return Strains[static_cast<std::size_t>(suit)];
+    if (const auto contract = ReadContractCode(text::TrimmedView(game.value(u"Contract"))))
+        return contract->strain;
     return std::nullopt;
 }
 

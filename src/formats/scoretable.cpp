@@ -3,6 +3,8 @@
 
 #include "formats/scoretable.h"
 
+#include "formats/codes.h"
+
 #include "deal/score.h"
 #include "text/strings.h"
 
@@ -229,28 +231,10 @@ TableValue<TableContract> TableContractOf(QStringView cell)
         return *mark;
     if (cell.compare(u"Pass", Qt::CaseInsensitive) == 0 || cell.compare(u"AP", Qt::CaseInsensitive) == 0)
         return { CellKind::Value, { true, 0, Strain::Clubs, 0 } };
-    const TableValue<TableContract> unreadable { CellKind::Unreadable, {} };
-    if (cell.size() < 2 || cell[0] < u'1' || cell[0] > u'7')
-        return unreadable;
-    TableContract contract;
-    contract.level = cell[0].unicode() - u'0';
-    QStringView rest = cell.sliced(1);
-    const QChar strain = rest[0].toUpper();
-    if (strain == u'N') {
-        contract.strain = Strain::NoTrump;
-        rest = rest.sliced(rest.size() > 1 && rest[1].toUpper() == u'T' ? 2 : 1);
-    } else if (const qsizetype suit = SuitCodes.indexOf(strain); suit >= 0) {
-        contract.strain = StrainOf(Suits[static_cast<std::size_t>(suit)]);
-        rest = rest.sliced(1);
-    } else {
-        return unreadable;
-    }
-    if (rest.compare(u"X", Qt::CaseInsensitive) == 0)
-        contract.doubled = 1;
-    else if (rest.compare(u"XX", Qt::CaseInsensitive) == 0)
-        contract.doubled = 2;
-    else if (!rest.isEmpty())
-        return unreadable;
+    const auto code = ReadContractCode(cell);
+    if (!code)
+        return { CellKind::Unreadable, {} };
+    const TableContract contract { false, code->level, code->strain, code->doubled };
     return { CellKind::Value, contract };
 }
 
