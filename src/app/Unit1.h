@@ -15,6 +15,7 @@
 #include "deal/dealfields.h"
 #include "deal/dealhistory.h"
 #include "deal/shownhands.h"
+#include "deal/vocabulary.h"
 #include "formats/dealforms.h"
 #include "handimport/conversion.h"
 #include "ui/deferred.h"
@@ -161,6 +162,10 @@ public:
     // deal (the tables under it, its picture, the exports, "Fortryd spil") reads it here.
     vedholt::deal::DealDocument *dealDocument = nullptr;
 
+    // The language the "Sprog" menu chose: the window's texts and every block, table and picture we
+    // print follow it; Danish until it is changed.
+    vedholt::deal::Language language() const { return chosenLanguage; }
+
     // Under the deal: its double-dummy table and par line, and beside them the opening lead analysed
     // for the contract of "Melding"; both calculated by one process of the solver's.
     vedholt::app::DoubleDummyPanel *DoubleDummy1 = nullptr;
@@ -220,6 +225,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    vedholt::deal::Language chosenLanguage = vedholt::deal::Language::Danish;
+
     QString NumberOfBlanks(int NoB) const;
     void SetUpStringgrid(vedholt::ui::StringGrid &asg, QChar rnr);
 
