@@ -165,6 +165,13 @@ public:
     // The language the "Sprog" menu chose: the window's texts and every block, table and picture we
     // print follow it; Danish until it is changed.
     vedholt::deal::Language language() const { return chosenLanguage; }
+    // Chooses the language; everything that prints in it follows at once, through languageChanged.
+    void setLanguage(vedholt::deal::Language language);
+
+signals:
+    void languageChanged(vedholt::deal::Language language);
+
+public:
 
     // Under the deal: its double-dummy table and par line, and beside them the opening lead analysed
     // for the contract of "Melding"; both calculated by one process of the solver's.

@@ -112,6 +112,14 @@ void TForm1::bindDealDocument()
     connect(dealDocument, &deal::DealDocument::changed, this, ui::guarded(this, &TForm1::showDealDocument));
 }
 
+void TForm1::setLanguage(deal::Language language)
+{
+    if (language == chosenLanguage)
+        return;
+    chosenLanguage = language;
+    emit languageChanged(language);
+}
+
 void TForm1::showDealDocument()
 {
     // Only the fields whose text changes are written, so the others keep their caret and undo.
