@@ -168,7 +168,7 @@ public:
     // Chooses the language; everything that prints in it follows at once, through languageChanged.
     void setLanguage(vedholt::deal::Language language);
 
-signals:
+Q_SIGNALS:
     void languageChanged(vedholt::deal::Language language);
 
 public:

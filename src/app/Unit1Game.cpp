@@ -117,7 +117,7 @@ void TForm1::setLanguage(deal::Language language)
     if (language == chosenLanguage)
         return;
     chosenLanguage = language;
-    emit languageChanged(language);
+    Q_EMIT languageChanged(language);
 }
 
 void TForm1::showDealDocument()
