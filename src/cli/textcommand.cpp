@@ -3,6 +3,8 @@
 
 #include "cli/textcommand.h"
 
+#include "cli/sessioncommand.h"
+
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
 #include "analysis/protocol.h"
@@ -452,6 +454,19 @@ QString leads(QStringView input, const CalculationOptions &options, deal::Langua
     return text::AppendedLines(true, analysis::LeadBlock(solved, analysis::TypedLead(fields.lead), language));
 }
 
+QString session(const SessionOptions &options, deal::Language language)
+{
+    const formats::SessionFile file = formats::ReadSessionFile(options.path);
+    if (!file.reason.isEmpty())
+        throw ShownMessage { file.reason };
+    const QList<analysis::BoardAnalysis> analyses = AnalyseSession(
+        file.session, [](const QList<deal::Deal> &deals) { return analysis::SolveTables(deals); },
+        analysis::SolveLeads);
+    if (options.json)
+        return SessionJson(file.session, analyses, options.flags);
+    return SessionList(file.session, analyses, options.flags, language);
+}
+
 // "--language CODE" or "--language=CODE" before the command: how many arguments it takes, and the
 // code; none when the arguments start otherwise.
 struct LanguageOption
@@ -555,6 +570,12 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
     if (command == u"leads") {
         const auto options = parseCalculationOptions(args);
         return leads(input(), options, language);
+    }
+    if (command == u"session") {
+        const SessionArguments parsed = ParseSessionArguments(args.mid(1));
+        if (!parsed.options)
+            throw UsageError { parsed.reason };
+        return session(*parsed.options, language);
     }
     if (command == u"dealer") {
         expectArguments(args, 1);

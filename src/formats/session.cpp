@@ -7,9 +7,12 @@
 #include "deal/cardplay.h"
 #include "deal/dealcheck.h"
 #include "deal/score.h"
+#include "formats/gamefile.h"
 #include "formats/lin.h"
 #include "formats/pbn.h"
 #include "formats/scoretable.h"
+#include "text/articlefile.h"
+#include "text/fileaccess.h"
 #include "text/strings.h"
 
 #include <QHash>
@@ -345,6 +348,27 @@ Session ReadSession(QStringView text)
     }
     Session session = readPbnSession(text);
     return session.boards.isEmpty() ? readLinSession(text) : session;
+}
+
+SessionFile ReadSessionFile(const QString &path)
+{
+    SessionFile file;
+    const text::FileReading bytes = text::ReadFileBytes(path, MaxGameFileSize);
+    if (!bytes.bytes) {
+        file.reason = text::OpenFailureMessage(path,
+            bytes.tooLarge ? u"den er større end %1 MB"_s.arg(MaxGameFileSize / (1024 * 1024)) : bytes.reason);
+        return file;
+    }
+    text::ArticleReading decoded = text::DecodeArticle(*bytes.bytes);
+    if (!decoded.text) {
+        file.reason = text::OpenFailureMessage(path, decoded.reason);
+        return file;
+    }
+    file.text = std::move(*decoded.text);
+    file.session = ReadSession(file.text);
+    if (file.session.boards.isEmpty())
+        file.reason = text::OpenFailureMessage(path, u"den har ingen spil i PBN- eller LIN-form"_s);
+    return file;
 }
 
 } // namespace vedholt::formats
