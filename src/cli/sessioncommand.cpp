@@ -71,10 +71,12 @@ QString parJson(const analysis::ParResult &par)
     for (const analysis::ParContract &contract : par.contracts) {
         // a sacrifice is doubled
         const QString code = QString::number(contract.level) + StrainCodes[deal::IndexOf(contract.strain)]
-            + (contract.result < 0 ? u"X"_s : QString()) + DeclarersCodes[static_cast<std::size_t>(contract.declarers)];
+            + (contract.result < 0 ? u"X"_s : QString())
+            + DeclarersCodes[static_cast<std::size_t>(contract.declarers)];
         contracts << jsonString(code);
     }
-    return jsonObject({ { u"score_ns", QString::number(par.score) }, { u"contracts", jsonArray(contracts) } });
+    return jsonObject(
+        { { u"score_ns", QString::number(par.score) }, { u"contracts", jsonArray(contracts) } });
 }
 
 QString resultJson(const SessionResult &result)
@@ -102,7 +104,8 @@ QString resultJson(const SessionResult &result)
 
 bool listed(const analysis::SessionRow &row, const QList<BoardFlag> &flags)
 {
-    return flags.isEmpty() || std::any_of(flags.begin(), flags.end(), [&row](BoardFlag flag) { return row.has(flag); });
+    return flags.isEmpty()
+        || std::any_of(flags.begin(), flags.end(), [&row](BoardFlag flag) { return row.has(flag); });
 }
 
 QString boardJson(const SessionBoard &board, const BoardAnalysis &analysis, const analysis::SessionRow &row)
@@ -113,7 +116,8 @@ QString boardJson(const SessionBoard &board, const BoardAnalysis &analysis, cons
         if (result.isRead())
             results << resultJson(result);
         else
-            unread << jsonObject({ { u"line", jsonString(result.line) }, { u"reason", jsonString(result.reason) } });
+            unread << jsonObject(
+                { { u"line", jsonString(result.line) }, { u"reason", jsonString(result.reason) } });
     }
     QStringList flags;
     for (const BoardFlag flag : row.flags)
@@ -163,7 +167,8 @@ SessionArguments ParseSessionArguments(const QStringList &args)
                     QStringList codes;
                     for (const BoardFlag known : analysis::BoardFlags)
                         codes << analysis::FlagCode(known);
-                    return { std::nullopt, u"unknown flag '%1'; the flags are %2"_s.arg(code, codes.join(u", "_s)) };
+                    return { std::nullopt,
+                        u"unknown flag '%1'; the flags are %2"_s.arg(code, codes.join(u", "_s)) };
                 }
                 if (!options.flags.contains(*flag))
                     options.flags << *flag;
@@ -208,7 +213,8 @@ QList<BoardAnalysis> AnalyseSession(
         ready[i] = std::move(complete.deal);
     }
     analysis::DoubleDummyCache cache;
-    const QList<analysis::DoubleDummy> tables = asked.isEmpty() ? QList<analysis::DoubleDummy>() : solveTables(asked);
+    const QList<analysis::DoubleDummy> tables
+        = asked.isEmpty() ? QList<analysis::DoubleDummy>() : solveTables(asked);
     for (qsizetype i = 0; i < asked.size() && i < tables.size(); ++i)
         cache.insert(asked[i], tables[i]);
     for (qsizetype i = 0; i < session.boards.size(); ++i) {

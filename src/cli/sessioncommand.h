@@ -38,7 +38,8 @@ SessionArguments ParseSessionArguments(const QStringList &args);
 // known lead. `solveTables` and `solveLeads` are the solver's calls, passed in so that the listing is
 // tested without it.
 using TablesSolver = std::function<QList<analysis::DoubleDummy>(const QList<deal::Deal> &deals)>;
-using LeadsSolver = std::function<analysis::LeadResult(const deal::Deal &dealt, const deal::Contract &contract)>;
+using LeadsSolver
+    = std::function<analysis::LeadResult(const deal::Deal &dealt, const deal::Contract &contract)>;
 QList<analysis::BoardAnalysis> AnalyseSession(
     const formats::Session &session, const TablesSolver &solveTables, const LeadsSolver &solveLeads);
 
