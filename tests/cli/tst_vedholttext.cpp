@@ -678,6 +678,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reads");
         QTest::newRow("dealer reads no input") << QStringList { u"dealer"_s, u"5"_s } << false;
         QTest::newRow("--help reads no input") << QStringList { u"--help"_s } << false;
+        // its file is named; a terminal must not make it wait
+        QTest::newRow("session reads no input")
+            << QStringList { u"session"_s, u"/nonexistent/aften.pbn"_s } << false;
         QTest::newRow("bad usage reads no input") << QStringList { u"html"_s, u"x"_s } << false;
         QTest::newRow("html reads it once") << QStringList { u"html"_s } << true;
     }
