@@ -23,6 +23,25 @@ QByteArray lines(const QStringList &lines, const char *breakAfter = "\r\n")
     return text;
 }
 
+// What the calculator answers to the requests, given line by line as a window writes them.
+QByteArray served(const QByteArray &request)
+{
+    QList<QByteArray> input = request.split('\n');
+    input.removeLast();
+    QByteArray answers;
+    vedholt::cli::ServeCalculations(
+        [&input]() -> std::optional<QByteArray> {
+            if (input.isEmpty())
+                return std::nullopt;
+            return input.takeFirst();
+        },
+        [&answers](const QByteArray &answer) {
+            answers += answer;
+            return true;
+        });
+    return answers;
+}
+
 QByteArray usageError(const char *reason)
 {
     return "vedholt-text: " + QByteArray(reason) + "\n\n" + usage().toUtf8();
@@ -719,19 +738,7 @@ private Q_SLOTS:
             + "table\n" + example + "dealer N\nvulnerable All\n\n" // par for another dealer
             + "leads\n" + example + "dealer E\nvulnerable None\ncontract 3 NT 0 S\n\n" + "table\n"
             + example; // no empty line: no answer
-        QList<QByteArray> input = request.split('\n');
-        input.removeLast();
-        QByteArray answers;
-        ServeCalculations(
-            [&input]() -> std::optional<QByteArray> {
-                if (input.isEmpty())
-                    return std::nullopt;
-                return input.takeFirst();
-            },
-            [&answers](const QByteArray &answer) {
-                answers += answer;
-                return true;
-            });
+        const QByteArray answers = served(request);
         const QByteArray tricks = "tricks 4 4 5 5 4 8 9 7 8 7 4 4 6 5 4 8 9 7 8 8\n";
         QCOMPARE(answers,
             tricks + "par -140\ncontract 1 H EW 2\n\n" // Par: 1♥+2 ØV, -140
@@ -750,19 +757,7 @@ private Q_SLOTS:
             + "dealer N\nvulnerable All\n\n" + "tables 1\n"
             + "deal N:KQ5.A843.T72.K9 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\n"
               "dealer E\nvulnerable None\n\n";
-        QList<QByteArray> input = request.split('\n');
-        input.removeLast();
-        QByteArray answers;
-        ServeCalculations(
-            [&input]() -> std::optional<QByteArray> {
-                if (input.isEmpty())
-                    return std::nullopt;
-                return input.takeFirst();
-            },
-            [&answers](const QByteArray &answer) {
-                answers += answer;
-                return true;
-            });
+        const QByteArray answers = served(request);
         const QByteArray tricks = "tricks 4 4 5 5 4 8 9 7 8 7 4 4 6 5 4 8 9 7 8 8\n";
         QCOMPARE(answers,
             "tables 2\n" + tricks + "par -140\ncontract 1 H EW 2\n" + tricks
