@@ -262,8 +262,12 @@ QString SessionList(const formats::Session &session, const QList<BoardAnalysis> 
             columns << codes.join(u' ');
         lines << columns.join(u"  "_s);
         for (const SessionResult &result : board.results) {
-            if (!result.isRead())
-                lines << u"    "_s + result.line.trimmed() + u"  ("_s + result.reason + u')';
+            if (result.isRead())
+                continue;
+            // a row as written, or a match's room, which has no row
+            const QString where = result.line.isEmpty() ? result.room : result.line.trimmed();
+            lines << u"    "_s + (where.isEmpty() ? QString() : where + u"  "_s) + u'(' + result.reason
+                    + u')';
         }
     }
     QStringList totals;
