@@ -719,13 +719,16 @@ qsizetype VisitPbnGameTags(QStringView text, const std::function<void(const PbnG
 qsizetype VisitPbnGameDeals(QStringView text,
     const std::function<void(const PbnGameTags &game, const std::optional<FormReading> &deal)> &visit)
 {
-    qsizetype visited = 0;
-    Scanner scanner(text);
-    while (const std::optional<Game> game = scanner.next()) {
-        visit(tagsOf(*game), game->hasDeal() ? std::optional(dealOf(*game)) : std::nullopt);
-        ++visited;
-    }
-    return visited;
+    // As PbnGame reads the text, so that the n-th game with a deal is the one it takes.
+    return readShown(text, [&visit](QStringView shown) {
+        qsizetype visited = 0;
+        Scanner scanner(shown);
+        while (const std::optional<Game> game = scanner.next()) {
+            visit(tagsOf(*game), game->hasDeal() ? std::optional(dealOf(*game)) : std::nullopt);
+            ++visited;
+        }
+        return visited;
+    });
 }
 
 } // namespace vedholt::formats

@@ -278,13 +278,14 @@ bool hasResults(const PbnGameTags &game)
     return tagNamed(game, u"ScoreTable") || !unknown(tagValue(game, u"Contract"));
 }
 
-Session readPbnSession(QStringView text)
+Session readPbnSession(QStringView text, qsizetype &deals)
 {
     BoardGathering gathering;
-    qsizetype deals = 0;
     VisitPbnGameDeals(text, [&](const PbnGameTags &game, const std::optional<FormReading> &reading) {
+        // A deal that cannot be read is listed with its reason; a game of no deal only when it has
+        // results (a file's first game may hold only the event's tables).
         if (!reading || !reading->deal) {
-            if (hasResults(game))
+            if (reading || hasResults(game))
                 gathering.addWithoutDeal(game, reading ? deals : -1, reading ? reading->message : QString());
             if (reading)
                 ++deals;
@@ -407,13 +408,18 @@ Seat SessionBoard::dealer() const
 
 Session ReadSession(QStringView text)
 {
-    // The readers in the order BoardsInFile tries them, so that a board's game is the one it lists.
+    // The readers in the order BoardsInFile tries them, each taken when it finds a game with a deal,
+    // so that a board's game is the one that list holds.
+    qsizetype deals = 0;
     if (StartsWithRecordKey(text)) {
         Session session = readLinSession(text);
-        return session.boards.isEmpty() ? readPbnSession(text) : session;
+        return session.boards.isEmpty() ? readPbnSession(text, deals) : session;
     }
-    Session session = readPbnSession(text);
-    return session.boards.isEmpty() ? readLinSession(text) : session;
+    Session session = readPbnSession(text, deals);
+    if (deals > 0)
+        return session;
+    Session record = readLinSession(text);
+    return record.boards.isEmpty() ? session : record;
 }
 
 SessionFile ReadSessionFile(const QString &path)
