@@ -153,16 +153,23 @@ private Q_SLOTS:
 
     void boardsThatCannotBeUsed()
     {
-        // a game with a table of results but no hands, and one whose hands are short of a card
+        // a game with a table of results but no hands, one whose hands are short of a card, and one
+        // whose deal cannot be read at all: each listed with its reason, none left out
         const QString text = u"[Board \"5\"]\n[ScoreTable \"Contract;Declarer;Result\"]\n4S S 10\n\n"
                              u"[Board \"6\"]\n[Deal \"N:KQT6.AJT.T984.6 A2.K9876.72.9742 J543.43.AQ5.AKJ3 "
-                             u"987.Q52.KJ63.QT8\"]\n[Contract \"4S\"]\n[Declarer \"S\"]\n[Result \"10\"]\n"_s;
+                             u"987.Q52.KJ63.QT8\"]\n[Contract \"4S\"]\n[Declarer \"S\"]\n[Result \"10\"]\n\n"
+                             u"[Board \"7\"]\n[Deal \"N:KQT6.AJT\"]\n"_s;
         const Session session = ReadSession(text);
-        QCOMPARE(session.boards.size(), 2);
+        QCOMPARE(session.boards.size(), 3);
         QCOMPARE(session.boards[0].number(), 5);
-        QVERIFY(!session.boards[0].reason.isEmpty());
+        QCOMPARE(session.boards[0].game, -1);
         QCOMPARE(session.boards[1].number(), 6);
-        QVERIFY(!session.boards[1].reason.isEmpty());
+        QCOMPARE(session.boards[1].game, 0);
+        QCOMPARE(session.boards[2].number(), 7);
+        QCOMPARE(session.boards[2].game, 1);
+        for (const SessionBoard &board : session.boards)
+            QVERIFY(!board.reason.isEmpty());
+        QCOMPARE(BoardsInFile(text).size(), 2);
     }
 
     void roomsOfAMatch()
