@@ -12,6 +12,7 @@
 #include "formats/pbn.h"
 #include "formats/scoretable.h"
 #include "text/articlefile.h"
+#include "text/failure.h"
 #include "text/fileaccess.h"
 #include "text/strings.h"
 
@@ -39,6 +40,15 @@ std::size_t cyclePlace(int board)
     return static_cast<std::size_t>(((board - 1) % 16 + 16) % 16);
 }
 
+// A reason of the deal's checks ("Nord har 12 kort") as the list shows a reason: a sentence.
+QString sentence(const QString &reason)
+{
+    QString text = AsSentence(reason);
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 // Boards of one number and one deal are one board, whichever seat the file's deal starts from.
 QString boardKey(const deal::Deal &deal)
 {
@@ -54,9 +64,9 @@ QString resultReason(const SessionResult &result)
     if (!result.artificial.isEmpty() || result.passedOut)
         return {};
     if (!result.contract)
-        return u"kontrakten eller spilfører kan ikke læses"_s;
+        return u"Rækken siger ikke både kontrakt og spillefører; skriv dem, så resultatet kan regnes ud."_s;
     if (!result.tricks)
-        return u"hverken stik eller en score, der passer til kontrakten"_s;
+        return u"Rækken har hverken stik eller en score, kontrakten kan give; ret Result eller scoren."_s;
     return {};
 }
 
@@ -188,11 +198,11 @@ SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room)
     result.names = dealt.names;
     deal::Play play;
     if (const std::optional<QString> problem = deal::ReadPlay(dealt, play)) {
-        result.reason = *problem;
+        result.reason = sentence(*problem);
         return result;
     }
     if (play.calls.isEmpty()) {
-        result.reason = u"spillet har ingen meldinger"_s;
+        result.reason = u"Spillet har ingen meldinger, så kontrakten er ukendt."_s;
         return result;
     }
     const Seat dealer = dealt.dealer.value_or(Seat::North);
@@ -206,7 +216,7 @@ SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room)
     }
     const deal::ContractReading contract = deal::FinalContract(dealer, play.calls);
     if (!contract.contract) {
-        result.reason = contract.reason;
+        result.reason = sentence(contract.reason);
         return result;
     }
     result.contract = contract.contract;
@@ -224,7 +234,7 @@ SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room)
     if (result.tricks)
         result.scoreNorthSouth = deal::ScoreNorthSouth(result.contract, vulnerability, *result.tricks);
     else
-        result.reason = u"spillet giver hverken et krav eller alle 13 stik"_s;
+        result.reason = u"Spilforløbet slutter før sidste stik uden et krav, så stikkene er ukendte."_s;
     return result;
 }
 
@@ -243,10 +253,10 @@ public:
         board.game = game;
         // The check fills in a fourth hand that three whole ones leave over, as the paste does.
         if (const std::optional<QString> problem = deal::CheckDeal(board.deal))
-            board.reason = *problem;
+            board.reason = sentence(*problem);
         else if (!std::all_of(board.deal.hands.begin(), board.deal.hands.end(),
                      [](const std::optional<deal::Hand> &hand) { return hand && hand->cardCount() == 13; }))
-            board.reason = u"spillet har ikke fire hænder på 13 kort"_s;
+            board.reason = u"Spillet har ikke fire hænder på 13 kort, så det kan ikke regnes på."_s;
         m_session.boards.append(std::move(board));
         return m_session.boards.back();
     }
@@ -258,7 +268,7 @@ public:
         board.deal.board = game.board;
         board.deal.vulnerable = game.vulnerable;
         board.game = index;
-        board.reason = reason.isEmpty() ? u"spillet har ingen hænder"_s : reason;
+        board.reason = reason.isEmpty() ? u"Spillet har ingen hænder i filen."_s : sentence(reason);
         m_session.boards.append(std::move(board));
     }
 
@@ -380,7 +390,7 @@ Session readLinSession(QStringView text)
                 listed->names = played.names;
                 listed->lead = played.lead;
                 if (played.contract && listed->contract && *played.contract != *listed->contract)
-                    listed->reason = u"kontrakten i meldingerne er ikke den, resultatlinjen giver"_s;
+                    listed->reason = u"Kontrakten i meldingerne er ikke den, kampens resultatlinje giver."_s;
                 played = *listed;
             }
         }

@@ -45,7 +45,8 @@ struct SessionResult
     // The row as written, for what no reader here knows (a producer's own columns); empty for a
     // result from a game's tags or a play record.
     QString line;
-    // Why the result cannot be read, one Danish sentence; empty when it can.
+    // Why the result cannot be read, a Danish sentence saying what to do where it can; empty when it
+    // can be read.
     QString reason;
 
     bool isRead() const { return reason.isEmpty(); }
