@@ -48,6 +48,20 @@ bool StartsWithRecordKey(QStringView text);
 qsizetype VisitLinGames(QStringView text, const std::function<void(FileGame &&game)> &visit);
 // The board at index of those, read as ReadLin reads it; not recognised past the last.
 FormReading LinGame(QStringView text, qsizetype index);
+// The same boards, each with its room as the record's qx| names it ("o1", "c1"; empty without one),
+// for a reader of a whole match in one pass.
+qsizetype VisitLinBoards(
+    QStringView text, const std::function<void(FormReading &&game, QStringView room)> &visit);
+
+// The results line of a match record, rs|: each board's result in its open room, then its closed
+// room ("4SS=", "1SWx-4", "3NN+1", empty where the room has none), from the first board of the match
+// that vg| names in its fourth field (1 without it). Nothing when the record has no rs|.
+struct LinMatchResults
+{
+    QList<QStringView> results;
+    int firstBoard = 1;
+};
+std::optional<LinMatchResults> LinResultsOf(QStringView text);
 
 // The deal as pn|...|md|...|sv|...|ah|Board N|, each pair only when the deal gives its value; the
 // names only when one is known, a bar, comma or line break in a name written as a blank, since the
