@@ -85,7 +85,7 @@ struct SolverDeal
     std::optional<deal::Deal> deal;
     QString reason;
 };
-SolverDeal DealForSolver(const deal::DealFields &fields);
+SolverDeal DealForSolver(const deal::DealFields &fields, deal::Language language = deal::Language::Danish);
 // The same from what the fields say, read once (deal::ReadDealFields).
 SolverDeal DealForSolver(const deal::DealReading &reading);
 // The same check for a deal read otherwise (from the calculator's request).

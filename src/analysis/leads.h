@@ -29,7 +29,7 @@ struct LeadDeal
     LeadContract contract;
     QString reason;
 };
-LeadDeal DealForLeads(const deal::DealFields &fields);
+LeadDeal DealForLeads(const deal::DealFields &fields, deal::Language language = deal::Language::Danish);
 LeadDeal DealForLeads(const deal::DealReading &fields);
 
 // One card the leader may lead, and the tricks declarer takes after it, both sides playing their
@@ -77,7 +77,7 @@ QList<LeadGroup> LeadGroups(const LeadResult &result, std::optional<deal::Card> 
     deal::Language language = deal::Language::Danish);
 
 // The lead of "Udspil" when it holds a card; nothing for an empty field or any other text.
-std::optional<deal::Card> TypedLead(QStringView lead);
+std::optional<deal::Card> TypedLead(QStringView lead, deal::Language language = deal::Language::Danish);
 
 // The table as a preformatted block for the article: "<pre>", the heading, one line per suit of the
 // leader, spades first, and "</pre>". A suit line holds the suit's groups in columns of one width:
