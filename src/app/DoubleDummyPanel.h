@@ -41,8 +41,11 @@ public:
 
 private:
     void showCalculation() override;
+    void showLanguage() override;
 
     Calculator &m_calculator;
+    std::array<QLabel *, 5> m_strainHeadings {}; // UT, ♠, ♥, ♦, ♣
+    std::array<QLabel *, 4> m_seatHeadings {}; // N, S, Ø, V
     std::array<std::array<QLabel *, 5>, 4> m_cells {}; // by row N, S, Ø, V, then strain
     QLabel *m_par = nullptr;
     QString m_parLine;

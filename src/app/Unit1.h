@@ -172,7 +172,6 @@ Q_SIGNALS:
     void languageChanged(vedholt::deal::Language language);
 
 public:
-
     // Under the deal: its double-dummy table and par line, and beside them the opening lead analysed
     // for the contract of "Melding"; both calculated by one process of the solver's.
     vedholt::app::DoubleDummyPanel *DoubleDummy1 = nullptr;
