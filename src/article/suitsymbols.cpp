@@ -6,6 +6,9 @@
 #include "deal/auction.h"
 #include "text/linelist.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vedholt::article {
 
 namespace {
@@ -31,8 +34,15 @@ public:
         , m_words(deal::Words(language))
         , m_west(m_words.seatLetter(deal::Seat::West).front().unicode())
     {
-        for (std::size_t suit = 0; suit < m_signs.size(); ++suit)
-            m_signs[suit] = m_words.suitSigns[suit].front().unicode();
+        // The letters are plain ASCII capitals: looked up in a table, since every character of the
+        // article asks.
+        for (const deal::Suit suit : deal::Suits) {
+            const std::size_t index = deal::IndexOf(suit);
+            m_symbols[m_words.suitLetters[static_cast<qsizetype>(index)].unicode() % Ascii]
+                = m_words.suit(suit).front().unicode();
+        }
+        for (const QChar honour : m_words.honourLetters)
+            m_honours[honour.unicode() % Ascii] = true;
         for (const QString &name : m_words.suitNames)
             m_longestName = std::max(m_longestName, name.size());
     }
@@ -41,12 +51,8 @@ public:
     char16_t west() const { return m_west; }
 
     // The symbol a suit letter stands for, or 0 for any other character.
-    char16_t suitSymbolFor(char16_t c) const
-    {
-        const qsizetype suit = m_words.suitLetters.indexOf(QChar(c));
-        return suit < 0 ? 0 : m_signs[static_cast<std::size_t>(suit)];
-    }
-    bool isHonour(char16_t c) const { return c != 0 && m_words.honourLetters.contains(QChar(c)); }
+    char16_t suitSymbolFor(char16_t c) const { return c < Ascii ? m_symbols[c] : 0; }
+    bool isHonour(char16_t c) const { return c < Ascii && m_honours[c]; }
     // "0" is left out: the ten is written "10" or "T", so a lone zero never marks a holding.
     bool isCardMark(char16_t c) const { return (c >= u'1' && c <= u'9') || isHonour(c); }
 
@@ -71,7 +77,9 @@ private:
     deal::Language m_language;
     const deal::Vocabulary &m_words;
     char16_t m_west;
-    std::array<char16_t, 4> m_signs {};
+    static constexpr char16_t Ascii = 128;
+    std::array<char16_t, Ascii> m_symbols {}; // by letter, 0 for no suit letter
+    std::array<bool, Ascii> m_honours {};
     qsizetype m_longestName = 0;
 };
 
