@@ -22,7 +22,8 @@ using LeadContract = deal::Contract;
 // ends in; or, when either is missing, the reason as one Danish sentence without a full stop: the
 // deal's own reason, "Ingen kontrakt i meldingen" for an auction without a contract, or the word or
 // call of "Melding" that cannot be read. The auction is read from the dealer of "Giver/zone" or the
-// board's place in the cycle; with neither, it cannot be read at all.
+// board's place in the cycle; with neither, it cannot be read at all. The fields are read in the
+// language's letters as well as the Danish and English ones.
 struct LeadDeal
 {
     std::optional<deal::Deal> deal;

@@ -15,9 +15,10 @@ namespace vedholt::app {
 
 class Calculator;
 
-// The double-dummy table under the deal: rows N, S, Ø, V, columns UT, ♠, ♥, ♦, ♣, the par line under
-// it and one quiet status line. The solver runs in the calculator's process, never in the window's:
-// a crash of it never touches the editor, and the newest deal wins.
+// The double-dummy table under the deal: rows N, S, Ø, V, columns UT, ♠, ♥, ♦, ♣ (in the chosen
+// language's letters and word for notrump), the par line under it and one quiet status line. The solver runs
+// in the calculator's process, never in the window's: a crash of it never touches the editor, and the newest
+// deal wins.
 class DoubleDummyPanel : public CalculatedPanel
 {
     Q_OBJECT
