@@ -221,6 +221,32 @@ private Q_SLOTS:
         QCOMPARE(InsertSuitSymbols(text), expected);
     }
 
+    // Each letter looks at its neighbouring words and at most a suit's name before it: a search that
+    // ran to the line's ends from every letter would not finish on these lines.
+    void longLinesOfWordsAreOnePass_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");
+        const qsizetype many = 300'000;
+        const QString redoubles = u"RD "_s.repeated(many);
+        QTest::newRow("redoubles between redoubles") << redoubles << redoubles;
+        const QString farApart
+            = u"1UT D"_s + u" "_s.repeated(many) + u"RD"_s + u" "_s.repeated(many) + u"pas"_s;
+        QTest::newRow("a redouble between calls far apart") << farApart << farApart;
+        const QString kings = u"hjerter K5 spar KD "_s.repeated(many);
+        QTest::newRow("kings after suit names") << kings << kings;
+        // A word that long is no call: the R before the queen is diamonds.
+        QTest::newRow("a word as long as the line after a suit letter")
+            << u"R"_s + u"D"_s.repeated(many) << u"♦"_s + u"D"_s.repeated(many);
+    }
+
+    void longLinesOfWordsAreOnePass()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, expected);
+        QCOMPARE(InsertSuitSymbols(line), expected + u"\r\n"_s);
+    }
+
     void longLineHoldingVIsOnePass()
     {
         // A quadratic search for "V" per position would not finish on this line.
