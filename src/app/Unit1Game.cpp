@@ -211,7 +211,7 @@ void TForm1::redoDealClick()
 void TForm1::copyDealAs(formats::DealForm form)
 {
     const formats::DealExport written
-        = formats::ExportDeal(dealFields(), form, QStringLiteral(VEDHOLT_HAND_VIEWER_URL));
+        = formats::ExportDeal(dealFields(), form, QStringLiteral(VEDHOLT_HAND_VIEWER_URL), language());
     if (written.message) {
         ui::ShowMessage(*written.message);
         return;

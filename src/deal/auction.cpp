@@ -134,12 +134,12 @@ QString PrintedLead(QStringView lead, Language language)
     return card ? Words(language).card(*card) : typed.toString();
 }
 
-std::optional<QString> ReadPlay(const Deal &deal, Play &play)
+std::optional<QString> ReadPlay(const Deal &deal, Play &play, Language language)
 {
     play = {};
     if (deal.auction) {
         for (const QString &word : AuctionWords(*deal.auction)) {
-            const auto call = ReadCall(word);
+            const auto call = ReadCall(word, language);
             if (!call)
                 return u"meldingen '%1' kan ikke læses"_s.arg(word);
             play.calls << *call;
@@ -148,7 +148,7 @@ std::optional<QString> ReadPlay(const Deal &deal, Play &play)
             return u"meldingerne kan ikke læses uden en giver i Giver/zone"_s;
     }
     if (deal.lead && !text::TrimmedView(*deal.lead).isEmpty()) {
-        play.lead = ReadCard(text::TrimmedView(*deal.lead));
+        play.lead = ReadCard(text::TrimmedView(*deal.lead), language);
         if (!play.lead)
             return u"udspillet '%1' kan ikke læses"_s.arg(text::Trim(*deal.lead));
     }

@@ -39,13 +39,14 @@ QStringList PrintedCalls(QStringView auction, Language language = Language::Dani
 QString PrintedLead(QStringView lead, Language language = Language::Danish);
 
 // The calls and lead of a deal as file forms need them; a message (one Danish sentence, no full
-// stop) when a call or the lead cannot be read, since no form can carry it.
+// stop) when a call or the lead cannot be read, since no form can carry it. The calls and the lead
+// are read in the language's letters as well (ReadCall, ReadCard).
 struct Play
 {
     QList<Call> calls;
     std::optional<Card> lead;
 };
-std::optional<QString> ReadPlay(const Deal &deal, Play &play);
+std::optional<QString> ReadPlay(const Deal &deal, Play &play, Language language = Language::Danish);
 
 // The declarer of an auction from the dealer: the player of the final contract's side who first
 // named its strain; nothing for an auction without a bid.

@@ -14,6 +14,8 @@
 #include "ui/edit.h"
 #include "ui/memo.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -138,6 +140,11 @@ private Q_SLOTS:
         QVERIFY(waitForTables());
         QCOMPARE(form->DoubleDummy1->parLine(), u"Par: 1♥+2 EO, -140"_s);
         QCOMPARE(form->leadTable->heading(), u"Entames contre 3SA joué par Sud (Ouest à l'entame)"_s);
+        // The forms are written from the same reading, in their own codes.
+        form->KopirsomPBN1->trigger();
+        const QString pbn = QGuiApplication::clipboard()->text();
+        QVERIFY2(pbn.contains(u"KQ5.A843.T72.K96"_s), qPrintable(pbn));
+        QVERIFY2(pbn.contains(u"[Play \"W\"]\r\nD3 - - -"_s), qPrintable(pbn));
         QVERIFY(boxes->boxes.isEmpty());
     }
 };
