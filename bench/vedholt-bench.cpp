@@ -277,14 +277,22 @@ void fillDeal(TForm1 &form)
         form.dealEdit(n)->SetText(fields[n - deal::DealFields::First]);
 }
 
+// The editor's figures are taken in Danish, the editor's own language, and in one other: the
+// blocks, tables and "Indsæt korttegn" of another language must cost no more. Danish names stay.
+QString inLanguage(deal::Language language)
+{
+    return language == deal::Language::Danish ? QString() : u" in "_s + deal::LanguageCode(language);
+}
+
 // Typing into the deal: a keystroke in "Begivenhed" goes into the deal document, which reads its
 // fields again, and through both tables, which find what they ask the calculator unchanged; over the
 // same keystroke in a plain line edit of the same font.
-void runDealTyping(const Options &options)
+void runDealTyping(const Options &options, deal::Language language)
 {
     if (!options.wants(u"editor"_s))
         return;
     TForm1 form;
+    form.setLanguage(language);
     form.show();
     fillDeal(form);
     QLineEdit bare;
@@ -312,12 +320,14 @@ void runDealTyping(const Options &options)
         inDeal.add(keystroke(form.Edit34));
         plain.add(keystroke(&bare));
     }
-    detail(options, u"keystroke in a deal field, in a plain line edit"_s, inDeal.best(), plain.best());
-    report(u"keystroke in a deal field (document and tables) over one in a plain line edit"_s,
+    detail(options, u"keystroke in a deal field, in a plain line edit"_s + inLanguage(language),
+        inDeal.best(), plain.best());
+    report(u"keystroke in a deal field (document and tables) over one in a plain line edit"_s
+            + inLanguage(language),
         inDeal.best() / plain.best(), 2);
 }
 
-void runEditor(const Options &options)
+void runEditor(const Options &options, deal::Language language)
 {
     if (!options.wants(u"editor"_s))
         return;
@@ -326,6 +336,7 @@ void runEditor(const Options &options)
     TForm1 form;
     TForm2 news(&form);
     form.setNewsWindow(&news);
+    form.setLanguage(language);
     form.show();
     // The buttons on "Tekst" are pressed with that page in front, the article in view.
     form.PageControl2->setActivePage(form.TabSheet3);
@@ -364,8 +375,10 @@ void runEditor(const Options &options)
             setMemo(form.Memo2, QString());
             onEmpty.add(timeClick(form.Button11));
         }
-        detail(options, u"Indsæt diagram, 20000 lines and empty"_s, onArticle.best(), onEmpty.best());
-        report(u"Indsæt diagram on 20000 lines over on empty"_s, onArticle.best() / onEmpty.best(), 2);
+        detail(options, u"Indsæt diagram, 20000 lines and empty"_s + inLanguage(language), onArticle.best(),
+            onEmpty.best());
+        report(u"Indsæt diagram on 20000 lines over on empty"_s + inLanguage(language),
+            onArticle.best() / onEmpty.best(), 2);
     }
 
     struct Command
@@ -413,8 +426,10 @@ void runEditor(const Options &options)
             handler.add(timeClick(command.button));
             baseline.add(bareSet(input));
         }
-        detail(options, command.name + u", setPlainText"_s, handler.best(), baseline.best());
-        report(command.name + u" on 20000 lines over setPlainText"_s, handler.best() / baseline.best(), 3);
+        detail(options, command.name + u", setPlainText"_s + inLanguage(language), handler.best(),
+            baseline.best());
+        report(command.name + u" on 20000 lines over setPlainText"_s + inLanguage(language),
+            handler.best() / baseline.best(), 3);
     }
 
     // Ctrl+Z after each command that changes the article: taken back whole, as fast as the command.
@@ -434,8 +449,10 @@ void runEditor(const Options &options)
             undo.add(timeUndo(form.Button11));
             baseline.add(bareSet(article));
         }
-        detail(options, u"Indsæt diagram undone, setPlainText"_s, undo.best(), baseline.best());
-        report(u"Indsæt diagram undone on 20000 lines over setPlainText"_s, undo.best() / baseline.best(), 3);
+        detail(options, u"Indsæt diagram undone, setPlainText"_s + inLanguage(language), undo.best(),
+            baseline.best());
+        report(u"Indsæt diagram undone on 20000 lines over setPlainText"_s + inLanguage(language),
+            undo.best() / baseline.best(), 3);
     }
     for (const Command &command : commands) {
         if (command.button == form.Button12)
@@ -446,9 +463,10 @@ void runEditor(const Options &options)
             undo.add(timeUndo(command.button));
             baseline.add(bareSet(input));
         }
-        detail(options, command.name + u" undone, setPlainText"_s, undo.best(), baseline.best());
-        report(
-            command.name + u" undone on 20000 lines over setPlainText"_s, undo.best() / baseline.best(), 3);
+        detail(options, command.name + u" undone, setPlainText"_s + inLanguage(language), undo.best(),
+            baseline.best());
+        report(command.name + u" undone on 20000 lines over setPlainText"_s + inLanguage(language),
+            undo.best() / baseline.best(), 3);
     }
 }
 
@@ -1446,8 +1464,10 @@ int main(int argc, char *argv[])
     if (!runStartup(options) || !runClosing(options))
         return 2;
     runPure(options);
-    runEditor(options);
-    runDealTyping(options);
+    for (const deal::Language language : { deal::Language::Danish, deal::Language::English }) {
+        runEditor(options, language);
+        runDealTyping(options, language);
+    }
     runHistory(options);
     runFiles(options);
     runDoubleDummy(options);

@@ -58,9 +58,9 @@ QString capitalised(QString reason)
 
 } // namespace
 
-SolverDeal DealForSolver(const deal::DealFields &fields)
+SolverDeal DealForSolver(const deal::DealFields &fields, deal::Language language)
 {
-    return DealForSolver(deal::ReadDealFields(fields));
+    return DealForSolver(deal::ReadDealFields(fields, language));
 }
 
 SolverDeal DealForSolver(const deal::DealReading &reading)

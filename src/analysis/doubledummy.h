@@ -79,13 +79,14 @@ struct DoubleDummy
 // The deal of the deal fields as the solver may take it: checked (deal::CheckDeal), four hands of 13,
 // dealer and vulnerability from "Giver/zone" or the board's place in the cycle (North and nobody
 // vulnerable when neither says); or, when the deal is not complete, the reason as one Danish sentence
-// without a full stop that starts with a capital letter ("Syd har 12 kort").
+// without a full stop that starts with a capital letter ("Syd har 12 kort"). The holdings are read in
+// the language's letters as well as the Danish and English ones.
 struct SolverDeal
 {
     std::optional<deal::Deal> deal;
     QString reason;
 };
-SolverDeal DealForSolver(const deal::DealFields &fields);
+SolverDeal DealForSolver(const deal::DealFields &fields, deal::Language language = deal::Language::Danish);
 // The same from what the fields say, read once (deal::ReadDealFields).
 SolverDeal DealForSolver(const deal::DealReading &reading);
 // The same check for a deal read otherwise (from the calculator's request).

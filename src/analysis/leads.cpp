@@ -27,9 +27,9 @@ QString padded(const QString &text, qsizetype width)
 
 } // namespace
 
-LeadDeal DealForLeads(const deal::DealFields &fields)
+LeadDeal DealForLeads(const deal::DealFields &fields, deal::Language language)
 {
-    return DealForLeads(deal::ReadDealFields(fields));
+    return DealForLeads(deal::ReadDealFields(fields, language));
 }
 
 LeadDeal DealForLeads(const deal::DealReading &fields)
@@ -67,9 +67,9 @@ QString ContractResult(const LeadContract &contract, int tricks)
     return over == 0 ? u"="_s : SignedNumber(over);
 }
 
-std::optional<deal::Card> TypedLead(QStringView lead)
+std::optional<deal::Card> TypedLead(QStringView lead, deal::Language language)
 {
-    return deal::ReadCard(text::TrimmedView(lead));
+    return deal::ReadCard(text::TrimmedView(lead), language);
 }
 
 QList<LeadGroup> LeadGroups(const LeadResult &result, std::optional<deal::Card> lead, deal::Language language)

@@ -22,14 +22,15 @@ using LeadContract = deal::Contract;
 // ends in; or, when either is missing, the reason as one Danish sentence without a full stop: the
 // deal's own reason, "Ingen kontrakt i meldingen" for an auction without a contract, or the word or
 // call of "Melding" that cannot be read. The auction is read from the dealer of "Giver/zone" or the
-// board's place in the cycle; with neither, it cannot be read at all.
+// board's place in the cycle; with neither, it cannot be read at all. The fields are read in the
+// language's letters as well as the Danish and English ones.
 struct LeadDeal
 {
     std::optional<deal::Deal> deal;
     LeadContract contract;
     QString reason;
 };
-LeadDeal DealForLeads(const deal::DealFields &fields);
+LeadDeal DealForLeads(const deal::DealFields &fields, deal::Language language = deal::Language::Danish);
 LeadDeal DealForLeads(const deal::DealReading &fields);
 
 // One card the leader may lead, and the tricks declarer takes after it, both sides playing their
@@ -77,7 +78,7 @@ QList<LeadGroup> LeadGroups(const LeadResult &result, std::optional<deal::Card> 
     deal::Language language = deal::Language::Danish);
 
 // The lead of "Udspil" when it holds a card; nothing for an empty field or any other text.
-std::optional<deal::Card> TypedLead(QStringView lead);
+std::optional<deal::Card> TypedLead(QStringView lead, deal::Language language = deal::Language::Danish);
 
 // The table as a preformatted block for the article: "<pre>", the heading, one line per suit of the
 // leader, spades first, and "</pre>". A suit line holds the suit's groups in columns of one width:

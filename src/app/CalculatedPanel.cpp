@@ -66,6 +66,15 @@ QString CalculatedPanel::status() const
     return m_status->text();
 }
 
+void CalculatedPanel::setLanguage(deal::Language language)
+{
+    if (language == m_language)
+        return;
+    m_language = language;
+    showLanguage();
+    showCalculation();
+}
+
 bool CalculatedPanel::calculating() const
 {
     return m_calculation->calculating();

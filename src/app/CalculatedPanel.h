@@ -38,6 +38,11 @@ public:
     // Whether this table's request waits for the calculator or is under way.
     bool calculating() const;
 
+    // The language the table and its block print the game's words in; a new one shows at once,
+    // without a new calculation.
+    deal::Language language() const { return m_language; }
+    void setLanguage(deal::Language language);
+
 Q_SIGNALS:
     // A result, or the failure of a calculation, is on screen.
     void calculated();
@@ -50,6 +55,8 @@ protected:
     // Follows the calculation, showing each change of it with showCalculation.
     void follow(LiveCalculation *calculation);
     virtual void showCalculation() = 0;
+    // Words that stand whatever the calculation, such as a table's headings, in the panel's language.
+    virtual void showLanguage() { }
     // A status line in the page's quiet colour, wrapped when long.
     QLabel *makeStatusLine();
     // Plain text as a label's rich text, hearts and diamonds red as beside the holdings.
@@ -57,6 +64,7 @@ protected:
 
     LiveCalculation *m_calculation = nullptr;
     QLabel *m_status = nullptr;
+    deal::Language m_language = deal::Language::Danish;
 };
 
 } // namespace vedholt::app

@@ -43,15 +43,15 @@ DoubleDummyPanel::DoubleDummyPanel(Calculator &calculator, QWidget *parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    const deal::Vocabulary &words = deal::Words();
-    for (int c = 0; c < 5; ++c) {
-        const deal::Strain strain = analysis::TableStrains[static_cast<std::size_t>(c)];
+    for (std::size_t c = 0; c < m_strainHeadings.size(); ++c) {
+        const deal::Strain strain = analysis::TableStrains[c];
         const bool red = strain == deal::Strain::Hearts || strain == deal::Strain::Diamonds;
-        grid->addWidget(cellLabel(words.strain(strain), this, red), 0, c + 1);
+        m_strainHeadings[c] = cellLabel(QString(), this, red);
+        grid->addWidget(m_strainHeadings[c], 0, static_cast<int>(c) + 1);
     }
     for (int r = 0; r < 4; ++r) {
-        grid->addWidget(
-            cellLabel(words.seatLetter(analysis::TableSeats[static_cast<std::size_t>(r)]), this), r + 1, 0);
+        m_seatHeadings[r] = cellLabel(QString(), this);
+        grid->addWidget(m_seatHeadings[r], r + 1, 0);
         for (int c = 0; c < 5; ++c) {
             m_cells[r][c] = cellLabel(QString(), this);
             m_cells[r][c]->setMinimumWidth(30);
@@ -71,13 +71,15 @@ DoubleDummyPanel::DoubleDummyPanel(Calculator &calculator, QWidget *parent)
     column->addWidget(m_par);
     column->addWidget(m_status);
     column->addStretch(1);
+    showLanguage();
 
     follow(new LiveCalculation(
         calculator,
         [](const analysis::Answer &answer) { return std::holds_alternative<analysis::DoubleDummy>(answer); },
-        [](const analysis::Answer &answer) {
+        [this](const analysis::Answer &answer) {
             const auto &result = std::get<analysis::DoubleDummy>(answer);
-            return analysis::DoubleDummyBlock(result.table, analysis::ParLine(result.par));
+            return analysis::DoubleDummyBlock(
+                result.table, analysis::ParLine(result.par, m_language), m_language);
         },
         u" Tabellen sættes ind i artiklen, når den er klar."_s, this));
 }
@@ -110,6 +112,15 @@ QProcess *DoubleDummyPanel::calculator() const
     return m_calculator.process();
 }
 
+void DoubleDummyPanel::showLanguage()
+{
+    const deal::Vocabulary &words = deal::Words(m_language);
+    for (std::size_t c = 0; c < m_strainHeadings.size(); ++c)
+        m_strainHeadings[c]->setText(words.strain(analysis::TableStrains[c]));
+    for (std::size_t r = 0; r < m_seatHeadings.size(); ++r)
+        m_seatHeadings[r]->setText(words.seatLetter(analysis::TableSeats[r]));
+}
+
 void DoubleDummyPanel::showCalculation()
 {
     const std::optional<analysis::Answer> &answer = m_calculation->answer();
@@ -121,7 +132,7 @@ void DoubleDummyPanel::showCalculation()
                     : QString());
         }
     }
-    m_parLine = result ? analysis::ParLine(result->par) : QString();
+    m_parLine = result ? analysis::ParLine(result->par, m_language) : QString();
     m_par->setText(withRedSuits(m_parLine));
 }
 

@@ -15,9 +15,10 @@ namespace vedholt::app {
 
 class Calculator;
 
-// The double-dummy table under the deal: rows N, S, Ø, V, columns UT, ♠, ♥, ♦, ♣, the par line under
-// it and one quiet status line. The solver runs in the calculator's process, never in the window's:
-// a crash of it never touches the editor, and the newest deal wins.
+// The double-dummy table under the deal: rows N, S, Ø, V, columns UT, ♠, ♥, ♦, ♣ (in the chosen
+// language's letters and word for notrump), the par line under it and one quiet status line. The solver runs
+// in the calculator's process, never in the window's: a crash of it never touches the editor, and the newest
+// deal wins.
 class DoubleDummyPanel : public CalculatedPanel
 {
     Q_OBJECT
@@ -41,8 +42,11 @@ public:
 
 private:
     void showCalculation() override;
+    void showLanguage() override;
 
     Calculator &m_calculator;
+    std::array<QLabel *, 5> m_strainHeadings {}; // UT, ♠, ♥, ♦, ♣
+    std::array<QLabel *, 4> m_seatHeadings {}; // N, S, Ø, V
     std::array<std::array<QLabel *, 5>, 4> m_cells {}; // by row N, S, Ø, V, then strain
     QLabel *m_par = nullptr;
     QString m_parLine;

@@ -52,7 +52,7 @@ LeadPanel::LeadPanel(Calculator &calculator, QWidget *parent)
         calculator,
         [](const analysis::Answer &answer) { return std::holds_alternative<analysis::LeadResult>(answer); },
         [this](const analysis::Answer &answer) {
-            return analysis::LeadBlock(std::get<analysis::LeadResult>(answer), m_lead);
+            return analysis::LeadBlock(std::get<analysis::LeadResult>(answer), m_lead, m_language);
         },
         u" Analysen sættes ind i artiklen, når den er klar."_s, this));
 }
@@ -81,13 +81,13 @@ std::optional<analysis::LeadResult> LeadPanel::result() const
 QString LeadPanel::heading() const
 {
     const auto shown = result();
-    return shown ? analysis::LeadHeading(shown->contract) : QString();
+    return shown ? analysis::LeadHeading(shown->contract, m_language) : QString();
 }
 
 QList<analysis::LeadGroup> LeadPanel::groups() const
 {
     const auto shown = result();
-    return shown ? analysis::LeadGroups(*shown, m_lead) : QList<analysis::LeadGroup>();
+    return shown ? analysis::LeadGroups(*shown, m_lead, m_language) : QList<analysis::LeadGroup>();
 }
 
 void LeadPanel::showCalculation()
@@ -101,13 +101,13 @@ void LeadPanel::showCalculation()
         m_table->clear();
         return;
     }
-    m_heading->setText(withRedSuits(analysis::LeadHeading(shown->contract)));
+    m_heading->setText(withRedSuits(analysis::LeadHeading(shown->contract, m_language)));
 
     // One row a suit; each group in three columns (cards, tricks, result), so that they line up.
-    const QList<analysis::LeadGroup> groups = analysis::LeadGroups(*shown, m_lead);
+    const QList<analysis::LeadGroup> groups = analysis::LeadGroups(*shown, m_lead, m_language);
     QString rows;
     for (const deal::Suit suit : deal::Suits) {
-        const QString &sign = deal::Words().suit(suit);
+        const QString &sign = deal::Words(m_language).suit(suit);
         QString row = u"<td>"_s + withRedSuits(sign) + u"</td>"_s;
         QStringList plain;
         for (const analysis::LeadGroup &group : groups) {

@@ -299,7 +299,7 @@ void TForm1::Button8Click()
 
 void TForm1::Button11Click()
 {
-    Memo2->Lines().AddStrings(deal::BuildDiagramBlock(dealFields(), shownHands()).lines());
+    Memo2->Lines().AddStrings(deal::BuildDiagramBlock(dealFields(), shownHands(), language()).lines());
 }
 
 void TForm1::Button12Click()
@@ -317,7 +317,7 @@ void TForm1::Button12Click()
 void TForm1::Button13Click()
 {
     const ui::Memo::Selection selection = Memo2->GetSelection();
-    const QString text = article::InsertSuitSymbols(Memo2->Text());
+    const QString text = article::InsertSuitSymbols(Memo2->Text(), language());
     Memo2->Clear();
     Memo2->SetText(text);
     // A sign takes the place of a letter, so the caret and the selection keep theirs: the writer goes

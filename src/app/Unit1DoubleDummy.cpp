@@ -49,6 +49,11 @@ void TForm1::buildDoubleDummy()
     leadTable->setGeometry(beside.adjusted(0, 0, TabSheet12->width() - beside.left() - 4, 0));
     bindDealDocument();
     connect(dealDocument, &deal::DealDocument::changed, this, ui::guarded(this, &TForm1::DealChanged));
+    // A new language reads the fields in its letters first, so that the tables show the deal as the
+    // fields now say it, and then words the tables anew.
+    connect(this, &TForm1::languageChanged, dealDocument, &deal::DealDocument::setLanguage);
+    connect(this, &TForm1::languageChanged, DoubleDummy1, &app::CalculatedPanel::setLanguage);
+    connect(this, &TForm1::languageChanged, leadTable, &app::CalculatedPanel::setLanguage);
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, doubleDummyBlockPlace); });
     });

@@ -211,7 +211,7 @@ void TForm1::redoDealClick()
 void TForm1::copyDealAs(formats::DealForm form)
 {
     const formats::DealExport written
-        = formats::ExportDeal(dealFields(), form, QStringLiteral(VEDHOLT_HAND_VIEWER_URL));
+        = formats::ExportDeal(dealFields(), form, QStringLiteral(VEDHOLT_HAND_VIEWER_URL), language());
     if (written.message) {
         ui::ShowMessage(*written.message);
         return;
@@ -232,7 +232,7 @@ void TForm1::Drejmoduret1Click()
 void TForm1::insertDiagramHereClick()
 {
     // The block of "Indsæt diagram", where the writer is rather than at the end.
-    Memo2->InsertBlockAtCaret(deal::BuildDiagramBlock(dealFields(), shownHands()).lines());
+    Memo2->InsertBlockAtCaret(deal::BuildDiagramBlock(dealFields(), shownHands(), language()).lines());
 }
 
 void TForm1::KopirsomPBN1Click()

@@ -64,7 +64,8 @@ void TForm1::buildPictureMenus()
 
 void TForm1::copyPictureClick()
 {
-    const QImage image = picture::DiagramImage(picture::LayOutDiagram(dealFields(), shownHands()));
+    const QImage image
+        = picture::DiagramImage(picture::LayOutDiagram(dealFields(), shownHands(), language()));
     if (image.isNull()) {
         ui::ShowMessage(picture::NoMemoryForPicture());
         return;
@@ -85,7 +86,7 @@ void TForm1::savePictureClick()
         return;
     const QString path = picture::PictureFileName(chosen);
     const auto failure = picture::SaveDiagramPicture(
-        path, *picture::PictureKindOf(path), picture::LayOutDiagram(dealFields(), shownHands()));
+        path, *picture::PictureKindOf(path), picture::LayOutDiagram(dealFields(), shownHands(), language()));
     if (failure)
         ui::ShowErrorBox(*failure);
 }

@@ -429,7 +429,7 @@ template <typename Result> Result solve(std::function<Result()> solver, const Ca
 
 QString doubleDummy(QStringView input, const CalculationOptions &options, deal::Language language)
 {
-    const analysis::SolverDeal ready = analysis::DealForSolver(parseFields(input));
+    const analysis::SolverDeal ready = analysis::DealForSolver(parseFields(input), language);
     if (!ready.deal)
         throw ShownMessage { ready.reason };
     const analysis::DoubleDummy solved
@@ -443,7 +443,7 @@ QString doubleDummy(QStringView input, const CalculationOptions &options, deal::
 QString leads(QStringView input, const CalculationOptions &options, deal::Language language)
 {
     const deal::DealFields fields = parseFields(input);
-    const analysis::LeadDeal ready = analysis::DealForLeads(fields);
+    const analysis::LeadDeal ready = analysis::DealForLeads(fields, language);
     if (!ready.deal)
         throw ShownMessage { ready.reason };
     const analysis::LeadResult solved = solve<analysis::LeadResult>(
@@ -451,7 +451,8 @@ QString leads(QStringView input, const CalculationOptions &options, deal::Langua
         options);
     if (options.raw)
         return analysis::RawLeads(solved);
-    return text::AppendedLines(true, analysis::LeadBlock(solved, analysis::TypedLead(fields.lead), language));
+    return text::AppendedLines(
+        true, analysis::LeadBlock(solved, analysis::TypedLead(fields.lead, language), language));
 }
 
 QString session(const SessionOptions &options, deal::Language language)
@@ -520,7 +521,7 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
     }
     if (command == u"suits") {
         expectArguments(args, 0);
-        return article::InsertSuitSymbols(input());
+        return article::InsertSuitSymbols(input(), language);
     }
     if (command == u"pre-all") {
         expectArguments(args, 0);
@@ -659,14 +660,17 @@ Option:
   --language CODE    before the command: the language diagram, picture, dd and leads print the
                      game's words in (ranks, seats, calls, notrump, vulnerability, the headings):
                      da Danish (the default), sv Swedish, nb Norwegian, en English, de German, fr
-                     French, es Spanish. The deal fields are typed as ever; the holdings and
-                     "Giver/zone" are printed in the language. An unknown code is a message with
-                     exit status 1. The other commands and --raw are not changed by it
+                     French, es Spanish. The holdings, "Melding" and "Udspil" are read in its
+                     letters as well as the Danish and English ones (the German "1K" is 1♦);
+                     the holdings and "Giver/zone" are printed in the language. suits reads its
+                     suit letters and honours. An unknown code is a message with exit status 1.
+                     The other commands and --raw are not changed by it
 
 Article:
   html               the article as an HTML fragment ("Send html-kode til clipboard")
   suits              suit letters S, H, R, K as symbols where they stand for a suit
-                     ("Indsæt korttegn")
+                     ("Indsæt korttegn"); with --language that language's letters (en S H D C,
+                     de and fr P C K T, es P C D T)
   pre-all            the whole article in one <pre> block ("Præformattér alt")
   pre START LENGTH   the LENGTH characters after the first START in a <pre> block ("Præformattér
                      markeret tekst"). Both count UTF-16 code units, every line break of the input

@@ -14,14 +14,16 @@ namespace vedholt::deal {
 
 namespace {
 
-// The strain of a bid's letters after its level: this language's suit letters and signs and its
-// word for no trumps, the file forms' suit codes, NT or N.
-std::optional<Strain> strainOf(QStringView upper)
+// The strain of a bid's letters after its level: the language's suit letters, then the Danish ones,
+// the signs, and the language's word for no trumps; then the file forms' suit codes, UT, NT or N.
+std::optional<Strain> strainOf(QStringView upper, const Vocabulary &words)
 {
-    const Vocabulary &words = Words();
+    const Vocabulary &danish = Words();
     if (upper.size() == 1) {
         const QChar c = upper.front();
         if (const auto suit = words.suitOfLetter(c))
+            return StrainOf(*suit);
+        if (const auto suit = danish.suitOfLetter(c))
             return StrainOf(*suit);
         if (const auto sign = words.suitOfSign(c))
             return StrainOf(*sign);
@@ -31,36 +33,31 @@ std::optional<Strain> strainOf(QStringView upper)
             return Strain::NoTrump;
         return std::nullopt;
     }
-    if (upper == words.strain(Strain::NoTrump) || upper == u"NT")
+    if (upper == words.strain(Strain::NoTrump) || upper == danish.strain(Strain::NoTrump) || upper == u"NT")
         return Strain::NoTrump;
     return std::nullopt;
 }
 
-// The suit of a card's first character: a sign, this language's letter, or a file form's code (its
-// K is the Danish clubs before the English C).
-std::optional<Suit> cardSuitOf(QChar upper)
+// The suit of a card's first character: a sign, the language's letter, the Danish letter, or a file
+// form's code. The language comes first where letters differ: the German K is diamonds, the Danish
+// K clubs, and the English C clubs where the French and Spanish C is hearts.
+std::optional<Suit> cardSuitOf(QChar upper, const Vocabulary &words)
 {
-    const Vocabulary &words = Words();
     if (const auto sign = words.suitOfSign(upper))
         return sign;
     if (const auto letter = words.suitOfLetter(upper))
+        return letter;
+    if (const auto letter = Words().suitOfLetter(upper))
         return letter;
     if (const qsizetype code = SuitCodes.indexOf(upper); code >= 0)
         return Suits[static_cast<std::size_t>(code)];
     return std::nullopt;
 }
 
-int rankOf(QStringView upper)
+// Whether a word in capitals is the language's own word for a call that is no bid ("PASSE").
+bool isWordOf(const QString &upper, const QString &word)
 {
-    if (upper == u"10")
-        return static_cast<int>(Ranks.indexOf(u'T'));
-    if (upper.size() != 1 || upper == u"1")
-        return -1;
-    if (const qsizetype english = Ranks.indexOf(upper.front()); english >= 0)
-        return static_cast<int>(english);
-    if (const qsizetype own = Words().rankLetters.indexOf(upper.front()); own >= 0)
-        return static_cast<int>(own);
-    return -1;
+    return !word.isEmpty() && upper == word.toUpper();
 }
 
 // Control characters part calls as blanks do: the field counts as empty when it holds nothing else, as
@@ -72,31 +69,33 @@ bool isCallSeparator(QChar c)
 
 } // namespace
 
-std::optional<Call> ReadCall(QStringView text)
+std::optional<Call> ReadCall(QStringView text, Language language)
 {
+    const Vocabulary &words = Words(language);
     const QString upper = text.toString().toUpper();
-    if (upper == u"PAS" || upper == u"P" || upper == u"PASS")
+    if (upper == u"PAS" || upper == u"P" || upper == u"PASS" || isWordOf(upper, words.pass))
         return Call { Call::Kind::Pass };
-    if (upper == u"D" || upper == u"X")
+    if (upper == u"D" || upper == u"X" || isWordOf(upper, words.doubled))
         return Call { Call::Kind::Double };
-    if (upper == u"RD" || upper == u"XX")
+    if (upper == u"RD" || upper == u"XX" || isWordOf(upper, words.redoubled))
         return Call { Call::Kind::Redouble };
     if (upper == u"?")
         return Call { Call::Kind::Unknown };
     if (upper.size() >= 2 && upper[0] >= u'1' && upper[0] <= u'7') {
-        if (const auto strain = strainOf(QStringView(upper).sliced(1)))
+        if (const auto strain = strainOf(QStringView(upper).sliced(1), words))
             return Call { Call::Kind::Bid, upper[0].unicode() - u'0', *strain };
     }
     return std::nullopt;
 }
 
-std::optional<Card> ReadCard(QStringView text)
+std::optional<Card> ReadCard(QStringView text, Language language)
 {
+    const Vocabulary &words = Words(language);
     const QString upper = text.toString().toUpper();
     if (upper.size() < 2)
         return std::nullopt;
-    const auto suit = cardSuitOf(upper[0]);
-    const int rank = rankOf(QStringView(upper).sliced(1));
+    const auto suit = cardSuitOf(upper[0], words);
+    const int rank = words.typedRank(QStringView(upper).sliced(1));
     if (!suit || rank < 0)
         return std::nullopt;
     return Card { *suit, rank };
@@ -122,7 +121,7 @@ QStringList PrintedCalls(QStringView auction, Language language)
 {
     QStringList printed;
     for (const QString &word : AuctionWords(auction)) {
-        const auto call = ReadCall(word);
+        const auto call = ReadCall(word, language);
         printed << (call ? Words(language).call(*call) : word);
     }
     return printed;
@@ -131,16 +130,16 @@ QStringList PrintedCalls(QStringView auction, Language language)
 QString PrintedLead(QStringView lead, Language language)
 {
     const QStringView typed = text::TrimmedView(lead);
-    const auto card = ReadCard(typed);
+    const auto card = ReadCard(typed, language);
     return card ? Words(language).card(*card) : typed.toString();
 }
 
-std::optional<QString> ReadPlay(const Deal &deal, Play &play)
+std::optional<QString> ReadPlay(const Deal &deal, Play &play, Language language)
 {
     play = {};
     if (deal.auction) {
         for (const QString &word : AuctionWords(*deal.auction)) {
-            const auto call = ReadCall(word);
+            const auto call = ReadCall(word, language);
             if (!call)
                 return u"meldingen '%1' kan ikke læses"_s.arg(word);
             play.calls << *call;
@@ -149,7 +148,7 @@ std::optional<QString> ReadPlay(const Deal &deal, Play &play)
             return u"meldingerne kan ikke læses uden en giver i Giver/zone"_s;
     }
     if (deal.lead && !text::TrimmedView(*deal.lead).isEmpty()) {
-        play.lead = ReadCard(text::TrimmedView(*deal.lead));
+        play.lead = ReadCard(text::TrimmedView(*deal.lead), language);
         if (!play.lead)
             return u"udspillet '%1' kan ikke læses"_s.arg(text::Trim(*deal.lead));
     }

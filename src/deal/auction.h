@@ -18,11 +18,14 @@ namespace vedholt::deal {
 // A call as writers type it, in any letter case: a level 1 .. 7 and a strain (S H R K, the signs
 // ♠ ♥ ♦ ♣, the English D and C, UT, NT or N for no trump), "pas", "p" or "pass", "D" or "X" for a
 // double, "RD" or "XX" for a redouble, "?" for a call not known. Nothing for any other text.
-std::optional<Call> ReadCall(QStringView text);
+// In another language its suit letters come first ("1K" is 1♦ in German), and its word for no trumps
+// and its calls as printed ("SA", "Passe", "Dbl", "Redoblo") are read as well.
+std::optional<Call> ReadCall(QStringView text, Language language = Language::Danish);
 
 // A card as writers type it: a suit letter (S H R K, or D and C) or sign, then the rank in Danish or
-// English letters (E/A, K, D/Q, B/J), T or 10, or a digit; any letter case.
-std::optional<Card> ReadCard(QStringView text);
+// English letters (E/A, K, D/Q, B/J), T or 10, or a digit; any letter case. In another language its
+// own letters come first ("CR" is the king of hearts in French) and its jack "Kn" is read.
+std::optional<Card> ReadCard(QStringView text, Language language = Language::Danish);
 
 // The calls of an auction field: the words between blanks, control characters and commas, in order
 // from the dealer.
@@ -36,13 +39,14 @@ QStringList PrintedCalls(QStringView auction, Language language = Language::Dani
 QString PrintedLead(QStringView lead, Language language = Language::Danish);
 
 // The calls and lead of a deal as file forms need them; a message (one Danish sentence, no full
-// stop) when a call or the lead cannot be read, since no form can carry it.
+// stop) when a call or the lead cannot be read, since no form can carry it. The calls and the lead
+// are read in the language's letters as well (ReadCall, ReadCard).
 struct Play
 {
     QList<Call> calls;
     std::optional<Card> lead;
 };
-std::optional<QString> ReadPlay(const Deal &deal, Play &play);
+std::optional<QString> ReadPlay(const Deal &deal, Play &play, Language language = Language::Danish);
 
 // The declarer of an auction from the dealer: the player of the final contract's side who first
 // named its strain; nothing for an auction without a bid.

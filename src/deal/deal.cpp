@@ -44,15 +44,24 @@ QString danishHolding(const QString &suit)
     return Words().ranks(holding);
 }
 
-// A holding field's cards: Danish or English honour letters, T or 10, blanks and "-" passed over.
-QString fieldRanks(QStringView field)
+// A holding field's cards: the language's honour letters, then the Danish or English ones, T or 10,
+// blanks and "-" passed over. A letter that is no rank stays, for the check to name.
+QString fieldRanks(QStringView field, const Vocabulary &words)
 {
     QString ranks;
     AppendRanks(ranks, field);
     ranks.remove(u'-');
+    // A rank of two letters ("KN") before the letters one by one, where its first one is a king.
+    for (std::size_t rank = 0; rank < words.rankTexts.size(); ++rank) {
+        const QString &text = words.rankTexts[rank];
+        if (text.size() > 1 && text.front().isLetter())
+            ranks.replace(text.toUpper(), QString(Ranks[static_cast<qsizetype>(rank)]));
+    }
     for (QChar &c : ranks) {
-        if (const qsizetype rank = Words().rankLetters.indexOf(c); rank >= 0)
+        if (const qsizetype rank = words.rankLetters.indexOf(c); rank >= 0)
             c = Ranks[rank];
+        else if (const qsizetype danish = Words().rankLetters.indexOf(c); danish >= 0 && !Ranks.contains(c))
+            c = Ranks[danish];
     }
     return ranks;
 }
@@ -240,8 +249,9 @@ QList<FieldAssignment> FieldsOfDeal(const Deal &deal)
     return fields;
 }
 
-Deal DealFromFields(const DealFields &fields)
+Deal DealFromFields(const DealFields &fields, Language language)
 {
+    const Vocabulary &words = Words(language);
     Deal deal;
     for (const Seat seat : Seats) {
         Hand hand;
@@ -249,7 +259,7 @@ Deal DealFromFields(const DealFields &fields)
         for (int suit = 0; suit < 4; ++suit) {
             const QString &field = fields[firstHoldingField(seat) + suit];
             given = given || !text::TrimmedView(field).isEmpty();
-            hand.suits[suit] = fieldRanks(field);
+            hand.suits[suit] = fieldRanks(field, words);
         }
         if (given)
             deal.hand(seat) = hand;

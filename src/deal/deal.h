@@ -6,6 +6,7 @@
 #include "deal/bridge.h"
 #include "deal/cardplay.h"
 #include "deal/dealfields.h"
+#include "deal/vocabulary.h"
 
 #include <QList>
 #include <QString>
@@ -83,8 +84,9 @@ QString DealerVulnerabilityText(
 // when it holds a text such as "Ø/Ingen", "Ø/" or a vulnerability alone ("Ingen", as the paste
 // writes it); the board's place in the cycle stands in for what it lacks.
 // Edit35 and Edit36 are split at " - " into the two names; the auction and lead go along when
-// they hold more than blanks. The result is not checked.
-Deal DealFromFields(const DealFields &fields);
+// they hold more than blanks. The result is not checked. In another language the holdings are read
+// in its letters as well ("ARDV" in French, the Swedish jack "Kn").
+Deal DealFromFields(const DealFields &fields, Language language = Language::Danish);
 
 // The ranks of a suit, English letters, falling ("AKQT2"), for writing file forms.
 QString FallingRanks(const QString &suit);

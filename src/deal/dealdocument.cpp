@@ -8,24 +8,24 @@
 
 namespace vedholt::deal {
 
-DealReading ReadDealFields(const DealFields &fields)
+DealReading ReadDealFields(const DealFields &fields, Language language)
 {
     DealReading reading;
-    reading.given = DealFromFields(fields);
+    reading.given = DealFromFields(fields, language);
     Deal checked = reading.given;
     if (const auto failure = CheckDeal(checked))
         reading.problem = *failure;
     else
         reading.checked = std::move(checked);
     for (const QString &word : AuctionWords(fields.auction)) {
-        const auto call = ReadCall(word);
+        const auto call = ReadCall(word, language);
         if (!call) {
             reading.unreadableCall = word;
             break;
         }
         reading.calls << *call;
     }
-    reading.lead = ReadCard(text::TrimmedView(fields.lead));
+    reading.lead = ReadCard(text::TrimmedView(fields.lead), language);
     return reading;
 }
 
@@ -36,8 +36,17 @@ DealDocument::DealDocument(QObject *parent)
 const DealReading &DealDocument::reading() const
 {
     if (!m_reading)
-        m_reading = ReadDealFields(m_state.fields);
+        m_reading = ReadDealFields(m_state.fields, m_language);
     return *m_reading;
+}
+
+void DealDocument::setLanguage(Language language)
+{
+    if (language == m_language)
+        return;
+    m_language = language;
+    m_reading.reset();
+    Q_EMIT changed();
 }
 
 void DealDocument::setField(int edit, const QString &text)

@@ -35,7 +35,9 @@ struct DealReading
     std::optional<Card> lead;
 };
 
-DealReading ReadDealFields(const DealFields &fields);
+// The letters of the language are read as well as the Danish and English ones (DealFromFields,
+// ReadCall, ReadCard).
+DealReading ReadDealFields(const DealFields &fields, Language language = Language::Danish);
 
 class DealDocument : public QObject
 {
@@ -50,6 +52,11 @@ public:
 
     // What the fields say, read at the first call after a change.
     const DealReading &reading() const;
+
+    // The language the writer types in: its letters are read as well as the Danish and English
+    // ones. A new language reads the same fields anew, as a change.
+    Language language() const { return m_language; }
+    void setLanguage(Language language);
 
     // One field as the writer types it: Edit<edit>, DealFields::First .. DealFields::Last.
     void setField(int edit, const QString &text);
@@ -68,6 +75,7 @@ private:
     void replace(DealState state);
 
     DealState m_state;
+    Language m_language = Language::Danish;
     mutable std::optional<DealReading> m_reading;
 };
 

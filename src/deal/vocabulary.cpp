@@ -17,6 +17,9 @@ namespace {
 
 // Defined once for the same reason as the rank codes (bridge.h).
 const char16_t danishRanks[14] = u"EKDBT98765432";
+const char16_t englishRanks[14] = u"AKQJT98765432";
+const char16_t germanRanks[14] = u"AKDBT98765432";
+const char16_t frenchRanks[14] = u"ARDVT98765432";
 
 // The spot cards print alike in every language; the ten does not.
 std::array<QString, RankCount> rankTexts(std::array<QString, 5> honours)
@@ -36,6 +39,7 @@ const Vocabulary &danishWords()
 {
     static const Vocabulary danish {
         QStringView(danishRanks, RankCount),
+        u"EKDBT",
         rankTexts({ u"E"_s, u"K"_s, u"D"_s, u"B"_s, u"T"_s }),
         { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
         u"SHRK",
@@ -70,6 +74,7 @@ const Vocabulary &swedishWords()
 {
     static const Vocabulary swedish {
         QStringView(danishRanks, RankCount),
+        u"EKD",
         rankTexts({ u"E"_s, u"K"_s, u"D"_s, u"Kn"_s, u"10"_s }),
         { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
         u"SHRK",
@@ -101,6 +106,7 @@ const Vocabulary &norwegianWords()
 {
     static const Vocabulary norwegian {
         QStringView(danishRanks, RankCount),
+        u"EKD",
         rankTexts({ u"E"_s, u"K"_s, u"D"_s, u"Kn"_s, u"10"_s }),
         { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
         u"SHRK",
@@ -131,7 +137,8 @@ const Vocabulary &norwegianWords()
 const Vocabulary &englishWords()
 {
     static const Vocabulary english {
-        QStringView(danishRanks, RankCount),
+        QStringView(englishRanks, RankCount),
+        u"AKQJ",
         rankTexts({ u"A"_s, u"K"_s, u"Q"_s, u"J"_s, u"10"_s }),
         { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
         u"SHDC",
@@ -162,10 +169,13 @@ const Vocabulary &englishWords()
 const Vocabulary &germanWords()
 {
     static const Vocabulary german {
-        QStringView(danishRanks, RankCount),
+        QStringView(germanRanks, RankCount),
+        u"AKDB",
         rankTexts({ u"A"_s, u"K"_s, u"D"_s, u"B"_s, u"10"_s }),
         { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
-        // K is both Karo and König, as the Danish K is both klør and konge.
+        // K is both Karo and König, as the Danish K is both klør and konge, and "Indsæt korttegn"
+        // reads it as it reads the Danish K: Karo where its neighbours show a suit ("4K", "K5" at the
+        // start of a line), König right after a suit's sign, letter or name ("♠K5", "PK5", "Pik K5").
         u"PCKT",
         { u"Pik"_s, u"Coeur"_s, u"Karo"_s, u"Treff"_s },
         { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s, u"SA"_s },
@@ -193,7 +203,8 @@ const Vocabulary &germanWords()
 const Vocabulary &frenchWords()
 {
     static const Vocabulary french {
-        QStringView(danishRanks, RankCount),
+        QStringView(frenchRanks, RankCount),
+        u"ARDV",
         rankTexts({ u"A"_s, u"R"_s, u"D"_s, u"V"_s, u"10"_s }),
         { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
         u"PCKT",
@@ -223,7 +234,8 @@ const Vocabulary &frenchWords()
 const Vocabulary &spanishWords()
 {
     static const Vocabulary spanish {
-        QStringView(danishRanks, RankCount),
+        QStringView(englishRanks, RankCount),
+        u"AKQJ",
         rankTexts({ u"A"_s, u"K"_s, u"Q"_s, u"J"_s, u"10"_s }),
         { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
         u"PCDT",
@@ -300,6 +312,24 @@ QString Vocabulary::card(const Card &card) const
 QString Vocabulary::bid(int level, Strain strain, int doubled) const
 {
     return QString::number(level) + this->strain(strain) + doublingMarks[std::clamp(doubled, 0, 2)];
+}
+
+int Vocabulary::typedRank(QStringView upper) const
+{
+    if (upper == u"10")
+        return static_cast<int>(Ranks.indexOf(u'T'));
+    if (upper.size() == 1 && upper != u"1") {
+        for (const QStringView letters : { rankLetters, Ranks, Words().rankLetters }) {
+            if (const qsizetype rank = letters.indexOf(upper.front()); rank >= 0)
+                return static_cast<int>(rank);
+        }
+        return -1;
+    }
+    for (std::size_t rank = 0; rank < rankTexts.size(); ++rank) {
+        if (rankTexts[rank].size() > 1 && upper == rankTexts[rank].toUpper())
+            return static_cast<int>(rank);
+    }
+    return -1;
 }
 
 std::optional<Seat> Vocabulary::seatOfLetter(QChar letter) const

@@ -26,9 +26,14 @@ inline constexpr std::array<Language, 7> Languages { Language::Danish, Language:
 
 struct Vocabulary
 {
-    // One letter a rank, the ace first, as typed text is read ("EKDBT98765432"). Typing follows
-    // Danish and English letters in every language for now, so each table holds the Danish ones.
+    // One letter a rank, the ace first, as a writer of the language types it ("EKDBT98765432",
+    // "ARDVT98765432"); the ten is typed "T" or "10" everywhere. The Swedish and Norwegian jack "Kn"
+    // takes two letters: their tables keep the Danish B, and the readers take "Kn" by its printed text.
     QStringView rankLetters;
+    // The honours a writer of the language types, the letters that mark a card beside the spots in
+    // typed text: "EKDBT" in Danish, "AKQJ" in English. The Swedish and Norwegian jack "Kn" begins
+    // with the king's letter.
+    QStringView honourLetters;
     // By rank, the ace first, as printed: "E", "Kn", "10"; a rank may take two characters.
     std::array<QString, RankCount> rankTexts;
     std::array<QString, 4> suitSigns; // by Suit
@@ -77,6 +82,10 @@ struct Vocabulary
     QString card(const Card &card) const;
     // "4♠", "3UT"; with doubled, "4♠D" and "4♠RD"
     QString bid(int level, Strain strain, int doubled = 0) const;
+
+    // The rank of a typed card's rank, in capitals: this language's letter or rank text ("R", "KN"),
+    // a Danish or English letter, "T" or "10", a spot; -1 for anything else.
+    int typedRank(QStringView upper) const;
 
     // The seat, strain or rank that one of this language's letters or signs names; nothing for any
     // other text.

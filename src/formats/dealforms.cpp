@@ -143,13 +143,14 @@ ClipboardDealReading PageChange(ClipboardDealReading reading)
     return reading;
 }
 
-DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &handViewerBase)
+DealExport ExportDeal(
+    const DealFields &fields, DealForm form, const QString &handViewerBase, Language language)
 {
-    Deal deal = DealFromFields(fields);
+    Deal deal = DealFromFields(fields, language);
     Play play;
     auto failure = CheckDeal(deal);
     if (!failure)
-        failure = ReadPlay(deal, play);
+        failure = ReadPlay(deal, play, language);
     if (failure)
         return { {}, u"Spillet kan ikke skrives ud: "_s + *failure };
     switch (form) {

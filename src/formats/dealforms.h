@@ -87,12 +87,14 @@ enum class DealForm { Pbn, Lin, HandViewer };
 
 // The deal fields written out in a form, with the auction and the lead: for the hand viewer, the
 // base address followed by its query. A deal that fails the check, or whose auction or lead cannot
-// be read, gives "Spillet kan ikke skrives ud: " and the reason instead.
+// be read, gives "Spillet kan ikke skrives ud: " and the reason instead. The fields are read in the
+// language's letters as well as the Danish and English ones; the forms write their own codes.
 struct DealExport
 {
     QString text;
     std::optional<QString> message;
 };
-DealExport ExportDeal(const deal::DealFields &fields, DealForm form, const QString &handViewerBase);
+DealExport ExportDeal(const deal::DealFields &fields, DealForm form, const QString &handViewerBase,
+    deal::Language language = deal::Language::Danish);
 
 } // namespace vedholt::formats

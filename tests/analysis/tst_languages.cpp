@@ -207,10 +207,8 @@ private Q_SLOTS:
         QCOMPARE(LeadHeading(redoubled, language), redoubledHeading);
     }
 
-    // Every block we insert is article text that "Indsæt korttegn" must leave as it is. The command
-    // reads Danish letters only (S H R K, E K D B T), which Swedish and Norwegian share; under them
-    // some English, German, French and Spanish text is taken for cards until the command reads each
-    // language's own letters.
+    // Every block we insert is article text that "Indsæt korttegn" in the same language must leave as
+    // it is: its calls, notrump, headings and ranks never read as a suit letter before a card.
     void survivesSuitSymbols_data() { workedExample_data(); }
 
     void survivesSuitSymbols()
@@ -219,20 +217,21 @@ private Q_SLOTS:
         QFETCH(QStringList, diagram);
         QFETCH(QStringList, doubleDummy);
         QFETCH(QStringList, leads);
-        using enum deal::Language;
-        const auto check = [](const QStringList &block) {
+        QFETCH(QString, sacrifice);
+        QFETCH(QString, redoubledHeading);
+        const auto check = [language](const QStringList &block) {
             const QString text = block.join(u"\r\n"_s) + u"\r\n"_s;
-            QCOMPARE(article::InsertSuitSymbols(text), text);
+            QCOMPARE(article::InsertSuitSymbols(text, language), text);
         };
-        if (language == English || language == German || language == French || language == Spanish)
-            QEXPECT_FAIL("", "West's \"AK53\" (\"AR53\") becomes \"A♣53\" (\"A♦53\")", Continue);
         check(diagram);
-        if (language == Spanish)
-            QEXPECT_FAIL("", "the Spanish notrump \"ST\" of the header becomes \"♠T\"", Continue);
         check(doubleDummy);
-        if (language == German || language == French || language == Spanish)
-            QEXPECT_FAIL("", "the heading's \"3SA\" (\"3ST\") becomes \"3♠A\" (\"3♠T\")", Continue);
         check(leads);
+        check({ sacrifice, redoubledHeading });
+        // Every call the language prints, in an auction of its own.
+        const deal::Vocabulary &words = deal::Words(language);
+        check({ QStringList { words.bid(1, deal::Strain::NoTrump), words.doubled, words.redoubled, words.pass,
+            words.bid(2, deal::Strain::Clubs) }
+                    .join(u' ') });
     }
 
     // Whatever the language, no hand's cards run into another hand's column: West's longest holding
@@ -292,6 +291,35 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, printed);
         QCOMPARE(deal::PrintedHolding(field, language), printed);
+    }
+
+    // A hand typed into the compass in the language's letters, read as the file forms keep its ranks.
+    void typedHolding_data()
+    {
+        QTest::addColumn<deal::Language>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("ranks");
+        using enum deal::Language;
+        QTest::newRow("French roi and valet") << French << u"A R D V 10 2"_s << u"AKQJT2"_s;
+        QTest::newRow("Swedish jack Kn") << Swedish << u"EKDKn105"_s << u"AKQJT5"_s;
+        QTest::newRow("Norwegian jack in small letters") << Norwegian << u"kn9"_s << u"J9"_s;
+        QTest::newRow("German letters") << German << u"AKDB"_s << u"AKQJ"_s;
+        QTest::newRow("Danish letters in English") << English << u"EKDBT"_s << u"AKQJT"_s;
+        QTest::newRow("English letters in Spanish") << Spanish << u"AKQJ"_s << u"AKQJ"_s;
+        // R is no rank in Danish: left for the check to name.
+        QTest::newRow("the French roi is no Danish rank") << Danish << u"AR"_s << u"AR"_s;
+    }
+
+    void typedHolding()
+    {
+        QFETCH(deal::Language, language);
+        QFETCH(QString, field);
+        QFETCH(QString, ranks);
+        deal::DealFields fields;
+        fields[17] = field; // North's spades
+        const deal::Deal dealt = deal::DealFromFields(fields, language);
+        QVERIFY(dealt.hand(deal::Seat::North));
+        QCOMPARE(dealt.hand(deal::Seat::North)->suits[0], ranks);
     }
 
     void printedDealerVulnerability_data()

@@ -6,6 +6,7 @@
 #include <QTest>
 
 using namespace vedholt::article;
+using vedholt::deal::Language;
 using namespace Qt::StringLiterals;
 
 class TestSuitSymbols : public QObject
@@ -67,6 +68,11 @@ private Q_SLOTS:
                                                                    3)
                                                                    .toString();
         QTest::newRow("empty line") << QString() << QString();
+
+        // A lone letter is a suit only at the start of a line (or beside a card): inside a line "S"
+        // between blanks stays a letter, so the K after it is clubs.
+        QTest::newRow("S and a blank inside a line: S stays, K is clubs")
+            << u"Han har S K5"_s << u"Han har S ♣5"_s;
     }
 
     void lineRule()
@@ -76,6 +82,102 @@ private Q_SLOTS:
         const QString result = InsertSuitSymbolsInLine(line);
         QCOMPARE(result, expected);
         QCOMPARE(result.size(), line.size());
+    }
+
+    // Each language's letters: its suits, its honours, the words of its prose and its calls. Danish,
+    // the editor's own, is the table above; its rows here are the king after a suit's name and the
+    // redouble written in prose.
+    void languages_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");
+        using enum Language;
+
+        QTest::newRow("da: king after a suit word and a blank")
+            << Danish << u"hjerter KD9"_s << u"hjerter KD9"_s;
+        QTest::newRow("da: king of spades after its word") << Danish << u"spar K5"_s << u"spar K5"_s;
+        QTest::newRow("da: suit word with a capital")
+            << Danish << u"Spar K5 og klør KB3"_s << u"Spar K5 og klør KB3"_s;
+        QTest::newRow("da: suit word without a blank") << Danish << u"ruderK5"_s << u"ruderK5"_s;
+        QTest::newRow("da: two blanks after a suit word: K is clubs")
+            << Danish << u"ruder  K5"_s << u"ruder  ♣5"_s;
+        QTest::newRow("da: a word ending in a suit's name is none")
+            << Danish << u"ekspar K5"_s << u"ekspar ♣5"_s;
+        QTest::newRow("da: redouble between calls") << Danish << u"1UT D RD pas"_s << u"1UT D RD pas"_s;
+        QTest::newRow("da: redouble between bids in letters") << Danish << u"2H D RD 2S"_s << u"2♥ D RD 2♠"_s;
+        QTest::newRow("da: redouble ending the line after a double")
+            << Danish << u"1♥ D RD"_s << u"1♥ D RD"_s;
+        QTest::newRow("da: redouble opening the line before a pass")
+            << Danish << u"RD pas pas"_s << u"RD pas pas"_s;
+        QTest::newRow("da: RD led is the queen of diamonds")
+            << Danish << u"Vest spillede RD ud"_s << u"Vest spillede ♦D ud"_s;
+        QTest::newRow("da: RD before a word of prose")
+            << Danish << u"1UT D RD og pas"_s << u"1UT D ♦D og pas"_s;
+        QTest::newRow("da: RD alone on its line") << Danish << u"RD"_s << u"♦D"_s;
+
+        QTest::newRow("sv: holding with the jack Kn") << Swedish << u"SEKDKn105"_s << u"♠EKDKn105"_s;
+        QTest::newRow("sv: Kn in prose stays")
+            << Swedish << u"Kn var bäst, han spelade Kn"_s << u"Kn var bäst, han spelade Kn"_s;
+        QTest::newRow("sv: jack after a suit letter and a blank") << Swedish << u"S Kn5"_s << u"♠ Kn5"_s;
+        QTest::newRow("sv: bids in Swedish letters") << Swedish << u"2H 3R 4K 5S"_s << u"2♥ 3♦ 4♣ 5♠"_s;
+        QTest::newRow("sv: king after a suit word")
+            << Swedish << u"hjärter KD9, klöver K5"_s << u"hjärter KD9, klöver K5"_s;
+        QTest::newRow("sv: redouble RD between calls") << Swedish << u"1NT D RD pass"_s << u"1NT D RD pass"_s;
+        QTest::newRow("sv: seat line holding V") << Swedish << u"S V N Ö"_s << u"S V N Ö"_s;
+        QTest::newRow("sv: the Danish B is no card") << Swedish << u"SB"_s << u"SB"_s;
+
+        QTest::newRow("nb: king after a suit word")
+            << Norwegian << u"spar K5, kløver KD"_s << u"spar K5, kløver KD"_s;
+        QTest::newRow("nb: Kn after a sign") << Norwegian << u"♠Kn5 og RKn"_s << u"♠Kn5 og ♦Kn"_s;
+
+        QTest::newRow("en: holding and bids") << English << u"SAKQ5 4H 3D 2C 1S"_s << u"♠AKQ5 4♥ 3♦ 2♣ 1♠"_s;
+        QTest::newRow("en: diamonds before the queen") << English << u"DQ10"_s << u"♦Q10"_s;
+        QTest::newRow("en: ace and king stay") << English << u"♦ AK53"_s << u"♦ AK53"_s;
+        QTest::newRow("en: Dbl and Rdbl in prose stay")
+            << English << u"1NT Dbl Rdbl Pass"_s << u"1NT Dbl Rdbl Pass"_s;
+        QTest::newRow("en: a double opening a line before a pass") << English << u"D Pass"_s << u"D Pass"_s;
+        QTest::newRow("en: the Danish K and R are no suits") << English << u"4K R10"_s << u"4K R10"_s;
+        QTest::newRow("en: seat line holding W") << English << u"S W N E"_s << u"S W N E"_s;
+        QTest::newRow("en: seat word stays, bid changes")
+            << English << u"South played 4S"_s << u"South played 4♠"_s;
+
+        // K is both Karo and König: a suit where its neighbours show a suit, the king after a suit's
+        // sign, letter or name, as the Danish K is both klør and konge.
+        QTest::newRow("de: suits P C K T") << German << u"4P 3C 2K 1T"_s << u"4♠ 3♥ 2♦ 1♣"_s;
+        QTest::newRow("de: K before a spot is Karo") << German << u"K5"_s << u"♦5"_s;
+        QTest::newRow("de: K after a sign is König") << German << u"PK5 CKD9"_s << u"♠K5 ♥KD9"_s;
+        QTest::newRow("de: Karo then König") << German << u"KK5"_s << u"♦K5"_s;
+        QTest::newRow("de: König after a suit word")
+            << German << u"Karo K5, Treff KB"_s << u"Karo K5, Treff KB"_s;
+        QTest::newRow("de: Pik and Treff in prose stay")
+            << German << u"Pik ist Trumpf"_s << u"Pik ist Trumpf"_s;
+        QTest::newRow("de: ace and king stay") << German << u"♦ AK53"_s << u"♦ AK53"_s;
+        QTest::newRow("de: calls and notrump stay")
+            << German << u"1SA X XX Passe 3SA"_s << u"1SA X XX Passe 3SA"_s;
+
+        QTest::newRow("fr: suits P C K T") << French << u"4C 3K 2T 1P"_s << u"4♥ 3♦ 2♣ 1♠"_s;
+        QTest::newRow("fr: holding with the roi and valet") << French << u"PARDV5"_s << u"♠ARDV5"_s;
+        QTest::newRow("fr: K is carreau before the roi") << French << u"KR10"_s << u"♦R10"_s;
+        QTest::newRow("fr: ace and roi stay") << French << u"♦ AR53"_s << u"♦ AR53"_s;
+        QTest::newRow("fr: prose and calls stay")
+            << French << u"C'est Passe, Personne"_s << u"C'est Passe, Personne"_s;
+
+        QTest::newRow("es: suits P C D T") << Spanish << u"4C 3D 2T 1P"_s << u"4♥ 3♦ 2♣ 1♠"_s;
+        QTest::newRow("es: diamonds before the queen") << Spanish << u"DQJ"_s << u"♦QJ"_s;
+        QTest::newRow("es: calls and notrump stay")
+            << Spanish << u"1ST Doblo Redoblo Paso 3ST"_s << u"1ST Doblo Redoblo Paso 3ST"_s;
+        QTest::newRow("es: a double opening a line before a pass") << Spanish << u"D Paso"_s << u"D Paso"_s;
+    }
+
+    void languages()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, line);
+        QFETCH(QString, expected);
+        const QString result = InsertSuitSymbolsInLine(line, language);
+        QCOMPARE(result, expected);
+        QCOMPARE(InsertSuitSymbols(line, language), expected + u"\r\n"_s);
     }
 
     void secondPress_data()
@@ -117,6 +219,32 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(InsertSuitSymbols(text), expected);
+    }
+
+    // Each letter looks at its neighbouring words and at most a suit's name before it: a search that
+    // ran to the line's ends from every letter would not finish on these lines.
+    void longLinesOfWordsAreOnePass_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");
+        const qsizetype many = 300'000;
+        const QString redoubles = u"RD "_s.repeated(many);
+        QTest::newRow("redoubles between redoubles") << redoubles << redoubles;
+        const QString farApart
+            = u"1UT D"_s + u" "_s.repeated(many) + u"RD"_s + u" "_s.repeated(many) + u"pas"_s;
+        QTest::newRow("a redouble between calls far apart") << farApart << farApart;
+        const QString kings = u"hjerter K5 spar KD "_s.repeated(many);
+        QTest::newRow("kings after suit names") << kings << kings;
+        // A word that long is no call: the R before the queen is diamonds.
+        QTest::newRow("a word as long as the line after a suit letter")
+            << u"R"_s + u"D"_s.repeated(many) << u"♦"_s + u"D"_s.repeated(many);
+    }
+
+    void longLinesOfWordsAreOnePass()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, expected);
+        QCOMPARE(InsertSuitSymbols(line), expected + u"\r\n"_s);
     }
 
     void longLineHoldingVIsOnePass()

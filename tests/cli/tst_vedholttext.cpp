@@ -181,6 +181,13 @@ private Q_SLOTS:
         QTest::newRow("suits: LF lines come back with CR LF, a final one added")
             << QStringList { u"suits"_s } << QByteArray("Syd spillede 4S og 3NT\nSEK53")
             << lines({ u"Syd spillede 4♠ og 3NT"_s, u"♠EK53"_s }) << QByteArray() << int(Done);
+        QTest::newRow("suits: the language's letters, the German K Karo before a spot and König after a sign")
+            << QStringList { u"--language"_s, u"de"_s, u"suits"_s }
+            << QByteArray("PK5 und 4K\n1SA X XX Passe") << lines({ u"♠K5 und 4♦"_s, u"1SA X XX Passe"_s })
+            << QByteArray() << int(Done);
+        QTest::newRow("suits: a redouble between calls stays, one led is a card")
+            << QStringList { u"suits"_s } << QByteArray("1UT D RD pas\nVest spillede RD ud")
+            << lines({ u"1UT D RD pas"_s, u"Vest spillede ♦D ud"_s }) << QByteArray() << int(Done);
         QTest::newRow("suits: bytes that are not UTF-8 are read as U+FFFD")
             << QStringList { u"suits"_s } << QByteArray("4S\xFF") << "4\xE2\x99\xA0" + replacement + "\r\n"
             << QByteArray() << int(Done);

@@ -123,6 +123,69 @@ private Q_SLOTS:
         QCOMPARE(PrintedLead(typed), printed);
     }
 
+    // A writer of another language types its letters and its calls as printed; the Danish and English
+    // ones are read as well, the language's own first where a letter means two things.
+    void typedInLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("printed"); // as Danish prints the call or card read
+        using enum Language;
+        QTest::newRow("German K is diamonds") << German << u"1K"_s << u"1♦"_s;
+        QTest::newRow("German C is hearts, P spades, T clubs") << German << u"2c 3P 4t"_s << u"2♥ 3♠ 4♣"_s;
+        QTest::newRow("German notrump and calls") << German << u"1SA X XX Passe"_s << u"1UT D Rd pas"_s;
+        QTest::newRow("Danish letters still read in German") << German << u"1H 2R"_s << u"1♥ 2♦"_s;
+        QTest::newRow("French C is hearts") << French << u"1C 2K 3sa"_s << u"1♥ 2♦ 3UT"_s;
+        QTest::newRow("Spanish calls and notrump")
+            << Spanish << u"1ST Doblo Redoblo Paso 2D"_s << u"1UT D Rd pas 2♦"_s;
+        QTest::newRow("English calls as printed")
+            << English << u"1NT Dbl Rdbl Pass 2C"_s << u"1UT D Rd pas 2♣"_s;
+        QTest::newRow("Swedish calls as printed") << Swedish << u"1NT D RD pass 2K"_s << u"1UT D Rd pas 2♣"_s;
+        QTest::newRow("Danish K stays clubs in Danish") << Danish << u"1K"_s << u"1♣"_s;
+        QTest::newRow("another language's notrump is no call in Danish") << Danish << u"1SA"_s << u"1SA"_s;
+    }
+
+    void typedInLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, printed);
+        QStringList read;
+        for (const QString &word : AuctionWords(typed)) {
+            const auto call = ReadCall(word, language);
+            read << (call ? Words().call(*call) : word);
+        }
+        QCOMPARE(read.join(u' '), printed);
+    }
+
+    void leadInLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("printed"); // in the language
+        using enum Language;
+        QTest::newRow("French roi of coeur") << French << u"CR"_s << u"♥R"_s;
+        QTest::newRow("French valet of carreau") << French << u"kv"_s << u"♦V"_s;
+        QTest::newRow("German Karo König") << German << u"KK"_s << u"♦K"_s;
+        QTest::newRow("German Pik Bube") << German << u"PB"_s << u"♠B"_s;
+        QTest::newRow("Swedish jack Kn") << Swedish << u"SKn"_s << u"♠Kn"_s;
+        QTest::newRow("Swedish jack in small letters") << Norwegian << u"hkn"_s << u"♥Kn"_s;
+        QTest::newRow("Spanish C is hearts") << Spanish << u"CQ"_s << u"♥Q"_s;
+        QTest::newRow("English C is clubs") << English << u"CJ"_s << u"♣J"_s;
+        QTest::newRow("Danish letters in English") << English << u"RE"_s << u"♦A"_s;
+        QTest::newRow("ten as 10 in French") << French << u"T10"_s << u"♣10"_s;
+        QTest::newRow("French roi is no rank in Danish") << Danish << u"CR"_s << u"CR"_s;
+        QTest::newRow("Kn is no rank in Danish") << Danish << u"SKn"_s << u"SKn"_s;
+    }
+
+    void leadInLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, printed);
+        QCOMPARE(PrintedLead(typed, language), printed);
+    }
+
     void declarer_data()
     {
         QTest::addColumn<QString>("auction");
