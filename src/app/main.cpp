@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FHelp.h"
+#include "app/LanguageChoice.h"
 #include "app/StartupReport.h"
 #include "app/Unit1.h"
 #include "ui/fonts.h"
@@ -45,6 +46,9 @@ int main(int argc, char *argv[])
     vedholt::ui::installQtTranslations();
 
     TForm1 form1;
+    // The language chosen at the last run; Danish, the window's own, needs nothing more.
+    if (const auto language = vedholt::app::storedLanguage(); language != vedholt::deal::Language::Danish)
+        form1.chooseLanguage(language);
     // A child of the main window, made when the user first opens it.
     form1.setNewsWindowMaker([&form1] { return new TForm2(&form1); });
     form1.show();
