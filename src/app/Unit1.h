@@ -171,6 +171,9 @@ public:
     // What a "Sprog" item does: the window's texts and Qt's own in the language, its item marked, the
     // language set as above and kept for the next start.
     void chooseLanguage(vedholt::deal::Language language);
+    // The window in a language whose catalogues are installed already, as at start: its item marked
+    // and the language set as above.
+    void showLanguage(vedholt::deal::Language language);
 
 Q_SIGNALS:
     void languageChanged(vedholt::deal::Language language);

@@ -147,13 +147,19 @@ std::array<std::pair<QAction *, deal::Language>, 7> TForm1::languageItems() cons
 
 void TForm1::chooseLanguage(deal::Language language)
 {
-    // Qt's catalogues first, so that the windows' texts are in the new language when the panels
+    // The catalogues first, so that the windows' texts are in the new language when the panels
     // follow the language change.
     ui::installTranslations(deal::LanguageCode(language));
+    showLanguage(language);
+    app::storeLanguage(language);
+}
+
+void TForm1::showLanguage(deal::Language language)
+{
     for (const auto &[action, itemLanguage] : languageItems())
         action->setChecked(itemLanguage == language);
     setLanguage(language);
-    app::storeLanguage(language);
+    captionGameWords();
 }
 
 void TForm1::changeEvent(QEvent *event)

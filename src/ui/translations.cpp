@@ -127,15 +127,20 @@ void retranslate(QObject *root)
     QObjectList objects { root };
     objects += root->findChildren<QObject *>();
     for (QObject *object : std::as_const(objects)) {
+        QList<QByteArray> properties;
+        const auto keys = object->dynamicPropertyNames();
+        for (const QByteArray &key : keys) {
+            if (key.startsWith("vedholt.source."))
+                properties << key.sliced(qstrlen("vedholt.source."));
+        }
+        if (properties.isEmpty())
+            continue;
         auto *widget = qobject_cast<QWidget *>(object);
         const bool fitted = widget && widget->size() == widget->sizeHint();
         bool changed = false;
-        const auto keys = object->dynamicPropertyNames();
-        for (const QByteArray &key : keys) {
-            if (!key.startsWith("vedholt.source."))
-                continue;
-            const QByteArray property = key.sliced(qstrlen("vedholt.source."));
-            const auto source = object->property(key.constData()).value<QByteArrayList>();
+        for (const QByteArray &property : std::as_const(properties)) {
+            const auto source
+                = object->property(sourceKey(property.constData()).constData()).value<QByteArrayList>();
             if (source.size() != 2
                 || object->property(property.constData()) != object->property(shownKey(property).constData()))
                 continue; // the program's own text since
