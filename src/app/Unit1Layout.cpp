@@ -287,8 +287,12 @@ void TForm1::captionGameWords()
     const std::tuple<ui::Label *, ui::Edit *, deal::Seat> pairs[]
         = { { Label42, Edit35, deal::Seat::North }, { Label43, Edit36, deal::Seat::East } };
     for (const auto &[label, edit, seat] : pairs) {
+        // Room above and below the line for the marks over a capital ("ÖV"), the text where it was.
+        const int middle = label->y() + label->height() / 2;
         label->setText(words.pair(seat));
         label->adjustSize();
+        label->resize(label->width(), label->height() + 6);
+        label->move(label->x(), middle - label->height() / 2);
         edit->setAccessibleName(words.pair(seat));
     }
 }
