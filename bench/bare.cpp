@@ -79,6 +79,8 @@ void buildMenus(QMainWindow &window)
         { u"&Filer"_s,
             { u"&Åbn"_s, u"Gendan &kladde"_s, u"&Gem"_s, u"Gem &som"_s, u"Vis som &webside"_s,
                 u"Gem som &PDF…"_s, u"&Afslut"_s } },
+        { u"Sprog"_s,
+            { u"Dansk"_s, u"Svensk"_s, u"Norsk"_s, u"Engelsk"_s, u"Tysk"_s, u"Fransk"_s, u"Spansk"_s } },
         { u"&Spil"_s,
             { u"&Drej med uret"_s, u"Drej &mod uret"_s, u"Kopiér som &PBN"_s, u"Kopiér som &LIN"_s,
                 u"Kopiér lin&k til håndviser"_s, u"Kopiér di&agram som billede"_s,

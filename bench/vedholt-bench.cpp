@@ -1223,12 +1223,14 @@ struct Startup
     double peakKb;
 };
 
-std::optional<Startup> startOnce(const QString &program)
+// One start, with the settings (the language kept from the last run) found in configFolder.
+std::optional<Startup> startOnce(const QString &program, const QString &configFolder)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"VEDHOLT_EXIT_WHEN_SHOWN"_s, u"1"_s);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"XDG_CONFIG_HOME"_s, configFolder);
     process.setProcessEnvironment(environment);
     process.setProgram(program);
     timespec start {};
@@ -1252,29 +1254,49 @@ bool runStartup(const Options &options)
         return true;
     const QString editor = QStringLiteral(VEDHOLT_BENCH_EDITOR);
     const QString bare = QStringLiteral(VEDHOLT_BENCH_BARE);
-    Samples editorTime, bareTime, editorMemory, bareMemory;
-    // One start of each first, so that both find their libraries in the page cache alike.
-    for (int round = -1; round < 2 * options.rounds; ++round) {
-        const auto e = startOnce(editor);
-        const auto b = startOnce(bare);
-        if (!e || !b) {
-            std::fprintf(stderr, "start-up: %s did not report being shown\n", qPrintable(!e ? editor : bare));
+    // In Danish, the window's own language, and in English, which loads our catalogue and Qt's.
+    const std::pair<QString, QString> languages[]
+        = { { u"da"_s, QString() }, { u"en"_s, u", in English"_s } };
+    for (const auto &[code, inLanguage] : languages) {
+        QTemporaryDir config;
+        if (!QDir(config.path()).mkpath(u"Vedholt"_s)) {
+            std::fprintf(stderr, "start-up: no settings folder in %s\n", qPrintable(config.path()));
             return false;
         }
-        if (round < 0)
-            continue;
-        editorTime.add(e->seconds);
-        bareTime.add(b->seconds);
-        editorMemory.add(e->peakKb);
-        bareMemory.add(b->peakKb);
+        QFile settings(config.path() + u"/Vedholt/vedholt.conf"_s);
+        if (!settings.open(QIODevice::WriteOnly)
+            || settings.write("[General]\nlanguage=" + code.toLatin1() + '\n') < 0) {
+            std::fprintf(
+                stderr, "start-up: the settings cannot be written in %s\n", qPrintable(config.path()));
+            return false;
+        }
+        settings.close();
+        Samples editorTime, bareTime, editorMemory, bareMemory;
+        // One start of each first, so that both find their libraries in the page cache alike.
+        for (int round = -1; round < 2 * options.rounds; ++round) {
+            const auto e = startOnce(editor, config.path());
+            const auto b = startOnce(bare, config.path());
+            if (!e || !b) {
+                std::fprintf(
+                    stderr, "start-up: %s did not report being shown\n", qPrintable(!e ? editor : bare));
+                return false;
+            }
+            if (round < 0)
+                continue;
+            editorTime.add(e->seconds);
+            bareTime.add(b->seconds);
+            editorMemory.add(e->peakKb);
+            bareMemory.add(b->peakKb);
+        }
+        detail(options, u"start-up time, editor and the same screen in plain Qt"_s + inLanguage,
+            editorTime.best(), bareTime.best());
+        report(u"start-up time over the same screen in plain Qt"_s + inLanguage,
+            editorTime.best() / bareTime.best(), 1.2);
+        detail(options, u"start-up peak memory, editor and the same screen in plain Qt"_s + inLanguage,
+            editorMemory.best(), bareMemory.best(), "kB", 1);
+        report(u"start-up memory over the same screen in plain Qt"_s + inLanguage,
+            editorMemory.best() / bareMemory.best(), 1.2);
     }
-    detail(options, u"start-up time, editor and the same screen in plain Qt"_s, editorTime.best(),
-        bareTime.best());
-    report(u"start-up time over the same screen in plain Qt"_s, editorTime.best() / bareTime.best(), 1.2);
-    detail(options, u"start-up peak memory, editor and the same screen in plain Qt"_s, editorMemory.best(),
-        bareMemory.best(), "kB", 1);
-    report(
-        u"start-up memory over the same screen in plain Qt"_s, editorMemory.best() / bareMemory.best(), 1.2);
     return true;
 }
 

@@ -37,6 +37,8 @@ echo "-- the deal as a picture, the article as a web page and a PDF"
 bash tests/desktop/picture.sh build/dev/src/app/vedholt
 echo "-- the web view as a screen reader finds it, its text selected and copied"
 bash tests/desktop/accessibility.sh build/dev/src/app/vedholt
+echo "-- Sprog: the window and Qt's dialogs in English at once, and pixel for pixel Danish again"
+bash tests/desktop/language.sh build/dev/src/app/vedholt
 echo "-- the article as text and as HTML on the clipboard, Qt's file dialog in Danish"
 bash tests/desktop/richpaste.sh build/dev/src/app/vedholt
 echo "-- writing a column: the keyboard in the article, diagrams at the caret, a deal taken back"

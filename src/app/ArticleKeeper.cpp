@@ -62,9 +62,9 @@ void ArticleKeeper::writeInBackground()
             m_folder, m_draftFile, [this, folder = m_folder.path()](const std::optional<QString> &failure) {
                 if (!failure)
                     return;
-                const QString message = u"Kladden kunne ikke gemmes i \"%1\": %2. Vedholt fortsætter, "
-                                        u"men artiklen gemmes ikke som kladde."_s.arg(
-                                            QDir::toNativeSeparators(folder), *failure);
+                const QString message = tr("Kladden kunne ikke gemmes i \"%1\": %2. Vedholt fortsætter, "
+                                           "men artiklen gemmes ikke som kladde.")
+                                            .arg(QDir::toNativeSeparators(folder), *failure);
                 QMetaObject::invokeMethod(
                     this,
                     [this, message] {

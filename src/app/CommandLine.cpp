@@ -11,14 +11,16 @@ QString CommandLineHelp()
 {
     return uR"(Usage: vedholt [OPTION]
 
-Opens the editor's window, with its Danish user interface, for writing a bridge article for a web
-site: a deal typed into a compass diagram or pasted from the clipboard goes into the article as a
-preformatted diagram, suit letters become suit symbols, and the article goes to the clipboard as an
-HTML fragment, hearts and diamonds in red, both as text and as HTML. The diagram can also be copied
-or saved as a picture (PNG or SVG), and the article shown as a web page beside the editor or saved
-as PDF. Articles are saved to and opened from text files with the Filer menu; while you write, a
-draft of the article and the deal is kept in ~/.local/share/Vedholt/kladder/ (the 20 most recent),
-which Filer -> Gendan kladde brings back. The program keeps no other settings.
+Opens the editor's window for writing a bridge article for a web site: a deal typed into a compass
+diagram or pasted from the clipboard goes into the article as a preformatted diagram, suit letters
+become suit symbols, and the article goes to the clipboard as an HTML fragment, hearts and diamonds
+in red, both as text and as HTML. The diagram can also be copied or saved as a picture (PNG or SVG),
+and the article shown as a web page beside the editor or saved as PDF. Articles are saved to and
+opened from text files with the Filer menu; while you write, a draft of the article and the deal is
+kept in ~/.local/share/Vedholt/kladder/ (the 20 most recent), which Filer -> Gendan kladde brings
+back. The window speaks Danish, or the language last chosen in its Sprog menu (Swedish, Norwegian,
+English, German, French or Spanish), which is kept in ~/.config/Vedholt/vedholt.conf; the program
+keeps no other settings.
 
 Options:
   -h, --help         this text

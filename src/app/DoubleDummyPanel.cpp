@@ -8,6 +8,7 @@
 #include "deal/vocabulary.h"
 #include "text/strings.h"
 #include "ui/fonts.h"
+#include "ui/translations.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -38,7 +39,7 @@ DoubleDummyPanel::DoubleDummyPanel(Calculator &calculator, QWidget *parent)
     : CalculatedPanel(parent)
     , m_calculator(calculator)
 {
-    setAccessibleName(u"Dobbelt dummy"_s);
+    ui::setTranslated(this, "accessibleName", "vedholt::app::DoubleDummyPanel", QT_TR_NOOP("Dobbelt dummy"));
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
@@ -81,7 +82,7 @@ DoubleDummyPanel::DoubleDummyPanel(Calculator &calculator, QWidget *parent)
             return analysis::DoubleDummyBlock(
                 result.table, analysis::ParLine(result.par, m_language), m_language);
         },
-        u" Tabellen sættes ind i artiklen, når den er klar."_s, this));
+        tr(" Tabellen sættes ind i artiklen, når den er klar."), this));
 }
 
 void DoubleDummyPanel::setDeal(const deal::DealDocument &document)

@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/memo.h"
 #include "ui/placement.h"
+#include "ui/translations.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -18,7 +19,7 @@ TForm2::TForm2(QWidget *parent)
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(u"Nyheder/Programmeringslog"_s);
+    ui::setTranslated(this, "windowTitle", "TForm2", QT_TR_NOOP("Nyheder/Programmeringslog"));
     setFont(ui::pixelFont(u"Tahoma"_s, 13));
     setFixedSize(682, 849);
 
@@ -49,6 +50,14 @@ void TForm2::showEvent(QShowEvent *event)
     // window system has told us our own.
     const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
     ui::centreOnScreen(*this, main);
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    // The log itself is the program's history, and stays as it was written.
+    if (event->type() == QEvent::LanguageChange)
+        ui::retranslate(this);
+    QDialog::changeEvent(event);
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)

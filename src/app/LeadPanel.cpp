@@ -8,6 +8,7 @@
 #include "deal/vocabulary.h"
 #include "text/strings.h"
 #include "ui/fonts.h"
+#include "ui/translations.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -30,7 +31,7 @@ QFont compactFont()
 LeadPanel::LeadPanel(Calculator &calculator, QWidget *parent)
     : CalculatedPanel(parent)
 {
-    setAccessibleName(u"Udspilsanalyse"_s);
+    ui::setTranslated(this, "accessibleName", "vedholt::app::LeadPanel", QT_TR_NOOP("Udspilsanalyse"));
     m_heading = new QLabel(this);
     m_heading->setFont(compactFont());
     m_heading->setTextFormat(Qt::RichText);
@@ -54,7 +55,7 @@ LeadPanel::LeadPanel(Calculator &calculator, QWidget *parent)
         [this](const analysis::Answer &answer) {
             return analysis::LeadBlock(std::get<analysis::LeadResult>(answer), m_lead, m_language);
         },
-        u" Analysen sættes ind i artiklen, når den er klar."_s, this));
+        tr(" Analysen sættes ind i artiklen, når den er klar."), this));
 }
 
 void LeadPanel::setDeal(const deal::DealDocument &document)

@@ -9,9 +9,21 @@ namespace vedholt::app {
 
 namespace {
 
-const QString calculatingNote = u"Beregner …"_s;
-const QString failedNote = u"Beregningen mislykkedes"_s;
-const QString tooLongNote = u"Beregningen tog for lang tid"_s;
+// In the language chosen when they are shown.
+QString calculatingNote()
+{
+    return LiveCalculation::tr("Beregner …");
+}
+
+QString failedNote()
+{
+    return LiveCalculation::tr("Beregningen mislykkedes");
+}
+
+QString tooLongNote()
+{
+    return LiveCalculation::tr("Beregningen tog for lang tid");
+}
 
 } // namespace
 
@@ -76,7 +88,7 @@ void LiveCalculation::want(const QByteArray &request)
         Q_EMIT calculated();
         return;
     }
-    show(std::nullopt, calculatingNote);
+    show(std::nullopt, calculatingNote());
     m_pause.start();
 }
 
@@ -85,7 +97,7 @@ void LiveCalculation::requestBlock()
     m_blockWanted = true;
     // A calculation that failed is tried again; one under way, waiting or about to be asked is awaited.
     if (!m_wanted.isEmpty() && !(m_keptFor == m_wanted && m_kept) && !m_pause.isActive() && !calculating()) {
-        show(std::nullopt, calculatingNote);
+        show(std::nullopt, calculatingNote());
         ask();
     }
     Q_EMIT changed(); // the status line tells of the block that waits
@@ -109,7 +121,7 @@ void LiveCalculation::settle(bool late)
     else if (m_keptFor == m_wanted && m_kept)
         block.lines = m_block(*m_kept);
     else if (!m_pause.isActive() && !calculating())
-        block.reason = m_reason.isEmpty() || m_reason == calculatingNote ? failedNote : m_reason;
+        block.reason = m_reason.isEmpty() || m_reason == calculatingNote() ? failedNote() : m_reason;
     else
         return; // the calculation of the newest request is under way
     block.late = late;
@@ -121,7 +133,7 @@ void LiveCalculation::settle(bool late)
 
 QString LiveCalculation::status() const
 {
-    return m_blockWanted && m_reason == calculatingNote ? calculatingNote + m_waitingNote : m_reason;
+    return m_blockWanted && m_reason == calculatingNote() ? calculatingNote() + m_waitingNote : m_reason;
 }
 
 void LiveCalculation::show(const std::optional<analysis::Answer> &answer, const QString &reason)
@@ -149,7 +161,7 @@ void LiveCalculation::answered(const QObject *asker, const QByteArray &request, 
         m_keptFor = request;
         show(read, QString());
     } else {
-        show(std::nullopt, failedNote);
+        show(std::nullopt, failedNote());
     }
     Q_EMIT calculated();
 }
@@ -166,7 +178,7 @@ void LiveCalculation::failed(const QObject *asker, const QByteArray &request, Ca
         ask();
         return;
     }
-    show(std::nullopt, failure == Calculator::Failure::TooLong ? tooLongNote : failedNote);
+    show(std::nullopt, failure == Calculator::Failure::TooLong ? tooLongNote() : failedNote());
     Q_EMIT calculated();
 }
 

@@ -23,7 +23,9 @@
 #include "ui/messages.h"
 #include "ui/placement.h"
 #include "ui/stringgrid.h"
+#include "ui/translations.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QShowEvent>
 #include <QTabBar>
@@ -51,6 +53,15 @@ int controlsBottom(const QWidget &page)
             bottom = std::max(bottom, control->geometry().bottom() + 1);
     }
     return bottom;
+}
+
+// A page whose tab's caption is a window text, in the chosen language.
+ui::TabSheet *addPage(ui::PageControl *pages, const char *caption, bool tabVisible = true)
+{
+    constexpr char context[] = "TForm1";
+    ui::TabSheet *page = pages->addPage(QCoreApplication::translate(context, caption), tabVisible);
+    ui::setTranslated(page, "caption", context, caption);
+    return page;
 }
 
 // The editor's lines as its line list gives them: display lines, cut by word wrap.
@@ -95,9 +106,9 @@ TForm1::TForm1(QWidget *parent)
 
     PageControl1 = new ui::PageControl(client);
     PageControl1->fillParent();
-    TabSheet1 = PageControl1->addPage(u"Import"_s);
-    TabSheet2 = PageControl1->addPage(u"Journalist"_s, false);
-    Turnering = PageControl1->addPage(u"Turnering"_s, false);
+    TabSheet1 = addPage(PageControl1, QT_TR_NOOP("Import"));
+    TabSheet2 = addPage(PageControl1, QT_TR_NOOP("Journalist"), false);
+    Turnering = addPage(PageControl1, QT_TR_NOOP("Turnering"), false);
     for (ui::TabSheet *page : { TabSheet1, TabSheet2, Turnering })
         page->resize(ClientSize.width() - 2 * ui::PageControl::FrameWidth,
             ClientSize.height() - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
@@ -106,11 +117,11 @@ TForm1::TForm1(QWidget *parent)
 
     PageControl2 = new ui::PageControl(TabSheet1);
     PageControl2->fillParent();
-    TabSheet3 = PageControl2->addPage(u"Tekst"_s);
-    TabSheet5 = PageControl2->addPage(u"Tekst(kodefri)"_s, false);
-    TabSheet4 = PageControl2->addPage(u"HTML"_s, false);
-    TabSheet6 = PageControl2->addPage(u"PBN 2.1"_s, false);
-    TabSheet12 = PageControl2->addPage(u"Diagram"_s);
+    TabSheet3 = addPage(PageControl2, QT_TR_NOOP("Tekst"));
+    TabSheet5 = addPage(PageControl2, QT_TR_NOOP("Tekst(kodefri)"), false);
+    TabSheet4 = addPage(PageControl2, QT_TR_NOOP("HTML"), false);
+    TabSheet6 = addPage(PageControl2, QT_TR_NOOP("PBN 2.1"), false);
+    TabSheet12 = addPage(PageControl2, QT_TR_NOOP("Diagram"));
     const QSize innerPage(TabSheet1->width() - 2 * ui::PageControl::FrameWidth,
         TabSheet1->height() - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
     for (ui::TabSheet *page : { TabSheet3, TabSheet5, TabSheet4, TabSheet6, TabSheet12 })
@@ -293,7 +304,7 @@ void TForm1::Edit38Enter()
 void TForm1::Button8Click()
 {
     const QString preinput = ui::Clipboard::AsText();
-    if (const auto reading = readChosenGame(preinput, u"Indsæt fra clipboard"_s, u"på clipboardet"_s))
+    if (const auto reading = readChosenGame(preinput, tr("Indsæt fra clipboard"), tr("på clipboardet")))
         replaceDeal([&] { applyDealReading(*reading); });
 }
 

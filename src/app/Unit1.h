@@ -27,6 +27,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -167,6 +168,12 @@ public:
     vedholt::deal::Language language() const { return chosenLanguage; }
     // Chooses the language; everything that prints in it follows at once, through languageChanged.
     void setLanguage(vedholt::deal::Language language);
+    // What a "Sprog" item does: the window's texts and Qt's own in the language, its item marked, the
+    // language set as above and kept for the next start.
+    void chooseLanguage(vedholt::deal::Language language);
+    // The window in a language whose catalogues are installed already, as at start: its item marked
+    // and the language set as above.
+    void showLanguage(vedholt::deal::Language language);
 
 Q_SIGNALS:
     void languageChanged(vedholt::deal::Language language);
@@ -197,8 +204,8 @@ public:
           *Journalist2 = nullptr, *Hjlp1 = nullptr;
     QAction *bn1 = nullptr, *Gendankladde1 = nullptr, *Gem1 = nullptr, *Gemsom1 = nullptr, *Afslut1 = nullptr;
     QAction *NV1 = nullptr, *N1 = nullptr, *Diagram1 = nullptr, *FraBBO1 = nullptr;
-    QAction *Dansk1 = nullptr, *Svensk1 = nullptr, *Engelsk1 = nullptr, *Fransk1 = nullptr,
-            *Spansk1 = nullptr;
+    QAction *Dansk1 = nullptr, *Svensk1 = nullptr, *Norsk1 = nullptr, *Engelsk1 = nullptr, *Tysk1 = nullptr,
+            *Fransk1 = nullptr, *Spansk1 = nullptr;
     QAction *Konvertr1 = nullptr, *Journalist1 = nullptr, *Dealer1 = nullptr;
     QAction *Diagram2 = nullptr;
     QAction *Hjlp2 = nullptr, *Nyhederprogrammeringslog1 = nullptr;
@@ -229,6 +236,8 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The window's texts follow the language chosen.
+    void changeEvent(QEvent *event) override;
 
 private:
     vedholt::deal::Language chosenLanguage = vedholt::deal::Language::Danish;
@@ -246,9 +255,14 @@ private:
     void buildTournamentControls();
     void connectClick(vedholt::ui::Button *button, void (TForm1::*handler)());
     void buildMenu();
+    // The "Sprog" items and the language of each, in menu order.
+    std::array<std::pair<QAction *, vedholt::deal::Language>, 7> languageItems() const;
     void buildGameMenu();
     void buildAuctionFields();
     void buildHandBoxes();
+    // The captions that hold the game's words: "Vis N" .. "Vis V" with the seat letters, and the
+    // pairs beside the names, "NS" and "ØV", in the chosen language.
+    void captionGameWords();
     void buildPictureMenus();
     void bindEvents();
     void chainFocusOrder();

@@ -138,8 +138,8 @@ bool TForm1::mayReplaceArticle()
         return true;
     const QString &file = Keeper->fileName();
     const QString question = file.isEmpty()
-        ? u"Artiklen er ikke gemt. Vil du gemme den først?"_s
-        : u"Artiklen er ændret. Vil du gemme ændringerne i \"%1\" først?"_s.arg(QFileInfo(file).fileName());
+        ? tr("Artiklen er ikke gemt. Vil du gemme den først?")
+        : tr("Artiklen er ændret. Vil du gemme ændringerne i \"%1\" først?").arg(QFileInfo(file).fileName());
     switch (ui::AskSaveChanges(question)) {
     case ui::SaveChangesAnswer::Save:
         return saveArticle(false);
@@ -197,14 +197,14 @@ void TForm1::Gendankladde1Click()
     // this run's own draft holds what the window shows already
     drafts.removeIf([this](const text::StoredDraft &stored) { return stored.path == Keeper->draftFile(); });
     if (drafts.isEmpty()) {
-        ui::ShowMessage(u"Der er ingen kladder at gendanne."_s);
+        ui::ShowMessage(tr("Der er ingen kladder at gendanne."));
         return;
     }
     QStringList captions;
     for (const text::StoredDraft &stored : drafts)
         captions << text::DraftCaption(stored.draft);
     const auto chosen = ui::ChooseFromList(
-        this, { u"Gendan kladde"_s, u"Vælg den kladde, der skal gendannes:"_s, captions, u"Gendan"_s });
+        this, { tr("Gendan kladde"), tr("Vælg den kladde, der skal gendannes:"), captions, tr("Gendan") });
     if (!chosen || !mayReplaceArticle())
         return;
 

@@ -17,6 +17,7 @@
 #include "ui/edit.h"
 #include "ui/memo.h"
 #include "ui/messages.h"
+#include "ui/translations.h"
 
 #include <QCheckBox>
 #include <QMenuBar>
@@ -36,37 +37,39 @@ QString lowerFirst(const QString &reason)
 
 void TForm1::buildGameMenu()
 {
-    Spil1 = menuBar()->addMenu(u"&Spil"_s);
+    Spil1 = menuBar()->addMenu(QString());
+    ui::setTranslated(Spil1, "title", "TForm1", QT_TR_NOOP("&Spil"));
     Spil1->setObjectName(u"Spil1"_s);
-    const auto item = [this](const QString &name, const QString &caption, void (TForm1::*handler)(),
+    const auto item = [this](const QString &name, const char *caption, void (TForm1::*handler)(),
                           const QKeySequence &shortcut = {}) {
-        QAction *action = Spil1->addAction(caption);
+        QAction *action = Spil1->addAction(QString());
+        ui::setTranslated(action, "text", "TForm1", caption);
         action->setObjectName(name);
         action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, ui::guarded(this, handler));
         return action;
     };
-    newDeal = item(
-        u"newDeal"_s, u"&Nyt spil"_s, &TForm1::newDealClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    undoDeal = item(u"undoDeal"_s, u"&Fortryd spil"_s, &TForm1::undoDealClick,
+    newDeal = item(u"newDeal"_s, QT_TR_NOOP("&Nyt spil"), &TForm1::newDealClick,
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    undoDeal = item(u"undoDeal"_s, QT_TR_NOOP("&Fortryd spil"), &TForm1::undoDealClick,
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
-    redoDeal = item(u"redoDeal"_s, u"&Gentag spil"_s, &TForm1::redoDealClick,
+    redoDeal = item(u"redoDeal"_s, QT_TR_NOOP("&Gentag spil"), &TForm1::redoDealClick,
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z));
     // Ctrl+Alt+Y too, as the article's redo answers Ctrl+Y.
     redoDeal->setShortcuts({ redoDeal->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y) });
     updateDealHistoryItems();
     Spil1->addSeparator();
-    Drejmeduret1 = item(u"Drejmeduret1"_s, u"&Drej med uret"_s, &TForm1::Drejmeduret1Click,
+    Drejmeduret1 = item(u"Drejmeduret1"_s, QT_TR_NOOP("&Drej med uret"), &TForm1::Drejmeduret1Click,
         QKeySequence(Qt::CTRL | Qt::Key_R));
-    Drejmoduret1 = item(u"Drejmoduret1"_s, u"Drej &mod uret"_s, &TForm1::Drejmoduret1Click,
+    Drejmoduret1 = item(u"Drejmoduret1"_s, QT_TR_NOOP("Drej &mod uret"), &TForm1::Drejmoduret1Click,
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-    KopirsomPBN1 = item(u"KopirsomPBN1"_s, u"Kopiér som &PBN"_s, &TForm1::KopirsomPBN1Click);
-    KopirsomLIN1 = item(u"KopirsomLIN1"_s, u"Kopiér som &LIN"_s, &TForm1::KopirsomLIN1Click);
-    Kopirlinktilhndviser1 = item(
-        u"Kopirlinktilhndviser1"_s, u"Kopiér lin&k til håndviser"_s, &TForm1::Kopirlinktilhndviser1Click);
+    KopirsomPBN1 = item(u"KopirsomPBN1"_s, QT_TR_NOOP("Kopiér som &PBN"), &TForm1::KopirsomPBN1Click);
+    KopirsomLIN1 = item(u"KopirsomLIN1"_s, QT_TR_NOOP("Kopiér som &LIN"), &TForm1::KopirsomLIN1Click);
+    Kopirlinktilhndviser1 = item(u"Kopirlinktilhndviser1"_s, QT_TR_NOOP("Kopiér lin&k til håndviser"),
+        &TForm1::Kopirlinktilhndviser1Click);
     Indstspilfrafil1
-        = item(u"Indstspilfrafil1"_s, u"&Indsæt spil fra fil…"_s, &TForm1::Indstspilfrafil1Click);
-    insertDiagramHere = item(u"insertDiagramHere"_s, u"Indsæt diagram &her"_s,
+        = item(u"Indstspilfrafil1"_s, QT_TR_NOOP("&Indsæt spil fra fil…"), &TForm1::Indstspilfrafil1Click);
+    insertDiagramHere = item(u"insertDiagramHere"_s, QT_TR_NOOP("Indsæt diagram &her"),
         &TForm1::insertDiagramHereClick, QKeySequence(Qt::CTRL | Qt::Key_D));
 }
 
@@ -253,14 +256,14 @@ void TForm1::Kopirlinktilhndviser1Click()
 void TForm1::Indstspilfrafil1Click()
 {
     const QString path = ui::ChooseFile(this,
-        { ui::FileDialogKind::Open, u"Indsæt spil fra fil"_s, QString(),
-            u"Spil (*.pbn *.lin *.txt);;Alle filer (*)"_s });
+        { ui::FileDialogKind::Open, tr("Indsæt spil fra fil"), QString(),
+            tr("Spil (*.pbn *.lin *.txt);;Alle filer (*)") });
     if (path.isEmpty())
         return;
     const text::FileReading file = text::ReadFileBytes(path, formats::MaxGameFileSize);
     if (!file.bytes) {
-        ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(
-            file.tooLarge ? u"den er større end 20 MB"_s : lowerFirst(file.reason)));
+        ui::ShowMessage(tr("Filen kan ikke læses: %1.")
+                            .arg(file.tooLarge ? tr("den er større end 20 MB") : lowerFirst(file.reason)));
         return;
     }
     const QByteArray &bytes = *file.bytes;
@@ -268,10 +271,10 @@ void TForm1::Indstspilfrafil1Click()
     // are written; a file holding NUL is no text.
     const text::ArticleReading decoded = text::DecodeArticle(bytes);
     if (!decoded.text) {
-        ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(lowerFirst(decoded.reason)));
+        ui::ShowMessage(tr("Filen kan ikke læses: %1.").arg(lowerFirst(decoded.reason)));
         return;
     }
-    const auto reading = readChosenGame(*decoded.text, u"Indsæt spil fra fil"_s, u"i filen"_s);
+    const auto reading = readChosenGame(*decoded.text, tr("Indsæt spil fra fil"), tr("i filen"));
     if (!reading)
         return;
     replaceDeal([&] { applyDealReading(*reading, formats::TextOrigin::File); });
@@ -289,8 +292,9 @@ std::optional<formats::ClipboardDealReading> TForm1::readChosenGame(
     const auto typedGame = std::find_if(boards.begin(), boards.end(),
         [&](const formats::BoardSummary &board) { return typed && board.board == typed; });
     ui::ListRequest request { caption,
-        typed && typedGame == boards.end() ? u"Spil %1 findes ikke %2. Vælg et spil:"_s.arg(*typed).arg(where)
-                                           : u"Vælg et spil:"_s,
+        typed && typedGame == boards.end()
+            ? tr("Spil %1 findes ikke %2. Vælg et spil:").arg(*typed).arg(where)
+            : tr("Vælg et spil:"),
         formats::BoardCaptions(boards) };
     request.current = typedGame == boards.end() ? 0 : static_cast<int>(typedGame - boards.begin());
     request.fixedPitch = true;

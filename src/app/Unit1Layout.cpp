@@ -11,11 +11,15 @@
 #include "ui/edit.h"
 #include "ui/fonts.h"
 #include "ui/memo.h"
+#include "ui/translations.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace vedholt;
@@ -23,6 +27,9 @@ using namespace vedholt;
 namespace {
 
 const QString courierNew = u"Courier New"_s;
+
+// Captions are the window's texts, in the chosen language.
+constexpr char context[] = "TForm1";
 
 ui::Edit *editAt(QWidget *parent, int left, int top, int width, const QString &text = {})
 {
@@ -32,17 +39,26 @@ ui::Edit *editAt(QWidget *parent, int left, int top, int width, const QString &t
     return edit;
 }
 
-ui::Button *buttonAt(QWidget *parent, const QString &caption, int left, int top, int width, int height = 25)
+ui::Button *buttonAt(QWidget *parent, const char *caption, int left, int top, int width, int height = 25)
 {
-    auto *button = new ui::Button(caption, parent);
+    auto *button = new ui::Button(QCoreApplication::translate(context, caption), parent);
+    ui::setTranslated(button, "text", context, caption);
     button->setGeometry(left, top, width, height);
     return button;
 }
 
-ui::Label *labelAt(QWidget *parent, const QString &caption, int left, int top)
+ui::Label *labelAt(QWidget *parent, const QString &text, int left, int top)
 {
-    auto *label = new ui::Label(caption, parent);
+    auto *label = new ui::Label(text, parent);
     label->move(left, top);
+    return label;
+}
+
+// A label whose caption is a window text, in the chosen language.
+ui::Label *captionAt(QWidget *parent, const char *caption, int left, int top)
+{
+    ui::Label *label = labelAt(parent, QCoreApplication::translate(context, caption), left, top);
+    ui::setTranslated(label, "text", context, caption);
     return label;
 }
 
@@ -89,12 +105,12 @@ void TForm1::buildImportControls()
 {
     // Beyond the right edge or beneath PageControl2: out of the mouse's reach, in Tab's.
     Memo1 = memoAt(TabSheet1, QRect(679, 22, 273, 465), importInstructions);
-    Memo1->setAccessibleName(u"Import"_s);
-    Button2 = buttonAt(TabSheet1, u"Memo1Clear"_s, 334, 792, 75);
-    Button1 = buttonAt(TabSheet1, u"Konvertér"_s, 766, 493, 75);
-    Button3 = buttonAt(TabSheet1, u"Memo2Clear"_s, 614, 493, 75);
-    Button4 = buttonAt(TabSheet1, u"Analysér"_s, 766, 524, 75);
-    Button5 = buttonAt(TabSheet1, u"Find kandidat"_s, 575, 524, 177);
+    ui::setTranslated(Memo1, "accessibleName", context, QT_TR_NOOP("Import"));
+    Button2 = buttonAt(TabSheet1, QT_TR_NOOP("Memo1Clear"), 334, 792, 75);
+    Button1 = buttonAt(TabSheet1, QT_TR_NOOP("Konvertér"), 766, 493, 75);
+    Button3 = buttonAt(TabSheet1, QT_TR_NOOP("Memo2Clear"), 614, 493, 75);
+    Button4 = buttonAt(TabSheet1, QT_TR_NOOP("Analysér"), 766, 524, 75);
+    Button5 = buttonAt(TabSheet1, QT_TR_NOOP("Find kandidat"), 575, 524, 177);
 }
 
 void TForm1::buildTextPage()
@@ -102,18 +118,18 @@ void TForm1::buildTextPage()
     Memo2 = memoAt(TabSheet3, QRect(0, 81, TabSheet3->width(), TabSheet3->height() - 81), QString());
     Memo2->setFont(ui::pixelFont(courierNew, 13));
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setAccessibleName(u"Artikel"_s);
+    ui::setTranslated(Memo2, "accessibleName", context, QT_TR_NOOP("Artikel"));
 
     Panel4 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet3);
     Panel4->setGeometry(0, 0, TabSheet3->width(), 81);
     // In a window shorter than the screen's the article is as tall as the page.
     ui::StretchWithParent(*Memo2, Qt::Horizontal | Qt::Vertical);
     ui::StretchWithParent(*Panel4, Qt::Horizontal);
-    Button11 = buttonAt(Panel4, u"Indsæt diagram"_s, 0, 10, 137);
-    Button13 = buttonAt(Panel4, u"Indsæt korttegn"_s, 0, 41, 137);
-    Button14 = buttonAt(Panel4, u"Præformattér markeret tekst"_s, 143, 10, 176);
-    Button15 = buttonAt(Panel4, u"Præformattér alt"_s, 325, 10, 176);
-    Button12 = buttonAt(Panel4, u"Send html-kode til clipboard"_s, 143, 41, 176);
+    Button11 = buttonAt(Panel4, QT_TR_NOOP("Indsæt diagram"), 0, 10, 137);
+    Button13 = buttonAt(Panel4, QT_TR_NOOP("Indsæt korttegn"), 0, 41, 137);
+    Button14 = buttonAt(Panel4, QT_TR_NOOP("Præformattér markeret tekst"), 143, 10, 176);
+    Button15 = buttonAt(Panel4, QT_TR_NOOP("Præformattér alt"), 325, 10, 176);
+    Button12 = buttonAt(Panel4, QT_TR_NOOP("Send html-kode til clipboard"), 143, 41, 176);
     // The writer goes on typing after a command clicked, as after a tool bar's button.
     for (ui::Button *button : { Button11, Button13, Button14, Button15, Button12 })
         button->leaveKeyboardWith(Memo2);
@@ -147,16 +163,16 @@ void TForm1::buildDiagramPage()
     Panel2->setGeometry(0, 0, TabSheet12->width(), 57);
     // the page is narrower by its scroll bar when it scrolls
     ui::StretchWithParent(*Panel2, Qt::Horizontal);
-    Button8 = buttonAt(Panel2, u"Indsæt fra clipboard"_s, 0, 16, 163);
-    Button9 = buttonAt(Panel2, u"Rotér"_s, 169, 16, 75);
+    Button8 = buttonAt(Panel2, QT_TR_NOOP("Indsæt fra clipboard"), 0, 16, 163);
+    Button9 = buttonAt(Panel2, QT_TR_NOOP("Rotér"), 169, 16, 75);
     Button9->hide();
-    Button10 = buttonAt(Panel2, u"Udfyld diagram"_s, 250, 16, 145);
+    Button10 = buttonAt(Panel2, QT_TR_NOOP("Udfyld diagram"), 250, 16, 145);
     Button10->hide();
 
     Panel3 = new ui::Panel(ui::Panel::Bevel::None, TabSheet12);
     Panel3->setGeometry(57, 57, 433, 155);
-    Label40 = labelAt(Panel3, u"Dato"_s, 24, 19);
-    Label41 = labelAt(Panel3, u"Begivenhed"_s, 24, 46);
+    Label40 = captionAt(Panel3, QT_TR_NOOP("Dato"), 24, 19);
+    Label41 = captionAt(Panel3, QT_TR_NOOP("Begivenhed"), 24, 46);
     const QString &northSouth = deal::Words().pair(deal::Seat::North);
     const QString &eastWest = deal::Words().pair(deal::Seat::East);
     Label42 = labelAt(Panel3, northSouth, 24, 84);
@@ -167,8 +183,8 @@ void TForm1::buildDiagramPage()
     Edit36 = editAt(Panel3, 95, 106, 271);
     // A screen reader cannot see which label stands beside a field, so each field carries its label's
     // text; the board and dealer fields have no label and are named by their prompts.
-    Edit33->setAccessibleName(u"Dato"_s);
-    Edit34->setAccessibleName(u"Begivenhed"_s);
+    ui::setTranslated(Edit33, "accessibleName", context, QT_TR_NOOP("Dato"));
+    ui::setTranslated(Edit34, "accessibleName", context, QT_TR_NOOP("Begivenhed"));
     Edit35->setAccessibleName(northSouth);
     Edit36->setAccessibleName(eastWest);
 
@@ -176,11 +192,11 @@ void TForm1::buildDiagramPage()
     Panel1->setGeometry(69, 209, 421, 654);
     Edit37 = editAt(Panel1, 16, 16, 94, u"Spil nummer"_s);
     Edit38 = editAt(Panel1, 16, 46, 94, u"Giver/zone"_s);
-    Edit37->setAccessibleName(u"Spil nummer"_s);
-    Edit38->setAccessibleName(u"Giver/zone"_s);
+    ui::setTranslated(Edit37, "accessibleName", context, QT_TR_NOOP("Spil nummer"));
+    ui::setTranslated(Edit38, "accessibleName", context, QT_TR_NOOP("Giver/zone"));
     // Emptied for a new deal, they still say what they are for.
-    Edit37->setPlaceholderText(u"Spil nummer"_s);
-    Edit38->setPlaceholderText(u"Giver/zone"_s);
+    ui::setTranslated(Edit37, "placeholderText", context, QT_TR_NOOP("Spil nummer"));
+    ui::setTranslated(Edit38, "placeholderText", context, QT_TR_NOOP("Giver/zone"));
 
     // The compass: North top centre, West left, East right, South bottom centre; spades to clubs.
     struct Holding
@@ -225,14 +241,14 @@ void TForm1::buildAuctionFields()
 {
     // Under South's clubs, in the part of Panel1 that nothing else uses; named, so that a draft keeps
     // them by their names.
-    Label44 = labelAt(Panel1, u"Melding"_s, 16, 386);
+    Label44 = captionAt(Panel1, QT_TR_NOOP("Melding"), 16, 386);
     Edit39 = editAt(Panel1, 80, 382, 322);
     Edit39->setObjectName(u"Edit39"_s);
-    Edit39->setAccessibleName(u"Melding"_s);
-    Label45 = labelAt(Panel1, u"Udspil"_s, 16, 416);
+    ui::setTranslated(Edit39, "accessibleName", context, QT_TR_NOOP("Melding"));
+    Label45 = captionAt(Panel1, QT_TR_NOOP("Udspil"), 16, 416);
     Edit40 = editAt(Panel1, 80, 412, 60);
     Edit40->setObjectName(u"Edit40"_s);
-    Edit40->setAccessibleName(u"Udspil"_s);
+    ui::setTranslated(Edit40, "accessibleName", context, QT_TR_NOOP("Udspil"));
 }
 
 void TForm1::buildHandBoxes()
@@ -253,10 +269,31 @@ void TForm1::buildHandBoxes()
         { showWest, u"showWest", deal::Seat::West, 105 },
     };
     for (const Box &b : boxes) {
-        b.box = new QCheckBox(u"Vis "_s + deal::Words().seatLetter(b.seat), Panel1);
+        b.box = new QCheckBox(Panel1);
         b.box->setObjectName(QString::fromUtf16(b.name));
         b.box->setChecked(true);
         b.box->setGeometry(290, b.top, 80, 20);
+    }
+    captionGameWords();
+}
+
+void TForm1::captionGameWords()
+{
+    const deal::Vocabulary &words = deal::Words(language());
+    const std::pair<QCheckBox *, deal::Seat> boxes[] = { { showNorth, deal::Seat::North },
+        { showEast, deal::Seat::East }, { showSouth, deal::Seat::South }, { showWest, deal::Seat::West } };
+    for (const auto &[box, seat] : boxes)
+        box->setText(tr("Vis %1").arg(words.seatLetter(seat)));
+    const std::tuple<ui::Label *, ui::Edit *, deal::Seat> pairs[]
+        = { { Label42, Edit35, deal::Seat::North }, { Label43, Edit36, deal::Seat::East } };
+    for (const auto &[label, edit, seat] : pairs) {
+        // Room above and below the line for the marks over a capital ("ÖV"), the text where it was.
+        const int middle = label->y() + label->height() / 2;
+        label->setText(words.pair(seat));
+        label->adjustSize();
+        label->resize(label->width(), label->height() + 6);
+        label->move(label->x(), middle - label->height() / 2);
+        edit->setAccessibleName(words.pair(seat));
     }
 }
 

@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main menu: "Filer", "Spil" and "Hjælp" on the bar, four menus that never show, and the Input marks.
+// The main menu: "Filer", "Sprog", "Spil" and "Hjælp" on the bar, three menus that never show, the
+// Input marks and the language marks.
 
 #include "app/Unit1.h"
 
 #include "app/FHelp.h"
+#include "app/LanguageChoice.h"
 #include "app/UserGuide.h"
 #include "ui/messages.h"
 #include "ui/shell.h"
+#include "ui/translations.h"
 
+#include <QEvent>
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
@@ -17,10 +21,14 @@ using namespace vedholt;
 
 namespace {
 
+// Captions are the window's texts, in the chosen language.
+constexpr char context[] = "TForm1";
+
 QAction *item(
-    QMenu *menu, const QString &name, const QString &caption, bool checkable = false, bool checked = false)
+    QMenu *menu, const QString &name, const char *caption, bool checkable = false, bool checked = false)
 {
-    QAction *action = menu->addAction(caption);
+    QAction *action = menu->addAction(QString());
+    ui::setTranslated(action, "text", context, caption);
     action->setObjectName(name);
     action->setCheckable(checkable);
     action->setChecked(checked);
@@ -33,14 +41,15 @@ QAction *item(
     return action;
 }
 
-QMenu *menu(QMenuBar *bar, const QString &name, const QString &caption)
+QMenu *menu(QMenuBar *bar, const QString &name, const char *caption)
 {
-    QMenu *menu = bar->addMenu(caption);
+    QMenu *menu = bar->addMenu(QString());
+    ui::setTranslated(menu, "title", context, caption);
     menu->setObjectName(name);
     return menu;
 }
 
-QMenu *hiddenMenu(QMenuBar *bar, const QString &name, const QString &caption)
+QMenu *hiddenMenu(QMenuBar *bar, const QString &name, const char *caption)
 {
     QMenu *menu = ::menu(bar, name, caption);
     menu->menuAction()->setVisible(false);
@@ -60,47 +69,50 @@ void TForm1::buildMenu()
 {
     QMenuBar *bar = menuBar();
 
-    Filer1 = menu(bar, u"Filer1"_s, u"&Filer"_s);
-    bn1 = item(Filer1, u"bn1"_s, u"&Åbn"_s);
-    Gendankladde1 = item(Filer1, u"Gendankladde1"_s, u"Gendan &kladde"_s);
-    Gem1 = item(Filer1, u"Gem1"_s, u"&Gem"_s);
-    Gemsom1 = item(Filer1, u"Gemsom1"_s, u"Gem &som"_s);
-    Afslut1 = item(Filer1, u"Afslut1"_s, u"&Afslut"_s);
+    Filer1 = menu(bar, u"Filer1"_s, QT_TR_NOOP("&Filer"));
+    bn1 = item(Filer1, u"bn1"_s, QT_TR_NOOP("&Åbn"));
+    Gendankladde1 = item(Filer1, u"Gendankladde1"_s, QT_TR_NOOP("Gendan &kladde"));
+    Gem1 = item(Filer1, u"Gem1"_s, QT_TR_NOOP("&Gem"));
+    Gemsom1 = item(Filer1, u"Gemsom1"_s, QT_TR_NOOP("Gem &som"));
+    Afslut1 = item(Filer1, u"Afslut1"_s, QT_TR_NOOP("&Afslut"));
     bn1->setShortcut(standardShortcut(QKeySequence::Open, u"Ctrl+O"_s));
     Gem1->setShortcut(standardShortcut(QKeySequence::Save, u"Ctrl+S"_s));
     Gemsom1->setShortcut(standardShortcut(QKeySequence::SaveAs, u"Ctrl+Shift+S"_s));
     Afslut1->setShortcut(standardShortcut(QKeySequence::Quit, u"Ctrl+Q"_s));
 
     // Plain checkable items: the handlers below keep exactly one of them checked.
-    Vrktj1 = hiddenMenu(bar, u"Vrktj1"_s, u"Input"_s);
-    NV1 = item(Vrktj1, u"NV1"_s, u"N - V - Ø -S (Skriftretning)"_s, true, true);
-    N1 = item(Vrktj1, u"N1"_s, u"N - Ø - S - V (Kompas)"_s, true);
-    Diagram1 = item(Vrktj1, u"Diagram1"_s, u"Diagram"_s, true);
-    FraBBO1 = item(Vrktj1, u"FraBBO1"_s, u"Fra BBO"_s, true);
+    Vrktj1 = hiddenMenu(bar, u"Vrktj1"_s, QT_TR_NOOP("Input"));
+    NV1 = item(Vrktj1, u"NV1"_s, QT_TR_NOOP("N - V - Ø -S (Skriftretning)"), true, true);
+    N1 = item(Vrktj1, u"N1"_s, QT_TR_NOOP("N - Ø - S - V (Kompas)"), true);
+    Diagram1 = item(Vrktj1, u"Diagram1"_s, QT_TR_NOOP("Diagram"), true);
+    FraBBO1 = item(Vrktj1, u"FraBBO1"_s, QT_TR_NOOP("Fra BBO"), true);
 
-    Sprog1 = hiddenMenu(bar, u"Sprog1"_s, u"Sprog"_s);
-    Dansk1 = item(Sprog1, u"Dansk1"_s, u"Dansk"_s, true, true);
-    Svensk1 = item(Sprog1, u"Svensk1"_s, u"Svensk"_s, true);
-    Engelsk1 = item(Sprog1, u"Engelsk1"_s, u"Engelsk"_s, true);
-    Fransk1 = item(Sprog1, u"Fransk1"_s, u"Fransk"_s, true);
-    Spansk1 = item(Sprog1, u"Spansk1"_s, u"Spansk"_s, true);
+    Sprog1 = menu(bar, u"Sprog1"_s, QT_TR_NOOP("Sprog"));
+    Dansk1 = item(Sprog1, u"Dansk1"_s, QT_TR_NOOP("Dansk"), true, true);
+    Svensk1 = item(Sprog1, u"Svensk1"_s, QT_TR_NOOP("Svensk"), true);
+    Norsk1 = item(Sprog1, u"Norsk1"_s, QT_TR_NOOP("Norsk"), true);
+    Engelsk1 = item(Sprog1, u"Engelsk1"_s, QT_TR_NOOP("Engelsk"), true);
+    Tysk1 = item(Sprog1, u"Tysk1"_s, QT_TR_NOOP("Tysk"), true);
+    Fransk1 = item(Sprog1, u"Fransk1"_s, QT_TR_NOOP("Fransk"), true);
+    Spansk1 = item(Sprog1, u"Spansk1"_s, QT_TR_NOOP("Spansk"), true);
 
-    Funktion1 = hiddenMenu(bar, u"Funktion1"_s, u"Program"_s);
-    Konvertr1 = item(Funktion1, u"Konvertr1"_s, u"Konvertér"_s);
-    Journalist1 = item(Funktion1, u"Journalist1"_s, u"Journalist"_s);
-    Dealer1 = item(Funktion1, u"Dealer1"_s, u"Dealer"_s);
+    Funktion1 = hiddenMenu(bar, u"Funktion1"_s, QT_TR_NOOP("Program"));
+    Konvertr1 = item(Funktion1, u"Konvertr1"_s, QT_TR_NOOP("Konvertér"));
+    Journalist1 = item(Funktion1, u"Journalist1"_s, QT_TR_NOOP("Journalist"));
+    Dealer1 = item(Funktion1, u"Dealer1"_s, QT_TR_NOOP("Dealer"));
 
-    Journalist2 = hiddenMenu(bar, u"Journalist2"_s, u"Journalist"_s);
-    Diagram2 = item(Journalist2, u"Diagram2"_s, u"Diagram"_s);
+    Journalist2 = hiddenMenu(bar, u"Journalist2"_s, QT_TR_NOOP("Journalist"));
+    Diagram2 = item(Journalist2, u"Diagram2"_s, QT_TR_NOOP("Diagram"));
 
     buildGameMenu();
-    Indstdobbeltdummy1 = item(Spil1, u"Indstdobbeltdummy1"_s, u"Indsæt do&bbelt dummy"_s);
-    insertLeadAnalysis = item(Spil1, u"insertLeadAnalysis"_s, u"Indsæt &udspilsanalyse"_s);
+    Indstdobbeltdummy1 = item(Spil1, u"Indstdobbeltdummy1"_s, QT_TR_NOOP("Indsæt do&bbelt dummy"));
+    insertLeadAnalysis = item(Spil1, u"insertLeadAnalysis"_s, QT_TR_NOOP("Indsæt &udspilsanalyse"));
     buildPictureMenus();
 
-    Hjlp1 = menu(bar, u"Hjlp1"_s, u"Hjælp"_s);
-    Hjlp2 = item(Hjlp1, u"Hjlp2"_s, u"Brugsvejledning"_s);
-    Nyhederprogrammeringslog1 = item(Hjlp1, u"Nyhederprogrammeringslog1"_s, u"Nyheder/programmeringslog"_s);
+    Hjlp1 = menu(bar, u"Hjlp1"_s, QT_TR_NOOP("Hjælp"));
+    Hjlp2 = item(Hjlp1, u"Hjlp2"_s, QT_TR_NOOP("Brugsvejledning"));
+    Nyhederprogrammeringslog1
+        = item(Hjlp1, u"Nyhederprogrammeringslog1"_s, QT_TR_NOOP("Nyheder/programmeringslog"));
 
     const std::pair<QAction *, void (TForm1::*)()> items[] = {
         { NV1, &TForm1::NV1Click },
@@ -119,6 +131,44 @@ void TForm1::buildMenu()
     };
     for (const auto &[action, handler] : items)
         connect(action, &QAction::triggered, this, ui::guarded(this, handler));
+    for (const auto &[action, language] : languageItems()) {
+        connect(action, &QAction::triggered, this,
+            [this, language = language] { ui::runHandler([&] { chooseLanguage(language); }); });
+    }
+}
+
+std::array<std::pair<QAction *, deal::Language>, 7> TForm1::languageItems() const
+{
+    return { { { Dansk1, deal::Language::Danish }, { Svensk1, deal::Language::Swedish },
+        { Norsk1, deal::Language::Norwegian }, { Engelsk1, deal::Language::English },
+        { Tysk1, deal::Language::German }, { Fransk1, deal::Language::French },
+        { Spansk1, deal::Language::Spanish } } };
+}
+
+void TForm1::chooseLanguage(deal::Language language)
+{
+    // The catalogues first, so that the windows' texts are in the new language when the panels
+    // follow the language change.
+    ui::installTranslations(deal::LanguageCode(language));
+    showLanguage(language);
+    app::storeLanguage(language);
+}
+
+void TForm1::showLanguage(deal::Language language)
+{
+    for (const auto &[action, itemLanguage] : languageItems())
+        action->setChecked(itemLanguage == language);
+    setLanguage(language);
+    captionGameWords();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui::retranslate(this);
+        captionGameWords();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 namespace {

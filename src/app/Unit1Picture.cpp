@@ -17,6 +17,7 @@
 #include "ui/edit.h"
 #include "ui/memo.h"
 #include "ui/messages.h"
+#include "ui/translations.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -44,22 +45,23 @@ void TForm1::setShownHands(const deal::ShownHands &shown)
 
 void TForm1::buildPictureMenus()
 {
-    const auto item = [this](QMenu *menu, QAction *before, const QString &name, const QString &caption,
+    const auto item = [this](QMenu *menu, QAction *before, const QString &name, const char *caption,
                           void (TForm1::*handler)(), const QKeySequence &shortcut = {}) {
-        auto *action = new QAction(caption, menu);
+        auto *action = new QAction(menu);
+        ui::setTranslated(action, "text", "TForm1", caption);
         action->setObjectName(name);
         action->setShortcut(shortcut);
         menu->insertAction(before, action);
         connect(action, &QAction::triggered, this, ui::guarded(this, handler));
         return action;
     };
-    copyPicture = item(Spil1, Indstspilfrafil1, u"copyPicture"_s, u"Kopiér di&agram som billede"_s,
+    copyPicture = item(Spil1, Indstspilfrafil1, u"copyPicture"_s, QT_TR_NOOP("Kopiér di&agram som billede"),
         &TForm1::copyPictureClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    savePicture = item(
-        Spil1, Indstspilfrafil1, u"savePicture"_s, u"G&em diagram som billede…"_s, &TForm1::savePictureClick);
-    showWebPage = item(Filer1, Afslut1, u"showWebPage"_s, u"Vis som &webside"_s, &TForm1::showWebPageClick,
-        QKeySequence(Qt::Key_F5));
-    savePdf = item(Filer1, Afslut1, u"savePdf"_s, u"Gem som &PDF…"_s, &TForm1::savePdfClick);
+    savePicture = item(Spil1, Indstspilfrafil1, u"savePicture"_s, QT_TR_NOOP("G&em diagram som billede…"),
+        &TForm1::savePictureClick);
+    showWebPage = item(Filer1, Afslut1, u"showWebPage"_s, QT_TR_NOOP("Vis som &webside"),
+        &TForm1::showWebPageClick, QKeySequence(Qt::Key_F5));
+    savePdf = item(Filer1, Afslut1, u"savePdf"_s, QT_TR_NOOP("Gem som &PDF…"), &TForm1::savePdfClick);
 }
 
 void TForm1::copyPictureClick()
@@ -80,8 +82,8 @@ void TForm1::savePictureClick()
         = !board.isEmpty() && std::all_of(board.begin(), board.end(), [](QChar c) { return c.isDigit(); });
     const QString name = number ? u"spil-"_s + board + u".png"_s : u"diagram.png"_s;
     const QString chosen = ui::ChooseFile(this,
-        { ui::FileDialogKind::Save, u"Gem diagram som billede"_s, startFolder() + u'/' + name,
-            u"Billeder (*.png *.svg);;PNG-billede (*.png);;SVG-billede (*.svg)"_s });
+        { ui::FileDialogKind::Save, tr("Gem diagram som billede"), startFolder() + u'/' + name,
+            tr("Billeder (*.png *.svg);;PNG-billede (*.png);;SVG-billede (*.svg)") });
     if (chosen.isEmpty())
         return;
     const QString path = picture::PictureFileName(chosen);
@@ -106,8 +108,8 @@ void TForm1::savePdfClick()
     const QString &file = Keeper->fileName();
     const QString name = file.isEmpty() ? u"artikel"_s : QFileInfo(file).completeBaseName();
     QString path = ui::ChooseFile(this,
-        { ui::FileDialogKind::Save, u"Gem som PDF"_s, startFolder() + u'/' + name + u".pdf"_s,
-            u"PDF-filer (*.pdf)"_s });
+        { ui::FileDialogKind::Save, tr("Gem som PDF"), startFolder() + u'/' + name + u".pdf"_s,
+            tr("PDF-filer (*.pdf)") });
     if (path.isEmpty())
         return;
     // a PDF never takes the place of a file of another kind, the article's own least of all

@@ -69,14 +69,14 @@ void TForm1::buildTournamentControls()
 {
     const int pageWidth = Turnering->width();
 
-    Label21 = new ui::Label(u"Turnering"_s, Turnering);
+    Label21 = new ui::Label(tr("Turnering"), Turnering);
     Label21->setFont(ui::pixelFont(u"Tahoma"_s, 48));
     Label21->setGeometry(0, 0, pageWidth, TitleHeight);
 
     // Made before GroupBox1, so the group box covers them.
-    Label22 = new ui::Label(u"Startliste"_s, Turnering);
+    Label22 = new ui::Label(tr("Startliste"), Turnering);
     Label22->move(24, 64);
-    Label23 = new ui::Label(u"Skiftevejledning"_s, Turnering);
+    Label23 = new ui::Label(tr("Skiftevejledning"), Turnering);
     Label23->move(496, 64);
 
     GroupBox1 = new QGroupBox(u"GroupBox1"_s, Turnering);
@@ -88,7 +88,7 @@ void TForm1::buildTournamentControls()
     ASG1->SetRowCount(1 + tournament::PairCount);
     ASG1->SetFixedRows(1);
 
-    Button6 = new ui::Button(u"Start turnering"_s, GroupBox1);
+    Button6 = new ui::Button(tr("Start turnering"), GroupBox1);
     Button6->setGeometry(24, 270, 400, 25);
 
     ASG2 = new ui::StringGrid(GroupBox1);
@@ -98,18 +98,18 @@ void TForm1::buildTournamentControls()
     ASG2->SetFixedRows(2);
     ASG2->SetEditable(false);
 
-    Button7 = new ui::Button(u"Beregn"_s, GroupBox1);
+    Button7 = new ui::Button(tr("Beregn"), GroupBox1);
     Button7->setGeometry(712, 280, 217, 25);
 
     // The round sheets fill what the title and the group box leave of the page.
     PageControl3 = new ui::PageControl(Turnering);
     const int sheetsTop = TitleHeight + GroupBoxHeight;
     PageControl3->setGeometry(0, sheetsTop, pageWidth, Turnering->height() - sheetsTop);
-    TabSheet7 = PageControl3->addPage(u"Runde 1"_s);
-    TabSheet8 = PageControl3->addPage(u"Runde 2"_s);
-    TabSheet9 = PageControl3->addPage(u"Runde 3"_s);
-    TabSheet10 = PageControl3->addPage(u"Runde 4"_s);
-    TabSheet11 = PageControl3->addPage(u"Runde 5"_s);
+    TabSheet7 = PageControl3->addPage(tr("Runde %1").arg(1));
+    TabSheet8 = PageControl3->addPage(tr("Runde %1").arg(2));
+    TabSheet9 = PageControl3->addPage(tr("Runde %1").arg(3));
+    TabSheet10 = PageControl3->addPage(tr("Runde %1").arg(4));
+    TabSheet11 = PageControl3->addPage(tr("Runde %1").arg(5));
     // The page stack sizes only the current page, and a page that is never shown never is; the sheets
     // align to their page, so every page gets its size now.
     const QSize sheetPage(PageControl3->width() - 2 * ui::PageControl::FrameWidth,

@@ -5,6 +5,7 @@
 
 #include "picture/articlepage.h"
 #include "ui/documentview.h"
+#include "ui/translations.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -38,12 +39,13 @@ WebPageWindow::WebPageWindow(std::function<QString()> article, QWidget *parent)
     }();
     Q_UNUSED(accessible);
     setWindowFlag(Qt::Window);
-    setWindowTitle(u"Artiklen som webside"_s);
-    setAccessibleName(u"Artiklen som webside"_s);
+    ui::setTranslated(this, "windowTitle", "vedholt::app::WebPageWindow", QT_TR_NOOP("Artiklen som webside"));
+    ui::setTranslated(
+        this, "accessibleName", "vedholt::app::WebPageWindow", QT_TR_NOOP("Artiklen som webside"));
     // Closing the main window ends the program, whether this window shows or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     m_view = new ui::DocumentView(this);
-    m_view->setAccessibleName(u"Artiklen"_s);
+    ui::setTranslated(m_view, "accessibleName", "vedholt::app::WebPageWindow", QT_TR_NOOP("Artiklen"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -150,6 +152,13 @@ void WebPageWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_stale || m_view->viewport()->width() != m_pageWidth)
         refresh();
+}
+
+void WebPageWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui::retranslate(this);
+    QWidget::changeEvent(event);
 }
 
 void WebPageWindow::keyPressEvent(QKeyEvent *event)

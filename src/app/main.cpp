@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FHelp.h"
+#include "app/LanguageChoice.h"
 #include "app/StartupReport.h"
 #include "app/Unit1.h"
 #include "ui/fonts.h"
@@ -42,9 +43,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(vedholt::ui::applicationTitle());
     QApplication::setApplicationDisplayName(QString());
     vedholt::ui::installFonts();
-    vedholt::ui::installQtTranslations();
+    // The language chosen at the last run, before the window is made, so that it is made in it.
+    const vedholt::deal::Language language = vedholt::app::storedLanguage();
+    vedholt::ui::installTranslations(vedholt::deal::LanguageCode(language));
 
     TForm1 form1;
+    if (language != vedholt::deal::Language::Danish)
+        form1.showLanguage(language);
     // A child of the main window, made when the user first opens it.
     form1.setNewsWindowMaker([&form1] { return new TForm2(&form1); });
     form1.show();

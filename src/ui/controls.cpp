@@ -143,6 +143,14 @@ TabSheet::TabSheet(const QString &caption, QWidget *parent)
     , m_caption(caption)
 { }
 
+void TabSheet::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    Q_EMIT captionChanged();
+}
+
 void TabSheet::ensureBuilt()
 {
     // Taken out first: the builder reaches its own controls through accessors that ask again.
@@ -296,6 +304,8 @@ TabSheet *PageControl::addPage(const QString &caption, bool tabVisible)
     m_stack->addWidget(area);
     const int index = m_tabs->addTab(caption);
     m_tabs->setTabVisible(index, tabVisible);
+    connect(page, &TabSheet::captionChanged, this,
+        [this, page] { m_tabs->setTabText(indexOf(page), page->caption()); });
     return page;
 }
 

@@ -79,16 +79,22 @@ private:
 class TabSheet : public QWidget
 {
     Q_OBJECT
+    // The text of the page's tab.
+    Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
 
 public:
     TabSheet(const QString &caption, QWidget *parent);
     QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
 
     void setBuilder(std::function<void()> builder) { m_builder = std::move(builder); }
     void ensureBuilt();
     bool isBuilt() const { return !m_builder; }
 
     void setVisible(bool visible) override;
+
+Q_SIGNALS:
+    void captionChanged();
 
 private:
     QString m_caption;

@@ -5,6 +5,7 @@
 
 #include "ui/fonts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -32,7 +33,10 @@ ListPresenter &listPresenter()
     return current;
 }
 
-const QString articleFilters = u"Artikler (*.txt);;Alle filer (*)"_s;
+QString articleFilters()
+{
+    return QCoreApplication::translate("vedholt::ui", "Artikler (*.txt);;Alle filer (*)");
+}
 
 } // namespace
 
@@ -52,12 +56,16 @@ FileDialogPresenter setFileDialogPresenter(FileDialogPresenter presenter)
 
 QString ChooseFileToOpen(QWidget *parent, const QString &start)
 {
-    return ChooseFile(parent, { FileDialogKind::Open, u"Åbn artikel"_s, start, articleFilters });
+    return ChooseFile(parent,
+        { FileDialogKind::Open, QCoreApplication::translate("vedholt::ui", "Åbn artikel"), start,
+            articleFilters() });
 }
 
 QString ChooseFileToSave(QWidget *parent, const QString &start)
 {
-    QString path = ChooseFile(parent, { FileDialogKind::Save, u"Gem artikel som"_s, start, articleFilters });
+    QString path = ChooseFile(parent,
+        { FileDialogKind::Save, QCoreApplication::translate("vedholt::ui", "Gem artikel som"), start,
+            articleFilters() });
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && !QFileInfo(path).isDir())
         path += u".txt"_s;
     return path;
@@ -87,7 +95,8 @@ std::optional<int> ChooseFromList(QWidget *parent, const ListRequest &request)
     list->scrollToItem(list->currentItem());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(request.accept);
-    buttons->button(QDialogButtonBox::Cancel)->setText(u"Annullér"_s);
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("vedholt::ui", "Annullér"));
     layout->addWidget(label);
     layout->addWidget(list);
     layout->addWidget(buttons);

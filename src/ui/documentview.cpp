@@ -434,10 +434,10 @@ void DocumentView::mouseDoubleClickEvent(QMouseEvent *event)
 void DocumentView::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu;
-    QAction *copying = menu.addAction(u"&Kopiér"_s, this, &DocumentView::copy);
+    QAction *copying = menu.addAction(tr("&Kopiér"), this, &DocumentView::copy);
     copying->setShortcut(QKeySequence::Copy);
     copying->setEnabled(m_anchor != m_position);
-    QAction *all = menu.addAction(u"Markér &alt"_s, this, &DocumentView::selectAll);
+    QAction *all = menu.addAction(tr("Markér &alt"), this, &DocumentView::selectAll);
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(length() > 0);
     menu.exec(event->globalPos());

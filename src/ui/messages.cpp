@@ -6,6 +6,7 @@
 #include "text/failure.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,9 +62,12 @@ SaveChangesAnswer AskSaveChanges(const QString &text)
 {
     QMessageBox box(
         QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, QApplication::activeWindow());
-    QPushButton *save = box.addButton(u"&Gem"_s, QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(u"Gem &ikke"_s, QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(u"&Annullér"_s, QMessageBox::RejectRole);
+    QPushButton *save
+        = box.addButton(QCoreApplication::translate("vedholt::ui", "&Gem"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(
+        QCoreApplication::translate("vedholt::ui", "Gem &ikke"), QMessageBox::DestructiveRole);
+    QPushButton *cancel
+        = box.addButton(QCoreApplication::translate("vedholt::ui", "&Annullér"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     present(box);

@@ -91,7 +91,9 @@ QAction *itemNamed(const TForm1 &form, const QString &name)
         { u"FraBBO1"_s, form.FraBBO1 },
         { u"Dansk1"_s, form.Dansk1 },
         { u"Svensk1"_s, form.Svensk1 },
+        { u"Norsk1"_s, form.Norsk1 },
         { u"Engelsk1"_s, form.Engelsk1 },
+        { u"Tysk1"_s, form.Tysk1 },
         { u"Fransk1"_s, form.Fransk1 },
         { u"Spansk1"_s, form.Spansk1 },
         { u"Konvertr1"_s, form.Konvertr1 },
@@ -204,7 +206,7 @@ private Q_SLOTS:
         closeWindow();
     }
 
-    void menuBarShowsFilerGameAndHelp()
+    void menuBarShowsFilerLanguageGameAndHelp()
     {
         QMenuBar *bar = form->menuBar();
         const QList<QAction *> expected = { form->Filer1->menuAction(), form->Vrktj1->menuAction(),
@@ -213,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(bar->actions(), expected);
         for (QAction *menu : expected) {
             const bool shown = menu == form->Hjlp1->menuAction() || menu == form->Filer1->menuAction()
-                || menu == form->Spil1->menuAction();
+                || menu == form->Sprog1->menuAction() || menu == form->Spil1->menuAction();
             QCOMPARE(menu->isVisible(), shown);
             // what the bar actually lays out: nothing for a hidden menu
             QCOMPARE(bar->actionGeometry(menu).isEmpty(), !shown);
@@ -244,10 +246,10 @@ private Q_SLOTS:
                                       u"N - Ø - S - V (Kompas)"_s, u"Diagram"_s, u"Fra BBO"_s }
                                << QStringList { u"NV1"_s };
         QTest::newRow("Sprog") << 2 << u"Sprog1"_s << u"Sprog"_s
-                               << QStringList { u"Dansk1"_s, u"Svensk1"_s, u"Engelsk1"_s, u"Fransk1"_s,
-                                      u"Spansk1"_s }
-                               << QStringList { u"Dansk"_s, u"Svensk"_s, u"Engelsk"_s, u"Fransk"_s,
-                                      u"Spansk"_s }
+                               << QStringList { u"Dansk1"_s, u"Svensk1"_s, u"Norsk1"_s, u"Engelsk1"_s,
+                                      u"Tysk1"_s, u"Fransk1"_s, u"Spansk1"_s }
+                               << QStringList { u"Dansk"_s, u"Svensk"_s, u"Norsk"_s, u"Engelsk"_s, u"Tysk"_s,
+                                      u"Fransk"_s, u"Spansk"_s }
                                << QStringList { u"Dansk1"_s };
         QTest::newRow("Program") << 3 << u"Funktion1"_s << u"Program"_s
                                  << QStringList { u"Konvertr1"_s, u"Journalist1"_s, u"Dealer1"_s }
@@ -322,13 +324,19 @@ private Q_SLOTS:
         QVERIFY(form->Dansk1->isChecked());
     }
 
-    void marksWithoutAHandlerStayAsTheyAre()
+    void languageMarksAreARadioGroup()
     {
-        // clicking a checkable item changes no mark unless a handler sets one
-        form->Dansk1->trigger();
+        // a click as the menu delivers it: Qt flips the mark first, the handler writes all seven
         form->Svensk1->trigger();
+        QVERIFY(form->Svensk1->isChecked());
+        QVERIFY(!form->Dansk1->isChecked());
+        form->Svensk1->trigger(); // the language chosen already stays chosen
+        QVERIFY(form->Svensk1->isChecked());
+        form->Dansk1->trigger();
         QVERIFY(form->Dansk1->isChecked());
         QVERIFY(!form->Svensk1->isChecked());
+        // the Input marks are no part of the group
+        QCOMPARE(checkedInputItems(*form), QStringList { u"NV1"_s });
     }
 
     void userGuideGoesToTheDesktopsOpener()

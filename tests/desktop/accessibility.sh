@@ -17,28 +17,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 binary=$(realpath "${1:?usage: $0 path/to/vedholt}")
 # shellcheck source=tests/desktop/session.sh
 source "$here/session.sh"
-# Debian's Python, which has the AT-SPI bindings, whatever python3 comes first on the path
-atspi() {
-    /usr/bin/python3 "$here/atspi.py" "$@"
-}
 
 session_start
-# A session bus of this desktop's own; asking it for the accessibility bus starts that bus, before
-# the editor looks for it.
-session_spawn "$session_dir/dbus.log" \
-    sh -c 'exec dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$1"' dbus "$session_dir/bus"
-if ! wait_for 10 grep -q . "$session_dir/bus"; then
-    cat "$session_dir/dbus.log" >&2
-    echo "the session bus did not start" >&2
-    exit 1
-fi
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$session_dir/bus")
-export DBUS_SESSION_BUS_ADDRESS
-check "the accessibility bus starts" \
-    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null
-# As when a screen reader runs: Qt then tells the accessibility bus what the windows hold.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+session_start_accessibility
 session_start_vedholt "$binary"
 
 type_sample_article

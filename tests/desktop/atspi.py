@@ -9,6 +9,10 @@
   atspi.py select WINDOW START END
                                selects the characters from START to END of that window's document, as
                                a screen reader's user does
+  atspi.py names               prints the name of everything the editor shows a screen reader, one
+                               a line, for a test to look for its captions
+  atspi.py where NAME          prints the middle of the first thing of that name on the screen, "x y",
+                               for a click on it whatever its language made its width
   atspi.py tree                prints what the editor shows a screen reader, for a look by hand
 """
 
@@ -99,11 +103,46 @@ def tree(node, depth=0):
             tree(child, depth + 1)
 
 
+def nodes(node):
+    """Everything under the node, breadth first."""
+    queue = [node]
+    while queue:
+        node = queue.pop(0)
+        yield node
+        queue.extend(child for child in node if child is not None)
+
+
+def names():
+    app = editor()
+    if app is None:
+        print("the editor is not on the accessibility bus", file=sys.stderr)
+        return 1
+    for node in nodes(app):
+        if node.name:
+            print(node.name)
+    return 0
+
+
+def where(name):
+    app = editor()
+    for node in nodes(app) if app is not None else []:
+        if node.name == name:
+            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            print(box.x + box.width // 2, box.y + box.height // 2)
+            return 0
+    print(f"nothing named '{name}'", file=sys.stderr)
+    return 1
+
+
 def main(arguments):
     if arguments[:1] == ["page"] and len(arguments) == 3:
         return check_page(arguments[1], arguments[2])
     if arguments[:1] == ["select"] and len(arguments) == 4:
         return select(arguments[1], int(arguments[2]), int(arguments[3]))
+    if arguments == ["names"]:
+        return names()
+    if arguments[:1] == ["where"] and len(arguments) == 2:
+        return where(arguments[1])
     if arguments == ["tree"]:
         app = editor()
         if app is None:

@@ -196,7 +196,7 @@ check "Alt and Esc, \"Tekst\" and back bring no second error box" \
 
 # --- The user guide, through the desktop's opener ---------------------------------------------
 
-# "Hjælp" is the menu bar's last menu, after "Filer" and "Spil"; Down and Return take its first item,
+# "Hjælp" is the menu bar's last menu, after "Filer", "Sprog" and "Spil"; Down and Return take its first item,
 # "Brugsvejledning".
 xdotool mousemove --window "$wid" "$help_menu_x" $((vedholt_menu / 2)) click 1
 sleep 0.3

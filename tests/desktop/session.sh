@@ -137,6 +137,33 @@ session_start() {
     setxkbmap -layout dk
 }
 
+# atspi COMMAND...: what a screen reader finds in the editor (tests/desktop/atspi.py), run by Debian's
+# Python, which has the AT-SPI bindings, whatever python3 comes first on the path.
+session_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+atspi() {
+    /usr/bin/python3 "$session_folder/atspi.py" "$@"
+}
+
+# session_start_accessibility: a session bus of this desktop's own, with the accessibility bus that a
+# screen reader reads, for an editor started after it. Asking the session bus for the accessibility
+# bus starts that bus, before the editor looks for it.
+session_start_accessibility() {
+    session_spawn "$session_dir/dbus.log" \
+        sh -c 'exec dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$1"' dbus "$session_dir/bus"
+    if ! wait_for 10 grep -q . "$session_dir/bus"; then
+        cat "$session_dir/dbus.log" >&2
+        echo "the session bus did not start" >&2
+        exit 1
+    fi
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$session_dir/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    check "the accessibility bus starts" \
+        dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null
+    # As when a screen reader runs: Qt then tells the accessibility bus what the windows hold.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # Where the editor's window is and how it is laid out. Set by session_start_vedholt.
 # shellcheck disable=SC2034 # read by the scripts that source this one
 vedholt_pid=
@@ -233,14 +260,14 @@ declare -A vedholt_points=(
     [Button12]="$((page_left + 143 + 88)) $((page_top + 41 + 12))"
 )
 
-# The middles of the menu bar's captions, "Filer", "Spil", "Hjælp" (Tahoma 13 px), measured on a
-# screenshot: their letters span 10-33, 49-68 and 85-117.
+# The middles of the menu bar's captions, "Filer", "Sprog", "Spil", "Hjælp" (Tahoma 13 px), as a
+# screen reader finds them: their letters span about 10-34, 49-82, 97-117 and 133-166.
 # shellcheck disable=SC2034 # read by the scripts that source this one
 file_menu_x=22
 # shellcheck disable=SC2034
-game_menu_x=59
+game_menu_x=107
 # shellcheck disable=SC2034
-help_menu_x=101
+help_menu_x=149
 
 # click CONTROL: a left click in the middle of the control, as a mouse on the screen gives it.
 click() {

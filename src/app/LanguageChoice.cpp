@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/LanguageChoice.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::app {
+
+namespace {
+
+const QString languageKey = u"language"_s;
+
+QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + u"/vedholt.conf"_s;
+}
+
+} // namespace
+
+deal::Language storedLanguage()
+{
+    const QString code = QSettings(settingsFile(), QSettings::IniFormat).value(languageKey).toString();
+    return deal::LanguageOfCode(code).value_or(deal::Language::Danish);
+}
+
+void storeLanguage(deal::Language language)
+{
+    QSettings(settingsFile(), QSettings::IniFormat).setValue(languageKey, deal::LanguageCode(language));
+}
+
+} // namespace vedholt::app

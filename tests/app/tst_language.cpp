@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The "Sprog" menu: the window's texts and Qt's own in the language chosen, at once and back again,
+// and the choice kept for the next start.
+
+#include "app/DoubleDummyPanel.h"
+#include "app/LanguageChoice.h"
+#include "app/LeadPanel.h"
+#include "app/windowtest.h"
+#include "ui/controls.h"
+#include "ui/translations.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+using namespace vedholt;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAction *languageItem(const TForm1 &form, deal::Language language)
+{
+    switch (language) {
+    case deal::Language::Danish:
+        return form.Dansk1;
+    case deal::Language::Swedish:
+        return form.Svensk1;
+    case deal::Language::Norwegian:
+        return form.Norsk1;
+    case deal::Language::English:
+        return form.Engelsk1;
+    case deal::Language::German:
+        return form.Tysk1;
+    case deal::Language::French:
+        return form.Fransk1;
+    case deal::Language::Spanish:
+        return form.Spansk1;
+    }
+    return nullptr;
+}
+
+// Chooses the language as the menu does, and lets the windows take the language change.
+void choose(TForm1 &form, deal::Language language)
+{
+    languageItem(form, language)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+}
+
+// Every text of the window and the windows under it that a language could change, by object.
+QStringList texts(const QWidget &window)
+{
+    static const char *const properties[]
+        = { "text", "title", "toolTip", "placeholderText", "accessibleName", "windowTitle", "caption" };
+    QObjectList objects { const_cast<QWidget *>(&window) };
+    objects += window.findChildren<QObject *>();
+    QStringList all;
+    for (const QObject *object : std::as_const(objects)) {
+        const QString who
+            = QString::fromLatin1(object->metaObject()->className()) + u' ' + object->objectName();
+        for (const char *property : properties) {
+            if (object->metaObject()->indexOfProperty(property) >= 0)
+                all << who + u' ' + QString::fromLatin1(property) + u'='
+                        + object->property(property).toString();
+        }
+        if (const auto *tabs = qobject_cast<const QTabBar *>(object)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                all << who + u" tab=" + tabs->tabText(i);
+        }
+    }
+    return all;
+}
+
+// The captions a writer sees at start: the menu bar, the items of its menus, the tabs shown and the
+// controls of the pages shown.
+QStringList firstScreenCaptions(const TForm1 &form)
+{
+    QStringList captions;
+    for (const QAction *menu : form.menuBar()->actions()) {
+        if (!menu->isVisible())
+            continue;
+        captions << menu->text();
+        for (const QAction *item : menu->menu()->actions()) {
+            if (!item->isSeparator())
+                captions << item->text();
+        }
+    }
+    for (const ui::PageControl *pages : { form.PageControl1, form.PageControl2 }) {
+        for (int i = 0; i < pages->tabBar()->count(); ++i) {
+            if (pages->tabBar()->isTabVisible(i))
+                captions << pages->tabBar()->tabText(i);
+        }
+    }
+    for (const QWidget *page :
+        { static_cast<QWidget *>(form.TabSheet3), static_cast<QWidget *>(form.TabSheet12) }) {
+        for (const QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+            if (button->isVisibleTo(page))
+                captions << button->text();
+        }
+        for (const QLabel *label : page->findChildren<QLabel *>()) {
+            // the suit signs beside the hands, and the tables under the deal, are the game's words
+            const bool table = form.DoubleDummy1->isAncestorOf(label) || form.leadTable->isAncestorOf(label);
+            if (label->isVisibleTo(page) && label->text().size() > 1 && !table)
+                captions << label->text();
+        }
+    }
+    return captions;
+}
+
+QString qtCancel()
+{
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    return buttons.button(QDialogButtonBox::Cancel)->text();
+}
+
+} // namespace
+
+class TestLanguage : public testing::WindowTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QFile::remove(
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + u"/vedholt.conf"_s);
+        QVERIFY(ui::installQtTranslations());
+        openWindow();
+    }
+
+    void cleanup()
+    {
+        closeWindow();
+        // Danish again for the next test, as the program starts
+        QVERIFY(ui::installTranslations(u"da"_s));
+    }
+
+    void eachLanguageSpeaksAtOnce_data()
+    {
+        QTest::addColumn<deal::Language>("language");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::addColumn<QString>("textTab");
+        QTest::addColumn<QString>("guide");
+        QTest::addColumn<QString>("showEast");
+        QTest::addColumn<QString>("cancel"); // Qt's own
+
+        // the guide is Danish, and in another language its item says so
+        QTest::newRow("Dansk") << deal::Language::Danish << u"&Filer"_s << u"Tekst"_s << u"Brugsvejledning"_s
+                               << u"Vis Ø"_s << u"Annuller"_s;
+        QTest::newRow("Svensk") << deal::Language::Swedish << u"&Arkiv"_s << u"Text"_s
+                                << u"Bruksanvisning (på danska)"_s << u"Visa Ö"_s << u"Avbryt"_s;
+        // Qt has no Bokmål of its own here: its Nynorsk stands in
+        QTest::newRow("Norsk") << deal::Language::Norwegian << u"&Fil"_s << u"Tekst"_s
+                               << u"Brukerveiledning (på dansk)"_s << u"Vis Ø"_s << u"Avbryt"_s;
+        QTest::newRow("Engelsk") << deal::Language::English << u"&File"_s << u"Text"_s
+                                 << u"User guide (in Danish)"_s << u"Show E"_s << u"Cancel"_s;
+        QTest::newRow("Tysk") << deal::Language::German << u"&Datei"_s << u"Text"_s
+                              << u"Benutzerhandbuch (auf Dänisch)"_s << u"Zeige O"_s << u"Abbrechen"_s;
+        QTest::newRow("Fransk") << deal::Language::French << u"&Fichier"_s << u"Texte"_s
+                                << u"Guide d'utilisation (en danois)"_s << u"Voir E"_s << u"Annuler"_s;
+        QTest::newRow("Spansk") << deal::Language::Spanish << u"&Archivo"_s << u"Texto"_s
+                                << u"Guía del usuario (en danés)"_s << u"Ver E"_s << u"Cancelar"_s;
+    }
+
+    void eachLanguageSpeaksAtOnce()
+    {
+        QFETCH(deal::Language, language);
+        QFETCH(QString, fileMenu);
+        QFETCH(QString, textTab);
+        QFETCH(QString, guide);
+        QFETCH(QString, showEast);
+        QFETCH(QString, cancel);
+
+        QSignalSpy changed(form, &TForm1::languageChanged);
+        choose(*form, language);
+
+        QCOMPARE(form->language(), language);
+        QCOMPARE(changed.size(), language == deal::Language::Danish ? 0 : 1);
+        for (const deal::Language other : deal::Languages)
+            QCOMPARE(languageItem(*form, other)->isChecked(), other == language);
+        QCOMPARE(form->Filer1->title(), fileMenu);
+        QCOMPARE(form->PageControl2->tabBar()->tabText(0), textTab);
+        QCOMPARE(form->Hjlp2->text(), guide);
+        QCOMPARE(form->showEast->text(), showEast);
+        QCOMPARE(qtCancel(), cancel);
+    }
+
+    void everyCaptionOfTheFirstScreenChanges()
+    {
+        const QStringList danish = firstScreenCaptions(*form);
+        choose(*form, deal::Language::English);
+        const QStringList english = firstScreenCaptions(*form);
+        QCOMPARE(english.size(), danish.size());
+        // two tabs are the same word in English, and so is North-South's pair beside the names
+        const QStringList same = { u"Import"_s, u"Diagram"_s, u"NS"_s };
+        for (qsizetype i = 0; i < danish.size(); ++i) {
+            if (!same.contains(danish.at(i)) && english.at(i) == danish.at(i))
+                QFAIL(qPrintable(u"not translated: "_s + danish.at(i)));
+        }
+    }
+
+    void danishAgainIsTheWindowAsItStarted()
+    {
+        const QStringList atStart = texts(*form);
+        choose(*form, deal::Language::English);
+        QVERIFY(texts(*form) != atStart);
+        QCOMPARE(news->windowTitle(), u"News/Development log"_s);
+        choose(*form, deal::Language::Danish);
+        QCOMPARE(texts(*form), atStart);
+    }
+
+    void theWindowsOwnTextsStayTheirs()
+    {
+        // a caption the program writes (the article's file name) is not a text to translate
+        form->setWindowTitle(u"artikel.txt[*] – Vedholt (2021-08-22)"_s);
+        choose(*form, deal::Language::French);
+        QCOMPARE(form->windowTitle(), u"artikel.txt[*] – Vedholt (2021-08-22)"_s);
+    }
+
+    void theChoiceIsKeptForTheNextStart()
+    {
+        QCOMPARE(app::storedLanguage(), deal::Language::Danish); // nothing kept yet
+        choose(*form, deal::Language::German);
+        QCOMPARE(app::storedLanguage(), deal::Language::German);
+        choose(*form, deal::Language::Danish);
+        QCOMPARE(app::storedLanguage(), deal::Language::Danish);
+    }
+
+    void anUnknownKeptLanguageIsDanish()
+    {
+        QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + u"/vedholt.conf"_s,
+            QSettings::IniFormat)
+            .setValue(u"language"_s, u"xx"_s);
+        QCOMPARE(app::storedLanguage(), deal::Language::Danish);
+    }
+};
+
+VEDHOLT_GUI_TEST_MAIN(TestLanguage)
+#include "tst_language.moc"

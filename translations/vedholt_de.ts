@@ -1,0 +1,510 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="da">
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Journalist</source>
+        <translation>Journalist</translation>
+    </message>
+    <message>
+        <source>Turnering</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Tekst(kodefri)</source>
+        <translation>Text (ohne Code)</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>PBN 2.1</source>
+        <translation>PBN 2.1</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Indsæt fra clipboard</source>
+        <translation>Aus Zwischenablage</translation>
+    </message>
+    <message>
+        <source>på clipboardet</source>
+        <translation>in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Artiklen er ikke gemt. Vil du gemme den først?</source>
+        <translation>Der Artikel ist nicht gespeichert. Möchten Sie ihn zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Artiklen er ændret. Vil du gemme ændringerne i &quot;%1&quot; først?</source>
+        <translation>Der Artikel wurde geändert. Möchten Sie die Änderungen in „%1“ zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Der er ingen kladder at gendanne.</source>
+        <translation>Es gibt keine Entwürfe zum Wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Gendan kladde</source>
+        <translation>Entwurf wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Vælg den kladde, der skal gendannes:</source>
+        <translation>Wählen Sie den Entwurf, der wiederhergestellt werden soll:</translation>
+    </message>
+    <message>
+        <source>Gendan</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Spil</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>&amp;Nyt spil</source>
+        <translation>&amp;Neues Board</translation>
+    </message>
+    <message>
+        <source>&amp;Fortryd spil</source>
+        <translation>Board &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Gentag spil</source>
+        <translation>Board &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Drej med uret</source>
+        <translation>Im &amp;Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Drej &amp;mod uret</source>
+        <translation>&amp;Gegen den Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;PBN</source>
+        <translation>Als &amp;PBN kopieren</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;LIN</source>
+        <translation>Als &amp;LIN kopieren</translation>
+    </message>
+    <message>
+        <source>Kopiér lin&amp;k til håndviser</source>
+        <translation>Lin&amp;k zum Handviewer kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Indsæt spil fra fil…</source>
+        <translation>Board aus Datei &amp;einfügen…</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram &amp;her</source>
+        <translation>Diagramm &amp;hier einfügen</translation>
+    </message>
+    <message>
+        <source>Indsæt spil fra fil</source>
+        <translation>Board aus Datei einfügen</translation>
+    </message>
+    <message>
+        <source>Spil (*.pbn *.lin *.txt);;Alle filer (*)</source>
+        <translation>Boards (*.pbn *.lin *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Filen kan ikke læses: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>den er større end 20 MB</source>
+        <translation>sie ist größer als 20 MB</translation>
+    </message>
+    <message>
+        <source>i filen</source>
+        <translation>in der Datei</translation>
+    </message>
+    <message>
+        <source>Spil %1 findes ikke %2. Vælg et spil:</source>
+        <translation>Board %1 gibt es nicht %2. Wählen Sie ein Board:</translation>
+    </message>
+    <message>
+        <source>Vælg et spil:</source>
+        <translation>Wählen Sie ein Board:</translation>
+    </message>
+    <message>
+        <source>Memo1Clear</source>
+        <translation>Memo1Clear</translation>
+    </message>
+    <message>
+        <source>Konvertér</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <source>Memo2Clear</source>
+        <translation>Memo2Clear</translation>
+    </message>
+    <message>
+        <source>Analysér</source>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <source>Find kandidat</source>
+        <translation>Kandidat suchen</translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram</source>
+        <translation>Diagramm einfügen</translation>
+    </message>
+    <message>
+        <source>Indsæt korttegn</source>
+        <translation>Farbzeichen einfügen</translation>
+    </message>
+    <message>
+        <source>Præformattér markeret tekst</source>
+        <translation>Auswahl vorformatieren</translation>
+    </message>
+    <message>
+        <source>Præformattér alt</source>
+        <translation>Alles vorformatieren</translation>
+    </message>
+    <message>
+        <source>Send html-kode til clipboard</source>
+        <translation>HTML in Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Rotér</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Udfyld diagram</source>
+        <translation>Diagramm ausfüllen</translation>
+    </message>
+    <message>
+        <source>Dato</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Begivenhed</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Spil nummer</source>
+        <translation>Board-Nr.</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Teiler/Gefahr</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Reizung</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Ausspiel</translation>
+    </message>
+    <message>
+        <source>Vis %1</source>
+        <translation>Zeige %1</translation>
+    </message>
+    <message>
+        <source>&amp;Filer</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Åbn</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>Gendan &amp;kladde</source>
+        <translation>&amp;Entwurf wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Gem &amp;som</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>&amp;Afslut</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>N - V - Ø -S (Skriftretning)</source>
+        <translation>N - W - O - S (Schreibrichtung)</translation>
+    </message>
+    <message>
+        <source>N - Ø - S - V (Kompas)</source>
+        <translation>N - O - S - W (Kompass)</translation>
+    </message>
+    <message>
+        <source>Fra BBO</source>
+        <translation>Von BBO</translation>
+    </message>
+    <message>
+        <source>Sprog</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Dansk</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>Svensk</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Norsk</source>
+        <translation>Norwegisch</translation>
+    </message>
+    <message>
+        <source>Engelsk</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Tysk</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Fransk</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spansk</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Dealer</translation>
+    </message>
+    <message>
+        <source>Indsæt do&amp;bbelt dummy</source>
+        <translation>D&amp;ouble Dummy einfügen</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;udspilsanalyse</source>
+        <translation>&amp;Ausspielanalyse einfügen</translation>
+    </message>
+    <message>
+        <source>Hjælp</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Brugsvejledning</source>
+        <translation>Benutzerhandbuch (auf Dänisch)</translation>
+    </message>
+    <message>
+        <source>Nyheder/programmeringslog</source>
+        <translation>Neuigkeiten/Entwicklungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Kopiér di&amp;agram som billede</source>
+        <translation>&amp;Diagramm als Bild kopieren</translation>
+    </message>
+    <message>
+        <source>G&amp;em diagram som billede…</source>
+        <translation>Diagramm als Bild &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Vis som &amp;webside</source>
+        <translation>Als &amp;Webseite anzeigen</translation>
+    </message>
+    <message>
+        <source>Gem som &amp;PDF…</source>
+        <translation>Als &amp;PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Gem diagram som billede</source>
+        <translation>Diagramm als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Billeder (*.png *.svg);;PNG-billede (*.png);;SVG-billede (*.svg)</source>
+        <translation>Bilder (*.png *.svg);;PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Gem som PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Startliste</source>
+        <translation>Startliste</translation>
+    </message>
+    <message>
+        <source>Skiftevejledning</source>
+        <translation>Wechselplan</translation>
+    </message>
+    <message>
+        <source>Start turnering</source>
+        <translation>Turnier starten</translation>
+    </message>
+    <message>
+        <source>Beregn</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Runde %1</source>
+        <translation>Runde %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Nyheder/Programmeringslog</source>
+        <translation>Neuigkeiten/Entwicklungsprotokoll</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleKeeper</name>
+    <message>
+        <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
+        <translation>Der Entwurf konnte nicht in „%1“ gespeichert werden: %2. Vedholt arbeitet weiter, aber der Artikel wird nicht als Entwurf gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::DoubleDummyPanel</name>
+    <message>
+        <source>Dobbelt dummy</source>
+        <translation>Double Dummy</translation>
+    </message>
+    <message>
+        <source> Tabellen sættes ind i artiklen, når den er klar.</source>
+        <translation> Die Tabelle kommt in den Artikel, sobald sie fertig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LeadPanel</name>
+    <message>
+        <source>Udspilsanalyse</source>
+        <translation>Ausspielanalyse</translation>
+    </message>
+    <message>
+        <source> Analysen sættes ind i artiklen, når den er klar.</source>
+        <translation> Die Analyse kommt in den Artikel, sobald sie fertig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LiveCalculation</name>
+    <message>
+        <source>Beregner …</source>
+        <translation>Berechne …</translation>
+    </message>
+    <message>
+        <source>Beregningen mislykkedes</source>
+        <translation>Die Berechnung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Beregningen tog for lang tid</source>
+        <translation>Die Berechnung hat zu lange gedauert</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::WebPageWindow</name>
+    <message>
+        <source>Artiklen som webside</source>
+        <translation>Der Artikel als Webseite</translation>
+    </message>
+    <message>
+        <source>Artiklen</source>
+        <translation>Der Artikel</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui</name>
+    <message>
+        <source>Artikler (*.txt);;Alle filer (*)</source>
+        <translation>Artikel (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Åbn artikel</source>
+        <translation>Artikel öffnen</translation>
+    </message>
+    <message>
+        <source>Gem artikel som</source>
+        <translation>Artikel speichern unter</translation>
+    </message>
+    <message>
+        <source>Annullér</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Gem &amp;ikke</source>
+        <translation>&amp;Nicht speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Annullér</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui::DocumentView</name>
+    <message>
+        <source>&amp;Kopiér</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Markér &amp;alt</source>
+        <translation>&amp;Alles markieren</translation>
+    </message>
+</context>
+</TS>

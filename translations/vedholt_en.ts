@@ -1,0 +1,510 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="da">
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Journalist</source>
+        <translation>Journalist</translation>
+    </message>
+    <message>
+        <source>Turnering</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Tekst(kodefri)</source>
+        <translation>Text (no code)</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>PBN 2.1</source>
+        <translation>PBN 2.1</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Indsæt fra clipboard</source>
+        <translation>Paste from clipboard</translation>
+    </message>
+    <message>
+        <source>på clipboardet</source>
+        <translation>on the clipboard</translation>
+    </message>
+    <message>
+        <source>Artiklen er ikke gemt. Vil du gemme den først?</source>
+        <translation>The article has not been saved. Do you want to save it first?</translation>
+    </message>
+    <message>
+        <source>Artiklen er ændret. Vil du gemme ændringerne i &quot;%1&quot; først?</source>
+        <translation>The article has changed. Do you want to save the changes to &quot;%1&quot; first?</translation>
+    </message>
+    <message>
+        <source>Der er ingen kladder at gendanne.</source>
+        <translation>There are no drafts to restore.</translation>
+    </message>
+    <message>
+        <source>Gendan kladde</source>
+        <translation>Restore draft</translation>
+    </message>
+    <message>
+        <source>Vælg den kladde, der skal gendannes:</source>
+        <translation>Choose the draft to restore:</translation>
+    </message>
+    <message>
+        <source>Gendan</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>&amp;Spil</source>
+        <translation>&amp;Deal</translation>
+    </message>
+    <message>
+        <source>&amp;Nyt spil</source>
+        <translation>&amp;New deal</translation>
+    </message>
+    <message>
+        <source>&amp;Fortryd spil</source>
+        <translation>&amp;Undo deal</translation>
+    </message>
+    <message>
+        <source>&amp;Gentag spil</source>
+        <translation>&amp;Redo deal</translation>
+    </message>
+    <message>
+        <source>&amp;Drej med uret</source>
+        <translation>Rotate &amp;clockwise</translation>
+    </message>
+    <message>
+        <source>Drej &amp;mod uret</source>
+        <translation>Rotate &amp;anticlockwise</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;PBN</source>
+        <translation>Copy as &amp;PBN</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;LIN</source>
+        <translation>Copy as &amp;LIN</translation>
+    </message>
+    <message>
+        <source>Kopiér lin&amp;k til håndviser</source>
+        <translation>Copy lin&amp;k to hand viewer</translation>
+    </message>
+    <message>
+        <source>&amp;Indsæt spil fra fil…</source>
+        <translation>&amp;Insert deal from file…</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram &amp;her</source>
+        <translation>Insert diagram &amp;here</translation>
+    </message>
+    <message>
+        <source>Indsæt spil fra fil</source>
+        <translation>Insert deal from file</translation>
+    </message>
+    <message>
+        <source>Spil (*.pbn *.lin *.txt);;Alle filer (*)</source>
+        <translation>Deals (*.pbn *.lin *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Filen kan ikke læses: %1.</source>
+        <translation>The file cannot be read: %1.</translation>
+    </message>
+    <message>
+        <source>den er større end 20 MB</source>
+        <translation>it is larger than 20 MB</translation>
+    </message>
+    <message>
+        <source>i filen</source>
+        <translation>in the file</translation>
+    </message>
+    <message>
+        <source>Spil %1 findes ikke %2. Vælg et spil:</source>
+        <translation>Board %1 is not %2. Choose a deal:</translation>
+    </message>
+    <message>
+        <source>Vælg et spil:</source>
+        <translation>Choose a deal:</translation>
+    </message>
+    <message>
+        <source>Memo1Clear</source>
+        <translation>Memo1Clear</translation>
+    </message>
+    <message>
+        <source>Konvertér</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Memo2Clear</source>
+        <translation>Memo2Clear</translation>
+    </message>
+    <message>
+        <source>Analysér</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Find kandidat</source>
+        <translation>Find candidate</translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram</source>
+        <translation>Insert diagram</translation>
+    </message>
+    <message>
+        <source>Indsæt korttegn</source>
+        <translation>Insert suit symbols</translation>
+    </message>
+    <message>
+        <source>Præformattér markeret tekst</source>
+        <translation>Preformat selected text</translation>
+    </message>
+    <message>
+        <source>Præformattér alt</source>
+        <translation>Preformat all</translation>
+    </message>
+    <message>
+        <source>Send html-kode til clipboard</source>
+        <translation>Send HTML to clipboard</translation>
+    </message>
+    <message>
+        <source>Rotér</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Udfyld diagram</source>
+        <translation>Fill in diagram</translation>
+    </message>
+    <message>
+        <source>Dato</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Begivenhed</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Spil nummer</source>
+        <translation>Board no.</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Dealer/vul.</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Auction</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>Vis %1</source>
+        <translation>Show %1</translation>
+    </message>
+    <message>
+        <source>&amp;Filer</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Åbn</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Gendan &amp;kladde</source>
+        <translation>Restore &amp;draft</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Gem &amp;som</source>
+        <translation>Save &amp;as</translation>
+    </message>
+    <message>
+        <source>&amp;Afslut</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>N - V - Ø -S (Skriftretning)</source>
+        <translation>N - W - E - S (writing order)</translation>
+    </message>
+    <message>
+        <source>N - Ø - S - V (Kompas)</source>
+        <translation>N - E - S - W (compass)</translation>
+    </message>
+    <message>
+        <source>Fra BBO</source>
+        <translation>From BBO</translation>
+    </message>
+    <message>
+        <source>Sprog</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Dansk</source>
+        <translation>Danish</translation>
+    </message>
+    <message>
+        <source>Svensk</source>
+        <translation>Swedish</translation>
+    </message>
+    <message>
+        <source>Norsk</source>
+        <translation>Norwegian</translation>
+    </message>
+    <message>
+        <source>Engelsk</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Tysk</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Fransk</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Spansk</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Dealer</translation>
+    </message>
+    <message>
+        <source>Indsæt do&amp;bbelt dummy</source>
+        <translation>Insert dou&amp;ble dummy</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;udspilsanalyse</source>
+        <translation>Insert lead analy&amp;sis</translation>
+    </message>
+    <message>
+        <source>Hjælp</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Brugsvejledning</source>
+        <translation>User guide (in Danish)</translation>
+    </message>
+    <message>
+        <source>Nyheder/programmeringslog</source>
+        <translation>News/development log</translation>
+    </message>
+    <message>
+        <source>Kopiér di&amp;agram som billede</source>
+        <translation>Copy &amp;diagram as picture</translation>
+    </message>
+    <message>
+        <source>G&amp;em diagram som billede…</source>
+        <translation>Sa&amp;ve diagram as picture…</translation>
+    </message>
+    <message>
+        <source>Vis som &amp;webside</source>
+        <translation>Show as &amp;web page</translation>
+    </message>
+    <message>
+        <source>Gem som &amp;PDF…</source>
+        <translation>Save as &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Gem diagram som billede</source>
+        <translation>Save diagram as picture</translation>
+    </message>
+    <message>
+        <source>Billeder (*.png *.svg);;PNG-billede (*.png);;SVG-billede (*.svg)</source>
+        <translation>Pictures (*.png *.svg);;PNG picture (*.png);;SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Gem som PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Startliste</source>
+        <translation>Starting list</translation>
+    </message>
+    <message>
+        <source>Skiftevejledning</source>
+        <translation>Movement guide</translation>
+    </message>
+    <message>
+        <source>Start turnering</source>
+        <translation>Start tournament</translation>
+    </message>
+    <message>
+        <source>Beregn</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Runde %1</source>
+        <translation>Round %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Nyheder/Programmeringslog</source>
+        <translation>News/Development log</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleKeeper</name>
+    <message>
+        <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
+        <translation>The draft could not be saved in &quot;%1&quot;: %2. Vedholt carries on, but the article is not kept as a draft.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::DoubleDummyPanel</name>
+    <message>
+        <source>Dobbelt dummy</source>
+        <translation>Double dummy</translation>
+    </message>
+    <message>
+        <source> Tabellen sættes ind i artiklen, når den er klar.</source>
+        <translation> The table goes into the article when it is ready.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LeadPanel</name>
+    <message>
+        <source>Udspilsanalyse</source>
+        <translation>Lead analysis</translation>
+    </message>
+    <message>
+        <source> Analysen sættes ind i artiklen, når den er klar.</source>
+        <translation> The analysis goes into the article when it is ready.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LiveCalculation</name>
+    <message>
+        <source>Beregner …</source>
+        <translation>Calculating …</translation>
+    </message>
+    <message>
+        <source>Beregningen mislykkedes</source>
+        <translation>The calculation failed</translation>
+    </message>
+    <message>
+        <source>Beregningen tog for lang tid</source>
+        <translation>The calculation took too long</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::WebPageWindow</name>
+    <message>
+        <source>Artiklen som webside</source>
+        <translation>The article as a web page</translation>
+    </message>
+    <message>
+        <source>Artiklen</source>
+        <translation>The article</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui</name>
+    <message>
+        <source>Artikler (*.txt);;Alle filer (*)</source>
+        <translation>Articles (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Åbn artikel</source>
+        <translation>Open article</translation>
+    </message>
+    <message>
+        <source>Gem artikel som</source>
+        <translation>Save article as</translation>
+    </message>
+    <message>
+        <source>Annullér</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Gem &amp;ikke</source>
+        <translation>Do&amp;n&apos;t save</translation>
+    </message>
+    <message>
+        <source>&amp;Annullér</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui::DocumentView</name>
+    <message>
+        <source>&amp;Kopiér</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Markér &amp;alt</source>
+        <translation>Select &amp;all</translation>
+    </message>
+</context>
+</TS>

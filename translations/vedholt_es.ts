@@ -1,0 +1,510 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="da">
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Journalist</source>
+        <translation>Periodista</translation>
+    </message>
+    <message>
+        <source>Turnering</source>
+        <translation>Torneo</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Tekst(kodefri)</source>
+        <translation>Texto (sin código)</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>PBN 2.1</source>
+        <translation>PBN 2.1</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagrama</translation>
+    </message>
+    <message>
+        <source>Indsæt fra clipboard</source>
+        <translation>Pegar del portapapeles</translation>
+    </message>
+    <message>
+        <source>på clipboardet</source>
+        <translation>en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Artiklen er ikke gemt. Vil du gemme den først?</source>
+        <translation>El artículo no está guardado. ¿Quiere guardarlo primero?</translation>
+    </message>
+    <message>
+        <source>Artiklen er ændret. Vil du gemme ændringerne i &quot;%1&quot; først?</source>
+        <translation>El artículo ha cambiado. ¿Quiere guardar primero los cambios en «%1»?</translation>
+    </message>
+    <message>
+        <source>Der er ingen kladder at gendanne.</source>
+        <translation>No hay borradores que recuperar.</translation>
+    </message>
+    <message>
+        <source>Gendan kladde</source>
+        <translation>Recuperar borrador</translation>
+    </message>
+    <message>
+        <source>Vælg den kladde, der skal gendannes:</source>
+        <translation>Elija el borrador que quiere recuperar:</translation>
+    </message>
+    <message>
+        <source>Gendan</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>&amp;Spil</source>
+        <translation>&amp;Mano</translation>
+    </message>
+    <message>
+        <source>&amp;Nyt spil</source>
+        <translation>&amp;Nueva mano</translation>
+    </message>
+    <message>
+        <source>&amp;Fortryd spil</source>
+        <translation>&amp;Deshacer mano</translation>
+    </message>
+    <message>
+        <source>&amp;Gentag spil</source>
+        <translation>&amp;Rehacer mano</translation>
+    </message>
+    <message>
+        <source>&amp;Drej med uret</source>
+        <translation>&amp;Girar en sentido horario</translation>
+    </message>
+    <message>
+        <source>Drej &amp;mod uret</source>
+        <translation>Girar en sentido &amp;antihorario</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;PBN</source>
+        <translation>Copiar como &amp;PBN</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;LIN</source>
+        <translation>Copiar como &amp;LIN</translation>
+    </message>
+    <message>
+        <source>Kopiér lin&amp;k til håndviser</source>
+        <translation>Copiar enlace al &amp;visor de manos</translation>
+    </message>
+    <message>
+        <source>&amp;Indsæt spil fra fil…</source>
+        <translation>Insertar mano desde &amp;fichero…</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram &amp;her</source>
+        <translation>Insertar diagrama a&amp;quí</translation>
+    </message>
+    <message>
+        <source>Indsæt spil fra fil</source>
+        <translation>Insertar mano desde fichero</translation>
+    </message>
+    <message>
+        <source>Spil (*.pbn *.lin *.txt);;Alle filer (*)</source>
+        <translation>Manos (*.pbn *.lin *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Filen kan ikke læses: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>den er større end 20 MB</source>
+        <translation>ocupa más de 20 MB</translation>
+    </message>
+    <message>
+        <source>i filen</source>
+        <translation>en el archivo</translation>
+    </message>
+    <message>
+        <source>Spil %1 findes ikke %2. Vælg et spil:</source>
+        <translation>La mano %1 no está %2. Elija una mano:</translation>
+    </message>
+    <message>
+        <source>Vælg et spil:</source>
+        <translation>Elija una mano:</translation>
+    </message>
+    <message>
+        <source>Memo1Clear</source>
+        <translation>Memo1Clear</translation>
+    </message>
+    <message>
+        <source>Konvertér</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Memo2Clear</source>
+        <translation>Memo2Clear</translation>
+    </message>
+    <message>
+        <source>Analysér</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Find kandidat</source>
+        <translation>Buscar candidato</translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram</source>
+        <translation>Insertar diagrama</translation>
+    </message>
+    <message>
+        <source>Indsæt korttegn</source>
+        <translation>Insertar símbolos</translation>
+    </message>
+    <message>
+        <source>Præformattér markeret tekst</source>
+        <translation>Preformatear selección</translation>
+    </message>
+    <message>
+        <source>Præformattér alt</source>
+        <translation>Preformatear todo</translation>
+    </message>
+    <message>
+        <source>Send html-kode til clipboard</source>
+        <translation>Enviar HTML al portapapeles</translation>
+    </message>
+    <message>
+        <source>Rotér</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Udfyld diagram</source>
+        <translation>Rellenar diagrama</translation>
+    </message>
+    <message>
+        <source>Dato</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Begivenhed</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Spil nummer</source>
+        <translation>Mano n.º</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Dador/vuln.</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Subasta</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Vis %1</source>
+        <translation>Ver %1</translation>
+    </message>
+    <message>
+        <source>&amp;Filer</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Åbn</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Gendan &amp;kladde</source>
+        <translation>Recuperar &amp;borrador</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Gem &amp;som</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>&amp;Afslut</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>N - V - Ø -S (Skriftretning)</source>
+        <translation>N - O - E - S (orden de escritura)</translation>
+    </message>
+    <message>
+        <source>N - Ø - S - V (Kompas)</source>
+        <translation>N - E - S - O (brújula)</translation>
+    </message>
+    <message>
+        <source>Fra BBO</source>
+        <translation>Desde BBO</translation>
+    </message>
+    <message>
+        <source>Sprog</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Dansk</source>
+        <translation>Danés</translation>
+    </message>
+    <message>
+        <source>Svensk</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Norsk</source>
+        <translation>Noruego</translation>
+    </message>
+    <message>
+        <source>Engelsk</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Tysk</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Fransk</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Spansk</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Dealer</translation>
+    </message>
+    <message>
+        <source>Indsæt do&amp;bbelt dummy</source>
+        <translation>Insertar doble &amp;muerto</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;udspilsanalyse</source>
+        <translation>Insertar análisis de &amp;salida</translation>
+    </message>
+    <message>
+        <source>Hjælp</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Brugsvejledning</source>
+        <translation>Guía del usuario (en danés)</translation>
+    </message>
+    <message>
+        <source>Nyheder/programmeringslog</source>
+        <translation>Novedades/registro de desarrollo</translation>
+    </message>
+    <message>
+        <source>Kopiér di&amp;agram som billede</source>
+        <translation>Copiar diagrama como imag&amp;en</translation>
+    </message>
+    <message>
+        <source>G&amp;em diagram som billede…</source>
+        <translation>Guardar diagrama como &amp;imagen…</translation>
+    </message>
+    <message>
+        <source>Vis som &amp;webside</source>
+        <translation>Ver como página &amp;web</translation>
+    </message>
+    <message>
+        <source>Gem som &amp;PDF…</source>
+        <translation>Guardar como &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Gem diagram som billede</source>
+        <translation>Guardar diagrama como imagen</translation>
+    </message>
+    <message>
+        <source>Billeder (*.png *.svg);;PNG-billede (*.png);;SVG-billede (*.svg)</source>
+        <translation>Imágenes (*.png *.svg);;Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Gem som PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Startliste</source>
+        <translation>Lista de salida</translation>
+    </message>
+    <message>
+        <source>Skiftevejledning</source>
+        <translation>Plan de movimientos</translation>
+    </message>
+    <message>
+        <source>Start turnering</source>
+        <translation>Iniciar torneo</translation>
+    </message>
+    <message>
+        <source>Beregn</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Runde %1</source>
+        <translation>Ronda %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Nyheder/Programmeringslog</source>
+        <translation>Novedades/Registro de desarrollo</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleKeeper</name>
+    <message>
+        <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
+        <translation>No se pudo guardar el borrador en «%1»: %2. Vedholt continúa, pero el artículo no se guarda como borrador.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::DoubleDummyPanel</name>
+    <message>
+        <source>Dobbelt dummy</source>
+        <translation>Doble muerto</translation>
+    </message>
+    <message>
+        <source> Tabellen sættes ind i artiklen, når den er klar.</source>
+        <translation> La tabla se inserta en el artículo cuando esté lista.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LeadPanel</name>
+    <message>
+        <source>Udspilsanalyse</source>
+        <translation>Análisis de salida</translation>
+    </message>
+    <message>
+        <source> Analysen sættes ind i artiklen, når den er klar.</source>
+        <translation> El análisis se inserta en el artículo cuando esté listo.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LiveCalculation</name>
+    <message>
+        <source>Beregner …</source>
+        <translation>Calculando…</translation>
+    </message>
+    <message>
+        <source>Beregningen mislykkedes</source>
+        <translation>El cálculo ha fallado</translation>
+    </message>
+    <message>
+        <source>Beregningen tog for lang tid</source>
+        <translation>El cálculo ha tardado demasiado</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::WebPageWindow</name>
+    <message>
+        <source>Artiklen som webside</source>
+        <translation>El artículo como página web</translation>
+    </message>
+    <message>
+        <source>Artiklen</source>
+        <translation>El artículo</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui</name>
+    <message>
+        <source>Artikler (*.txt);;Alle filer (*)</source>
+        <translation>Artículos (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Åbn artikel</source>
+        <translation>Abrir artículo</translation>
+    </message>
+    <message>
+        <source>Gem artikel som</source>
+        <translation>Guardar artículo como</translation>
+    </message>
+    <message>
+        <source>Annullér</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Gem &amp;ikke</source>
+        <translation>&amp;No guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Annullér</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui::DocumentView</name>
+    <message>
+        <source>&amp;Kopiér</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Markér &amp;alt</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,510 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="da">
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Journalist</source>
+        <translation>Journaliste</translation>
+    </message>
+    <message>
+        <source>Turnering</source>
+        <translation>Tournoi</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Tekst(kodefri)</source>
+        <translation>Texte (sans code)</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>PBN 2.1</source>
+        <translation>PBN 2.1</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Indsæt fra clipboard</source>
+        <translation>Coller le presse-papiers</translation>
+    </message>
+    <message>
+        <source>på clipboardet</source>
+        <translation>dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Artiklen er ikke gemt. Vil du gemme den først?</source>
+        <translation>L&apos;article n&apos;est pas enregistré. Voulez-vous d&apos;abord l&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Artiklen er ændret. Vil du gemme ændringerne i &quot;%1&quot; først?</source>
+        <translation>L&apos;article a été modifié. Voulez-vous d&apos;abord enregistrer les modifications dans « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Der er ingen kladder at gendanne.</source>
+        <translation>Il n&apos;y a aucun brouillon à restaurer.</translation>
+    </message>
+    <message>
+        <source>Gendan kladde</source>
+        <translation>Restaurer un brouillon</translation>
+    </message>
+    <message>
+        <source>Vælg den kladde, der skal gendannes:</source>
+        <translation>Choisissez le brouillon à restaurer :</translation>
+    </message>
+    <message>
+        <source>Gendan</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Spil</source>
+        <translation>&amp;Donne</translation>
+    </message>
+    <message>
+        <source>&amp;Nyt spil</source>
+        <translation>&amp;Nouvelle donne</translation>
+    </message>
+    <message>
+        <source>&amp;Fortryd spil</source>
+        <translation>&amp;Annuler la donne</translation>
+    </message>
+    <message>
+        <source>&amp;Gentag spil</source>
+        <translation>&amp;Rétablir la donne</translation>
+    </message>
+    <message>
+        <source>&amp;Drej med uret</source>
+        <translation>Tourner dans le sens &amp;horaire</translation>
+    </message>
+    <message>
+        <source>Drej &amp;mod uret</source>
+        <translation>Tourner dans le sens an&amp;tihoraire</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;PBN</source>
+        <translation>Copier en &amp;PBN</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;LIN</source>
+        <translation>Copier en &amp;LIN</translation>
+    </message>
+    <message>
+        <source>Kopiér lin&amp;k til håndviser</source>
+        <translation>Copier le lien vers la &amp;visionneuse</translation>
+    </message>
+    <message>
+        <source>&amp;Indsæt spil fra fil…</source>
+        <translation>Insérer une donne depuis un &amp;fichier…</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram &amp;her</source>
+        <translation>Insérer le diagramme i&amp;ci</translation>
+    </message>
+    <message>
+        <source>Indsæt spil fra fil</source>
+        <translation>Insérer une donne depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Spil (*.pbn *.lin *.txt);;Alle filer (*)</source>
+        <translation>Donnes (*.pbn *.lin *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Filen kan ikke læses: %1.</source>
+        <translation>Le fichier ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <source>den er større end 20 MB</source>
+        <translation>il dépasse 20 Mo</translation>
+    </message>
+    <message>
+        <source>i filen</source>
+        <translation>dans le fichier</translation>
+    </message>
+    <message>
+        <source>Spil %1 findes ikke %2. Vælg et spil:</source>
+        <translation>La donne %1 n&apos;existe pas %2. Choisissez une donne :</translation>
+    </message>
+    <message>
+        <source>Vælg et spil:</source>
+        <translation>Choisissez une donne :</translation>
+    </message>
+    <message>
+        <source>Memo1Clear</source>
+        <translation>Memo1Clear</translation>
+    </message>
+    <message>
+        <source>Konvertér</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Memo2Clear</source>
+        <translation>Memo2Clear</translation>
+    </message>
+    <message>
+        <source>Analysér</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Find kandidat</source>
+        <translation>Trouver un candidat</translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram</source>
+        <translation>Insérer diagramme</translation>
+    </message>
+    <message>
+        <source>Indsæt korttegn</source>
+        <translation>Insérer symboles</translation>
+    </message>
+    <message>
+        <source>Præformattér markeret tekst</source>
+        <translation>Préformater la sélection</translation>
+    </message>
+    <message>
+        <source>Præformattér alt</source>
+        <translation>Tout préformater</translation>
+    </message>
+    <message>
+        <source>Send html-kode til clipboard</source>
+        <translation>HTML vers presse-papiers</translation>
+    </message>
+    <message>
+        <source>Rotér</source>
+        <translation>Tourner</translation>
+    </message>
+    <message>
+        <source>Udfyld diagram</source>
+        <translation>Remplir le diagramme</translation>
+    </message>
+    <message>
+        <source>Dato</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Begivenhed</source>
+        <translation>Épreuve</translation>
+    </message>
+    <message>
+        <source>Spil nummer</source>
+        <translation>Donne n°</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Donneur/vuln.</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Enchères</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Entame</translation>
+    </message>
+    <message>
+        <source>Vis %1</source>
+        <translation>Voir %1</translation>
+    </message>
+    <message>
+        <source>&amp;Filer</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Åbn</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Gendan &amp;kladde</source>
+        <translation>Restaurer le &amp;brouillon</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Gem &amp;som</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>&amp;Afslut</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>N - V - Ø -S (Skriftretning)</source>
+        <translation>N - O - E - S (sens d&apos;écriture)</translation>
+    </message>
+    <message>
+        <source>N - Ø - S - V (Kompas)</source>
+        <translation>N - E - S - O (boussole)</translation>
+    </message>
+    <message>
+        <source>Fra BBO</source>
+        <translation>Depuis BBO</translation>
+    </message>
+    <message>
+        <source>Sprog</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Dansk</source>
+        <translation>Danois</translation>
+    </message>
+    <message>
+        <source>Svensk</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>Norsk</source>
+        <translation>Norvégien</translation>
+    </message>
+    <message>
+        <source>Engelsk</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Tysk</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Fransk</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spansk</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Dealer</translation>
+    </message>
+    <message>
+        <source>Indsæt do&amp;bbelt dummy</source>
+        <translation>Insérer le tableau double m&amp;ort</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;udspilsanalyse</source>
+        <translation>Insérer l&apos;analyse d&apos;&amp;entame</translation>
+    </message>
+    <message>
+        <source>Hjælp</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Brugsvejledning</source>
+        <translation>Guide d&apos;utilisation (en danois)</translation>
+    </message>
+    <message>
+        <source>Nyheder/programmeringslog</source>
+        <translation>Nouveautés/journal de développement</translation>
+    </message>
+    <message>
+        <source>Kopiér di&amp;agram som billede</source>
+        <translation>Copier le &amp;diagramme en image</translation>
+    </message>
+    <message>
+        <source>G&amp;em diagram som billede…</source>
+        <translation>Enregistrer le diagramme en &amp;image…</translation>
+    </message>
+    <message>
+        <source>Vis som &amp;webside</source>
+        <translation>Afficher comme page &amp;web</translation>
+    </message>
+    <message>
+        <source>Gem som &amp;PDF…</source>
+        <translation>Enregistrer en &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Gem diagram som billede</source>
+        <translation>Enregistrer le diagramme en image</translation>
+    </message>
+    <message>
+        <source>Billeder (*.png *.svg);;PNG-billede (*.png);;SVG-billede (*.svg)</source>
+        <translation>Images (*.png *.svg);;Image PNG (*.png);;Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Gem som PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Startliste</source>
+        <translation>Liste de départ</translation>
+    </message>
+    <message>
+        <source>Skiftevejledning</source>
+        <translation>Plan des mouvements</translation>
+    </message>
+    <message>
+        <source>Start turnering</source>
+        <translation>Lancer le tournoi</translation>
+    </message>
+    <message>
+        <source>Beregn</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Runde %1</source>
+        <translation>Tour %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Nyheder/Programmeringslog</source>
+        <translation>Nouveautés/Journal de développement</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleKeeper</name>
+    <message>
+        <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
+        <translation>Le brouillon n&apos;a pas pu être enregistré dans « %1 » : %2. Vedholt continue, mais l&apos;article n&apos;est plus gardé comme brouillon.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::DoubleDummyPanel</name>
+    <message>
+        <source>Dobbelt dummy</source>
+        <translation>Double mort</translation>
+    </message>
+    <message>
+        <source> Tabellen sættes ind i artiklen, når den er klar.</source>
+        <translation> Le tableau sera inséré dans l&apos;article dès qu&apos;il sera prêt.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LeadPanel</name>
+    <message>
+        <source>Udspilsanalyse</source>
+        <translation>Analyse d&apos;entame</translation>
+    </message>
+    <message>
+        <source> Analysen sættes ind i artiklen, når den er klar.</source>
+        <translation> L&apos;analyse sera insérée dans l&apos;article dès qu&apos;elle sera prête.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LiveCalculation</name>
+    <message>
+        <source>Beregner …</source>
+        <translation>Calcul en cours…</translation>
+    </message>
+    <message>
+        <source>Beregningen mislykkedes</source>
+        <translation>Le calcul a échoué</translation>
+    </message>
+    <message>
+        <source>Beregningen tog for lang tid</source>
+        <translation>Le calcul a pris trop de temps</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::WebPageWindow</name>
+    <message>
+        <source>Artiklen som webside</source>
+        <translation>L&apos;article en page web</translation>
+    </message>
+    <message>
+        <source>Artiklen</source>
+        <translation>L&apos;article</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui</name>
+    <message>
+        <source>Artikler (*.txt);;Alle filer (*)</source>
+        <translation>Articles (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Åbn artikel</source>
+        <translation>Ouvrir un article</translation>
+    </message>
+    <message>
+        <source>Gem artikel som</source>
+        <translation>Enregistrer l&apos;article sous</translation>
+    </message>
+    <message>
+        <source>Annullér</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Gem &amp;ikke</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Annullér</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui::DocumentView</name>
+    <message>
+        <source>&amp;Kopiér</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Markér &amp;alt</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,510 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb" sourcelanguage="da">
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nei</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Journalist</source>
+        <translation>Journalist</translation>
+    </message>
+    <message>
+        <source>Turnering</source>
+        <translation>Turnering</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Tekst(kodefri)</source>
+        <translation>Tekst (uten kode)</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>PBN 2.1</source>
+        <translation>PBN 2.1</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Indsæt fra clipboard</source>
+        <translation>Lim inn fra utklipp</translation>
+    </message>
+    <message>
+        <source>på clipboardet</source>
+        <translation>på utklippstavlen</translation>
+    </message>
+    <message>
+        <source>Artiklen er ikke gemt. Vil du gemme den først?</source>
+        <translation>Artikkelen er ikke lagret. Vil du lagre den først?</translation>
+    </message>
+    <message>
+        <source>Artiklen er ændret. Vil du gemme ændringerne i &quot;%1&quot; først?</source>
+        <translation>Artikkelen er endret. Vil du lagre endringene i «%1» først?</translation>
+    </message>
+    <message>
+        <source>Der er ingen kladder at gendanne.</source>
+        <translation>Det finnes ingen kladder å gjenopprette.</translation>
+    </message>
+    <message>
+        <source>Gendan kladde</source>
+        <translation>Gjenopprett kladd</translation>
+    </message>
+    <message>
+        <source>Vælg den kladde, der skal gendannes:</source>
+        <translation>Velg kladden som skal gjenopprettes:</translation>
+    </message>
+    <message>
+        <source>Gendan</source>
+        <translation>Gjenopprett</translation>
+    </message>
+    <message>
+        <source>&amp;Spil</source>
+        <translation>&amp;Spill</translation>
+    </message>
+    <message>
+        <source>&amp;Nyt spil</source>
+        <translation>&amp;Nytt spill</translation>
+    </message>
+    <message>
+        <source>&amp;Fortryd spil</source>
+        <translation>&amp;Angre spill</translation>
+    </message>
+    <message>
+        <source>&amp;Gentag spil</source>
+        <translation>&amp;Gjør om spill</translation>
+    </message>
+    <message>
+        <source>&amp;Drej med uret</source>
+        <translation>&amp;Drei med klokka</translation>
+    </message>
+    <message>
+        <source>Drej &amp;mod uret</source>
+        <translation>Drei &amp;mot klokka</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;PBN</source>
+        <translation>Kopier som &amp;PBN</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;LIN</source>
+        <translation>Kopier som &amp;LIN</translation>
+    </message>
+    <message>
+        <source>Kopiér lin&amp;k til håndviser</source>
+        <translation>Kopier len&amp;ke til håndviser</translation>
+    </message>
+    <message>
+        <source>&amp;Indsæt spil fra fil…</source>
+        <translation>&amp;Sett inn spill fra fil…</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram &amp;her</source>
+        <translation>Sett inn diagram &amp;her</translation>
+    </message>
+    <message>
+        <source>Indsæt spil fra fil</source>
+        <translation>Sett inn spill fra fil</translation>
+    </message>
+    <message>
+        <source>Spil (*.pbn *.lin *.txt);;Alle filer (*)</source>
+        <translation>Spill (*.pbn *.lin *.txt);;Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Filen kan ikke læses: %1.</source>
+        <translation>Filen kan ikke leses: %1.</translation>
+    </message>
+    <message>
+        <source>den er større end 20 MB</source>
+        <translation>den er større enn 20 MB</translation>
+    </message>
+    <message>
+        <source>i filen</source>
+        <translation>i filen</translation>
+    </message>
+    <message>
+        <source>Spil %1 findes ikke %2. Vælg et spil:</source>
+        <translation>Spill %1 finnes ikke %2. Velg et spill:</translation>
+    </message>
+    <message>
+        <source>Vælg et spil:</source>
+        <translation>Velg et spill:</translation>
+    </message>
+    <message>
+        <source>Memo1Clear</source>
+        <translation>Memo1Clear</translation>
+    </message>
+    <message>
+        <source>Konvertér</source>
+        <translation>Konverter</translation>
+    </message>
+    <message>
+        <source>Memo2Clear</source>
+        <translation>Memo2Clear</translation>
+    </message>
+    <message>
+        <source>Analysér</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Find kandidat</source>
+        <translation>Finn kandidat</translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation>Artikkel</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram</source>
+        <translation>Sett inn diagram</translation>
+    </message>
+    <message>
+        <source>Indsæt korttegn</source>
+        <translation>Sett inn fargetegn</translation>
+    </message>
+    <message>
+        <source>Præformattér markeret tekst</source>
+        <translation>Forhåndsformater markert</translation>
+    </message>
+    <message>
+        <source>Præformattér alt</source>
+        <translation>Forhåndsformater alt</translation>
+    </message>
+    <message>
+        <source>Send html-kode til clipboard</source>
+        <translation>Send HTML til utklipp</translation>
+    </message>
+    <message>
+        <source>Rotér</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Udfyld diagram</source>
+        <translation>Fyll ut diagram</translation>
+    </message>
+    <message>
+        <source>Dato</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Begivenhed</source>
+        <translation>Turnering</translation>
+    </message>
+    <message>
+        <source>Spil nummer</source>
+        <translation>Spill nr.</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Giver/sone</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Utspill</translation>
+    </message>
+    <message>
+        <source>Vis %1</source>
+        <translation>Vis %1</translation>
+    </message>
+    <message>
+        <source>&amp;Filer</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message>
+        <source>&amp;Åbn</source>
+        <translation>&amp;Åpne</translation>
+    </message>
+    <message>
+        <source>Gendan &amp;kladde</source>
+        <translation>Gjenopprett &amp;kladd</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>Gem &amp;som</source>
+        <translation>Lagre s&amp;om</translation>
+    </message>
+    <message>
+        <source>&amp;Afslut</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Inndata</translation>
+    </message>
+    <message>
+        <source>N - V - Ø -S (Skriftretning)</source>
+        <translation>N - V - Ø - S (skriveretning)</translation>
+    </message>
+    <message>
+        <source>N - Ø - S - V (Kompas)</source>
+        <translation>N - Ø - S - V (kompass)</translation>
+    </message>
+    <message>
+        <source>Fra BBO</source>
+        <translation>Fra BBO</translation>
+    </message>
+    <message>
+        <source>Sprog</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Dansk</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <source>Svensk</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <source>Norsk</source>
+        <translation>Norsk</translation>
+    </message>
+    <message>
+        <source>Engelsk</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <source>Tysk</source>
+        <translation>Tysk</translation>
+    </message>
+    <message>
+        <source>Fransk</source>
+        <translation>Fransk</translation>
+    </message>
+    <message>
+        <source>Spansk</source>
+        <translation>Spansk</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Dealer</translation>
+    </message>
+    <message>
+        <source>Indsæt do&amp;bbelt dummy</source>
+        <translation>Sett inn dobbel d&amp;ummy</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;udspilsanalyse</source>
+        <translation>Sett inn u&amp;tspillsanalyse</translation>
+    </message>
+    <message>
+        <source>Hjælp</source>
+        <translation>Hjelp</translation>
+    </message>
+    <message>
+        <source>Brugsvejledning</source>
+        <translation>Brukerveiledning (på dansk)</translation>
+    </message>
+    <message>
+        <source>Nyheder/programmeringslog</source>
+        <translation>Nyheter/utviklingslogg</translation>
+    </message>
+    <message>
+        <source>Kopiér di&amp;agram som billede</source>
+        <translation>Kopier diagram som &amp;bilde</translation>
+    </message>
+    <message>
+        <source>G&amp;em diagram som billede…</source>
+        <translation>Lagre diagram som bild&amp;e…</translation>
+    </message>
+    <message>
+        <source>Vis som &amp;webside</source>
+        <translation>Vis som &amp;nettside</translation>
+    </message>
+    <message>
+        <source>Gem som &amp;PDF…</source>
+        <translation>Lagre som &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Gem diagram som billede</source>
+        <translation>Lagre diagram som bilde</translation>
+    </message>
+    <message>
+        <source>Billeder (*.png *.svg);;PNG-billede (*.png);;SVG-billede (*.svg)</source>
+        <translation>Bilder (*.png *.svg);;PNG-bilde (*.png);;SVG-bilde (*.svg)</translation>
+    </message>
+    <message>
+        <source>Gem som PDF</source>
+        <translation>Lagre som PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Startliste</source>
+        <translation>Startliste</translation>
+    </message>
+    <message>
+        <source>Skiftevejledning</source>
+        <translation>Flytteskjema</translation>
+    </message>
+    <message>
+        <source>Start turnering</source>
+        <translation>Start turnering</translation>
+    </message>
+    <message>
+        <source>Beregn</source>
+        <translation>Beregn</translation>
+    </message>
+    <message>
+        <source>Runde %1</source>
+        <translation>Runde %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Nyheder/Programmeringslog</source>
+        <translation>Nyheter/Utviklingslogg</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleKeeper</name>
+    <message>
+        <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
+        <translation>Kladden kunne ikke lagres i «%1»: %2. Vedholt fortsetter, men artikkelen lagres ikke som kladd.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::DoubleDummyPanel</name>
+    <message>
+        <source>Dobbelt dummy</source>
+        <translation>Dobbel dummy</translation>
+    </message>
+    <message>
+        <source> Tabellen sættes ind i artiklen, når den er klar.</source>
+        <translation> Tabellen settes inn i artikkelen når den er klar.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LeadPanel</name>
+    <message>
+        <source>Udspilsanalyse</source>
+        <translation>Utspillsanalyse</translation>
+    </message>
+    <message>
+        <source> Analysen sættes ind i artiklen, når den er klar.</source>
+        <translation> Analysen settes inn i artikkelen når den er klar.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LiveCalculation</name>
+    <message>
+        <source>Beregner …</source>
+        <translation>Beregner …</translation>
+    </message>
+    <message>
+        <source>Beregningen mislykkedes</source>
+        <translation>Beregningen mislyktes</translation>
+    </message>
+    <message>
+        <source>Beregningen tog for lang tid</source>
+        <translation>Beregningen tok for lang tid</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::WebPageWindow</name>
+    <message>
+        <source>Artiklen som webside</source>
+        <translation>Artikkelen som nettside</translation>
+    </message>
+    <message>
+        <source>Artiklen</source>
+        <translation>Artikkelen</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui</name>
+    <message>
+        <source>Artikler (*.txt);;Alle filer (*)</source>
+        <translation>Artikler (*.txt);;Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Åbn artikel</source>
+        <translation>Åpne artikkel</translation>
+    </message>
+    <message>
+        <source>Gem artikel som</source>
+        <translation>Lagre artikkel som</translation>
+    </message>
+    <message>
+        <source>Annullér</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>Gem &amp;ikke</source>
+        <translation>&amp;Ikke lagre</translation>
+    </message>
+    <message>
+        <source>&amp;Annullér</source>
+        <translation>A&amp;vbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui::DocumentView</name>
+    <message>
+        <source>&amp;Kopiér</source>
+        <translation>&amp;Kopier</translation>
+    </message>
+    <message>
+        <source>Markér &amp;alt</source>
+        <translation>Merk &amp;alt</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,510 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv" sourcelanguage="da">
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Journalist</source>
+        <translation>Journalist</translation>
+    </message>
+    <message>
+        <source>Turnering</source>
+        <translation>Turnering</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Tekst(kodefri)</source>
+        <translation>Text (utan kod)</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>PBN 2.1</source>
+        <translation>PBN 2.1</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Indsæt fra clipboard</source>
+        <translation>Klistra in från urklipp</translation>
+    </message>
+    <message>
+        <source>på clipboardet</source>
+        <translation>i urklippet</translation>
+    </message>
+    <message>
+        <source>Artiklen er ikke gemt. Vil du gemme den først?</source>
+        <translation>Artikeln är inte sparad. Vill du spara den först?</translation>
+    </message>
+    <message>
+        <source>Artiklen er ændret. Vil du gemme ændringerne i &quot;%1&quot; først?</source>
+        <translation>Artikeln är ändrad. Vill du spara ändringarna i ”%1” först?</translation>
+    </message>
+    <message>
+        <source>Der er ingen kladder at gendanne.</source>
+        <translation>Det finns inga utkast att återställa.</translation>
+    </message>
+    <message>
+        <source>Gendan kladde</source>
+        <translation>Återställ utkast</translation>
+    </message>
+    <message>
+        <source>Vælg den kladde, der skal gendannes:</source>
+        <translation>Välj det utkast som ska återställas:</translation>
+    </message>
+    <message>
+        <source>Gendan</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>&amp;Spil</source>
+        <translation>&amp;Giv</translation>
+    </message>
+    <message>
+        <source>&amp;Nyt spil</source>
+        <translation>&amp;Nytt giv</translation>
+    </message>
+    <message>
+        <source>&amp;Fortryd spil</source>
+        <translation>&amp;Ångra giv</translation>
+    </message>
+    <message>
+        <source>&amp;Gentag spil</source>
+        <translation>&amp;Gör om giv</translation>
+    </message>
+    <message>
+        <source>&amp;Drej med uret</source>
+        <translation>&amp;Vrid medurs</translation>
+    </message>
+    <message>
+        <source>Drej &amp;mod uret</source>
+        <translation>Vrid &amp;moturs</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;PBN</source>
+        <translation>Kopiera som &amp;PBN</translation>
+    </message>
+    <message>
+        <source>Kopiér som &amp;LIN</source>
+        <translation>Kopiera som &amp;LIN</translation>
+    </message>
+    <message>
+        <source>Kopiér lin&amp;k til håndviser</source>
+        <translation>Kopiera län&amp;k till handvisare</translation>
+    </message>
+    <message>
+        <source>&amp;Indsæt spil fra fil…</source>
+        <translation>&amp;Infoga giv från fil…</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram &amp;her</source>
+        <translation>Infoga diagram &amp;här</translation>
+    </message>
+    <message>
+        <source>Indsæt spil fra fil</source>
+        <translation>Infoga giv från fil</translation>
+    </message>
+    <message>
+        <source>Spil (*.pbn *.lin *.txt);;Alle filer (*)</source>
+        <translation>Giv (*.pbn *.lin *.txt);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Filen kan ikke læses: %1.</source>
+        <translation>Filen kan inte läsas: %1.</translation>
+    </message>
+    <message>
+        <source>den er større end 20 MB</source>
+        <translation>den är större än 20 MB</translation>
+    </message>
+    <message>
+        <source>i filen</source>
+        <translation>i filen</translation>
+    </message>
+    <message>
+        <source>Spil %1 findes ikke %2. Vælg et spil:</source>
+        <translation>Bricka %1 finns inte %2. Välj ett giv:</translation>
+    </message>
+    <message>
+        <source>Vælg et spil:</source>
+        <translation>Välj ett giv:</translation>
+    </message>
+    <message>
+        <source>Memo1Clear</source>
+        <translation>Memo1Clear</translation>
+    </message>
+    <message>
+        <source>Konvertér</source>
+        <translation>Konvertera</translation>
+    </message>
+    <message>
+        <source>Memo2Clear</source>
+        <translation>Memo2Clear</translation>
+    </message>
+    <message>
+        <source>Analysér</source>
+        <translation>Analysera</translation>
+    </message>
+    <message>
+        <source>Find kandidat</source>
+        <translation>Hitta kandidat</translation>
+    </message>
+    <message>
+        <source>Artikel</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Indsæt diagram</source>
+        <translation>Infoga diagram</translation>
+    </message>
+    <message>
+        <source>Indsæt korttegn</source>
+        <translation>Infoga färgtecken</translation>
+    </message>
+    <message>
+        <source>Præformattér markeret tekst</source>
+        <translation>Förformatera markerad text</translation>
+    </message>
+    <message>
+        <source>Præformattér alt</source>
+        <translation>Förformatera allt</translation>
+    </message>
+    <message>
+        <source>Send html-kode til clipboard</source>
+        <translation>Skicka HTML till urklipp</translation>
+    </message>
+    <message>
+        <source>Rotér</source>
+        <translation>Vrid</translation>
+    </message>
+    <message>
+        <source>Udfyld diagram</source>
+        <translation>Fyll i diagram</translation>
+    </message>
+    <message>
+        <source>Dato</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Begivenhed</source>
+        <translation>Tävling</translation>
+    </message>
+    <message>
+        <source>Spil nummer</source>
+        <translation>Bricka nr</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Giv/zon</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Bud</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Utspel</translation>
+    </message>
+    <message>
+        <source>Vis %1</source>
+        <translation>Visa %1</translation>
+    </message>
+    <message>
+        <source>&amp;Filer</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Åbn</source>
+        <translation>&amp;Öppna</translation>
+    </message>
+    <message>
+        <source>Gendan &amp;kladde</source>
+        <translation>Återställ &amp;utkast</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>Gem &amp;som</source>
+        <translation>Spara s&amp;om</translation>
+    </message>
+    <message>
+        <source>&amp;Afslut</source>
+        <translation>A&amp;vsluta</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Inmatning</translation>
+    </message>
+    <message>
+        <source>N - V - Ø -S (Skriftretning)</source>
+        <translation>N - V - Ö - S (skrivordning)</translation>
+    </message>
+    <message>
+        <source>N - Ø - S - V (Kompas)</source>
+        <translation>N - Ö - S - V (kompass)</translation>
+    </message>
+    <message>
+        <source>Fra BBO</source>
+        <translation>Från BBO</translation>
+    </message>
+    <message>
+        <source>Sprog</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Dansk</source>
+        <translation>Danska</translation>
+    </message>
+    <message>
+        <source>Svensk</source>
+        <translation>Svenska</translation>
+    </message>
+    <message>
+        <source>Norsk</source>
+        <translation>Norska</translation>
+    </message>
+    <message>
+        <source>Engelsk</source>
+        <translation>Engelska</translation>
+    </message>
+    <message>
+        <source>Tysk</source>
+        <translation>Tyska</translation>
+    </message>
+    <message>
+        <source>Fransk</source>
+        <translation>Franska</translation>
+    </message>
+    <message>
+        <source>Spansk</source>
+        <translation>Spanska</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Dealer</translation>
+    </message>
+    <message>
+        <source>Indsæt do&amp;bbelt dummy</source>
+        <translation>Infoga d&amp;ubbeldummy</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;udspilsanalyse</source>
+        <translation>Infoga u&amp;tspelsanalys</translation>
+    </message>
+    <message>
+        <source>Hjælp</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Brugsvejledning</source>
+        <translation>Bruksanvisning (på danska)</translation>
+    </message>
+    <message>
+        <source>Nyheder/programmeringslog</source>
+        <translation>Nyheter/utvecklingslogg</translation>
+    </message>
+    <message>
+        <source>Kopiér di&amp;agram som billede</source>
+        <translation>Kopiera &amp;diagram som bild</translation>
+    </message>
+    <message>
+        <source>G&amp;em diagram som billede…</source>
+        <translation>Spara diagram som &amp;bild…</translation>
+    </message>
+    <message>
+        <source>Vis som &amp;webside</source>
+        <translation>Visa som &amp;webbsida</translation>
+    </message>
+    <message>
+        <source>Gem som &amp;PDF…</source>
+        <translation>Spara som &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Gem diagram som billede</source>
+        <translation>Spara diagram som bild</translation>
+    </message>
+    <message>
+        <source>Billeder (*.png *.svg);;PNG-billede (*.png);;SVG-billede (*.svg)</source>
+        <translation>Bilder (*.png *.svg);;PNG-bild (*.png);;SVG-bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Gem som PDF</source>
+        <translation>Spara som PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Startliste</source>
+        <translation>Startlista</translation>
+    </message>
+    <message>
+        <source>Skiftevejledning</source>
+        <translation>Byteschema</translation>
+    </message>
+    <message>
+        <source>Start turnering</source>
+        <translation>Starta turnering</translation>
+    </message>
+    <message>
+        <source>Beregn</source>
+        <translation>Beräkna</translation>
+    </message>
+    <message>
+        <source>Runde %1</source>
+        <translation>Rond %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Nyheder/Programmeringslog</source>
+        <translation>Nyheter/Utvecklingslogg</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleKeeper</name>
+    <message>
+        <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
+        <translation>Utkastet kunde inte sparas i ”%1”: %2. Vedholt fortsätter, men artikeln sparas inte som utkast.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::DoubleDummyPanel</name>
+    <message>
+        <source>Dobbelt dummy</source>
+        <translation>Dubbeldummy</translation>
+    </message>
+    <message>
+        <source> Tabellen sættes ind i artiklen, når den er klar.</source>
+        <translation> Tabellen infogas i artikeln när den är klar.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LeadPanel</name>
+    <message>
+        <source>Udspilsanalyse</source>
+        <translation>Utspelsanalys</translation>
+    </message>
+    <message>
+        <source> Analysen sættes ind i artiklen, når den er klar.</source>
+        <translation> Analysen infogas i artikeln när den är klar.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::LiveCalculation</name>
+    <message>
+        <source>Beregner …</source>
+        <translation>Beräknar …</translation>
+    </message>
+    <message>
+        <source>Beregningen mislykkedes</source>
+        <translation>Beräkningen misslyckades</translation>
+    </message>
+    <message>
+        <source>Beregningen tog for lang tid</source>
+        <translation>Beräkningen tog för lång tid</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::WebPageWindow</name>
+    <message>
+        <source>Artiklen som webside</source>
+        <translation>Artikeln som webbsida</translation>
+    </message>
+    <message>
+        <source>Artiklen</source>
+        <translation>Artikeln</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui</name>
+    <message>
+        <source>Artikler (*.txt);;Alle filer (*)</source>
+        <translation>Artiklar (*.txt);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Åbn artikel</source>
+        <translation>Öppna artikel</translation>
+    </message>
+    <message>
+        <source>Gem artikel som</source>
+        <translation>Spara artikel som</translation>
+    </message>
+    <message>
+        <source>Annullér</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Gem</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>Gem &amp;ikke</source>
+        <translation>Spara &amp;inte</translation>
+    </message>
+    <message>
+        <source>&amp;Annullér</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::ui::DocumentView</name>
+    <message>
+        <source>&amp;Kopiér</source>
+        <translation>&amp;Kopiera</translation>
+    </message>
+    <message>
+        <source>Markér &amp;alt</source>
+        <translation>Markera &amp;allt</translation>
+    </message>
+</context>
+</TS>
