@@ -156,9 +156,10 @@ handimport::InputLayout parseLayout(const QStringList &args)
 }
 
 // The deal fields from lines "EditNN=text", "Melding=text" and "Udspil=text"; the text is everything after
-// the first "=", blanks included, as an edit field holds it. Empty lines are passed over, and so are the
-// play's lines that clipboard-deal writes ("Spilforløb=", "Spilforløbsfejl="), which hold no field; a field
-// named twice is refused, since one of the two texts would be lost without a word.
+// the first "=", blanks included, as an edit field holds it. Beside them the lines clipboard-deal writes
+// for what no field shows: "Spilforløb=" the play as card codes and a claim, "Kontrakt=" the contract a
+// form named beside its auction; "Spilforløbsfejl=" (a play refused) and empty lines are passed over. A
+// field named twice is refused, since one of the two texts would be lost without a word.
 deal::DealFields parseFields(QStringView input)
 {
     deal::DealFields fields;
@@ -166,8 +167,29 @@ deal::DealFields parseFields(QStringView input)
     const QStringList lines = text::splitLines(input);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
-        if (line.isEmpty() || line.startsWith(u"Spilforløb=") || line.startsWith(u"Spilforløbsfejl="))
+        if (line.isEmpty() || line.startsWith(u"Spilforløbsfejl="))
             continue;
+        // The play and the contract a form named beside its auction, as clipboard-deal writes them.
+        if (line.startsWith(u"Spilforløb=") || line.startsWith(u"Kontrakt=")) {
+            const QString name = line.first(line.indexOf(u'='));
+            if (given.contains(name))
+                throw UsageError { u"input line %1 names %2 a second time"_s.arg(i + 1).arg(name) };
+            given.insert(name);
+            const QStringView value = QStringView(line).sliced(name.size() + 1);
+            if (name == u"Kontrakt") {
+                fields.contract = formats::ReadContractLine(value);
+                if (!fields.contract)
+                    throw UsageError { u"input line %1 is not Kontrakt=CONTRACT SEAT (4HX S)"_s.arg(i + 1) };
+            } else {
+                fields.play = formats::ReadPlayCodes(value);
+                if (!fields.play)
+                    throw UsageError {
+                        u"input line %1 is not Spilforløb= with card codes and a claim (SQ SA S2 D3 9)"_s.arg(
+                            i + 1)
+                    };
+            }
+            continue;
+        }
         if (QString *text = line.startsWith(u"Melding=") ? &fields.auction
                 : line.startsWith(u"Udspil=")            ? &fields.lead
                                                          : nullptr) {
@@ -318,16 +340,12 @@ QString clipboardDeal(QStringView input, std::optional<int> board)
         listing += u"Melding="_s + *reading.auction + u'\n';
     if (reading.lead)
         listing += u"Udspil="_s + *reading.lead + u'\n';
-    if (reading.playFault) {
+    if (reading.contract)
+        listing += u"Kontrakt="_s + formats::ContractLine(*reading.contract) + u'\n';
+    if (reading.playFault)
         listing += u"Spilforløbsfejl="_s + deal::PlayFaultText(*reading.playFault) + u'\n';
-    } else if (reading.play) {
-        QStringList play;
-        for (const deal::PlayedCard &played : reading.play->cards)
-            play << formats::CardCode(played.card);
-        if (reading.play->claim)
-            play << text::IntToStr(*reading.play->claim);
-        listing += u"Spilforløb="_s + play.join(u' ') + u'\n';
-    }
+    else if (reading.play)
+        listing += u"Spilforløb="_s + formats::PlayCodes(*reading.play) + u'\n';
     return listing;
 }
 
