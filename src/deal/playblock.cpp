@@ -54,34 +54,45 @@ text::LineList BuildPlayBlock(const PlayCheck &check, const Contract &contract, 
     return block;
 }
 
-text::LineList BuildPositionBlock(
-    const Position &position, const ShownHands &shown, const QList<Card> &bestCards, Language language)
+DealFields PositionFields(const Position &position)
 {
-    const Vocabulary &words = Words(language);
-    // The hands go through the fields as the diagram reads them, so that they print alike.
     Deal hands;
     for (const Seat seat : Seats)
         hands.hand(seat) = position.hands[IndexOf(seat)];
     DealFields fields;
     for (const FieldAssignment &assignment : FieldsOfDeal(hands))
         fields[assignment.edit] = assignment.text;
+    return fields;
+}
 
-    text::LineList block;
-    block.Add(u"<pre>"_s);
-    for (const QString &row : HandRows(fields, shown, language))
-        block.Add(row);
-    block.Add(QString());
-    block.Add(words.positionLine.arg(words.seatName(position.leader), words.pair(Seat::North),
-        QString::number(position.tricksNS), words.pair(Seat::East), QString::number(position.tricksEW)));
+QStringList PositionNotes(const Position &position, const QList<Card> &bestCards, Language language)
+{
+    const Vocabulary &words = Words(language);
+    QStringList notes;
+    notes << words.positionLine.arg(words.seatName(position.leader), words.pair(Seat::North),
+        QString::number(position.tricksNS), words.pair(Seat::East), QString::number(position.tricksEW));
     const Strain trumps = position.contract.strain;
-    block.Add(words.trumpsLabel + u": "_s
-        + (trumps == Strain::NoTrump ? words.noTrumpsWord : words.strain(trumps)));
+    notes << words.trumpsLabel + u": "_s
+            + (trumps == Strain::NoTrump ? words.noTrumpsWord : words.strain(trumps));
     if (!bestCards.isEmpty()) {
         QStringList cards;
         for (const Card &card : bestCards)
             cards << words.card(card);
-        block.Add(words.bestCardsLabel + u": "_s + cards.join(u' '));
+        notes << words.bestCardsLabel + u": "_s + cards.join(u' ');
     }
+    return notes;
+}
+
+text::LineList BuildPositionBlock(
+    const Position &position, const ShownHands &shown, const QList<Card> &bestCards, Language language)
+{
+    text::LineList block;
+    block.Add(u"<pre>"_s);
+    for (const QString &row : HandRows(PositionFields(position), shown, language))
+        block.Add(row);
+    block.Add(QString());
+    for (const QString &note : PositionNotes(position, bestCards, language))
+        block.Add(note);
     block.Add(u"</pre>"_s);
     return block;
 }

@@ -8,6 +8,7 @@
 
 #include "deal/bridge.h"
 #include "deal/cardplay.h"
+#include "deal/dealfields.h"
 #include "deal/position.h"
 #include "deal/shownhands.h"
 #include "deal/vocabulary.h"
@@ -15,6 +16,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -45,6 +47,14 @@ text::LineList BuildPlayBlock(const PlayCheck &check, const Contract &contract, 
 // diagram lays out a deal (a hand not shown keeps its lines, empty), an empty line, who is on lead
 // and the tricks each pair has ("Syd spiller ud; NS har 8 stik, ØV 2"), the trumps ("Trumf: ♥",
 // "Trumf: ingen"), the best cards' line when any are given, "</pre>".
+// The position's hands as the deal page's holding fields (Danish letters, a void "-"), so that the
+// diagram's layouts print them as they print a deal.
+DealFields PositionFields(const Position &position);
+
+// The lines under the position's hands: who is on lead and the tricks each pair has, the trumps, and
+// the best cards when any are given.
+QStringList PositionNotes(const Position &position, const QList<Card> &bestCards, Language language);
+
 text::LineList BuildPositionBlock(const Position &position, const ShownHands &shown = {},
     const QList<Card> &bestCards = {}, Language language = Language::Danish);
 
