@@ -3,6 +3,8 @@
 
 #include "deal/auction.h"
 
+#include "deal/cardplay.h"
+
 #include "deal/vocabulary.h"
 #include "text/strings.h"
 
@@ -154,6 +156,30 @@ std::optional<QString> ReadPlay(const Deal &deal, Play &play)
             return u"udspillet '%1' kan ikke læses"_s.arg(text::Trim(*deal.lead));
     }
     return std::nullopt;
+}
+
+void FitPlay(const Deal &deal, Play &play)
+{
+    const std::optional<Contract> contract = PlayedContract(deal).contract;
+    if (!contract)
+        return;
+    play.contract = contract;
+    const bool leadFirst = deal.play && !deal.play->cards.isEmpty()
+        && (!play.lead || deal.play->cards.front().card == *play.lead);
+    if (leadFirst) {
+        const PlayCheck check = CheckPlay(deal, *contract, *deal.play);
+        if (!check.fault) {
+            play.lead = deal.play->cards.front().card;
+            play.tricks = check.tricks;
+            play.claim = deal.play->claim;
+            return;
+        }
+    }
+    if (!play.lead)
+        return;
+    const std::optional<Hand> &leader = deal.hand(contract->leader());
+    if (leader && !leader->suits[IndexOf(play.lead->suit)].toUpper().contains(Ranks[play.lead->rank]))
+        play.lead.reset();
 }
 
 std::optional<Seat> Declarer(Seat dealer, const QList<Call> &calls)

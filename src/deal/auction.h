@@ -41,8 +41,21 @@ struct Play
 {
     QList<Call> calls;
     std::optional<Card> lead;
+    // The card play that fits the deal, for the forms that carry it (FitPlay): its tricks, the lead
+    // the first card of the first, the contract it was played in and the claim. No tricks when only
+    // the lead is known or the play does not fit.
+    QList<Trick> tricks;
+    std::optional<Contract> contract;
+    std::optional<int> claim;
 };
 std::optional<QString> ReadPlay(const Deal &deal, Play &play);
+
+// The play the exports write, filled into play (read by ReadPlay): the deal's card play when the lead
+// is its first card (or no lead is typed) and the whole of it fits the deal and the contract it was
+// played in (CheckPlay), else the lead alone. The lead goes too when the leader's hand is known and
+// does not hold it, since no reader should accept such a record; without a contract there is no
+// leader to ask, and the lead stays as typed.
+void FitPlay(const Deal &deal, Play &play);
 
 // The declarer of an auction from the dealer: the player of the final contract's side who first
 // named its strain; nothing for an auction without a bid.

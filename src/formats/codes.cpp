@@ -98,12 +98,17 @@ std::optional<deal::CardPlay> ReadPlayCodes(QStringView line)
     return play;
 }
 
-QString ContractLine(const deal::Contract &contract)
+QString ContractCodeText(const deal::Contract &contract)
 {
     static const QString strains[] = { u"S"_s, u"H"_s, u"D"_s, u"C"_s, u"NT"_s };
     static const QString doublings[] = { QString(), u"X"_s, u"XX"_s };
     return QString::number(contract.level) + strains[IndexOf(contract.strain)]
-        + doublings[std::clamp(contract.doubled, 0, 2)] + u' ' + SeatCodes[IndexOf(contract.declarer)];
+        + doublings[std::clamp(contract.doubled, 0, 2)];
+}
+
+QString ContractLine(const deal::Contract &contract)
+{
+    return ContractCodeText(contract) + u' ' + SeatCodes[IndexOf(contract.declarer)];
 }
 
 std::optional<deal::Contract> ReadContractLine(QStringView line)

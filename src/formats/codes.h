@@ -43,6 +43,9 @@ QString CardCode(const deal::Card &card);
 QString PlayCodes(const deal::CardPlay &play);
 std::optional<deal::CardPlay> ReadPlayCodes(QStringView line);
 
+// A contract as the file forms write it, the way ReadContractCode reads it: "4HX", "3NT".
+QString ContractCodeText(const deal::Contract &contract);
+
 // A contract and its declarer on one line, the contract as the file forms write it: "4HX S", "3NT N".
 // Read back, nothing for any other text.
 QString ContractLine(const deal::Contract &contract);

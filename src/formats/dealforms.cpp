@@ -153,6 +153,7 @@ DealExport ExportDeal(const DealFields &fields, DealForm form, const QString &ha
         failure = ReadPlay(deal, play);
     if (failure)
         return { {}, u"Spillet kan ikke skrives ud: "_s + *failure };
+    FitPlay(deal, play);
     switch (form) {
     case DealForm::Pbn:
         return { WritePbn(deal, play), std::nullopt };
