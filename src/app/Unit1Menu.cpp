@@ -96,6 +96,8 @@ void TForm1::buildMenu()
     buildGameMenu();
     Indstdobbeltdummy1 = item(Spil1, u"Indstdobbeltdummy1"_s, u"Indsæt do&bbelt dummy"_s);
     insertLeadAnalysis = item(Spil1, u"insertLeadAnalysis"_s, u"Indsæt &udspilsanalyse"_s);
+    insertPlay = item(Spil1, u"insertPlay"_s, u"Indsæt &spilforløb"_s);
+    insertEndPosition = item(Spil1, u"insertEndPosition"_s, u"Indsæt slutp&osition"_s);
     buildPictureMenus();
 
     Hjlp1 = menu(bar, u"Hjlp1"_s, u"Hjælp"_s);
@@ -114,6 +116,8 @@ void TForm1::buildMenu()
         { Afslut1, &TForm1::Afslut1Click },
         { Indstdobbeltdummy1, &TForm1::Indstdobbeltdummy1Click },
         { insertLeadAnalysis, &TForm1::insertLeadAnalysisClick },
+        { insertPlay, &TForm1::insertPlayClick },
+        { insertEndPosition, &TForm1::insertEndPositionClick },
         { Hjlp2, &TForm1::Hjlp2Click },
         { Nyhederprogrammeringslog1, &TForm1::Nyhederprogrammeringslog1Click },
     };

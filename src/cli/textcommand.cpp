@@ -301,23 +301,13 @@ DiagramOptions parseDiagramOptions(const QStringList &args, DiagramCommand comma
     return options;
 }
 
-// The position after options.after whole tricks of the play the deal fields carry (Spilforløb=),
-// after the last whole trick when --after is not given; the deal's, the play's or the trick's
-// problem as the message.
+// The position of "position" and "picture --after N"; its problem as the message.
 deal::Position playedPosition(const deal::DealFields &fields, std::optional<int> after)
 {
-    const deal::DealPlay ready = deal::ReadDealPlay(deal::ReadDealFields(fields));
-    if (!ready.deal)
-        throw ShownMessage { ready.problem };
-    const int complete = deal::CompleteTricks(ready.check);
-    const auto position
-        = deal::PositionAfter(*ready.deal, ready.contract, ready.check, after.value_or(complete));
-    if (!position) {
-        throw ShownMessage { after && *after >= 0 && *after <= 13
-                ? u"Spilforløbet har kun %1 hele stik"_s.arg(complete)
-                : u"Stikket skal være fra 0 til 13, ikke %1"_s.arg(*after) };
-    }
-    return *position;
+    const deal::PositionReading reading = deal::ReadDealPosition(deal::ReadDealFields(fields), after);
+    if (!reading.position)
+        throw ShownMessage { reading.problem };
+    return *reading.position;
 }
 
 // The deal's picture, or with --after the position's, written to its file atomically as the editor

@@ -178,7 +178,7 @@ void FitPlay(const Deal &deal, Play &play)
     if (!play.lead)
         return;
     const std::optional<Hand> &leader = deal.hand(contract->leader());
-    if (leader && !leader->suits[IndexOf(play.lead->suit)].toUpper().contains(Ranks[play.lead->rank]))
+    if (leader && !Holds(*leader, *play.lead))
         play.lead.reset();
 }
 

@@ -240,6 +240,18 @@ QList<FieldAssignment> FieldsOfDeal(const Deal &deal)
     return fields;
 }
 
+DealFields DealFieldsOf(const Deal &deal)
+{
+    DealFields fields;
+    for (const FieldAssignment &assignment : FieldsOfDeal(deal))
+        fields[assignment.edit] = assignment.text;
+    fields.auction = deal.auction.value_or(QString());
+    fields.lead = deal.lead.value_or(QString());
+    fields.play = deal.play;
+    fields.contract = deal.contract;
+    return fields;
+}
+
 Deal DealFromFields(const DealFields &fields)
 {
     Deal deal;

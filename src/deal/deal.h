@@ -75,6 +75,10 @@ void AppendRanks(QString &suit, QStringView ranks);
 // give is left to the deal page's table (PageChange), which empties it.
 QList<FieldAssignment> FieldsOfDeal(const Deal &deal);
 
+// The fields of a deal as a whole, the way back from DealFromFields: FieldsOfDeal's assignments on
+// empty fields, and the auction, lead, play and contract beside them.
+DealFields DealFieldsOf(const Deal &deal);
+
 // "Giver/zone" as FieldsOfDeal writes it ("Ø/NS"), the board's place in the cycle standing in for
 // what the form lacks; empty when neither is known.
 QString DealerVulnerabilityText(

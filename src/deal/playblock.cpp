@@ -4,6 +4,7 @@
 #include "deal/playblock.h"
 
 #include "deal/deal.h"
+#include "deal/dealdocument.h"
 #include "deal/diagramblock.h"
 
 #include <QStringList>
@@ -59,10 +60,7 @@ DealFields PositionFields(const Position &position)
     Deal hands;
     for (const Seat seat : Seats)
         hands.hand(seat) = position.hands[IndexOf(seat)];
-    DealFields fields;
-    for (const FieldAssignment &assignment : FieldsOfDeal(hands))
-        fields[assignment.edit] = assignment.text;
-    return fields;
+    return DealFieldsOf(hands);
 }
 
 QStringList PositionNotes(const Position &position, const QList<Card> &bestCards, Language language)
@@ -95,6 +93,23 @@ text::LineList BuildPositionBlock(
         block.Add(note);
     block.Add(u"</pre>"_s);
     return block;
+}
+
+PlayTextBlock DealPlayBlock(const DealReading &reading, const PlayValues &values, Language language)
+{
+    const DealPlay ready = ReadDealPlay(reading);
+    if (!ready.deal)
+        return { {}, ready.problem };
+    return { BuildPlayBlock(ready.check, ready.contract, ready.claim, values, language), QString() };
+}
+
+PlayTextBlock DealPositionBlock(const DealReading &reading, std::optional<int> after, const ShownHands &shown,
+    const QList<Card> &bestCards, Language language)
+{
+    const PositionReading found = ReadDealPosition(reading, after);
+    if (!found.position)
+        return { {}, found.problem };
+    return { BuildPositionBlock(*found.position, shown, bestCards, language), QString() };
 }
 
 } // namespace vedholt::deal

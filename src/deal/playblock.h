@@ -58,4 +58,19 @@ QStringList PositionNotes(const Position &position, const QList<Card> &bestCards
 text::LineList BuildPositionBlock(const Position &position, const ShownHands &shown = {},
     const QList<Card> &bestCards = {}, Language language = Language::Danish);
 
+struct DealReading;
+
+// The blocks of what the deal fields say, for the window's menu: the play told, or the position after
+// `after` whole tricks (the last when nothing is asked); the reason there is none instead (ReadDealPlay,
+// ReadDealPosition).
+struct PlayTextBlock
+{
+    text::LineList block;
+    QString problem; // empty when the block is there
+};
+PlayTextBlock DealPlayBlock(
+    const DealReading &reading, const PlayValues &values = {}, Language language = Language::Danish);
+PlayTextBlock DealPositionBlock(const DealReading &reading, std::optional<int> after,
+    const ShownHands &shown = {}, const QList<Card> &bestCards = {}, Language language = Language::Danish);
+
 } // namespace vedholt::deal

@@ -58,7 +58,10 @@ DealPlay ReadDealPlay(const DealReading &reading)
 {
     DealPlay ready;
     if (!reading.checked) {
+        // The check's reason follows a colon elsewhere; here it stands alone.
         ready.problem = reading.problem;
+        if (!ready.problem.isEmpty())
+            ready.problem[0] = ready.problem[0].toUpper();
         return ready;
     }
     const Deal &deal = *reading.checked;
@@ -80,6 +83,20 @@ DealPlay ReadDealPlay(const DealReading &reading)
     ready.claim = deal.play->claim;
     ready.deal = deal;
     return ready;
+}
+
+PositionReading ReadDealPosition(const DealReading &reading, std::optional<int> after)
+{
+    const DealPlay ready = ReadDealPlay(reading);
+    if (!ready.deal)
+        return { std::nullopt, ready.problem };
+    if (after && (*after < 0 || *after > 13))
+        return { std::nullopt, u"Stikket skal være fra 0 til 13, ikke %1"_s.arg(*after) };
+    const int complete = CompleteTricks(ready.check);
+    if (const auto position
+        = PositionAfter(*ready.deal, ready.contract, ready.check, after.value_or(complete)))
+        return { position, QString() };
+    return { std::nullopt, u"Spilforløbet har kun %1 hele stik"_s.arg(complete) };
 }
 
 } // namespace vedholt::deal

@@ -59,4 +59,14 @@ struct DealPlay
 };
 DealPlay ReadDealPlay(const DealReading &reading);
 
+// The position after `after` whole tricks of the play the deal fields carry (ReadDealPlay), after the
+// last whole trick when nothing is asked; or, in one Danish sentence without a full stop, why there
+// is none: ReadDealPlay's reason, a trick outside 0 .. 13, or one the play does not reach.
+struct PositionReading
+{
+    std::optional<Position> position;
+    QString problem;
+};
+PositionReading ReadDealPosition(const DealReading &reading, std::optional<int> after = std::nullopt);
+
 } // namespace vedholt::deal

@@ -641,6 +641,8 @@ QString PbnPlayText(std::optional<Seat> dealer, const Play &play)
         text += u"*\r\n"_s;
         return text;
     }
+    if (!declarer && play.contract)
+        declarer = play.contract->declarer;
     if (play.lead) {
         const QString leader = declarer
             ? SeatCodes.sliced(static_cast<qsizetype>(SeatAfter(*declarer)), 1).toString()

@@ -62,20 +62,6 @@ QString faultOf(Deal deal)
     return checked && checked->fault ? PlayFaultText(*checked->fault) : QString();
 }
 
-// The deal page's fields as a paste of the deal fills them, the play and the contract beside the
-// auction kept as the deal document keeps them.
-DealFields fieldsOf(const Deal &deal)
-{
-    DealFields fields;
-    for (const FieldAssignment &assignment : FieldsOfDeal(deal))
-        fields[assignment.edit] = assignment.text;
-    fields.auction = deal.auction.value_or(QString());
-    fields.lead = deal.lead.value_or(QString());
-    fields.play = deal.play;
-    fields.contract = deal.contract;
-    return fields;
-}
-
 // The export of the fields in the form, read back as a paste of it reads it.
 std::optional<Deal> exportedAndRead(const DealFields &fields, DealForm form)
 {
@@ -327,7 +313,7 @@ private Q_SLOTS:
             deal.play = ReadPlayCodes(play);
         if (!contract.isEmpty())
             deal.contract = ReadContractLine(contract);
-        const std::optional<Deal> read = exportedAndRead(fieldsOf(deal), form);
+        const std::optional<Deal> read = exportedAndRead(DealFieldsOf(deal), form);
         QVERIFY(read);
         QCOMPARE(codesOf(read->play), readBack);
     }
@@ -362,7 +348,7 @@ private Q_SLOTS:
             if (CheckDeal(deal) || faultOf(deal) != QString())
                 continue;
             ++plays;
-            const DealFields fields = fieldsOf(deal);
+            const DealFields fields = DealFieldsOf(deal);
             for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {
                 const std::optional<Deal> read = exportedAndRead(fields, form);
                 QVERIFY(read);
