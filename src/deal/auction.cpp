@@ -164,12 +164,15 @@ void FitPlay(const Deal &deal, Play &play)
     if (!contract)
         return;
     play.contract = contract;
-    const bool leadFirst = deal.play && !deal.play->cards.isEmpty()
-        && (!play.lead || deal.play->cards.front().card == *play.lead);
+    // A claim before any card is played stands for the play only while no lead is typed.
+    const bool leadFirst = deal.play
+        && (deal.play->cards.isEmpty() ? !play.lead
+                                       : !play.lead || deal.play->cards.front().card == *play.lead);
     if (leadFirst) {
         const PlayCheck check = CheckPlay(deal, *contract, *deal.play);
         if (!check.fault) {
-            play.lead = deal.play->cards.front().card;
+            if (!deal.play->cards.isEmpty())
+                play.lead = deal.play->cards.front().card;
             play.tricks = check.tricks;
             play.claim = deal.play->claim;
             return;

@@ -203,9 +203,11 @@ void checkForm(const QString &text)
             for (PlayedCard &played : read->cards)
                 played.seat.reset();
         }
-        // The lead alone goes out when the lead field names another card than the play's first.
+        // The lead alone goes out when the lead field names another card than the play's first, and
+        // a PBN game has no Play section to carry a claim made before any card.
         if (read != cards)
-            FUZZ_CHECK(deal.lead && (!read || read->cards.size() <= 1));
+            FUZZ_CHECK((deal.lead && (!read || read->cards.size() <= 1))
+                || (form == DealForm::Pbn && cards.cards.isEmpty() && !read));
     }
 }
 
