@@ -281,6 +281,8 @@ private Q_SLOTS:
         // follow them until the auction is finished.
         QTest::newRow("LIN: the contract beside an auction that stops early")
             << DealForm::Lin << four << u"♥6"_s << u"1♠ pas pas"_s << u"1S S"_s << four;
+        QTest::newRow("LIN: a claim before any card")
+            << DealForm::Lin << u"9"_s << QString() << whole << QString() << u"9"_s;
         // What does not fit is written nowhere; the lead that fits still is.
         QTest::newRow("PBN: a revoke keeps only the lead")
             << DealForm::Pbn << u"H6 C2 HA H7"_s << u"♥6"_s << whole << QString() << u"H6"_s;
