@@ -5,6 +5,7 @@
 
 #include "analysis/protocol.h"
 #include "app/Calculator.h"
+#include "deal/cardplay.h"
 #include "deal/vocabulary.h"
 #include "text/strings.h"
 #include "ui/fonts.h"
@@ -39,6 +40,11 @@ LeadPanel::LeadPanel(Calculator &calculator, QWidget *parent)
     m_table = new QLabel(this);
     m_table->setFont(compactFont());
     m_table->setTextFormat(Qt::RichText);
+    m_leadFault = new QLabel(this);
+    m_leadFault->setFont(compactFont());
+    m_leadFault->setTextFormat(Qt::PlainText);
+    m_leadFault->setWordWrap(true);
+    m_leadFault->hide();
     makeStatusLine()->setFont(compactFont());
 
     auto *column = new QVBoxLayout(this);
@@ -46,6 +52,7 @@ LeadPanel::LeadPanel(Calculator &calculator, QWidget *parent)
     column->setSpacing(2);
     column->addWidget(m_heading);
     column->addWidget(m_table);
+    column->addWidget(m_leadFault);
     column->addWidget(m_status);
     column->addStretch(1);
 
@@ -68,6 +75,12 @@ void LeadPanel::setDeal(const deal::DealDocument &document)
         m_calculation->want(analysis::WriteRequest(analysis::LeadsRequest { *ready.deal, ready.contract }));
     else
         m_calculation->showReason(ready.reason);
+    // The lead is the play's first card: one the leader does not hold is said where the writer looks.
+    const std::optional<QString> fault = ready.deal && reading.checked && m_lead
+        ? deal::LeadFaultText(*reading.checked, ready.contract, *m_lead)
+        : std::nullopt;
+    m_leadFault->setText(fault.value_or(QString()));
+    m_leadFault->setVisible(fault.has_value());
     if (leadChanged)
         showCalculation(); // the lead is marked without a calculation
 }
@@ -83,6 +96,11 @@ QString LeadPanel::heading() const
 {
     const auto shown = result();
     return shown ? analysis::LeadHeading(shown->contract, m_language) : QString();
+}
+
+QString LeadPanel::leadFault() const
+{
+    return m_leadFault->text();
 }
 
 QList<analysis::LeadGroup> LeadPanel::groups() const

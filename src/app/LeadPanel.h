@@ -18,7 +18,8 @@ class Calculator;
 // ("Udspil mod 4♠ af Syd (Vest spiller ud)") and the leader's cards, one line a suit, the cards that
 // give declarer as many tricks in one group with the tricks and the result against the contract.
 // Groups that beat the contract are bold, the group of the lead in "Udspil" has a light background,
-// hearts and diamonds are red. Without a contract or a complete deal the status line says why.
+// hearts and diamonds are red. Without a contract or a complete deal the status line says why; a lead
+// the leader does not hold is said under the table.
 // Calculated in the calculator's process, as the double-dummy table is.
 class LeadPanel : public CalculatedPanel
 {
@@ -37,6 +38,9 @@ public:
     QString heading() const;
     QStringList lines() const { return m_lines; }
     QList<analysis::LeadGroup> groups() const;
+    // The line under the table that says the lead in "Udspil" is a card the leader does not hold
+    // ("Øst har ikke ♠2"); empty otherwise.
+    QString leadFault() const;
 
 private:
     void showCalculation() override;
@@ -44,6 +48,7 @@ private:
     std::optional<deal::Card> m_lead; // the card of "Udspil"
     QLabel *m_heading = nullptr;
     QLabel *m_table = nullptr;
+    QLabel *m_leadFault = nullptr;
     QStringList m_lines;
 };
 

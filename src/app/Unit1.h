@@ -14,6 +14,7 @@
 #include "deal/dealdocument.h"
 #include "deal/dealfields.h"
 #include "deal/dealhistory.h"
+#include "deal/playblock.h"
 #include "deal/shownhands.h"
 #include "deal/vocabulary.h"
 #include "formats/dealforms.h"
@@ -96,6 +97,8 @@ public:
     void DealChanged();
     void Indstdobbeltdummy1Click();
     void insertLeadAnalysisClick();
+    void insertPlayClick();
+    void insertEndPositionClick();
     void Drejmeduret1Click();
     void Drejmoduret1Click();
     void KopirsomPBN1Click();
@@ -212,6 +215,7 @@ public:
     // "Spil": the deal turned, copied out in a file form, read from a file, and what it makes.
     QMenu *Spil1 = nullptr;
     QAction *Indstdobbeltdummy1 = nullptr, *insertLeadAnalysis = nullptr;
+    QAction *insertPlay = nullptr, *insertEndPosition = nullptr;
     QAction *insertDiagramHere = nullptr;
     QAction *newDeal = nullptr, *undoDeal = nullptr, *redoDeal = nullptr;
     QAction *Drejmeduret1 = nullptr, *Drejmoduret1 = nullptr, *KopirsomPBN1 = nullptr,
@@ -231,6 +235,13 @@ public:
     // The article's file and drafts.
     vedholt::app::ArticleKeeper &keeper() const { return *Keeper; }
 
+    // The trick whose position "Indsæt slutposition" inserts: the whole tricks played before it, as
+    // a panel that steps through the play chooses it; nothing for the last whole trick.
+    std::optional<int> chosenTrick;
+    // What a solver has said of the play card by card, for marking the costly cards of "Indsæt
+    // spilforløb"; none until it has spoken.
+    vedholt::deal::PlayValues playValues;
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
@@ -241,6 +252,7 @@ protected:
 
 private:
     vedholt::deal::Language chosenLanguage = vedholt::deal::Language::Danish;
+
 
     QString NumberOfBlanks(int NoB) const;
     void SetUpStringgrid(vedholt::ui::StringGrid &asg, QChar rnr);

@@ -8,6 +8,7 @@
 #include "app/DoubleDummyPanel.h"
 #include "app/LeadPanel.h"
 #include "app/Unit1.h"
+#include "deal/playblock.h"
 
 #include "ui/controls.h"
 #include "ui/edit.h"
@@ -82,4 +83,25 @@ void TForm1::insertLeadAnalysisClick()
     // As for the table: the block comes when the analysis is there, to the caret of this moment.
     leadBlockPlace = Memo2->textCursor();
     leadTable->requestBlock(*dealDocument);
+}
+
+void TForm1::insertPlayClick()
+{
+    const deal::PlayTextBlock told = deal::DealPlayBlock(dealDocument->reading(), playValues, chosenLanguage);
+    if (!told.problem.isEmpty()) {
+        ui::ShowMessage(told.problem);
+        return;
+    }
+    Memo2->InsertBlockAtCaret(told.block.lines());
+}
+
+void TForm1::insertEndPositionClick()
+{
+    const deal::PlayTextBlock told
+        = deal::DealPositionBlock(dealDocument->reading(), chosenTrick, shownHands(), {}, chosenLanguage);
+    if (!told.problem.isEmpty()) {
+        ui::ShowMessage(told.problem);
+        return;
+    }
+    Memo2->InsertBlockAtCaret(told.block.lines());
 }

@@ -107,6 +107,8 @@ void TForm1::buildMenu()
     buildGameMenu();
     Indstdobbeltdummy1 = item(Spil1, u"Indstdobbeltdummy1"_s, QT_TR_NOOP("Indsæt do&bbelt dummy"));
     insertLeadAnalysis = item(Spil1, u"insertLeadAnalysis"_s, QT_TR_NOOP("Indsæt &udspilsanalyse"));
+    insertPlay = item(Spil1, u"insertPlay"_s, QT_TR_NOOP("Indsæt &spilforløb"));
+    insertEndPosition = item(Spil1, u"insertEndPosition"_s, QT_TR_NOOP("Indsæt slutp&osition"));
     buildPictureMenus();
 
     Hjlp1 = menu(bar, u"Hjlp1"_s, QT_TR_NOOP("Hjælp"));
@@ -126,6 +128,8 @@ void TForm1::buildMenu()
         { Afslut1, &TForm1::Afslut1Click },
         { Indstdobbeltdummy1, &TForm1::Indstdobbeltdummy1Click },
         { insertLeadAnalysis, &TForm1::insertLeadAnalysisClick },
+        { insertPlay, &TForm1::insertPlayClick },
+        { insertEndPosition, &TForm1::insertEndPositionClick },
         { Hjlp2, &TForm1::Hjlp2Click },
         { Nyhederprogrammeringslog1, &TForm1::Nyhederprogrammeringslog1Click },
     };

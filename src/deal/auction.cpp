@@ -3,6 +3,8 @@
 
 #include "deal/auction.h"
 
+#include "deal/cardplay.h"
+
 #include "deal/vocabulary.h"
 #include "text/strings.h"
 
@@ -155,6 +157,33 @@ std::optional<QString> ReadPlay(const Deal &deal, Play &play, Language language)
     return std::nullopt;
 }
 
+void FitPlay(const Deal &deal, Play &play)
+{
+    const std::optional<Contract> contract = PlayedContract(deal).contract;
+    if (!contract)
+        return;
+    play.contract = contract;
+    // A claim before any card is played stands for the play only while no lead is typed.
+    const bool leadFirst = deal.play
+        && (deal.play->cards.isEmpty() ? !play.lead
+                                       : !play.lead || deal.play->cards.front().card == *play.lead);
+    if (leadFirst) {
+        const PlayCheck check = CheckPlay(deal, *contract, *deal.play);
+        if (!check.fault) {
+            if (!deal.play->cards.isEmpty())
+                play.lead = deal.play->cards.front().card;
+            play.tricks = check.tricks;
+            play.claim = deal.play->claim;
+            return;
+        }
+    }
+    if (!play.lead)
+        return;
+    const std::optional<Hand> &leader = deal.hand(contract->leader());
+    if (leader && !Holds(*leader, *play.lead))
+        play.lead.reset();
+}
+
 std::optional<Seat> Declarer(Seat dealer, const QList<Call> &calls)
 {
     qsizetype last = -1;
@@ -211,10 +240,27 @@ ContractReading FinalContract(Seat dealer, const QList<Call> &calls)
         }
         passes = 0;
     }
-    if (lastBid < 0 || passes < 3)
+    // An auction that has begun and not yet ended may still reach a contract; the writer is told so,
+    // rather than that there is none.
+    if (calls.isEmpty() || (lastBid < 0 && passes >= 4))
         return { std::nullopt, u"Ingen kontrakt i meldingen"_s };
+    if (lastBid < 0 || passes < 3)
+        return { std::nullopt, u"Meldingen er ikke slut"_s };
     const Call &bid = calls[lastBid];
     return { Contract { bid.level, bid.strain, doubled, *Declarer(dealer, calls) }, QString() };
+}
+
+ContractReading PlayedContract(const Deal &deal)
+{
+    ContractReading reading { std::nullopt, u"Ingen kontrakt i meldingen"_s };
+    Play play;
+    if (const std::optional<QString> failure = ReadPlay(deal, play))
+        reading.reason = *failure;
+    else if (deal.dealer)
+        reading = FinalContract(*deal.dealer, play.calls);
+    if (!reading.contract && deal.contract)
+        return { deal.contract, QString() };
+    return reading;
 }
 
 namespace {

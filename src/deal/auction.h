@@ -45,16 +45,30 @@ struct Play
 {
     QList<Call> calls;
     std::optional<Card> lead;
+    // The card play that fits the deal, for the forms that carry it (FitPlay): its tricks, the lead
+    // the first card of the first, the contract it was played in and the claim. No tricks when only
+    // the lead is known or the play does not fit.
+    QList<Trick> tricks;
+    std::optional<Contract> contract;
+    std::optional<int> claim;
 };
 std::optional<QString> ReadPlay(const Deal &deal, Play &play, Language language = Language::Danish);
+
+// The play the exports write, filled into play (read by ReadPlay): the deal's card play when the lead
+// is its first card (or no lead is typed) and the whole of it fits the deal and the contract it was
+// played in (CheckPlay), else the lead alone. The lead goes too when the leader's hand is known and
+// does not hold it, since no reader should accept such a record; without a contract there is no
+// leader to ask, and the lead stays as typed.
+void FitPlay(const Deal &deal, Play &play);
 
 // The declarer of an auction from the dealer: the player of the final contract's side who first
 // named its strain; nothing for an auction without a bid.
 std::optional<Seat> Declarer(Seat dealer, const QList<Call> &calls);
 
 // The contract of an auction from the dealer, or the reason there is none, one Danish sentence without
-// a full stop: "Ingen kontrakt i meldingen" for an auction that is empty, passed out or not finished
-// (three passes end it after a bid, four when nobody bids), otherwise the first call that no table
+// a full stop: "Ingen kontrakt i meldingen" for an auction that is empty or passed out, "Meldingen er
+// ikke slut" for one that has not ended (three passes end it after a bid, four when nobody bids),
+// otherwise the first call that no table
 // would allow: a bid no higher than the last one, a double of partner's or of a doubled bid, a
 // redouble of no double of the other side, a call after the auction ended, or a call not known
 // ("?"), which leaves the contract open.
@@ -64,6 +78,12 @@ struct ContractReading
     QString reason;
 };
 ContractReading FinalContract(Seat dealer, const QList<Call> &calls);
+
+// The contract a deal's cards are played in: its auction's (FinalContract), else the contract the
+// form names beside the auction (Deal::contract), since a record may stop the auction early and say
+// what was played in tags of its own; the auction's reason, or why it cannot be read, when neither
+// gives one.
+ContractReading PlayedContract(const Deal &deal);
 
 // Whether the auction is over: four passes, or a bid and three passes at the end.
 bool AuctionEnded(const QList<Call> &calls);

@@ -148,10 +148,7 @@ std::optional<PlayCheck> CheckDealPlay(const Deal &deal)
 {
     if (!deal.play)
         return std::nullopt;
-    Play auction;
-    std::optional<Contract> contract;
-    if (deal.dealer && !ReadPlay(deal, auction))
-        contract = FinalContract(*deal.dealer, auction.calls).contract;
+    const std::optional<Contract> contract = PlayedContract(deal).contract;
     if (!contract) {
         PlayCheck check;
         check.fault = PlayFault();
@@ -159,6 +156,29 @@ std::optional<PlayCheck> CheckDealPlay(const Deal &deal)
         return check;
     }
     return CheckPlay(deal, *contract, *deal.play);
+}
+
+bool Holds(const Hand &hand, const Card &card)
+{
+    return holds(holdingOf(hand), card);
+}
+
+namespace {
+
+QString notHeldText(Seat seat, const Card &card, const Vocabulary &words)
+{
+    return u"%1 har ikke %2"_s.arg(words.seatName(seat), words.card(card));
+}
+
+} // namespace
+
+std::optional<QString> LeadFaultText(
+    const Deal &deal, const Contract &contract, const Card &lead, const Vocabulary &words)
+{
+    const std::optional<Hand> &hand = deal.hand(contract.leader());
+    if (!hand || Holds(*hand, lead))
+        return std::nullopt;
+    return notHeldText(contract.leader(), lead, words);
 }
 
 QString PlayFaultText(const PlayFault &fault, const Vocabulary &words)
@@ -172,7 +192,7 @@ QString PlayFaultText(const PlayFault &fault, const Vocabulary &words)
     case PlayFault::Kind::NoContract:
         return u"Spilforløbet kan ikke følges uden en kontrakt i meldingen"_s;
     case PlayFault::Kind::NotHeld:
-        return trick + u"%1 har ikke %2"_s.arg(seat, card);
+        return trick + notHeldText(fault.seat, fault.card, words);
     case PlayFault::Kind::PlayedTwice:
         return trick + u"%1 er allerede spillet i stik %2"_s.arg(card).arg(fault.earlierTrick);
     case PlayFault::Kind::Revoke:

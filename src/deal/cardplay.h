@@ -18,6 +18,7 @@
 namespace vedholt::deal {
 
 struct Deal;
+struct Hand;
 
 // One card of a play, and the seat that played it when the record names one (a trick's row by
 // seat does; a list of cards in playing order does not).
@@ -97,9 +98,18 @@ struct PlayCheck
 // stop at any card; the check stops at the first fault.
 PlayCheck CheckPlay(const Deal &deal, const Contract &contract, const CardPlay &play);
 
-// The deal's play checked against the contract of its auction (CheckPlay); a NoContract fault when
-// the auction gives none. Nothing when the deal has no play.
+// The deal's play checked against the contract it was played in (PlayedContract, CheckPlay); a
+// NoContract fault when neither the auction nor the form gives one. Nothing when the deal has no play.
 std::optional<PlayCheck> CheckDealPlay(const Deal &deal);
+
+// Whether the hand holds the card.
+bool Holds(const Hand &hand, const Card &card);
+
+// The lead checked as the play's first card: in the language's words, without the trick, the leader
+// who does not hold it ("Øst har ikke ♠2"); nothing when the leader holds it or the leader's hand is
+// not known.
+std::optional<QString> LeadFaultText(
+    const Deal &deal, const Contract &contract, const Card &lead, const Vocabulary &words = Words());
 
 // The fault in one sentence without a full stop, naming the trick, the seat and the card in the
 // language's words: "Stik 3: Øst har ikke ♠2".

@@ -249,6 +249,18 @@ QList<FieldAssignment> FieldsOfDeal(const Deal &deal)
     return fields;
 }
 
+DealFields DealFieldsOf(const Deal &deal)
+{
+    DealFields fields;
+    for (const FieldAssignment &assignment : FieldsOfDeal(deal))
+        fields[assignment.edit] = assignment.text;
+    fields.auction = deal.auction.value_or(QString());
+    fields.lead = deal.lead.value_or(QString());
+    fields.play = deal.play;
+    fields.contract = deal.contract;
+    return fields;
+}
+
 Deal DealFromFields(const DealFields &fields, Language language)
 {
     const Vocabulary &words = Words(language);
@@ -276,6 +288,8 @@ Deal DealFromFields(const DealFields &fields, Language language)
         deal.auction = fields.auction;
     if (!text::TrimmedView(fields.lead).isEmpty())
         deal.lead = fields.lead;
+    deal.play = fields.play;
+    deal.contract = fields.contract;
     return deal;
 }
 

@@ -47,6 +47,9 @@ struct Deal
     // order and the claim, as read and not yet checked (CheckPlay), since a play that does not fit
     // is refused on its own while the rest of the deal still loads.
     std::optional<CardPlay> play;
+    // The contract the form names beside the auction (PBN's Contract and Declarer tags), for the play
+    // of an auction that stops before it ends; the auction's own contract comes first.
+    std::optional<Contract> contract;
 
     std::optional<Hand> &hand(Seat seat) { return hands[static_cast<std::size_t>(seat)]; }
     const std::optional<Hand> &hand(Seat seat) const { return hands[static_cast<std::size_t>(seat)]; }
@@ -72,6 +75,10 @@ void AppendRanks(QString &suit, QStringView ranks);
 // "North - South" and Edit36 "East - West" (a lone known name on its own). What the deal does not
 // give is left to the deal page's table (PageChange), which empties it.
 QList<FieldAssignment> FieldsOfDeal(const Deal &deal);
+
+// The fields of a deal as a whole, the way back from DealFromFields: FieldsOfDeal's assignments on
+// empty fields, and the auction, lead, play and contract beside them.
+DealFields DealFieldsOf(const Deal &deal);
 
 // "Giver/zone" as FieldsOfDeal writes it ("Ø/NS"), the board's place in the cycle standing in for
 // what the form lacks; empty when neither is known.

@@ -66,6 +66,12 @@ const Vocabulary &danishWords()
         u"[ ] er spillet ud"_s,
         u"Spil"_s,
         u"hp"_s,
+        u"%1 spiller ud; %2 har %3 stik, %4 %5"_s,
+        u"Trumf"_s,
+        u"ingen"_s,
+        u"Bedste kort"_s,
+        u"* kostede et stik"_s,
+        u"Krav: spilfører får %1 stik i alt"_s,
     };
     return danish;
 }
@@ -98,6 +104,12 @@ const Vocabulary &swedishWords()
         u"[ ] spelades ut"_s,
         u"Giv"_s,
         u"hp"_s,
+        u"%1 spelar ut; %2 har %3 stick, %4 %5"_s,
+        u"Trumf"_s,
+        u"ingen"_s,
+        u"Bästa kort"_s,
+        u"* kostade ett stick"_s,
+        u"Anspråk: spelföraren får %1 stick totalt"_s,
     };
     return swedish;
 }
@@ -130,6 +142,12 @@ const Vocabulary &norwegianWords()
         u"[ ] ble spilt ut"_s,
         u"Spill"_s,
         u"hp"_s,
+        u"%1 spiller ut; %2 har %3 stikk, %4 %5"_s,
+        u"Trumf"_s,
+        u"ingen"_s,
+        u"Beste kort"_s,
+        u"* kostet et stikk"_s,
+        u"Krav: spillefører får %1 stikk i alt"_s,
     };
     return norwegian;
 }
@@ -162,6 +180,12 @@ const Vocabulary &englishWords()
         u"[ ] was led"_s,
         u"Board"_s,
         u"HCP"_s,
+        u"%1 to lead; %2 have %3 tricks, %4 %5"_s,
+        u"Trumps"_s,
+        u"none"_s,
+        u"Best cards"_s,
+        u"* cost a trick"_s,
+        u"Claim: declarer takes %1 tricks in all"_s,
     };
     return english;
 }
@@ -196,6 +220,12 @@ const Vocabulary &germanWords()
         u"[ ] wurde ausgespielt"_s,
         u"Board"_s,
         u"FP"_s,
+        u"%1 spielt aus; %2 haben %3 Stiche, %4 %5"_s,
+        u"Trumpf"_s,
+        u"keiner"_s,
+        u"Beste Karten"_s,
+        u"* kostete einen Stich"_s,
+        u"Claim: der Alleinspieler macht %1 Stiche insgesamt"_s,
     };
     return german;
 }
@@ -227,6 +257,12 @@ const Vocabulary &frenchWords()
         u"[ ] carte entamée"_s,
         u"Donne"_s,
         u"H"_s,
+        u"%1 entame ; %2 ont %3 levées, %4 %5"_s,
+        u"Atout"_s,
+        u"aucun"_s,
+        u"Meilleures cartes"_s,
+        u"* a coûté une levée"_s,
+        u"Réclamation : le déclarant fait %1 levées en tout"_s,
     };
     return french;
 }
@@ -259,6 +295,12 @@ const Vocabulary &spanishWords()
         u"[ ] fue la salida"_s,
         u"Mano"_s,
         u"PH"_s,
+        u"%1 sale; %2 tienen %3 bazas, %4 %5"_s,
+        u"Triunfo"_s,
+        u"ninguno"_s,
+        u"Mejores cartas"_s,
+        u"* costó una baza"_s,
+        u"Reclamación: el declarante hace %1 bazas en total"_s,
     };
     return spanish;
 }

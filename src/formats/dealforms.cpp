@@ -115,6 +115,7 @@ ClipboardDealReading ReadFileGame(FormReading game, DealSource source)
     result.auction = game.deal->auction;
     result.lead = game.deal->lead;
     result.play = game.deal->play;
+    result.contract = game.deal->contract;
     if (const std::optional<PlayCheck> checked = CheckDealPlay(*game.deal))
         result.playFault = checked->fault;
     return result;
@@ -153,6 +154,7 @@ DealExport ExportDeal(
         failure = ReadPlay(deal, play, language);
     if (failure)
         return { {}, u"Spillet kan ikke skrives ud: "_s + *failure };
+    FitPlay(deal, play);
     switch (form) {
     case DealForm::Pbn:
         return { WritePbn(deal, play), std::nullopt };

@@ -159,8 +159,15 @@ QString HandViewerPlayQuery(const Play &play)
         for (const Call &call : play.calls)
             query += call.kind == Call::Kind::Unknown ? u"%3F"_s : LinCall(call).toLower();
     }
-    if (play.lead)
+    if (!play.tricks.isEmpty()) {
+        query += u"&p="_s;
+        for (const Trick &trick : play.tricks) {
+            for (const Card &card : trick.cards)
+                query += CardCode(card).toLower();
+        }
+    } else if (play.lead) {
         query += u"&p="_s + CardCode(*play.lead).toLower();
+    }
     return query;
 }
 

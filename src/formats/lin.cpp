@@ -452,8 +452,18 @@ QString LinPlayText(const Play &play)
     QString text;
     for (const Call &call : play.calls)
         text += u"mb|"_s + LinCall(call) + u'|';
-    if (play.lead)
+    if (!play.tricks.isEmpty()) {
+        for (const Trick &trick : play.tricks) {
+            for (const Card &card : trick.cards)
+                text += u"pc|"_s + CardCode(card) + u'|';
+            if (trick.winner)
+                text += u"pg||"_s;
+        }
+    } else if (play.lead) {
         text += u"pc|"_s + CardCode(*play.lead) + u'|';
+    }
+    if (play.claim)
+        text += u"mc|"_s + QString::number(*play.claim) + u'|';
     return text;
 }
 

@@ -70,7 +70,8 @@ QString WriteLin(const deal::Deal &deal);
 
 // The calls of an auction as the record writes them: "1C", "1N", "p", "d", "r", "?".
 QString LinCall(const deal::Call &call);
-// The auction and lead written out: "mb|" for each call and "pc|" for the lead; empty when there is
+// The auction and play written out: "mb|" for each call, "pc|" for each card of the play (or the
+// lead alone) with "pg||" after each whole trick, and "mc|" for the claim; empty when there is
 // nothing to write.
 QString LinPlayText(const deal::Play &play);
 

@@ -345,15 +345,25 @@ std::optional<Vulnerability> vulnerabilityOf(const QString &value)
     return std::nullopt;
 }
 
+// The contract the Contract and Declarer tags name ("4HX", "S"); nothing when either is missing or
+// is no contract or seat (a passed-out board's "Pass").
+std::optional<Contract> taggedContract(const Game &game)
+{
+    const auto code = ReadContractCode(text::TrimmedView(game.value(u"Contract")));
+    const QString declarer = text::Trim(game.value(u"Declarer")).toUpper();
+    const qsizetype seat = declarer.size() == 1 ? SeatCodes.indexOf(declarer[0]) : -1;
+    if (!code || seat < 0)
+        return std::nullopt;
+    return Contract { code->level, code->strain, code->doubled, Seats[static_cast<std::size_t>(seat)] };
+}
+
 // The strain the cards were played in, which orders the Play section's tricks: the contract of
-// the auction, else the Contract tag's ("4HX", "3NT"); nothing when neither gives one.
+// the auction, else the Contract tag's ("4HX", "3NT"), even without a declarer; nothing when neither
+// gives one.
 std::optional<Strain> playedStrain(const Deal &deal, const Game &game)
 {
-    Play play;
-    if (deal.dealer && !ReadPlay(deal, play)) {
-        if (const auto contract = FinalContract(*deal.dealer, play.calls).contract)
-            return contract->strain;
-    }
+    if (const auto contract = PlayedContract(deal).contract)
+        return contract->strain;
     if (const auto contract = ReadContractCode(text::TrimmedView(game.value(u"Contract"))))
         return contract->strain;
     return std::nullopt;
@@ -371,12 +381,18 @@ FormReading dealOf(const Game &game)
     // The calls follow the Auction tag (its value the dealer), the cards the Play tag (the leader).
     if (!Game::unknownValue(game.value(u"Auction")))
         deal.auction = PbnAuction(game.section(u"Auction"));
+    deal.contract = taggedContract(game);
     if (!game.value(u"Play").isEmpty()) {
         deal.lead = PbnLead(game.section(u"Play"));
         const QString leader = text::Trim(game.value(u"Play")).toUpper();
         const qsizetype first = leader.size() == 1 ? SeatCodes.indexOf(leader[0]) : -1;
         if (const auto strain = playedStrain(deal, game); strain && first >= 0)
             deal.play = PbnCardPlay(game.section(u"Play"), Seats[static_cast<std::size_t>(first)], *strain);
+        // A play that stops before its end, with the tricks declarer took in all: a claim.
+        const auto result = text::TryStrToInt(text::TrimmedView(game.value(u"Result")));
+        if (deal.play && deal.play->cards.size() < 52 && !deal.play->claim && result && *result >= 0
+            && *result <= 13)
+            deal.play->claim = result;
     }
     deal.vulnerable = vulnerabilityOf(game.value(u"Vulnerable"));
     deal.date = dateOf(game.value(Date));
@@ -523,8 +539,9 @@ QString PbnDealString(const Deal &deal)
 // - 3.4.4: the board a positive number;
 // - 3.4.10: "None" and "All" for the vulnerabilities that have two names;
 // - 3.4.11: the deal from the dealer, the ranks falling;
-// - 3.4.13 to 3.4.15: Declarer and Contract from the auction ("Pass" when all four pass); the Result,
-//   tricks we never know, "?";
+// - 3.4.13 to 3.4.15: Declarer and Contract from the auction ("Pass" when all four pass), else from the
+//   contract the play was played in; the Result, declarer's tricks, from a claim or a whole play,
+//   "?" otherwise;
 // - 3.1, 3.5, 3.6: the Auction section, then the Play section, after the tags;
 // - 3.11: upper-case letters only in what the standard defines;
 // and every line ends in CR LF, the export format's line end.
@@ -537,7 +554,19 @@ QString WritePbn(const Deal &deal, const Play &play)
         return u'[' + name + u' ' + quoted(value) + u"]\r\n"_s;
     };
     const auto known = [](const QString &value) { return value.isEmpty() ? unknown : value; };
-    const PbnOutcome outcome = PbnOutcomeOf(deal.dealer, play.calls);
+    PbnOutcome outcome = PbnOutcomeOf(deal.dealer, play.calls);
+    // A contract the record named beside an auction that stops early, and the tricks a claim or a
+    // whole play gives declarer.
+    if (play.contract && outcome.contract == unknown) {
+        outcome.declarer = SeatCodes[IndexOf(play.contract->declarer)];
+        outcome.contract = ContractCodeText(*play.contract);
+    }
+    if (play.contract && (play.claim || play.tricks.size() == 13)) {
+        int taken = 0;
+        for (const Trick &trick : play.tricks)
+            taken += trick.winner && IndexOf(*trick.winner) % 2 == IndexOf(play.contract->declarer) % 2;
+        outcome.result = QString::number(play.claim.value_or(taken));
+    }
     return tag(u"Event", known(deal.event)) + tag(u"Site", unknown) + tag(u"Date", pbnDate(deal.date))
         + tag(u"Board", deal.board && *deal.board > 0 ? text::IntToStr(*deal.board) : unknown)
         + tag(u"West", known(deal.name(Seat::West))) + tag(u"North", known(deal.name(Seat::North)))
@@ -595,6 +624,25 @@ QString PbnPlayText(std::optional<Seat> dealer, const Play &play)
             text += u"*\r\n"_s;
         declarer = Declarer(*dealer, play.calls);
     }
+    if (!play.tricks.isEmpty()) {
+        // Each row holds a trick's cards by seat from the opening leader, whoever led the trick.
+        const Seat first = play.tricks.front().leader;
+        text += u"[Play \""_s + SeatCodes[IndexOf(first)] + u"\"]\r\n"_s;
+        for (const Trick &trick : play.tricks) {
+            QStringList row;
+            for (int column = 0; column < 4; ++column) {
+                const int at = (static_cast<int>(IndexOf(SeatAfter(first, column)))
+                                   - static_cast<int>(IndexOf(trick.leader)) + 4)
+                    % 4;
+                row << (at < trick.cards.size() ? CardCode(trick.cards[at]) : u"-"_s);
+            }
+            text += row.join(u' ') + u"\r\n"_s;
+        }
+        text += u"*\r\n"_s;
+        return text;
+    }
+    if (!declarer && play.contract)
+        declarer = play.contract->declarer;
     if (play.lead) {
         const QString leader = declarer
             ? SeatCodes.sliced(static_cast<qsizetype>(SeatAfter(*declarer)), 1).toString()

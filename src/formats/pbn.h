@@ -51,7 +51,8 @@ QString PbnDealString(const deal::Deal &deal);
 // One game in the export format of the standard: the fifteen tags Event, Site, Date, Board, West,
 // North, East, South, Dealer, Vulnerable, Deal (from the dealer), Scoring, Declarer, Contract and
 // Result in that order, "?" for what is not known ("????.??.??" for the date), Declarer and Contract
-// from the auction, then the Auction and Play sections (PbnPlayText); CR LF after every line. What
+// from the auction (else the contract the play was played in), Result declarer's tricks by a claim or
+// a whole play, then the Auction and Play sections (PbnPlayText); CR LF after every line. What
 // it writes reads back through ReadPbn to the same deal, names and all.
 QString WritePbn(const deal::Deal &deal, const deal::Play &play);
 
@@ -72,11 +73,13 @@ struct PbnOutcome
 };
 PbnOutcome PbnOutcomeOf(std::optional<deal::Seat> dealer, const QList<deal::Call> &calls);
 
-// The auction and lead written out: an Auction section from the dealer, four calls a line, "*" after
-// an auction that has not ended (no further call will be given), and a Play section whose first card
-// is the lead, led by the declarer's left-hand opponent when the auction names a declarer ("?" when
-// not), the rest of the trick "-" and the play ended by "*"; CR LF after each line. Empty when there
-// is nothing to write.
+// The auction and play written out: an Auction section from the dealer, four calls a line, "*" after
+// an auction that has not ended (no further call will be given), and a Play section. With the tricks
+// of a play, it is headed by the opening leader and holds a row a trick, each row by seat from that
+// leader whoever led the trick, "-" for a card the play stops before; with the lead alone, its first
+// card is the lead, led by the declarer's left-hand opponent when the auction names a declarer ("?"
+// when not), the rest of the trick "-". The play is ended by "*"; CR LF after each line. Empty when
+// there is nothing to write.
 QString PbnPlayText(std::optional<deal::Seat> dealer, const deal::Play &play);
 
 // An Auction section of a portable bridge notation game, the text after its [Auction "..."] tag:

@@ -104,6 +104,32 @@ private Q_SLOTS:
             u"53"_s);
     }
 
+    // The lead is the play's first card: one the leader does not hold is said under the table, at once
+    // and without a box; the table stays.
+    void leadNotHeld_data()
+    {
+        QTest::addColumn<QString>("lead");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a void suit") << u"h2"_s << u"Vest har ikke ♥2"_s;
+        QTest::newRow("a card of partner's") << u"♠E"_s << u"Vest har ikke ♠E"_s;
+        QTest::newRow("a card the leader holds") << u"r3"_s << QString();
+        QTest::newRow("no card") << u"xyz"_s << QString();
+    }
+    void leadNotHeld()
+    {
+        QFETCH(QString, lead);
+        QFETCH(QString, fault);
+        fill();
+        form->Edit40->SetText(lead);
+        QCOMPARE(panel()->leadFault(), fault);
+        QVERIFY(waitForTable());
+        QCOMPARE(panel()->lines(), exampleLines);
+        QCOMPARE(panel()->leadFault(), fault);
+        QVERIFY(boxes->boxes.isEmpty());
+        form->Edit40->SetText(QString());
+        QCOMPARE(panel()->leadFault(), QString());
+    }
+
     // No table, one quiet line that says why, never a box.
     void reasonInsteadOfTable_data()
     {
@@ -112,7 +138,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         const QString none = u"Ingen kontrakt i meldingen"_s;
         QTest::newRow("no auction") << 0 << QString() << none;
-        QTest::newRow("an auction not finished") << 0 << u"2♥ pas pas D pas 3UT"_s << none;
+        QTest::newRow("an auction not finished")
+            << 0 << u"2♥ pas pas D pas 3UT"_s << u"Meldingen er ikke slut"_s;
         QTest::newRow("passed out") << 0 << u"pas pas pas pas"_s << none;
         QTest::newRow("a word that is no call")
             << 0 << u"2♥ pas pas X pas 3UT pass pass hmm"_s << u"Meldingen 'hmm' kan ikke læses"_s;

@@ -14,6 +14,9 @@
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
 #include "deal/diagramblock.h"
+#include "deal/playblock.h"
+#include "deal/position.h"
+#include "deal/squeezefixture.h"
 #include "text/linelist.h"
 
 #include <QTest>
@@ -89,6 +92,28 @@ QStringList results()
         analysis::ParResult { 420, { { 4, analysis::Strain::Hearts, analysis::Declarers::North, 0 } } });
 }
 
+// The squeeze's play told, up to `cards` cards, with a claim and the solver's values when given.
+QStringList playTold(
+    int cards, std::optional<int> claim, const deal::PlayValues &values, deal::Language language)
+{
+    deal::CardPlay play = playOf(squeezeTricks);
+    play.cards.resize(cards);
+    const deal::PlayCheck check = deal::CheckPlay(squeezeDeal(), threeNoTrumpSouth, play);
+    return deal::BuildPlayBlock(check, threeNoTrumpSouth, claim, values, language).lines();
+}
+
+// The squeeze's position after `after` tricks, played in the contract.
+QStringList positionAfter(int after, const deal::Contract &contract, const QString &shown,
+    const QList<deal::Card> &best, deal::Language language)
+{
+    const deal::Deal deal = squeezeDeal();
+    const deal::PlayCheck check = deal::CheckPlay(deal, contract, playOf(squeezeTricks));
+    const auto position = deal::PositionAfter(deal, contract, check, after);
+    return position
+        ? deal::BuildPositionBlock(*position, *deal::ReadShownHands(shown), best, language).lines()
+        : QStringList();
+}
+
 QString withRedSpans(QString line)
 {
     line.replace(u"♥"_s, u"<span style=\"color: #ff0000;\">♥</span>"_s);
@@ -125,6 +150,22 @@ private Q_SLOTS:
             << leads({ 3, deal::Strain::NoTrump, 0, deal::Seat::South },
                    u"♠B=5 ♠T=5 ♠9=5 ♠4=5 ♦E=5 ♦K=5 ♦5=4 ♦3=4 ♣D=6 ♣8=6 ♣5=6 ♣4=6 ♣3=6"_s, u"R3"_s);
         // A king at the head of each suit's group, after an ace, and led; a void; a redoubled game.
+        deal::PlayValues values;
+        values.start = 11;
+        values.afterCard = { 12, 12, 12, 12, 12, 11 };
+        QTest::newRow("the play told, every trick") << playTold(52, std::nullopt, {}, deal::Language::Danish);
+        QTest::newRow("the play told, costly cards marked and a claim")
+            << playTold(6, 11, values, deal::Language::Danish);
+        QTest::newRow("the play told in English")
+            << playTold(52, std::nullopt, values, deal::Language::English);
+        QTest::newRow("end position, all hands")
+            << positionAfter(10, threeNoTrumpSouth, u"NØSV"_s, {}, deal::Language::Danish);
+        // The contract 4♥ is only to name a suit as trumps; the squeeze's first two tricks fit it too.
+        QTest::newRow("position with hearts as trumps, two hands and the best cards")
+            << positionAfter(2, { 4, deal::Strain::Hearts, 0, deal::Seat::South }, u"NS"_s,
+                   { { deal::Suit::Diamonds, 2 }, { deal::Suit::Spades, 3 } }, deal::Language::Danish);
+        QTest::newRow("the deal before the lead, in English") << positionAfter(
+            0, threeNoTrumpSouth, u"NØSV"_s, { { deal::Suit::Hearts, 1 } }, deal::Language::English);
         QTest::newRow("lead table, kings heading groups, redoubled") << leads(
             { 4, deal::Strain::Spades, 2, deal::Seat::West }, u"♠E=9 ♠K=10 ♥K=10 ♥D=9 ♣K=8 ♣8=9"_s, u"♣K"_s);
         QTest::newRow("results of a session's board, doubled and passed out") << results();
@@ -133,6 +174,7 @@ private Q_SLOTS:
     void blocks()
     {
         QFETCH(QStringList, block);
+        QVERIFY(!block.isEmpty());
         QCOMPARE(block.first(), u"<pre>"_s);
         QCOMPARE(block.last(), u"</pre>"_s);
         const QString article = text::joinLines(before + block + after);

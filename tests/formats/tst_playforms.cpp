@@ -9,11 +9,13 @@
 #include "deal/dealcheck.h"
 #include "formats/codes.h"
 #include "formats/dealforms.h"
+#include "formats/handviewer.h"
 #include "formats/lin.h"
 #include "formats/pbn.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace vedholt::deal;
@@ -60,6 +62,47 @@ QString faultOf(Deal deal)
     return checked && checked->fault ? PlayFaultText(*checked->fault) : QString();
 }
 
+// The export of the fields in the form, read back as a paste of it reads it.
+std::optional<Deal> exportedAndRead(const DealFields &fields, DealForm form)
+{
+    const DealExport written = ExportDeal(fields, form, u"https://www.example.com/hv"_s);
+    if (written.message)
+        return std::nullopt;
+    switch (form) {
+    case DealForm::Pbn:
+        return PbnGame(written.text, 0).deal;
+    case DealForm::Lin:
+        return LinGame(written.text, 0).deal;
+    case DealForm::HandViewer:
+        return ReadHandViewerAddress(written.text).deal;
+    }
+    return std::nullopt;
+}
+
+// The cards of a play as card codes, without the seats a form may name; the claim after them.
+QString codesOf(const std::optional<CardPlay> &play)
+{
+    if (!play)
+        return QString();
+    CardPlay cards = *play;
+    for (PlayedCard &played : cards.cards)
+        played.seat.reset();
+    return PlayCodes(cards);
+}
+
+// The real records of play: ours beside the checkout and the examples a Debian package installs.
+QStringList realRecords()
+{
+    QStringList paths;
+    for (const QString &place :
+        { QStringLiteral(VEDHOLT_PLAY_FILES), QStringLiteral(VEDHOLT_TENACE_EXAMPLES) }) {
+        const QDir folder(place);
+        for (const QString &name : folder.entryList({ u"*.pbn"_s, u"*.lin"_s }, QDir::Files, QDir::Name))
+            paths << folder.filePath(name);
+    }
+    return paths;
+}
+
 } // namespace
 
 class TestPlayForms : public QObject
@@ -84,9 +127,10 @@ private Q_SLOTS:
             << pbnTags + pbnAuction
                 + u"[Play \"W\"]\nH6 =1= H2 HA! H7 $4\nS2 {a ruff} H3 HK H8 ; the end\n*\n[Note \"1:low\"]\n"_s
             << u"W:H6 N:H2 E:HA S:H7 E:HK S:H8 W:S2 N:H3"_s << -1 << QString() << u"♥6"_s;
+        // The Result of a play that stops early is declarer's tricks in all: a claim.
         QTest::newRow("PBN section ended by the next tag, not by *")
             << pbnTags + pbnAuction + u"[Play \"W\"]\nH6 H2 HA H7\n[Result \"7\"]\n"_s
-            << u"W:H6 N:H2 E:HA S:H7"_s << -1 << QString() << u"♥6"_s;
+            << u"W:H6 N:H2 E:HA S:H7"_s << 7 << QString() << u"♥6"_s;
         // East leads the second trick; West and North have not played to it
         QTest::newRow("PBN partial trick at the end")
             << pbnTags + pbnAuction + u"[Play \"W\"]\nH6 H2 HA H7\n- - HK H8\n- - - -\n*\n"_s
@@ -109,6 +153,17 @@ private Q_SLOTS:
         QTest::newRow("PBN order from the Contract tag")
             << pbnTags + u"[Declarer \"S\"]\n[Contract \"1S\"]\n[Play \"W\"]\nH6 H2 HA H7\nS2 H3 HK H8\n*\n"_s
             << u"W:H6 N:H2 E:HA S:H7 E:HK S:H8 W:S2 N:H3"_s << -1 << QString() << u"♥6"_s;
+        // The auction stops after the double; the tags say what was played, as solver programs write it.
+        QTest::newRow("PBN auction that stops early, the contract from the tags")
+            << pbnTags + u"[Auction \"S\"]\n1S Pass Pass X\n[Declarer \"S\"]\n[Contract \"1SX\"]\n"_s
+                + u"[Play \"W\"]\nH6 H2 HA H7\n*\n"_s
+            << u"W:H6 N:H2 E:HA S:H7"_s << -1 << QString() << u"♥6"_s;
+        QTest::newRow("PBN auction that stops early and no contract tag")
+            << pbnTags + u"[Auction \"S\"]\n1S Pass Pass\n[Play \"W\"]\nH6 H2 HA H7\n*\n"_s << QString() << -1
+            << QString() << u"♥6"_s;
+        QTest::newRow("PBN contract tag without a declarer: the strain orders the rows, no leader")
+            << pbnTags + u"[Contract \"1S\"]\n[Play \"W\"]\nH6 H2 HA H7\n*\n"_s << u"W:H6 N:H2 E:HA S:H7"_s
+            << -1 << u"Spilforløbet kan ikke følges uden en kontrakt i meldingen"_s << u"♥6"_s;
         QTest::newRow("PBN without a strain keeps no play")
             << pbnTags + u"[Play \"W\"]\nH6 H2 HA H7\n*\n"_s << QString() << -1 << QString() << u"♥6"_s;
 
@@ -154,9 +209,6 @@ private Q_SLOTS:
         QCOMPARE(written(reading.deal->play), cards);
         QCOMPARE(reading.deal->play ? reading.deal->play->claim.value_or(-1) : -1, claim);
         QCOMPARE(reading.deal->lead.value_or(QString()), lead);
-        QEXPECT_FAIL("PBN order from the Contract tag",
-            "the Contract and Declarer tags do not yet stand in for an auction that gives no contract",
-            Continue);
         QCOMPARE(faultOf(*reading.deal), fault);
     }
 
@@ -199,6 +251,116 @@ private Q_SLOTS:
         // Every game of these files carries its play.
         QCOMPARE(plays, games);
         qInfo("%d games, %d plays, %d cards, %d claims read and checked", games, plays, cards, claims);
+    }
+    // The exports write the play the deal keeps, and each form reads back to the same cards (and
+    // claim, where the form carries one); a play that does not fit is not written.
+    void exportRoundTrip_data()
+    {
+        QTest::addColumn<DealForm>("form");
+        QTest::addColumn<QString>("play"); // the play the deal keeps, card codes then a claim
+        QTest::addColumn<QString>("lead"); // the lead field
+        QTest::addColumn<QString>("auction");
+        QTest::addColumn<QString>("contract"); // beside the auction, "1S S"; empty for none
+        QTest::addColumn<QString>("readBack"); // the play read back, card codes then a claim
+
+        const QString four = u"H6 H2 HA H7 HK H8 S2 H3 D5 D2 DA D9 HQ H9 S3 H4"_s;
+        const QString whole = u"1♠ pas pas pas"_s;
+        // Tricks 2 and 4 are led by East and West's ruff wins them, so the rows are not by winner.
+        QTest::newRow("PBN: four tricks, rows by seat from the opening leader")
+            << DealForm::Pbn << four << u"♥6"_s << whole << QString() << four;
+        QTest::newRow("PBN: a claim as the result of a play that stops")
+            << DealForm::Pbn << u"H6 H2 HA H7 HK 5"_s << u"♥6"_s << whole << QString()
+            << u"H6 H2 HA H7 HK 5"_s;
+        QTest::newRow("LIN: cards and the claim")
+            << DealForm::Lin << four + u" 7"_s << u"♥6"_s << whole << QString() << four + u" 7"_s;
+        QTest::newRow("viewer: the cards, which carry no claim")
+            << DealForm::HandViewer << four << u"♥6"_s << whole << QString() << four;
+        QTest::newRow("PBN: the contract beside an auction that stops early")
+            << DealForm::Pbn << four << u"♥6"_s << u"1♠ pas pas"_s << u"1S S"_s << four;
+        // LIN has no place for a contract beside its calls: the cards travel, and a reader cannot
+        // follow them until the auction is finished.
+        QTest::newRow("LIN: the contract beside an auction that stops early")
+            << DealForm::Lin << four << u"♥6"_s << u"1♠ pas pas"_s << u"1S S"_s << four;
+        QTest::newRow("LIN: a claim before any card")
+            << DealForm::Lin << u"9"_s << QString() << whole << QString() << u"9"_s;
+        // What does not fit is written nowhere; the lead that fits still is.
+        QTest::newRow("PBN: a revoke keeps only the lead")
+            << DealForm::Pbn << u"H6 C2 HA H7"_s << u"♥6"_s << whole << QString() << u"H6"_s;
+        QTest::newRow("LIN: a revoke keeps only the lead")
+            << DealForm::Lin << u"H6 C2 HA H7"_s << u"♥6"_s << whole << QString() << u"H6"_s;
+        QTest::newRow("PBN: a lead typed over the play's first card is the lead")
+            << DealForm::Pbn << four << u"♦5"_s << whole << QString() << u"D5"_s;
+        QTest::newRow("PBN: a lead the leader does not hold is written nowhere")
+            << DealForm::Pbn << QString() << u"♠E"_s << whole << QString() << QString();
+        QTest::newRow("LIN: a lead the leader does not hold is written nowhere")
+            << DealForm::Lin << QString() << u"♠E"_s << whole << QString() << QString();
+        QTest::newRow("viewer: a lead the leader does not hold is written nowhere")
+            << DealForm::HandViewer << QString() << u"♠E"_s << whole << QString() << QString();
+        QTest::newRow("PBN: a lead the leader holds, without a play")
+            << DealForm::Pbn << QString() << u"♠2"_s << whole << QString() << u"S2"_s;
+    }
+
+    void exportRoundTrip()
+    {
+        QFETCH(DealForm, form);
+        QFETCH(QString, play);
+        QFETCH(QString, lead);
+        QFETCH(QString, auction);
+        QFETCH(QString, contract);
+        QFETCH(QString, readBack);
+        Deal deal = *PbnGame(pbnTags, 0).deal;
+        deal.auction = auction;
+        deal.lead = lead;
+        if (!play.isEmpty())
+            deal.play = ReadPlayCodes(play);
+        if (!contract.isEmpty())
+            deal.contract = ReadContractLine(contract);
+        const std::optional<Deal> read = exportedAndRead(DealFieldsOf(deal), form);
+        QVERIFY(read);
+        QCOMPARE(codesOf(read->play), readBack);
+    }
+
+    // Every real record's play goes out in each form and reads back the same.
+    void realRoundTrip_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString &path : realRecords())
+            QTest::newRow(QFileInfo(path).fileName().toUtf8().constData()) << path;
+        if (realRecords().isEmpty())
+            QTest::newRow("no files") << QString();
+    }
+
+    void realRoundTrip()
+    {
+        QFETCH(QString, path);
+        if (path.isEmpty())
+            QSKIP("no real play records on this machine");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const bool lin = path.endsWith(u".lin"_s);
+        int plays = 0;
+        for (qsizetype i = 0;; ++i) {
+            const FormReading game = lin ? LinGame(text, i) : PbnGame(text, i);
+            if (!game.recognised())
+                break;
+            if (!game.deal || !game.deal->play)
+                continue;
+            Deal deal = *game.deal;
+            if (CheckDeal(deal) || faultOf(deal) != QString())
+                continue;
+            ++plays;
+            const DealFields fields = DealFieldsOf(deal);
+            for (const DealForm form : { DealForm::Pbn, DealForm::Lin, DealForm::HandViewer }) {
+                const std::optional<Deal> read = exportedAndRead(fields, form);
+                QVERIFY(read);
+                CardPlay expected = *deal.play;
+                if (form == DealForm::HandViewer)
+                    expected.claim.reset();
+                QCOMPARE(codesOf(read->play), codesOf(expected));
+            }
+        }
+        qInfo("%d plays written and read back", plays);
     }
 };
 

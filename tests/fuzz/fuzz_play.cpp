@@ -9,8 +9,11 @@
 
 #include "fuzzinput.h"
 
+#include "deal/auction.h"
 #include "deal/cardplay.h"
 #include "deal/dealcheck.h"
+#include "deal/playblock.h"
+#include "deal/position.h"
 #include "formats/codes.h"
 #include "formats/dealforms.h"
 #include "formats/handviewer.h"
@@ -170,8 +173,51 @@ void checkForm(const QString &text)
         return;
     const std::optional<PlayCheck> checked = CheckDealPlay(deal);
     FUZZ_CHECK(checked);
-    if (checked->fault)
+    if (checked->fault) {
         FUZZ_CHECK(!PlayFaultText(*checked->fault).isEmpty());
+        return;
+    }
+    // A play that fits: every position along it holds the cards not yet played, and each export reads
+    // back to the same cards.
+    const Contract contract = *PlayedContract(deal).contract;
+    for (int after = 0; after <= CompleteTricks(*checked); ++after) {
+        const std::optional<Position> position = PositionAfter(deal, contract, *checked, after);
+        FUZZ_CHECK(position && position->tricksNS + position->tricksEW == after);
+        for (const Hand &hand : position->hands)
+            FUZZ_CHECK(hand.cardCount() == 13 - after);
+        FUZZ_CHECK(BuildPositionBlock(*position).lines().size() >= 16);
+    }
+    FUZZ_CHECK(BuildPlayBlock(*checked, contract, deal.play->claim).lines().size() >= 2);
+    const DealFields fields = DealFieldsOf(deal);
+    CardPlay cards = *deal.play;
+    for (PlayedCard &played : cards.cards)
+        played.seat.reset();
+    for (const DealForm form : { DealForm::Pbn, DealForm::Lin }) {
+        const DealExport written = ExportDeal(fields, form, QString());
+        if (written.message)
+            continue; // an auction or lead the forms cannot carry
+        const FormReading again = form == DealForm::Pbn ? PbnGame(written.text, 0) : LinGame(written.text, 0);
+        FUZZ_CHECK(again.deal);
+        std::optional<CardPlay> read = again.deal->play;
+        if (read) {
+            for (PlayedCard &played : read->cards)
+                played.seat.reset();
+        }
+        // The lead alone goes out when the lead field names another card than the play's first, and
+        // a PBN game has no Play section to carry a claim made before any card.
+        if (read != cards)
+            FUZZ_CHECK((deal.lead && (!read || read->cards.size() <= 1))
+                || (form == DealForm::Pbn && cards.cards.isEmpty() && !read));
+    }
+}
+
+// A play as the command line hands it on reads back the same.
+void checkPlayCodes(const QString &text)
+{
+    if (const std::optional<CardPlay> play = ReadPlayCodes(text))
+        FUZZ_CHECK(ReadPlayCodes(PlayCodes(*play)) == play);
+    if (const std::optional<Contract> contract = ReadContractLine(text))
+        FUZZ_CHECK(ReadContractLine(ContractLine(*contract)) == contract);
 }
 
 void check(const QString &text)
@@ -180,6 +226,7 @@ void check(const QString &text)
     checkLin(text);
     checkViewer(text);
     checkForm(text);
+    checkPlayCodes(text);
 }
 
 } // namespace

@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The play a pasted record carries, kept with the deal and told in the article: "Spil → Indsæt
+// spilforløb" and "Spil → Indsæt slutposition" at the caret as one step of the article's undo, the
+// reason in a box when there is nothing to tell, and "Nyt spil" and "Fortryd spil" taking the play
+// with the deal.
+
+#include "app/windowtest.h"
+#include "support/guitest.h"
+#include "ui/controls.h"
+#include "ui/edit.h"
+#include "ui/memo.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextCursor>
+
+using namespace vedholt;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// South plays 3UT and squeezes West (the hands from South, as the record lists them): after ten
+// tricks North holds ♥E2 ♦3, East ♠543, South ♥3 ♦D ♣E, West ♥KD ♦K, and South leads the last club.
+const QString squeezeRecord
+    = u"md|1SJ97H3DQ85CAKQJT9,S2HKQJT98DAKJT9C4,SAKQHA76542D632C2,ST86543HD74C87653|"
+      u"mb|3N|mb|p|mb|p|mb|p|pc|DA|pc|D2|pc|D4|pc|D5|pc|DJ|pc|D6|pc|D7|pc|D8|pc|S2|pc|SA|pc|S6|pc|S7|"
+      u"pc|SK|pc|S8|pc|S9|pc|DT|pc|SQ|pc|ST|pc|SJ|pc|D9|pc|C2|pc|C3|pc|CK|pc|C4|pc|CQ|pc|H8|pc|H4|pc|C5|"
+      u"pc|CJ|pc|H9|pc|H5|pc|C6|pc|CT|pc|HT|pc|H6|pc|C7|pc|C9|pc|HJ|pc|H7|pc|C8|pc|CA|pc|DK|pc|D3|pc|S3|"
+      u"pc|DQ|pc|HQ|pc|H2|pc|S4|pc|H3|pc|HK|pc|HA|pc|S5|"_s;
+
+const QStringList firstTricks { u"1. V ♦E  N ♦2  Ø ♦4  S ♦5"_s, u"2. V ♦B  N ♦6  Ø ♦7  S ♦8"_s };
+
+const QStringList endPosition { u"<pre>"_s, u"        ♠ -"_s, u"        ♥ E2"_s, u"        ♦ 3"_s,
+    u"        ♣ -"_s, u"♠ -             ♠ 543"_s, u"♥ KD            ♥ -"_s, u"♦ K             ♦ -"_s,
+    u"♣ -             ♣ -"_s, u"        ♠ -"_s, u"        ♥ 3"_s, u"        ♦ D"_s, u"        ♣ E"_s,
+    QString(), u"Syd spiller ud; NS har 8 stik, ØV 2"_s, u"Trumf: ingen"_s, u"</pre>"_s };
+
+} // namespace
+
+class TestPlayText : public testing::WindowTest
+{
+    Q_OBJECT
+
+    void paste(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(form->Button8, Qt::LeftButton);
+    }
+
+    // The article "Før" and "Efter" on two lines, the caret at the start of the second.
+    void articleAround()
+    {
+        form->Memo2->SetText(u"Før\r\nEfter"_s);
+        QTextCursor caret = form->Memo2->textCursor();
+        caret.movePosition(QTextCursor::Start);
+        caret.movePosition(QTextCursor::NextBlock);
+        form->Memo2->setTextCursor(caret);
+    }
+
+    QStringList articleLines() const { return form->Memo2->Text().split(u"\r\n"_s); }
+
+private Q_SLOTS:
+    void insertThePlay()
+    {
+        paste(squeezeRecord);
+        QVERIFY(boxes->boxes.isEmpty());
+        articleAround();
+        form->insertPlay->trigger();
+        QVERIFY(boxes->boxes.isEmpty());
+        const QStringList lines = articleLines();
+        QCOMPARE(lines.first(), u"Før"_s);
+        QCOMPARE(lines.at(1), u"<pre>"_s);
+        QCOMPARE(lines.mid(2, 2), firstTricks);
+        QCOMPARE(lines.at(14), u"13. S ♥3  V ♥K  N ♥E  Ø ♠5"_s);
+        QCOMPARE(lines.at(15), u"</pre>"_s);
+        QVERIFY(lines.contains(u"Efter"_s));
+        // one step of the article's undo takes the whole block back
+        form->Memo2->undo();
+        QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter"_s);
+    }
+
+    void insertThePosition_data()
+    {
+        QTest::addColumn<int>("chosen"); // -1 for none chosen
+        QTest::addColumn<QStringList>("block");
+        QTest::newRow("the trick chosen") << 10 << endPosition;
+        QStringList lastTrick { u"<pre>"_s };
+        for (int line = 0; line < 3; ++line) {
+            for (const QString &sign : { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s })
+                lastTrick << (line == 1 ? QString(sign + u" -             "_s + sign + u" -"_s)
+                                        : QString(u"        "_s + sign + u" -"_s));
+        }
+        lastTrick << QString() << u"Nord spiller ud; NS har 11 stik, ØV 2"_s << u"Trumf: ingen"_s
+                  << u"</pre>"_s;
+        QTest::newRow("none chosen: after the last whole trick") << -1 << lastTrick;
+    }
+
+    void insertThePosition()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QStringList, block);
+        paste(squeezeRecord);
+        if (chosen >= 0)
+            form->chosenTrick = chosen;
+        articleAround();
+        form->insertEndPosition->trigger();
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(articleLines().mid(1, block.size()), block);
+        form->Memo2->undo();
+        QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter"_s);
+    }
+
+    // The "Vis" boxes hide hands in the position as in the diagram.
+    void hiddenHandsStayHidden()
+    {
+        paste(squeezeRecord);
+        form->chosenTrick = 10;
+        form->showEast->setChecked(false);
+        form->showWest->setChecked(false);
+        articleAround();
+        form->insertEndPosition->trigger();
+        QStringList block = endPosition;
+        for (int i = 5; i <= 8; ++i)
+            block[i].clear();
+        QCOMPARE(articleLines().mid(1, block.size()), block);
+    }
+
+    // Nothing to tell: the reason in a box, the article as it was.
+    void reasonInABox_data()
+    {
+        QTest::addColumn<QString>("auction"); // typed over the record's; empty to keep it
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("an auction not ended") << u"3UT pas pas"_s << -1 << u"Meldingen er ikke slut"_s;
+        QTest::newRow("a trick past the play")
+            << QString() << 14 << u"Stikket skal være fra 0 til 13, ikke 14"_s;
+    }
+
+    void reasonInABox()
+    {
+        QFETCH(QString, auction);
+        QFETCH(int, chosen);
+        QFETCH(QString, reason);
+        paste(squeezeRecord);
+        if (!auction.isEmpty())
+            form->Edit39->SetText(auction);
+        if (chosen >= 0)
+            form->chosenTrick = chosen;
+        articleAround();
+        form->insertEndPosition->trigger();
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(boxes->boxes.front().text, reason);
+        QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter"_s);
+    }
+
+    void noPlayNoBlock()
+    {
+        articleAround();
+        form->insertPlay->trigger();
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(boxes->boxes.front().text, u"Der er ingen kort i spillet"_s);
+        QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter"_s);
+    }
+
+    // The play goes with the deal: "Nyt spil" drops it, "Fortryd spil" brings it back.
+    void thePlayGoesWithTheDeal()
+    {
+        paste(squeezeRecord);
+        QVERIFY(form->dealDocument->fields().play);
+        form->newDeal->trigger();
+        QVERIFY(!form->dealDocument->fields().play);
+        form->undoDeal->trigger();
+        QVERIFY(form->dealDocument->fields().play);
+        QCOMPARE(form->dealDocument->fields().play->cards.size(), 52);
+        articleAround();
+        form->insertPlay->trigger();
+        QCOMPARE(articleLines().mid(2, 2), firstTricks);
+    }
+};
+
+VEDHOLT_GUI_TEST_MAIN(TestPlayText)
+#include "tst_playtext.moc"
