@@ -24,9 +24,17 @@
 // suit and rank codes ("ST" the ten of spades); a contract is its level, strain, doubling (0, 1 doubled,
 // 2 redoubled) and declarer; a par contract's last number is its tricks over, or under as a negative
 // number for a doubled sacrifice. The table's numbers go by seat, then by strain, in those orders.
+//
+// A play is asked as "play", the deal, its contract and a line "cards SQ SA S2 D3 ..." of the cards
+// in playing order, and answered by the contract and "values 9 9 9 8 ...": declarer's tricks before
+// the lead and after each card. A position is asked as "position", its hands as a deal (the cards
+// still held; its dealer and vulnerability do not count), "leader S", "trumps NT" and "trick SQ SA"
+// with the cards of the trick under way ("trick" alone when none), and answered by "position" and
+// the seat to play, then "card SA 4" for each card it may play: the tricks its side takes from there.
 
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
+#include "analysis/playvalues.h"
 #include "deal/deal.h"
 
 #include <QByteArray>
@@ -51,7 +59,19 @@ struct LeadsRequest
     deal::Contract contract;
 };
 
-using Request = std::variant<TableRequest, LeadsRequest>;
+// Declarer's tricks before the lead and after each card of a play (PlayValues).
+struct PlayRequest
+{
+    PlayQuestion play;
+};
+
+// The tricks each card of the player to play gives in a position (PositionValues).
+struct PositionRequest
+{
+    PositionQuestion position;
+};
+
+using Request = std::variant<TableRequest, LeadsRequest, PlayRequest, PositionRequest>;
 
 // The calculation could not be made; detail says why, for a log rather than for the writer.
 struct CalculationFailure
@@ -61,7 +81,7 @@ struct CalculationFailure
     friend bool operator==(const CalculationFailure &, const CalculationFailure &) = default;
 };
 
-using Answer = std::variant<DoubleDummy, LeadResult, CalculationFailure>;
+using Answer = std::variant<DoubleDummy, LeadResult, PlayValues, PositionValues, CalculationFailure>;
 
 // A request or an answer in its lines, the empty line that ends it included.
 QByteArray WriteRequest(const Request &request);
@@ -71,5 +91,8 @@ QByteArray WriteAnswer(const Answer &answer);
 // other form. A request's deal is read, not checked: the calculator checks it before the solver sees it.
 std::optional<Request> ReadRequest(QByteArrayView lines);
 std::optional<Answer> ReadAnswer(QByteArrayView lines);
+
+// A request's deal: the deal of a table, leads or play, the hands of a position.
+const deal::Deal &RequestDeal(const Request &request);
 
 } // namespace vedholt::analysis

@@ -5,11 +5,13 @@
 
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
+#include "analysis/playvalues.h"
 #include "analysis/protocol.h"
 #include "analysis/solver.h"
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
+#include "deal/auction.h"
 #include "deal/cardplay.h"
 #include "deal/dealervulnerability.h"
 #include "deal/dealfields.h"
@@ -452,6 +454,127 @@ QString leads(QStringView input, const CalculationOptions &options, deal::Langua
     return text::AppendedLines(true, analysis::LeadBlock(solved, analysis::TypedLead(fields.lead), language));
 }
 
+// The options of "play": --json, --timeout SECONDS as for dd, --board N as for clipboard-deal.
+struct PlayOptions
+{
+    bool json = false;
+    CalculationOptions calculation;
+    std::optional<int> board;
+};
+
+PlayOptions parsePlayOptions(const QStringList &args)
+{
+    PlayOptions options;
+    QStringList rest { args.front() };
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == u"--json") {
+            options.json = true;
+        } else if (args[i] == u"--board" && i + 1 < args.size()) {
+            options.board = readNumber(args[++i]);
+        } else if (args[i] == u"--timeout" && i + 1 < args.size()) {
+            rest << args[i] << args[i + 1];
+            ++i;
+        } else {
+            throw UsageError { u"play takes only --json, --timeout SECONDS and --board N"_s };
+        }
+    }
+    options.calculation = parseCalculationOptions(rest);
+    return options;
+}
+
+// The deal fields and the play of the input: lines as clipboard-deal writes them (the play in
+// "Spilforløb=", its refusal in "Spilforløbsfejl="), or a text in one of the forms that carry a play,
+// read as a paste reads it.
+struct PlayInput
+{
+    deal::DealFields fields;
+    std::optional<deal::CardPlay> play;
+    std::optional<QString> fault;
+};
+
+bool isFieldListing(QStringView input)
+{
+    for (const QString &line : text::splitLines(input)) {
+        if (line.isEmpty())
+            continue;
+        return line.startsWith(u"Edit") || line.startsWith(u"Melding=") || line.startsWith(u"Udspil=")
+            || line.startsWith(u"Spilforløb");
+    }
+    return false;
+}
+
+// "SQ SA S2 D3 ... 10": the cards as card codes, then the claim.
+deal::CardPlay readPlayLine(QStringView line, int lineNumber)
+{
+    deal::CardPlay play;
+    const QStringList words = line.toString().split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i + 1 == words.size() && !words[i].isEmpty() && words[i].front().isDigit()) {
+            play.claim = text::TryStrToInt(words[i]);
+            if (play.claim)
+                break;
+        }
+        const auto card = deal::ReadCard(words[i]);
+        if (!card)
+            throw UsageError { u"input line %1: '%2' is no card"_s.arg(lineNumber).arg(words[i]) };
+        play.cards << deal::PlayedCard { *card, std::nullopt };
+    }
+    return play;
+}
+
+PlayInput readPlayInput(QStringView input, std::optional<int> board)
+{
+    PlayInput read;
+    if (isFieldListing(input)) {
+        read.fields = parseFields(input);
+        const QStringList lines = text::splitLines(input);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].startsWith(u"Spilforløb="))
+                read.play = readPlayLine(QStringView(lines[i]).sliced(11), static_cast<int>(i + 1));
+            else if (lines[i].startsWith(u"Spilforløbsfejl="))
+                read.fault = lines[i].sliced(16);
+        }
+        return read;
+    }
+    const formats::ClipboardDealReading reading
+        = formats::PageChange(formats::ReadClipboardDeal(input, board));
+    if (reading.message())
+        throw ShownMessage { *reading.message() };
+    for (const deal::FieldAssignment &assignment : reading.fields)
+        read.fields[assignment.edit] = assignment.text;
+    read.fields.auction = reading.auction.value_or(QString());
+    read.fields.lead = reading.lead.value_or(QString());
+    read.play = reading.play;
+    if (reading.playFault)
+        read.fault = deal::PlayFaultText(*reading.playFault);
+    return read;
+}
+
+QString playTable(QStringView input, const PlayOptions &options, deal::Language language)
+{
+    const PlayInput read = readPlayInput(input, options.board);
+    if (read.fault)
+        throw ShownMessage { *read.fault };
+    const analysis::LeadDeal ready = analysis::DealForLeads(read.fields);
+    if (!ready.deal)
+        throw ShownMessage { ready.reason };
+    if (!read.play || read.play->cards.isEmpty())
+        throw ShownMessage { u"Spillet har intet spilforløb"_s };
+    const deal::PlayCheck check = deal::CheckPlay(*ready.deal, ready.contract, *read.play);
+    if (check.fault)
+        throw ShownMessage { deal::PlayFaultText(*check.fault) };
+    analysis::PlayQuestion question { *ready.deal, ready.contract, {} };
+    for (const deal::PlayedCard &played : read.play->cards)
+        question.cards << played.card;
+    const analysis::PlayValues values = solve<analysis::PlayValues>(
+        [question] { return analysis::SolvePlay(question); }, options.calculation);
+    const analysis::PlayTable table
+        = analysis::MakePlayTable(ready.contract, check, read.play->claim, values);
+    if (options.json)
+        return analysis::PlayTableJson(table);
+    return text::AppendedLines(true, analysis::PlayTableLines(table, language));
+}
+
 // "--language CODE" or "--language=CODE" before the command: how many arguments it takes, and the
 // code; none when the arguments start otherwise.
 struct LanguageOption
@@ -556,11 +679,51 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
         const auto options = parseCalculationOptions(args);
         return leads(input(), options, language);
     }
+    if (command == u"play") {
+        const auto options = parsePlayOptions(args);
+        return playTable(input(), options, language);
+    }
     if (command == u"dealer") {
         expectArguments(args, 1);
         return dealer(args[1]);
     }
     throw UsageError { u"unknown command '%1'"_s.arg(command) };
+}
+
+// Why the play does not fit its deal and contract; nothing when it does.
+std::optional<QString> playFault(const analysis::PlayQuestion &question)
+{
+    deal::CardPlay play;
+    for (const deal::Card &card : question.cards)
+        play.cards << deal::PlayedCard { card, std::nullopt };
+    const deal::PlayCheck check = deal::CheckPlay(question.deal, question.contract, play);
+    if (check.fault)
+        return deal::PlayFaultText(*check.fault);
+    return std::nullopt;
+}
+
+// The window sends only complete deals and plays that fit them; the library crashes on some
+// others, so each is checked again here before the solver sees it.
+analysis::Answer calculate(const analysis::Request &request)
+{
+    if (const auto *position = std::get_if<analysis::PositionRequest>(&request)) {
+        if (const auto problem = analysis::PositionProblem(position->position))
+            return analysis::CalculationFailure { *problem };
+        return analysis::SolvePosition(position->position);
+    }
+    const analysis::SolverDeal ready = analysis::CompleteDeal(analysis::RequestDeal(request));
+    if (!ready.deal)
+        return analysis::CalculationFailure { ready.reason };
+    if (const auto *leads = std::get_if<analysis::LeadsRequest>(&request))
+        return analysis::SolveLeads(*ready.deal, leads->contract);
+    if (const auto *play = std::get_if<analysis::PlayRequest>(&request)) {
+        analysis::PlayQuestion question = play->play;
+        question.deal = *ready.deal;
+        if (const auto fault = playFault(question))
+            return analysis::CalculationFailure { *fault };
+        return analysis::SolvePlay(question);
+    }
+    return analysis::Solve(*ready.deal);
 }
 
 } // namespace
@@ -588,17 +751,7 @@ void ServeCalculations(const std::function<std::optional<QByteArray>()> &readLin
         analysis::Answer answer = analysis::CalculationFailure { u"the request cannot be read"_s };
         try {
             if (const auto request = analysis::ReadRequest(input)) {
-                // The window sends only complete deals; the library crashes on some others, so the
-                // deal is checked again here.
-                const deal::Deal &asked
-                    = std::visit([](const auto &r) -> const deal::Deal & { return r.deal; }, *request);
-                const analysis::SolverDeal ready = analysis::CompleteDeal(asked);
-                if (!ready.deal)
-                    answer = analysis::CalculationFailure { ready.reason };
-                else if (const auto *leads = std::get_if<analysis::LeadsRequest>(&*request))
-                    answer = analysis::SolveLeads(*ready.deal, leads->contract);
-                else
-                    answer = analysis::Solve(*ready.deal);
+                answer = calculate(*request);
             }
         } catch (const Failure &failure) {
             answer = analysis::CalculationFailure { failure.message() };

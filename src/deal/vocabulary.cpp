@@ -62,6 +62,9 @@ const Vocabulary &danishWords()
         u"[ ] er spillet ud"_s,
         u"Spil"_s,
         u"hp"_s,
+        u"Spilforløb: %1 af %2 (%3 spiller ud), dobbelt dummy %4 stik"_s,
+        u"Krav: %1 stik til spilfører"_s,
+        u"* vinder stikket, 9→8 kortet kostede et stik"_s,
     };
     return danish;
 }
@@ -93,6 +96,9 @@ const Vocabulary &swedishWords()
         u"[ ] spelades ut"_s,
         u"Giv"_s,
         u"hp"_s,
+        u"Spelföring: %1 av %2 (%3 spelar ut), dubbel dummy %4 stick"_s,
+        u"Claim: %1 stick till spelföraren"_s,
+        u"* vinner sticket, 9→8 kortet kostade ett stick"_s,
     };
     return swedish;
 }
@@ -124,6 +130,9 @@ const Vocabulary &norwegianWords()
         u"[ ] ble spilt ut"_s,
         u"Spill"_s,
         u"hp"_s,
+        u"Spilleføring: %1 av %2 (%3 spiller ut), dobbel dummy %4 stikk"_s,
+        u"Krav: %1 stikk til spillefører"_s,
+        u"* vinner stikket, 9→8 kortet kostet et stikk"_s,
     };
     return norwegian;
 }
@@ -155,6 +164,9 @@ const Vocabulary &englishWords()
         u"[ ] was led"_s,
         u"Board"_s,
         u"HCP"_s,
+        u"Play: %1 by %2 (%3 on lead), double dummy %4 tricks"_s,
+        u"Claim: %1 tricks for declarer"_s,
+        u"* wins the trick, 9→8 the card cost a trick"_s,
     };
     return english;
 }
@@ -186,6 +198,9 @@ const Vocabulary &germanWords()
         u"[ ] wurde ausgespielt"_s,
         u"Board"_s,
         u"FP"_s,
+        u"Spielverlauf: %1 von %2 (%3 spielt aus), Double Dummy %4 Stiche"_s,
+        u"Claim: %1 Stiche für den Alleinspieler"_s,
+        u"* gewinnt den Stich, 9→8 die Karte kostete einen Stich"_s,
     };
     return german;
 }
@@ -216,6 +231,9 @@ const Vocabulary &frenchWords()
         u"[ ] carte entamée"_s,
         u"Donne"_s,
         u"H"_s,
+        u"Jeu de la carte : %1 par %2 (%3 entame), double mort %4 levées"_s,
+        u"Revendication : %1 levées au déclarant"_s,
+        u"* remporte la levée, 9→8 la carte a coûté une levée"_s,
     };
     return french;
 }
@@ -247,6 +265,9 @@ const Vocabulary &spanishWords()
         u"[ ] fue la salida"_s,
         u"Mano"_s,
         u"PH"_s,
+        u"Carteo: %1 por %2 (sale %3), doble muerto %4 bazas"_s,
+        u"Reclamación: %1 bazas para el declarante"_s,
+        u"* gana la baza, 9→8 la carta costó una baza"_s,
     };
     return spanish;
 }

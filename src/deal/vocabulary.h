@@ -54,6 +54,12 @@ struct Vocabulary
     QString ledLegend; // what the brackets round the lead played mean
     QString boardLabel; // before a board's number: "Spil"
     QString pointsLabel; // before the high-card points: "hp"
+    // The trick table of a play: its heading (%1 the contract, %2 declarer's name, %3 the leader's, %4
+    // declarer's tricks double dummy before the lead), the claim (%1 declarer's tricks in all) and
+    // what the marks mean: the winning card's, then a costly card's before and after.
+    QString playHeading;
+    QString claimLine;
+    QString playLegend;
 
     const QString &rank(int rank) const { return rankTexts[static_cast<std::size_t>(rank)]; }
     // Ranks as the file forms keep them ("AKT2") in this language's letters.
