@@ -208,13 +208,19 @@ PlayValues SolvePlay(const PlayQuestion &play)
         return { play.contract, { deal::RankCount - future.score[0] } };
     }
     expect(AnalysePlayBin(input, trace, &solved, 0));
-    // Its numbers are declarer's tricks, one before the lead and one after each card.
-    if (solved.number != trace.number + 1)
+    // Its numbers are declarer's tricks, one before the lead and one after each card, except in the
+    // last trick: there every hand holds one card, the play is forced and the library stops, so
+    // each of those cards leaves the value as the twelfth trick left it.
+    const int lastTrickStart = 48;
+    if (solved.number < 1 || solved.number > trace.number + 1
+        || (solved.number < trace.number + 1 && solved.number < lastTrickStart + 1))
         throw Failure(u"Dobbelt dummy-beregningen mislykkedes: %1 værdier for %2 kort"_s.arg(solved.number)
                           .arg(trace.number));
     PlayValues values { play.contract, {} };
     for (int i = 0; i < solved.number; ++i)
         values.tricks.append(solved.tricks[i]);
+    while (values.tricks.size() < trace.number + 1)
+        values.tricks.append(values.tricks.back());
     return values;
 }
 
