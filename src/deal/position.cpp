@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "deal/position.h"
+
+namespace vedholt::deal {
+
+int CompleteTricks(const PlayCheck &check)
+{
+    int complete = 0;
+    for (const Trick &trick : check.tricks) {
+        if (trick.winner)
+            ++complete;
+    }
+    return complete;
+}
+
+std::optional<Position> PositionAfter(
+    const Deal &deal, const Contract &contract, const PlayCheck &check, int after)
+{
+    if (after < 0 || after > CompleteTricks(check))
+        return std::nullopt;
+    Position position;
+    position.after = after;
+    position.contract = contract;
+    position.leader = contract.leader();
+    // Which cards are gone, by suit and rank.
+    std::array<std::array<bool, RankCount>, 4> played {};
+    for (int i = 0; i < after; ++i) {
+        const Trick &trick = check.tricks[i];
+        for (const Card &card : trick.cards)
+            played[IndexOf(card.suit)][static_cast<std::size_t>(card.rank)] = true;
+        ++(IndexOf(*trick.winner) % 2 == 0 ? position.tricksNS : position.tricksEW);
+        position.leader = *trick.winner;
+    }
+    for (const Seat seat : Seats) {
+        const std::optional<Hand> &hand = deal.hand(seat);
+        if (!hand)
+            return std::nullopt;
+        for (const Suit suit : Suits) {
+            QString &left = position.hands[IndexOf(seat)].suits[IndexOf(suit)];
+            for (const QChar rank : FallingRanks(hand->suits[IndexOf(suit)])) {
+                const qsizetype at = Ranks.indexOf(rank);
+                if (!played[IndexOf(suit)][static_cast<std::size_t>(at)])
+                    left += rank;
+            }
+        }
+    }
+    return position;
+}
+
+} // namespace vedholt::deal

@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The position a checked play reaches after whole tricks, worked by hand on a simple squeeze.
+
+#include "deal/auction.h"
+#include "deal/cardplay.h"
+#include "deal/deal.h"
+#include "deal/position.h"
+
+#include <QTest>
+
+using namespace vedholt::deal;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// South plays 3UT, West leads.
+//            ♠ AKQ  ♥ A76542  ♦ 632  ♣ 2
+// ♠ 2  ♥ KQJT98  ♦ AKJT9  ♣ 4      ♠ T86543  ♥ -  ♦ 74  ♣ 87653
+//            ♠ J97  ♥ 3  ♦ Q85  ♣ AKQJT9
+Deal squeezeDeal()
+{
+    Deal deal;
+    deal.hand(Seat::North) = ReadSuitLetterHand(u"SAKQHA76542D632C2");
+    deal.hand(Seat::East) = ReadSuitLetterHand(u"ST86543HD74C87653");
+    deal.hand(Seat::South) = ReadSuitLetterHand(u"SJ97H3DQ85CAKQJT9");
+    deal.hand(Seat::West) = ReadSuitLetterHand(u"S2HKQJT98DAKJT9C4");
+    deal.dealer = Seat::South;
+    deal.auction = u"3UT pas pas pas"_s;
+    return deal;
+}
+
+const Contract threeNoTrumpSouth { 3, Strain::NoTrump, 0, Seat::South };
+
+// The defence takes two diamonds and switches to its spade; North cashes two more spades and crosses
+// to South's clubs, on which West lets hearts go and North its small hearts. After ten tricks
+// (NS 8, ØV 2) South leads the last club and West, holding ♥KQ against North's ♥A2 and ♦K against
+// South's ♦Q, must give one of them up: it throws ♦K, and South's ♦Q and North's ♥A take the rest.
+const QStringList squeezeTricks {
+    u"DA D2 D4 D5"_s, // West wins
+    u"DJ D6 D7 D8"_s, // West wins
+    u"S2 SA S6 S7"_s, // North wins
+    u"SK S8 S9 DT"_s, u"SQ ST SJ D9"_s,
+    u"C2 C3 CK C4"_s, // South wins
+    u"CQ H8 H4 C5"_s, u"CJ H9 H5 C6"_s, u"CT HT H6 C7"_s, u"C9 HJ H7 C8"_s,
+    u"CA DK D3 S3"_s, // the squeeze
+    u"DQ HQ H2 S4"_s,
+    u"H3 HK HA S5"_s, // North wins
+};
+
+CardPlay playOf(const QStringList &tricks)
+{
+    CardPlay play;
+    for (const QString &trick : tricks) {
+        for (const QString &code : trick.split(u' '))
+            play.cards << PlayedCard { *ReadCard(code), std::nullopt };
+    }
+    return play;
+}
+
+} // namespace
+
+class TestPosition : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void squeeze_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QStringList>("hands"); // N E S W, suits apart by dots
+        QTest::addColumn<Seat>("leader");
+        QTest::addColumn<int>("tricksNS");
+        QTest::addColumn<int>("tricksEW");
+        QTest::newRow("before the lead: the deal, West on lead")
+            << 0
+            << QStringList { u"AKQ.A76542.632.2"_s, u"T86543..74.87653"_s, u"J97.3.Q85.AKQJT9"_s,
+                   u"2.KQJT98.AKJT9.4"_s }
+            << Seat::West << 0 << 0;
+        QTest::newRow("the winner of a trick leads the next")
+            << 2
+            << QStringList { u"AKQ.A76542.3.2"_s, u"T86543...87653"_s, u"J97.3.Q.AKQJT9"_s,
+                   u"2.KQJT98.KT9.4"_s }
+            << Seat::West << 0 << 2;
+        QTest::newRow("the lead crosses to North")
+            << 3
+            << QStringList { u"KQ.A76542.3.2"_s, u"T8543...87653"_s, u"J9.3.Q.AKQJT9"_s, u".KQJT98.KT9.4"_s }
+            << Seat::North << 1 << 2;
+        QTest::newRow("the end position: South to squeeze West")
+            << 10 << QStringList { u".A2.3."_s, u"543..."_s, u".3.Q.A"_s, u".KQ.K."_s } << Seat::South << 8
+            << 2;
+        QTest::newRow("West gave up the diamond guard")
+            << 11 << QStringList { u".A2.."_s, u"54..."_s, u".3.Q."_s, u".KQ.."_s } << Seat::South << 9 << 2;
+        QTest::newRow("the last trick: North wins with the ace")
+            << 13 << QStringList { u"..."_s, u"..."_s, u"..."_s, u"..."_s } << Seat::North << 11 << 2;
+    }
+
+    void squeeze()
+    {
+        QFETCH(int, after);
+        QFETCH(QStringList, hands);
+        QFETCH(Seat, leader);
+        QFETCH(int, tricksNS);
+        QFETCH(int, tricksEW);
+        const Deal deal = squeezeDeal();
+        const PlayCheck check = CheckPlay(deal, threeNoTrumpSouth, playOf(squeezeTricks));
+        QVERIFY(!check.fault);
+        const std::optional<Position> position = PositionAfter(deal, threeNoTrumpSouth, check, after);
+        QVERIFY(position);
+        QCOMPARE(position->after, after);
+        QCOMPARE(position->cardsLeft(), 13 - after);
+        for (const Seat seat : Seats) {
+            const Hand &hand = position->hands[IndexOf(seat)];
+            const QString held
+                = hand.suits[0] + u'.' + hand.suits[1] + u'.' + hand.suits[2] + u'.' + hand.suits[3];
+            QCOMPARE(held, hands[IndexOf(seat)]);
+            QCOMPARE(hand.cardCount(), 13 - after);
+        }
+        QCOMPARE(position->leader, leader);
+        QCOMPARE(position->tricksNS, tricksNS);
+        QCOMPARE(position->tricksEW, tricksEW);
+        QCOMPARE(position->declarerTricks(), tricksNS);
+        QCOMPARE(position->contract, threeNoTrumpSouth);
+    }
+
+    void notReached_data()
+    {
+        QTest::addColumn<int>("playedCards");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("a trick begun is not a whole one") << 10 << 3 << false;
+        QTest::newRow("the whole tricks before it are") << 10 << 2 << true;
+        QTest::newRow("no play at all: the deal itself") << 0 << 0 << true;
+        QTest::newRow("past the last trick") << 52 << 14 << false;
+        QTest::newRow("before the first trick") << 52 << -1 << false;
+    }
+
+    void notReached()
+    {
+        QFETCH(int, playedCards);
+        QFETCH(int, after);
+        QFETCH(bool, found);
+        const Deal deal = squeezeDeal();
+        CardPlay play = playOf(squeezeTricks);
+        play.cards.resize(playedCards);
+        const PlayCheck check = CheckPlay(deal, threeNoTrumpSouth, play);
+        QCOMPARE(PositionAfter(deal, threeNoTrumpSouth, check, after).has_value(), found);
+    }
+
+    // The tricks after a fault are not known, so no position lies beyond it.
+    void stopsAtTheFault()
+    {
+        const Deal deal = squeezeDeal();
+        QStringList tricks = squeezeTricks;
+        tricks[3] = u"SK S8 DQ DT"_s; // South discards while holding spades
+        const PlayCheck check = CheckPlay(deal, threeNoTrumpSouth, playOf(tricks));
+        QVERIFY(check.fault);
+        QCOMPARE(check.fault->kind, PlayFault::Kind::Revoke);
+        QCOMPARE(CompleteTricks(check), 3);
+        QVERIFY(PositionAfter(deal, threeNoTrumpSouth, check, 3));
+        QVERIFY(!PositionAfter(deal, threeNoTrumpSouth, check, 4));
+    }
+
+    void unknownHand()
+    {
+        Deal deal = squeezeDeal();
+        deal.hand(Seat::East).reset();
+        PlayCheck check; // nothing played
+        QVERIFY(!PositionAfter(deal, threeNoTrumpSouth, check, 0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPosition)
+#include "tst_position.moc"
