@@ -3,17 +3,22 @@
 
 #pragma once
 
+#include "deal/bridge.h"
+#include "deal/cardplay.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace vedholt::deal {
 
 // The texts of the deal page's edit fields Edit17 .. Edit38, addressed by the number in the field's
 // name: Edit17 .. Edit32 the holdings (North, West, East, South; spades to clubs), Edit33 the date,
 // Edit34 the event, Edit35 and Edit36 the pairs' names, Edit37 the board number, Edit38 dealer and
-// vulnerability; beside them the auction ("Melding") and the opening lead ("Udspil") as typed. A
-// default-made value holds 24 empty texts.
+// vulnerability; beside them the auction ("Melding") and the opening lead ("Udspil") as typed, and
+// what a form brought that no field shows: the card play, and the contract the form names beside an
+// auction that gives none. A default-made value holds 24 empty texts and neither.
 struct DealFields
 {
     static constexpr int First = 17;
@@ -26,6 +31,8 @@ struct DealFields
 
     QString auction;
     QString lead;
+    std::optional<CardPlay> play;
+    std::optional<Contract> contract;
 
     friend bool operator==(const DealFields &, const DealFields &) = default;
 
