@@ -44,9 +44,12 @@ LeadDeal DealForLeads(const deal::DealReading &fields)
     const std::optional<deal::Seat> dealer = fields.given.dealer;
     if (!calls.isEmpty() && !dealer)
         return { std::nullopt, {}, u"Meldingen kan ikke læses uden en giver i Giver/zone"_s };
-    const deal::ContractReading reading = dealer
+    deal::ContractReading reading = dealer
         ? deal::FinalContract(*dealer, calls)
         : deal::ContractReading { std::nullopt, u"Ingen kontrakt i meldingen"_s };
+    // A record that stops the auction early names the contract played beside it.
+    if (!reading.contract && fields.given.contract)
+        reading = { fields.given.contract, QString() };
     if (!reading.contract)
         return { std::nullopt, {}, reading.reason };
     return { std::move(ready.deal), *reading.contract, QString() };

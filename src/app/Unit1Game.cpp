@@ -151,8 +151,12 @@ void TForm1::applyDealReading(const formats::ClipboardDealReading &reading, form
     deal::DealFields fields = dealDocument->fields();
     for (const deal::FieldAssignment &assignment : change.fields)
         fields[assignment.edit] = assignment.text;
-    if (change.auction)
+    if (change.auction) {
+        // The play and the contract beside the auction belong to the deal the auction came with.
         fields.auction = *change.auction;
+        fields.play = change.play;
+        fields.contract = change.contract;
+    }
     if (change.lead)
         fields.lead = *change.lead;
     dealDocument->setFields(fields);

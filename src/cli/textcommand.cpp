@@ -13,9 +13,12 @@
 #include "article/suitsymbols.h"
 #include "deal/auction.h"
 #include "deal/cardplay.h"
+#include "deal/dealdocument.h"
 #include "deal/dealervulnerability.h"
 #include "deal/dealfields.h"
 #include "deal/diagramblock.h"
+#include "deal/playblock.h"
+#include "deal/position.h"
 #include "deal/shownhands.h"
 #include "deal/vocabulary.h"
 #include "formats/clipboarddeal.h"
@@ -24,6 +27,7 @@
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
+#include "picture/diagrampicture.h"
 #include "picture/picturefile.h"
 #include "text/editorappend.h"
 #include "text/failure.h"
@@ -31,6 +35,8 @@
 #include "text/strings.h"
 
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 #include <algorithm>
@@ -158,9 +164,10 @@ handimport::InputLayout parseLayout(const QStringList &args)
 }
 
 // The deal fields from lines "EditNN=text", "Melding=text" and "Udspil=text"; the text is everything after
-// the first "=", blanks included, as an edit field holds it. Empty lines are passed over, and so are the
-// play's lines that clipboard-deal writes ("Spilforløb=", "Spilforløbsfejl="), which hold no field; a field
-// named twice is refused, since one of the two texts would be lost without a word.
+// the first "=", blanks included, as an edit field holds it. Beside them the lines clipboard-deal writes
+// for what no field shows: "Spilforløb=" the play as card codes and a claim, "Kontrakt=" the contract a
+// form named beside its auction; "Spilforløbsfejl=" (a play refused) and empty lines are passed over. A
+// field named twice is refused, since one of the two texts would be lost without a word.
 deal::DealFields parseFields(QStringView input)
 {
     deal::DealFields fields;
@@ -168,8 +175,29 @@ deal::DealFields parseFields(QStringView input)
     const QStringList lines = text::splitLines(input);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
-        if (line.isEmpty() || line.startsWith(u"Spilforløb=") || line.startsWith(u"Spilforløbsfejl="))
+        if (line.isEmpty() || line.startsWith(u"Spilforløbsfejl="))
             continue;
+        // The play and the contract a form named beside its auction, as clipboard-deal writes them.
+        if (line.startsWith(u"Spilforløb=") || line.startsWith(u"Kontrakt=")) {
+            const QString name = line.first(line.indexOf(u'='));
+            if (given.contains(name))
+                throw UsageError { u"input line %1 names %2 a second time"_s.arg(i + 1).arg(name) };
+            given.insert(name);
+            const QStringView value = QStringView(line).sliced(name.size() + 1);
+            if (name == u"Kontrakt") {
+                fields.contract = formats::ReadContractLine(value);
+                if (!fields.contract)
+                    throw UsageError { u"input line %1 is not Kontrakt=CONTRACT SEAT (4HX S)"_s.arg(i + 1) };
+            } else {
+                fields.play = formats::ReadPlayCodes(value);
+                if (!fields.play)
+                    throw UsageError {
+                        u"input line %1 is not Spilforløb= with card codes and a claim (SQ SA S2 D3 9)"_s.arg(
+                            i + 1)
+                    };
+            }
+            continue;
+        }
         if (QString *text = line.startsWith(u"Melding=") ? &fields.auction
                 : line.startsWith(u"Udspil=")            ? &fields.lead
                                                          : nullptr) {
@@ -203,16 +231,24 @@ deal::ShownHands readHands(const QString &letters)
     throw UsageError { u"--hands takes seat letters, N Ø S V or N E S W (got '%1')"_s.arg(letters) };
 }
 
-// The options of "diagram" and "picture": the hands shown, and for a picture the file and its kind.
+// The options of "diagram", "picture" and "position": the hands shown; for a picture the file and its
+// kind; for a picture or a position the trick the position is taken after, and for a position whether
+// it is written as data.
+enum class DiagramCommand { Diagram, Picture, Position };
+
 struct DiagramOptions
 {
     deal::ShownHands shown;
     QString file;
     bool svg = false;
+    std::optional<int> after;
+    bool json = false;
 };
 
-DiagramOptions parseDiagramOptions(const QStringList &args, bool picture)
+DiagramOptions parseDiagramOptions(const QStringList &args, DiagramCommand command)
 {
+    const bool picture = command == DiagramCommand::Picture;
+    const bool trick = command != DiagramCommand::Diagram;
     DiagramOptions options;
     bool handsGiven = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -232,6 +268,16 @@ DiagramOptions parseDiagramOptions(const QStringList &args, bool picture)
             handsGiven = true;
             continue;
         }
+        if (trick && !options.after) {
+            if (const auto after = value(u"--after"_s)) {
+                options.after = readNumber(*after);
+                continue;
+            }
+        }
+        if (command == DiagramCommand::Position && !options.json && option == u"--json") {
+            options.json = true;
+            continue;
+        }
         if (picture && options.file.isEmpty()) {
             if (const auto png = value(u"--png"_s)) {
                 options.file = *png;
@@ -243,26 +289,77 @@ DiagramOptions parseDiagramOptions(const QStringList &args, bool picture)
                 continue;
             }
         }
-        throw UsageError { picture ? u"picture takes --png FILE or --svg FILE, and --hands LETTERS"_s
-                                   : u"diagram takes only --hands LETTERS"_s };
+        switch (command) {
+        case DiagramCommand::Diagram:
+            throw UsageError { u"diagram takes only --hands LETTERS"_s };
+        case DiagramCommand::Picture:
+            throw UsageError { u"picture takes --png FILE or --svg FILE, --hands LETTERS and --after N"_s };
+        case DiagramCommand::Position:
+            throw UsageError { u"position takes only --after N, --json and --hands LETTERS"_s };
+        }
     }
     if (picture && options.file.isEmpty())
         throw UsageError { u"picture needs --png FILE or --svg FILE"_s };
     return options;
 }
 
-// The deal's picture written to its file, atomically as the editor saves; nothing on standard output.
+// The position after options.after whole tricks of the play the deal fields carry (Spilforløb=),
+// after the last whole trick when --after is not given; the deal's, the play's or the trick's
+// problem as the message.
+deal::Position playedPosition(const deal::DealFields &fields, std::optional<int> after)
+{
+    const deal::DealPlay ready = deal::ReadDealPlay(deal::ReadDealFields(fields));
+    if (!ready.deal)
+        throw ShownMessage { ready.problem };
+    const int complete = deal::CompleteTricks(ready.check);
+    const auto position
+        = deal::PositionAfter(*ready.deal, ready.contract, ready.check, after.value_or(complete));
+    if (!position) {
+        throw ShownMessage { after && *after >= 0 && *after <= 13
+                ? u"Spilforløbet har kun %1 hele stik"_s.arg(complete)
+                : u"Stikket skal være fra 0 til 13, ikke %1"_s.arg(*after) };
+    }
+    return *position;
+}
+
+// The deal's picture, or with --after the position's, written to its file atomically as the editor
+// saves; nothing on standard output.
 QString picture(QStringView input, const DiagramOptions &options, deal::Language language)
 {
     const deal::DealFields fields = parseFields(input);
+    const std::optional<deal::Position> position
+        = options.after ? std::optional(playedPosition(fields, options.after)) : std::nullopt;
     // The fonts are the window system's: main() sets up an application without a screen.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         throw Failure(u"picture needs the fonts of an application"_s);
-    if (const auto failure = picture::SaveDiagramPicture(options.file,
-            options.svg ? picture::PictureKind::Svg : picture::PictureKind::Png,
-            picture::LayOutDiagram(fields, options.shown, language)))
+    const picture::DiagramLayout layout = position
+        ? picture::LayOutPosition(*position, options.shown, {}, language)
+        : picture::LayOutDiagram(fields, options.shown, language);
+    if (const auto failure = picture::SaveDiagramPicture(
+            options.file, options.svg ? picture::PictureKind::Svg : picture::PictureKind::Png, layout))
         throw ShownMessage { *failure };
     return {};
+}
+
+// The position block, or with --json the position as data: the trick it follows, who leads, each
+// hand as a PBN hand ("AK.Q2.."), and the tricks of each pair.
+QString position(QStringView input, const DiagramOptions &options, deal::Language language)
+{
+    const deal::Position position = playedPosition(parseFields(input), options.after);
+    if (!options.json)
+        return text::AppendedLines(
+            true, deal::BuildPositionBlock(position, options.shown, {}, language).lines());
+    QJsonObject hands;
+    for (const deal::Seat seat : deal::Seats) {
+        const deal::Hand &hand = position.hands[deal::IndexOf(seat)];
+        hands.insert(deal::SeatCodes.sliced(static_cast<qsizetype>(seat), 1).toString(),
+            QStringList(hand.suits.begin(), hand.suits.end()).join(u'.'));
+    }
+    const QJsonObject data { { u"after"_s, position.after },
+        { u"leader"_s, deal::SeatCodes.sliced(static_cast<qsizetype>(position.leader), 1).toString() },
+        { u"hands"_s, hands }, { u"tricks_ns"_s, position.tricksNS }, { u"tricks_ew"_s, position.tricksEW } };
+    return text::AppendedLines(
+        true, { QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)) });
 }
 
 QString analyse(QStringView input)
@@ -320,16 +417,12 @@ QString clipboardDeal(QStringView input, std::optional<int> board)
         listing += u"Melding="_s + *reading.auction + u'\n';
     if (reading.lead)
         listing += u"Udspil="_s + *reading.lead + u'\n';
-    if (reading.playFault) {
+    if (reading.contract)
+        listing += u"Kontrakt="_s + formats::ContractLine(*reading.contract) + u'\n';
+    if (reading.playFault)
         listing += u"Spilforløbsfejl="_s + deal::PlayFaultText(*reading.playFault) + u'\n';
-    } else if (reading.play) {
-        QStringList play;
-        for (const deal::PlayedCard &played : reading.play->cards)
-            play << formats::CardCode(played.card);
-        if (reading.play->claim)
-            play << text::IntToStr(*reading.play->claim);
-        listing += u"Spilforløb="_s + play.join(u' ') + u'\n';
-    }
+    else if (reading.play)
+        listing += u"Spilforløb="_s + formats::PlayCodes(*reading.play) + u'\n';
     return listing;
 }
 
@@ -655,13 +748,17 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
         return convert(input(), layout);
     }
     if (command == u"diagram") {
-        const DiagramOptions options = parseDiagramOptions(args, false);
+        const DiagramOptions options = parseDiagramOptions(args, DiagramCommand::Diagram);
         return text::AppendedLines(
             true, deal::BuildDiagramBlock(parseFields(input()), options.shown, language).lines());
     }
     if (command == u"picture") {
-        const DiagramOptions options = parseDiagramOptions(args, true);
+        const DiagramOptions options = parseDiagramOptions(args, DiagramCommand::Picture);
         return picture(input(), options, language);
+    }
+    if (command == u"position") {
+        const DiagramOptions options = parseDiagramOptions(args, DiagramCommand::Position);
+        return position(input(), options, language);
     }
     if (command == u"clipboard-deal") {
         const auto board = parseBoard(args);
@@ -803,18 +900,34 @@ Deal page:
   diagram [--hands LETTERS]
                      the diagram block ("Indsæt diagram") of the deal fields given on standard
                      input as lines EditNN=text, NN from 17 to 38, and Melding=text (the auction)
-                     and Udspil=text (the lead), each field at most once; a field not given is
-                     empty, empty lines and the play's lines of clipboard-deal (Spilforløb=,
-                     Spilforløbsfejl=) are passed over. --hands names the hands shown ("Vis N",
+                     and Udspil=text (the lead), each field at most once, beside them the lines
+                     of clipboard-deal that no field shows (Spilforløb= the play, Kontrakt= the
+                     contract a form names beside an auction that stops early, as "4HX S"); a
+                     field not given is empty, empty lines and Spilforløbsfejl= are passed over.
+                     --hands names the hands shown ("Vis N",
                      "Vis Ø", "Vis S", "Vis V") by their seat letters, N Ø S V or N E S W in any
                      order: --hands NS leaves East and West out, their places empty; all four by
                      default
-  picture --png FILE | --svg FILE [--hands LETTERS]
+  picture --png FILE | --svg FILE [--hands LETTERS] [--after N]
                      the diagram of the deal fields given as for diagram, drawn as a picture
                      ("Gem diagram som billede"): the headings, board, dealer and vulnerability,
                      the hands shown, the auction and the lead, written to FILE as a PNG image at
                      twice 96 dpi or as an SVG document with every card as text. FILE is
-                     replaced whole or not at all; nothing goes to standard output
+                     replaced whole or not at all; nothing goes to standard output. With --after
+                     N the picture is of the position after N tricks of the play, as position
+                     draws it
+  position [--after N] [--json] [--hands LETTERS]
+                     the position after N whole tricks of the play (Spilforløb=) of the deal
+                     fields given as for diagram ("Indsæt slutposition"), after the last whole
+                     trick without --after, 0 for the deal before the lead: a <pre> block with the
+                     cards each hand still holds in the diagram's layout (--hands as for
+                     diagram), then who is on lead, the tricks of each pair and the trumps ("Syd
+                     spiller ud; NS har 8 stik, ØV 2", "Trumf: ingen"). The contract is the
+                     auction's, else Kontrakt=. --json writes it as data on one line:
+                     {"after":N,"hands":{"E":"T8..74.8765",...},"leader":"S","tricks_ew":2,
+                     "tricks_ns":6}, each hand as a PBN hand, suits apart by dots, spades first.
+                     A deal that fails its check, no play, no contract, a play that does not fit
+                     or fewer whole tricks than N: the reason, exit status 1
   clipboard-deal [--board N]
                      the fields a deal on the clipboard changes ("Indsæt fra clipboard"), one line
                      EditNN=text each, in the order they are written, then Melding=text and

@@ -212,10 +212,27 @@ ContractReading FinalContract(Seat dealer, const QList<Call> &calls)
         }
         passes = 0;
     }
-    if (lastBid < 0 || passes < 3)
+    // An auction that has begun and not yet ended may still reach a contract; the writer is told so,
+    // rather than that there is none.
+    if (calls.isEmpty() || (lastBid < 0 && passes >= 4))
         return { std::nullopt, u"Ingen kontrakt i meldingen"_s };
+    if (lastBid < 0 || passes < 3)
+        return { std::nullopt, u"Meldingen er ikke slut"_s };
     const Call &bid = calls[lastBid];
     return { Contract { bid.level, bid.strain, doubled, *Declarer(dealer, calls) }, QString() };
+}
+
+ContractReading PlayedContract(const Deal &deal)
+{
+    ContractReading reading { std::nullopt, u"Ingen kontrakt i meldingen"_s };
+    Play play;
+    if (const std::optional<QString> failure = ReadPlay(deal, play))
+        reading.reason = *failure;
+    else if (deal.dealer)
+        reading = FinalContract(*deal.dealer, play.calls);
+    if (!reading.contract && deal.contract)
+        return { deal.contract, QString() };
+    return reading;
 }
 
 namespace {

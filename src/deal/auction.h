@@ -49,8 +49,9 @@ std::optional<QString> ReadPlay(const Deal &deal, Play &play);
 std::optional<Seat> Declarer(Seat dealer, const QList<Call> &calls);
 
 // The contract of an auction from the dealer, or the reason there is none, one Danish sentence without
-// a full stop: "Ingen kontrakt i meldingen" for an auction that is empty, passed out or not finished
-// (three passes end it after a bid, four when nobody bids), otherwise the first call that no table
+// a full stop: "Ingen kontrakt i meldingen" for an auction that is empty or passed out, "Meldingen er
+// ikke slut" for one that has not ended (three passes end it after a bid, four when nobody bids),
+// otherwise the first call that no table
 // would allow: a bid no higher than the last one, a double of partner's or of a doubled bid, a
 // redouble of no double of the other side, a call after the auction ended, or a call not known
 // ("?"), which leaves the contract open.
@@ -60,6 +61,12 @@ struct ContractReading
     QString reason;
 };
 ContractReading FinalContract(Seat dealer, const QList<Call> &calls);
+
+// The contract a deal's cards are played in: its auction's (FinalContract), else the contract the
+// form names beside the auction (Deal::contract), since a record may stop the auction early and say
+// what was played in tags of its own; the auction's reason, or why it cannot be read, when neither
+// gives one.
+ContractReading PlayedContract(const Deal &deal);
 
 // Whether the auction is over: four passes, or a bid and three passes at the end.
 bool AuctionEnded(const QList<Call> &calls);

@@ -148,10 +148,7 @@ std::optional<PlayCheck> CheckDealPlay(const Deal &deal)
 {
     if (!deal.play)
         return std::nullopt;
-    Play auction;
-    std::optional<Contract> contract;
-    if (deal.dealer && !ReadPlay(deal, auction))
-        contract = FinalContract(*deal.dealer, auction.calls).contract;
+    const std::optional<Contract> contract = PlayedContract(deal).contract;
     if (!contract) {
         PlayCheck check;
         check.fault = PlayFault();

@@ -97,8 +97,8 @@ struct PlayCheck
 // stop at any card; the check stops at the first fault.
 PlayCheck CheckPlay(const Deal &deal, const Contract &contract, const CardPlay &play);
 
-// The deal's play checked against the contract of its auction (CheckPlay); a NoContract fault when
-// the auction gives none. Nothing when the deal has no play.
+// The deal's play checked against the contract it was played in (PlayedContract, CheckPlay); a
+// NoContract fault when neither the auction nor the form gives one. Nothing when the deal has no play.
 std::optional<PlayCheck> CheckDealPlay(const Deal &deal);
 
 // The fault in one sentence without a full stop, naming the trick, the seat and the card in the

@@ -266,6 +266,8 @@ Deal DealFromFields(const DealFields &fields)
         deal.auction = fields.auction;
     if (!text::TrimmedView(fields.lead).isEmpty())
         deal.lead = fields.lead;
+    deal.play = fields.play;
+    deal.contract = fields.contract;
     return deal;
 }
 

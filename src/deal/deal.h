@@ -46,6 +46,9 @@ struct Deal
     // order and the claim, as read and not yet checked (CheckPlay), since a play that does not fit
     // is refused on its own while the rest of the deal still loads.
     std::optional<CardPlay> play;
+    // The contract the form names beside the auction (PBN's Contract and Declarer tags), for the play
+    // of an auction that stops before it ends; the auction's own contract comes first.
+    std::optional<Contract> contract;
 
     std::optional<Hand> &hand(Seat seat) { return hands[static_cast<std::size_t>(seat)]; }
     const std::optional<Hand> &hand(Seat seat) const { return hands[static_cast<std::size_t>(seat)]; }

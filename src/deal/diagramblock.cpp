@@ -149,19 +149,47 @@ QString NumberOfBlanks(int noB)
     return QString(noB, u' ');
 }
 
-text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &shown, Language language)
+QStringList HandRows(const DealFields &fields, const ShownHands &shown, Language language,
+    const std::array<QString, 2> &northMargin)
 {
     const Vocabulary &words = Words(language);
     const Columns columns = columnsOf(words);
     const auto holding = [&](int field) { return PrintedHolding(fields[field], language); };
     constexpr int northFirst = 17, westFirst = 21, eastFirst = 25, southFirst = 29;
+    const QString margin = NumberOfBlanks(columns.handMargin);
+    QStringList rows;
+    const bool north = shown.shows(Seat::North), west = shown.shows(Seat::West),
+               east = shown.shows(Seat::East), south = shown.shows(Seat::South);
+    for (int suit = 0; suit < 4; ++suit) {
+        const QString left = suit < 2 ? northMargin[static_cast<std::size_t>(suit)] : QString();
+        rows << (north ? left + padAfter(left, columns.handMargin) + suitPrefix(words, suit)
+                    + holding(northFirst + suit)
+                       : left);
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        const QString westPart = west ? suitPrefix(words, suit) + holding(westFirst + suit) : QString();
+        if (!east) {
+            rows << westPart;
+            continue;
+        }
+        // East's sign stands in column 17 whether West's place is filled or empty.
+        rows << westPart + padAfter(westPart, columns.westHoldingWidth + 2) + suitPrefix(words, suit)
+                + holding(eastFirst + suit);
+    }
+    for (int suit = 0; suit < 4; ++suit)
+        rows << (south ? margin + suitPrefix(words, suit) + holding(southFirst + suit) : QString());
+    return rows;
+}
+
+text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &shown, Language language)
+{
+    const Vocabulary &words = Words(language);
     const QString &date = fields[33];
     const QString &event = fields[34];
     const QString &pairNS = fields[35];
     const QString &pairEW = fields[36];
     const QString &board = fields[37];
     const QString dealerVulnerability = PrintedDealerVulnerability(fields[38], language);
-    const QString margin = NumberOfBlanks(columns.handMargin);
 
     text::LineList block;
     block.Add(u"<pre>"_s);
@@ -174,27 +202,8 @@ text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &sho
         block.Add(words.pair(Seat::East) + u':' + pairEW);
 
     // North's margin carries the board number and the dealer/vulnerability on its first two lines.
-    const QString northMargins[4] = { board, dealerVulnerability, QString(), QString() };
-    const bool north = shown.shows(Seat::North), west = shown.shows(Seat::West),
-               east = shown.shows(Seat::East), south = shown.shows(Seat::South);
-    for (int suit = 0; suit < 4; ++suit) {
-        const QString &left = northMargins[suit];
-        block.Add(north ? left + padAfter(left, columns.handMargin) + suitPrefix(words, suit)
-                    + holding(northFirst + suit)
-                        : left);
-    }
-    for (int suit = 0; suit < 4; ++suit) {
-        const QString westPart = west ? suitPrefix(words, suit) + holding(westFirst + suit) : QString();
-        if (!east) {
-            block.Add(westPart);
-            continue;
-        }
-        // East's sign stands in column 17 whether West's place is filled or empty.
-        block.Add(westPart + padAfter(westPart, columns.westHoldingWidth + 2) + suitPrefix(words, suit)
-            + holding(eastFirst + suit));
-    }
-    for (int suit = 0; suit < 4; ++suit)
-        block.Add(south ? margin + suitPrefix(words, suit) + holding(southFirst + suit) : QString());
+    for (const QString &row : HandRows(fields, shown, language, { board, dealerVulnerability }))
+        block.Add(row);
 
     block.Add(QString());
     if (const QString header = auctionHeader(dealerVulnerability, words); !header.isEmpty())

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
+
 namespace vedholt::deal {
 
 // noB blanks (U+0020); the empty string for noB of 0 or less.
@@ -30,6 +32,12 @@ QString PrintedHolding(const QString &field, Language language);
 // "Giver/zone" in the language: a Danish seat letter before the slash and a Danish vulnerability word
 // after it (or alone) become the language's; a part that is neither stays as typed.
 QString PrintedDealerVulnerability(const QString &field, Language language);
+
+// The twelve lines of the four hands as the diagram block lays them out (BuildDiagramBlock): North's
+// suits after its margin, whose first two lines hold northMargin's texts, West and East side by side,
+// South; a hand not shown keeps its lines, empty.
+QStringList HandRows(const DealFields &fields, const ShownHands &shown, Language language,
+    const std::array<QString, 2> &northMargin = {});
 
 // The deal as a preformatted text diagram for the article: "<pre>", the optional date/event line and
 // pair name lines, North with the board number and dealer/vulnerability in its 8-column margin, West

@@ -3,6 +3,11 @@
 
 #include "deal/position.h"
 
+#include "deal/auction.h"
+#include "deal/dealdocument.h"
+
+using namespace Qt::StringLiterals;
+
 namespace vedholt::deal {
 
 int CompleteTricks(const PlayCheck &check)
@@ -47,6 +52,34 @@ std::optional<Position> PositionAfter(
         }
     }
     return position;
+}
+
+DealPlay ReadDealPlay(const DealReading &reading)
+{
+    DealPlay ready;
+    if (!reading.checked) {
+        ready.problem = reading.problem;
+        return ready;
+    }
+    const Deal &deal = *reading.checked;
+    if (!deal.play) {
+        ready.problem = u"Spillet har intet spilforløb"_s;
+        return ready;
+    }
+    const ContractReading contract = PlayedContract(deal);
+    if (!contract.contract) {
+        ready.problem = contract.reason;
+        return ready;
+    }
+    ready.contract = *contract.contract;
+    ready.check = CheckPlay(deal, ready.contract, *deal.play);
+    if (ready.check.fault) {
+        ready.problem = PlayFaultText(*ready.check.fault);
+        return ready;
+    }
+    ready.claim = deal.play->claim;
+    ready.deal = deal;
+    return ready;
 }
 
 } // namespace vedholt::deal

@@ -43,4 +43,20 @@ int CompleteTricks(const PlayCheck &check);
 std::optional<Position> PositionAfter(
     const Deal &deal, const Contract &contract, const PlayCheck &check, int after);
 
+struct DealReading;
+
+// A deal's play made ready to be told, from what the deal fields say: the checked deal, the contract
+// it was played in (PlayedContract), the play checked against both, and its claim; or, in one Danish
+// sentence without a full stop, why not: the deal's own check, no play, no contract, or the first
+// card that does not fit (PlayFaultText).
+struct DealPlay
+{
+    std::optional<Deal> deal;
+    Contract contract;
+    PlayCheck check;
+    std::optional<int> claim;
+    QString problem;
+};
+DealPlay ReadDealPlay(const DealReading &reading);
+
 } // namespace vedholt::deal

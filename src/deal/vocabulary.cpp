@@ -62,8 +62,13 @@ const Vocabulary &danishWords()
         u"[ ] er spillet ud"_s,
         u"Spil"_s,
         u"hp"_s,
+        u"%1 spiller ud; %2 har %3 stik, %4 %5"_s,
+        u"Trumf"_s,
+        u"ingen"_s,
+        u"Bedste kort"_s,
+        u"* kostede et stik"_s,
+        u"Krav: spilfører får %1 stik i alt"_s,
         u"Spilforløb: %1 af %2 (%3 spiller ud), dobbelt dummy %4 stik"_s,
-        u"Krav: %1 stik til spilfører"_s,
         u"* vinder stikket, 9→8 kortet kostede et stik"_s,
     };
     return danish;
@@ -96,8 +101,13 @@ const Vocabulary &swedishWords()
         u"[ ] spelades ut"_s,
         u"Giv"_s,
         u"hp"_s,
+        u"%1 spelar ut; %2 har %3 stick, %4 %5"_s,
+        u"Trumf"_s,
+        u"ingen"_s,
+        u"Bästa kort"_s,
+        u"* kostade ett stick"_s,
+        u"Anspråk: spelföraren får %1 stick totalt"_s,
         u"Spelföring: %1 av %2 (%3 spelar ut), dubbel dummy %4 stick"_s,
-        u"Claim: %1 stick till spelföraren"_s,
         u"* vinner sticket, 9→8 kortet kostade ett stick"_s,
     };
     return swedish;
@@ -130,8 +140,13 @@ const Vocabulary &norwegianWords()
         u"[ ] ble spilt ut"_s,
         u"Spill"_s,
         u"hp"_s,
+        u"%1 spiller ut; %2 har %3 stikk, %4 %5"_s,
+        u"Trumf"_s,
+        u"ingen"_s,
+        u"Beste kort"_s,
+        u"* kostet et stikk"_s,
+        u"Krav: spillefører får %1 stikk i alt"_s,
         u"Spilleføring: %1 av %2 (%3 spiller ut), dobbel dummy %4 stikk"_s,
-        u"Krav: %1 stikk til spillefører"_s,
         u"* vinner stikket, 9→8 kortet kostet et stikk"_s,
     };
     return norwegian;
@@ -164,8 +179,13 @@ const Vocabulary &englishWords()
         u"[ ] was led"_s,
         u"Board"_s,
         u"HCP"_s,
+        u"%1 to lead; %2 have %3 tricks, %4 %5"_s,
+        u"Trumps"_s,
+        u"none"_s,
+        u"Best cards"_s,
+        u"* cost a trick"_s,
+        u"Claim: declarer takes %1 tricks in all"_s,
         u"Play: %1 by %2 (%3 on lead), double dummy %4 tricks"_s,
-        u"Claim: %1 tricks for declarer"_s,
         u"* wins the trick, 9→8 the card cost a trick"_s,
     };
     return english;
@@ -198,8 +218,13 @@ const Vocabulary &germanWords()
         u"[ ] wurde ausgespielt"_s,
         u"Board"_s,
         u"FP"_s,
+        u"%1 spielt aus; %2 haben %3 Stiche, %4 %5"_s,
+        u"Trumpf"_s,
+        u"keiner"_s,
+        u"Beste Karten"_s,
+        u"* kostete einen Stich"_s,
+        u"Claim: der Alleinspieler macht %1 Stiche insgesamt"_s,
         u"Spielverlauf: %1 von %2 (%3 spielt aus), Double Dummy %4 Stiche"_s,
-        u"Claim: %1 Stiche für den Alleinspieler"_s,
         u"* gewinnt den Stich, 9→8 die Karte kostete einen Stich"_s,
     };
     return german;
@@ -231,8 +256,13 @@ const Vocabulary &frenchWords()
         u"[ ] carte entamée"_s,
         u"Donne"_s,
         u"H"_s,
+        u"%1 entame ; %2 ont %3 levées, %4 %5"_s,
+        u"Atout"_s,
+        u"aucun"_s,
+        u"Meilleures cartes"_s,
+        u"* a coûté une levée"_s,
+        u"Réclamation : le déclarant fait %1 levées en tout"_s,
         u"Jeu de la carte : %1 par %2 (%3 entame), double mort %4 levées"_s,
-        u"Revendication : %1 levées au déclarant"_s,
         u"* remporte la levée, 9→8 la carte a coûté une levée"_s,
     };
     return french;
@@ -265,8 +295,13 @@ const Vocabulary &spanishWords()
         u"[ ] fue la salida"_s,
         u"Mano"_s,
         u"PH"_s,
+        u"%1 sale; %2 tienen %3 bazas, %4 %5"_s,
+        u"Triunfo"_s,
+        u"ninguno"_s,
+        u"Mejores cartas"_s,
+        u"* costó una baza"_s,
+        u"Reclamación: el declarante hace %1 bazas en total"_s,
         u"Carteo: %1 por %2 (sale %3), doble muerto %4 bazas"_s,
-        u"Reclamación: %1 bazas para el declarante"_s,
         u"* gana la baza, 9→8 la carta costó una baza"_s,
     };
     return spanish;

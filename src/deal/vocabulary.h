@@ -54,11 +54,19 @@ struct Vocabulary
     QString ledLegend; // what the brackets round the lead played mean
     QString boardLabel; // before a board's number: "Spil"
     QString pointsLabel; // before the high-card points: "hp"
+    // The play and the position at a trick: who leads and the tricks each pair has ("%1 spiller ud;
+    // %2 har %3 stik, %4 %5"), the trumps ("Trumf: ♥", "Trumf: ingen"), the cards that keep the most
+    // tricks from there, what the mark of a costly card means, and the claim that ended the play.
+    QString positionLine;
+    QString trumpsLabel;
+    QString noTrumpsWord;
+    QString bestCardsLabel;
+    QString costLegend;
+    QString claimLine; // %1 declarer's tricks in all
     // The trick table of a play: its heading (%1 the contract, %2 declarer's name, %3 the leader's, %4
-    // declarer's tricks double dummy before the lead), the claim (%1 declarer's tricks in all) and
-    // what the marks mean: the winning card's, then a costly card's before and after.
+    // declarer's tricks double dummy before the lead) and what its marks mean: the winning card's,
+    // then a costly card's before and after.
     QString playHeading;
-    QString claimLine;
     QString playLegend;
 
     const QString &rank(int rank) const { return rankTexts[static_cast<std::size_t>(rank)]; }

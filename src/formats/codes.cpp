@@ -6,9 +6,14 @@
 #include "deal/auction.h"
 #include "deal/vocabulary.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace vedholt::formats {
 
 using namespace vedholt::deal;
+using namespace Qt::StringLiterals;
 
 QString CallCode(const deal::Call &call, const CallCodes &codes)
 {
@@ -56,6 +61,61 @@ std::optional<ContractCode> ReadContractCode(QStringView code)
 QString CardCode(const deal::Card &card)
 {
     return deal::SuitCodes[static_cast<qsizetype>(card.suit)] + deal::Ranks[card.rank];
+}
+
+QString PlayCodes(const deal::CardPlay &play)
+{
+    QStringList words;
+    for (const PlayedCard &played : play.cards)
+        words << CardCode(played.card);
+    if (play.claim)
+        words << QString::number(*play.claim);
+    return words.join(u' ');
+}
+
+std::optional<deal::CardPlay> ReadPlayCodes(QStringView line)
+{
+    CardPlay play;
+    const QList<QStringView> words = line.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QStringView word = words[i];
+        bool number = false;
+        const int claim = word.toInt(&number);
+        if (number) {
+            if (i + 1 != words.size() || claim < 0 || claim > 13)
+                return std::nullopt;
+            play.claim = claim;
+            continue;
+        }
+        // Only the forms' own codes: a suit code, then a rank code.
+        const qsizetype suit = word.size() == 2 ? SuitCodes.indexOf(word[0]) : -1;
+        const qsizetype rank = word.size() == 2 ? Ranks.indexOf(word[1]) : -1;
+        if (suit < 0 || rank < 0)
+            return std::nullopt;
+        play.cards << PlayedCard { Card { Suits[static_cast<std::size_t>(suit)], static_cast<int>(rank) },
+            std::nullopt };
+    }
+    return play;
+}
+
+QString ContractLine(const deal::Contract &contract)
+{
+    static const QString strains[] = { u"S"_s, u"H"_s, u"D"_s, u"C"_s, u"NT"_s };
+    static const QString doublings[] = { QString(), u"X"_s, u"XX"_s };
+    return QString::number(contract.level) + strains[IndexOf(contract.strain)]
+        + doublings[std::clamp(contract.doubled, 0, 2)] + u' ' + SeatCodes[IndexOf(contract.declarer)];
+}
+
+std::optional<deal::Contract> ReadContractLine(QStringView line)
+{
+    const QList<QStringView> words = line.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() != 2 || words[1].size() != 1)
+        return std::nullopt;
+    const auto code = ReadContractCode(words[0]);
+    const qsizetype seat = SeatCodes.indexOf(words[1][0].toUpper());
+    if (!code || seat < 0)
+        return std::nullopt;
+    return Contract { code->level, code->strain, code->doubled, Seats[static_cast<std::size_t>(seat)] };
 }
 
 void AppendCall(QString &auction, const QString &call)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/bridge.h"
+#include "deal/cardplay.h"
 
 #include <QString>
 #include <QStringView>
@@ -35,6 +36,17 @@ std::optional<ContractCode> ReadContractCode(QStringView code);
 
 // The card as the file forms write it, suit code and rank code: "H3", "ST".
 QString CardCode(const deal::Card &card);
+
+// A card play on one line, as the command line hands it from one command to the next: the cards in
+// playing order as card codes, then declarer's tricks by claim when there is one ("SQ SA S2 D3 9").
+// Read back, nothing when a word is no card code, or a number that is not the last word or not 0 to 13.
+QString PlayCodes(const deal::CardPlay &play);
+std::optional<deal::CardPlay> ReadPlayCodes(QStringView line);
+
+// A contract and its declarer on one line, the contract as the file forms write it: "4HX S", "3NT N".
+// Read back, nothing for any other text.
+QString ContractLine(const deal::Contract &contract);
+std::optional<deal::Contract> ReadContractLine(QStringView line);
 
 // What a form's auction and lead become on the deal page: each call as the page prints it, apart by
 // blanks (nothing for no call), and the card a word names (nothing for a word that is none).

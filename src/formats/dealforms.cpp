@@ -115,6 +115,7 @@ ClipboardDealReading ReadFileGame(FormReading game, DealSource source)
     result.auction = game.deal->auction;
     result.lead = game.deal->lead;
     result.play = game.deal->play;
+    result.contract = game.deal->contract;
     if (const std::optional<PlayCheck> checked = CheckDealPlay(*game.deal))
         result.playFault = checked->fault;
     return result;

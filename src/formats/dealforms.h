@@ -49,6 +49,8 @@ struct ClipboardDealReading
     // contract of the auction (CheckDealPlay); a play that does not fit is refused on its own.
     std::optional<deal::CardPlay> play;
     std::optional<deal::PlayFault> playFault;
+    // The contract the form names beside an auction that gives none (Deal::contract).
+    std::optional<deal::Contract> contract;
     DealSource source = DealSource::CopiedText;
 
     // The failure's message, for a text of that origin; nothing without a failure.

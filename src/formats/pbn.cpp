@@ -345,15 +345,25 @@ std::optional<Vulnerability> vulnerabilityOf(const QString &value)
     return std::nullopt;
 }
 
+// The contract the Contract and Declarer tags name ("4HX", "S"); nothing when either is missing or
+// is no contract or seat (a passed-out board's "Pass").
+std::optional<Contract> taggedContract(const Game &game)
+{
+    const auto code = ReadContractCode(text::TrimmedView(game.value(u"Contract")));
+    const QString declarer = text::Trim(game.value(u"Declarer")).toUpper();
+    const qsizetype seat = declarer.size() == 1 ? SeatCodes.indexOf(declarer[0]) : -1;
+    if (!code || seat < 0)
+        return std::nullopt;
+    return Contract { code->level, code->strain, code->doubled, Seats[static_cast<std::size_t>(seat)] };
+}
+
 // The strain the cards were played in, which orders the Play section's tricks: the contract of
-// the auction, else the Contract tag's ("4HX", "3NT"); nothing when neither gives one.
+// the auction, else the Contract tag's ("4HX", "3NT"), even without a declarer; nothing when neither
+// gives one.
 std::optional<Strain> playedStrain(const Deal &deal, const Game &game)
 {
-    Play play;
-    if (deal.dealer && !ReadPlay(deal, play)) {
-        if (const auto contract = FinalContract(*deal.dealer, play.calls).contract)
-            return contract->strain;
-    }
+    if (const auto contract = PlayedContract(deal).contract)
+        return contract->strain;
     if (const auto contract = ReadContractCode(text::TrimmedView(game.value(u"Contract"))))
         return contract->strain;
     return std::nullopt;
@@ -371,6 +381,7 @@ FormReading dealOf(const Game &game)
     // The calls follow the Auction tag (its value the dealer), the cards the Play tag (the leader).
     if (!Game::unknownValue(game.value(u"Auction")))
         deal.auction = PbnAuction(game.section(u"Auction"));
+    deal.contract = taggedContract(game);
     if (!game.value(u"Play").isEmpty()) {
         deal.lead = PbnLead(game.section(u"Play"));
         const QString leader = text::Trim(game.value(u"Play")).toUpper();

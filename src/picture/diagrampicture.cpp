@@ -5,6 +5,7 @@
 
 #include "deal/auction.h"
 #include "deal/diagramblock.h"
+#include "deal/playblock.h"
 #include "deal/vocabulary.h"
 
 #include <QBuffer>
@@ -211,8 +212,11 @@ QString boardText(const QString &typed, const deal::Vocabulary &words)
 
 } // namespace
 
-DiagramLayout LayOutDiagram(
-    const deal::DealFields &fields, const deal::ShownHands &shown, deal::Language language)
+namespace {
+
+// The deal's layout, with lines of its own under the lead when notes holds any.
+DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &shown, deal::Language language,
+    const QStringList &notes)
 {
     const deal::Vocabulary &words = deal::Words(language);
     Builder b;
@@ -355,11 +359,32 @@ DiagramLayout LayOutDiagram(
         y += static_cast<qreal>((calls.size() + 3) / 4) * line + line / 2;
     }
 
-    if (const QString lead = drawable(deal::PrintedLead(fields.lead, language)); !lead.isEmpty())
+    if (const QString lead = drawable(deal::PrintedLead(fields.lead, language)); !lead.isEmpty()) {
         b.add(b.cut(words.leadLabel + u": "_s + lead, b.text(), HeadingWidth), Margin, y + b.ascent(),
             b.text(), Role::Lead);
+        y += line;
+    }
+    for (const QString &note : notes) {
+        b.add(b.cut(drawable(note), b.text(), HeadingWidth), Margin, y + b.ascent(), b.text(), Role::Lead);
+        y += line;
+    }
 
     return b.finish(compass, board.isEmpty() ? u"Diagram"_s : board);
+}
+
+} // namespace
+
+DiagramLayout LayOutDiagram(
+    const deal::DealFields &fields, const deal::ShownHands &shown, deal::Language language)
+{
+    return layOut(fields, shown, language, {});
+}
+
+DiagramLayout LayOutPosition(const deal::Position &position, const deal::ShownHands &shown,
+    const QList<deal::Card> &bestCards, deal::Language language)
+{
+    return layOut(
+        deal::PositionFields(position), shown, language, deal::PositionNotes(position, bestCards, language));
 }
 
 void DrawDiagram(QPainter &painter, const DiagramLayout &layout)

@@ -14,6 +14,7 @@
 
 #include "deal/deal.h"
 #include "deal/dealfields.h"
+#include "deal/position.h"
 #include "deal/shownhands.h"
 #include "deal/vocabulary.h"
 
@@ -62,6 +63,11 @@ struct DiagramLayout
 // In another language its words, ranks and "Giver/zone" are that language's (deal::BuildDiagramBlock).
 DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHands &shown = {},
     deal::Language language = deal::Language::Danish);
+
+// The picture of a position at a trick: the cards still held, laid out as a deal's hands, and under
+// them the lines the position block ends in (who leads, the tricks, the trumps, the best cards).
+DiagramLayout LayOutPosition(const deal::Position &position, const deal::ShownHands &shown = {},
+    const QList<deal::Card> &bestCards = {}, deal::Language language = deal::Language::Danish);
 
 // Draws the picture with its top left corner at the painter's origin, on a white background, in
 // the layout's pixels (scale the painter for another resolution).

@@ -62,7 +62,8 @@ private Q_SLOTS:
         QTest::newRow("no auction") << Changes {} << QString() << none << QString();
         QTest::newRow("blanks only") << Changes {} << u"  "_s << none << QString();
         QTest::newRow("passed out") << Changes {} << u"pas pas pas pas"_s << none << QString();
-        QTest::newRow("not finished") << Changes {} << u"2♥ pas pas D"_s << none << QString();
+        QTest::newRow("not finished")
+            << Changes {} << u"2♥ pas pas D"_s << u"Meldingen er ikke slut"_s << QString();
         QTest::newRow("a word that is no call")
             << Changes {} << u"2♥ pas pas Dobl"_s << u"Meldingen 'Dobl' kan ikke læses"_s << QString();
         QTest::newRow("no dealer anywhere")

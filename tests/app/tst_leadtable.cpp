@@ -112,7 +112,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         const QString none = u"Ingen kontrakt i meldingen"_s;
         QTest::newRow("no auction") << 0 << QString() << none;
-        QTest::newRow("an auction not finished") << 0 << u"2♥ pas pas D pas 3UT"_s << none;
+        QTest::newRow("an auction not finished")
+            << 0 << u"2♥ pas pas D pas 3UT"_s << u"Meldingen er ikke slut"_s;
         QTest::newRow("passed out") << 0 << u"pas pas pas pas"_s << none;
         QTest::newRow("a word that is no call")
             << 0 << u"2♥ pas pas X pas 3UT pass pass hmm"_s << u"Meldingen 'hmm' kan ikke læses"_s;

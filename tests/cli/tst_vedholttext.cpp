@@ -129,6 +129,17 @@ const QStringList copiedDealFields { u"Edit37=14"_s, u"Edit38=Ø/Ingen"_s, u"Edi
 
 const QByteArray replacement = "\xEF\xBF\xBD"; // U+FFFD
 
+// South plays 3UT and squeezes West: after ten tricks (NS 8, ØV 2) North holds ♥E2 ♦3, East ♠543,
+// South ♥3 ♦D ♣E, West ♥KD ♦K, and South leads the last club.
+const QStringList squeezeFields { u"Edit38=S/Ingen"_s, u"Edit17=EKD"_s, u"Edit18=E76542"_s, u"Edit19=632"_s,
+    u"Edit20=2"_s, u"Edit21=2"_s, u"Edit22=KDBT98"_s, u"Edit23=EKBT9"_s, u"Edit24=4"_s, u"Edit25=T86543"_s,
+    u"Edit26=-"_s, u"Edit27=74"_s, u"Edit28=87653"_s, u"Edit29=B97"_s, u"Edit30=3"_s, u"Edit31=D85"_s,
+    u"Edit32=EKDBT9"_s };
+const QString squeezePlay
+    = u"Spilforløb=DA D2 D4 D5 DJ D6 D7 D8 S2 SA S6 S7 SK S8 S9 DT SQ ST SJ D9 C2 C3 CK C4 "
+      u"CQ H8 H4 C5 CJ H9 H5 C6 CT HT H6 C7 C9 HJ H7 C8 CA DK D3 S3 DQ HQ H2 S4 H3 HK HA S5"_s;
+const QStringList squeezeInput = squeezeFields + QStringList { u"Melding=3ut p p p"_s, squeezePlay };
+
 } // namespace
 
 class TestVedholtText : public QObject
@@ -280,7 +291,8 @@ private Q_SLOTS:
             << usageError("picture needs --png FILE or --svg FILE") << int(BadUsage);
         QTest::newRow("picture takes one file")
             << QStringList { u"picture"_s, u"--png"_s, u"a.png"_s, u"--svg"_s, u"a.svg"_s } << QByteArray()
-            << QByteArray() << usageError("picture takes --png FILE or --svg FILE, and --hands LETTERS")
+            << QByteArray()
+            << usageError("picture takes --png FILE or --svg FILE, --hands LETTERS and --after N")
             << int(BadUsage);
         QTest::newRow("clipboard-deal: a copied deal, blank lines skipped")
             << QStringList { u"clipboard-deal"_s } << lines(copiedDeal)
@@ -429,6 +441,96 @@ private Q_SLOTS:
         QTest::newRow("diagram: Melding named twice")
             << QStringList { u"diagram"_s } << QByteArray("Melding=1h\nMelding=p\n") << QByteArray()
             << usageError("input line 2 names Melding a second time") << int(BadUsage);
+        QTest::newRow("position --after 10: the squeeze's end position")
+            << QStringList { u"position"_s, u"--after"_s, u"10"_s } << lines(squeezeInput, "\n")
+            << lines({ u"<pre>"_s, u"        ♠ -"_s, u"        ♥ E2"_s, u"        ♦ 3"_s, u"        ♣ -"_s,
+                   u"♠ -             ♠ 543"_s, u"♥ KD            ♥ -"_s, u"♦ K             ♦ -"_s,
+                   u"♣ -             ♣ -"_s, u"        ♠ -"_s, u"        ♥ 3"_s, u"        ♦ D"_s,
+                   u"        ♣ E"_s, QString(), u"Syd spiller ud; NS har 8 stik, ØV 2"_s, u"Trumf: ingen"_s,
+                   u"</pre>"_s })
+            << QByteArray() << int(Done);
+        QTest::newRow("position --json --after=10: the same as data")
+            << QStringList { u"position"_s, u"--json"_s, u"--after=10"_s } << lines(squeezeInput, "\n")
+            << QByteArray("{\"after\":10,\"hands\":{\"E\":\"543...\",\"N\":\".A2.3.\",\"S\":\".3.Q.A\","
+                          "\"W\":\".KQ.K.\"},\"leader\":\"S\",\"tricks_ew\":2,\"tricks_ns\":8}\r\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("position --json: after the last whole trick, North won it")
+            << QStringList { u"position"_s, u"--json"_s } << lines(squeezeInput, "\n")
+            << QByteArray("{\"after\":13,\"hands\":{\"E\":\"...\",\"N\":\"...\",\"S\":\"...\",\"W\":\"...\"},"
+                          "\"leader\":\"N\",\"tricks_ew\":2,\"tricks_ns\":11}\r\n")
+            << QByteArray() << int(Done);
+        // The auction stops after two passes; the contract comes from the line beside it.
+        QTest::newRow("position: the contract a form named beside an auction not ended")
+            << QStringList { u"position"_s, u"--json"_s, u"--after"_s, u"0"_s }
+            << lines(squeezeFields + QStringList { u"Melding=3ut p p"_s, u"Kontrakt=3NT S"_s, squeezePlay },
+                   "\n")
+            << QByteArray("{\"after\":0,\"hands\":{\"E\":\"T86543..74.87653\",\"N\":\"AKQ.A76542.632.2\","
+                          "\"S\":\"J97.3.Q85.AKQJT9\",\"W\":\"2.KQJT98.AKJT9.4\"},\"leader\":\"W\","
+                          "\"tricks_ew\":0,\"tricks_ns\":0}\r\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("position: an auction not ended and no contract beside it")
+            << QStringList { u"position"_s }
+            << lines(squeezeFields + QStringList { u"Melding=3ut p p"_s, squeezePlay }, "\n") << QByteArray()
+            << QByteArray("Meldingen er ikke slut\n") << int(Message);
+        QTest::newRow("position: a deal without a play")
+            << QStringList { u"position"_s }
+            << lines(squeezeFields + QStringList { u"Melding=3ut p p p"_s }, "\n") << QByteArray()
+            << QByteArray("Spillet har intet spilforl\xc3\xb8"
+                          "b\n")
+            << int(Message);
+        QTest::newRow("position: a play that does not fit the deal")
+            << QStringList { u"position"_s }
+            << lines(squeezeFields + QStringList { u"Melding=3ut p p p"_s, u"Spilforløb=D2"_s }, "\n")
+            << QByteArray()
+            << QByteArray("Stik 1: Vest har ikke \xe2\x99\xa6"
+                          "2\n")
+            << int(Message);
+        QTest::newRow("position: a deal that fails its check")
+            << QStringList { u"position"_s }
+            << QByteArray("Edit17=EK\nEdit21=K\nMelding=1s p p p\nSpilforl\xc3\xb8"
+                          "b=SA\n")
+            << QByteArray() << QByteArray("\xE2\x99\xA0K st\xC3\xA5r to gange\n") << int(Message);
+        QTest::newRow("position --after past the whole tricks played")
+            << QStringList { u"position"_s, u"--after"_s, u"2"_s }
+            << lines(
+                   squeezeFields + QStringList { u"Melding=3ut p p p"_s, u"Spilforløb=DA D2 D4 D5 DJ D6"_s },
+                   "\n")
+            << QByteArray()
+            << QByteArray("Spilforl\xc3\xb8"
+                          "bet har kun 1 hele stik\n")
+            << int(Message);
+        QTest::newRow("position --after beyond the last trick")
+            << QStringList { u"position"_s, u"--after"_s, u"14"_s } << lines(squeezeInput, "\n")
+            << QByteArray() << QByteArray("Stikket skal v\xc3\xa6re fra 0 til 13, ikke 14\n") << int(Message);
+        QTest::newRow("position takes no file")
+            << QStringList { u"position"_s, u"--png"_s, u"x.png"_s } << QByteArray() << QByteArray()
+            << usageError("position takes only --after N, --json and --hands LETTERS") << int(BadUsage);
+        QTest::newRow("position: a play line that is no play")
+            << QStringList { u"position"_s }
+            << QByteArray("Spilforl\xc3\xb8"
+                          "b=SA 9 SK\n")
+            << QByteArray()
+            << usageError("input line 1 is not Spilforl\xc3\xb8"
+                          "b= with card codes and a claim (SQ SA S2 D3 9)")
+            << int(BadUsage);
+        QTest::newRow("position: a contract line that is no contract")
+            << QStringList { u"position"_s } << QByteArray("Kontrakt=3NT\n") << QByteArray()
+            << usageError("input line 1 is not Kontrakt=CONTRACT SEAT (4HX S)") << int(BadUsage);
+        // The auction stops after the double, as solver programs write it; the tags say what was played.
+        QTest::newRow("clipboard-deal: the contract of the tags beside an auction not ended")
+            << QStringList { u"clipboard-deal"_s }
+            << QByteArray(
+                   "[Deal \"S:765.T987.QJT9.T9 432.6.8765.87654 AKQJ.5432.432.32 T98.AKQJ.AK.AKQJ\"]\n"
+                   "[Dealer \"S\"]\n[Auction \"S\"]\n1S Pass Pass X\n[Declarer \"S\"]\n[Contract \"1SX\"]\n"
+                   "[Play \"W\"]\nH6 H2 HA H7\n*\n")
+            << lines({ u"Edit38=S/"_s, u"Edit17=EKDB"_s, u"Edit18=5432"_s, u"Edit19=432"_s, u"Edit20=32"_s,
+                         u"Edit21=432"_s, u"Edit22=6"_s, u"Edit23=8765"_s, u"Edit24=87654"_s, u"Edit25=T98"_s,
+                         u"Edit26=EKDB"_s, u"Edit27=EK"_s, u"Edit28=EKDB"_s, u"Edit29=765"_s,
+                         u"Edit30=T987"_s, u"Edit31=DBT9"_s, u"Edit32=T9"_s, u"Edit37="_s, u"Edit33="_s,
+                         u"Edit34="_s, u"Edit35="_s, u"Edit36="_s, u"Melding=1♠ pas pas D"_s, u"Udspil=♥6"_s,
+                         u"Kontrakt=1SX S"_s, u"Spilforløb=H6 H2 HA H7"_s },
+                   "\n")
+            << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal: a PBN game's auction and lead after the fields")
             << QStringList { u"clipboard-deal"_s }
             << QByteArray("[Deal \"N:AKQJT98765432... - - -\"]\n[Auction \"N\"]\n1S AP\n[Play \"E\"]\nHA\n")
@@ -931,6 +1033,41 @@ private Q_SLOTS:
         const QByteArray message = "Billedet kunne ikke gemmes i \"" + nowhere.toUtf8() + "\": ";
         QVERIFY2(err.startsWith(message), err.constData());
         QVERIFY(!QFile::exists(nowhere));
+    }
+
+    // "picture --after N" draws the position: the cards still held and the lines under them.
+    void positionPicture()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString svg = folder.filePath(u"slut.svg"_s);
+        QProcess program;
+        program.start(QStringLiteral(VEDHOLT_TEXT_EXECUTABLE),
+            { u"picture"_s, u"--svg"_s, svg, u"--after"_s, u"10"_s, u"--hands"_s, u"NØS"_s });
+        program.write(lines(squeezeInput, "\n"));
+        program.closeWriteChannel();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QCOMPARE(program.exitCode(), int(Done));
+        const QByteArray drawn = vedholt::testing::readBytes(svg);
+        // East's spades and South's three cards; West hidden; North's full spades gone
+        QVERIFY(drawn.contains(">543</text>") && drawn.contains(">E2</text>") && drawn.contains(">D</text>"));
+        QVERIFY(!drawn.contains(">KD</text>") && !drawn.contains(">EKD</text>"));
+        QVERIFY(drawn.contains(u">Syd spiller ud; NS har 8 stik, ØV 2</text>"_s.toUtf8()));
+        QVERIFY(drawn.contains(">Trumf: ingen</text>"));
+
+        // A position the play does not reach is the message, and no file.
+        const QString none = folder.filePath(u"ingen.svg"_s);
+        program.start(QStringLiteral(VEDHOLT_TEXT_EXECUTABLE),
+            { u"picture"_s, u"--svg"_s, none, u"--after"_s, u"3"_s });
+        program.write(lines(squeezeFields + QStringList { u"Melding=3ut p p p"_s }, "\n"));
+        program.closeWriteChannel();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), int(Message));
+        QCOMPARE(program.readAllStandardError(),
+            QByteArray("Spillet har intet spilforl\xc3\xb8"
+                       "b\n"));
+        QVERIFY(!QFile::exists(none));
     }
 
     void builtProgram()

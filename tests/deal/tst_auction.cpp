@@ -149,6 +149,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("contract"); // level, strain, D or RD, declarer; empty for none
         QTest::addColumn<QString>("reason");
         const QString none = u"Ingen kontrakt i meldingen"_s;
+        const QString unfinished = u"Meldingen er ikke slut"_s;
         QTest::newRow("dealer's own contract") << u"1ut p p p"_s << u"1UT Ø"_s << QString();
         QTest::newRow("partner named the strain first") << u"1h p 2s p 4h p p p"_s << u"4♥ Ø"_s << QString();
         QTest::newRow("the worked example")
@@ -160,8 +161,9 @@ private Q_SLOTS:
         QTest::newRow("a pass before the first bid") << u"p 1r p p p"_s << u"1♦ S"_s << QString();
         QTest::newRow("empty") << QString() << QString() << none;
         QTest::newRow("passed out") << u"p p p p"_s << QString() << none;
-        QTest::newRow("three passes are not yet passed out") << u"p p p"_s << QString() << none;
-        QTest::newRow("not finished") << u"1s p p"_s << QString() << none;
+        QTest::newRow("three passes are not yet passed out") << u"p p p"_s << QString() << unfinished;
+        QTest::newRow("not finished") << u"1s p p"_s << QString() << unfinished;
+        QTest::newRow("a double that is not yet passed") << u"p p 4h d"_s << QString() << unfinished;
         QTest::newRow("a call after the end")
             << u"1s p p p 2h"_s << QString() << u"Meldingen fortsætter efter de afsluttende pas"_s;
         QTest::newRow("a call after four passes")

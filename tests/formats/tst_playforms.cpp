@@ -109,6 +109,17 @@ private Q_SLOTS:
         QTest::newRow("PBN order from the Contract tag")
             << pbnTags + u"[Declarer \"S\"]\n[Contract \"1S\"]\n[Play \"W\"]\nH6 H2 HA H7\nS2 H3 HK H8\n*\n"_s
             << u"W:H6 N:H2 E:HA S:H7 E:HK S:H8 W:S2 N:H3"_s << -1 << QString() << u"♥6"_s;
+        // The auction stops after the double; the tags say what was played, as solver programs write it.
+        QTest::newRow("PBN auction that stops early, the contract from the tags")
+            << pbnTags + u"[Auction \"S\"]\n1S Pass Pass X\n[Declarer \"S\"]\n[Contract \"1SX\"]\n"_s
+                + u"[Play \"W\"]\nH6 H2 HA H7\n*\n"_s
+            << u"W:H6 N:H2 E:HA S:H7"_s << -1 << QString() << u"♥6"_s;
+        QTest::newRow("PBN auction that stops early and no contract tag")
+            << pbnTags + u"[Auction \"S\"]\n1S Pass Pass\n[Play \"W\"]\nH6 H2 HA H7\n*\n"_s << QString() << -1
+            << QString() << u"♥6"_s;
+        QTest::newRow("PBN contract tag without a declarer: the strain orders the rows, no leader")
+            << pbnTags + u"[Contract \"1S\"]\n[Play \"W\"]\nH6 H2 HA H7\n*\n"_s << u"W:H6 N:H2 E:HA S:H7"_s
+            << -1 << u"Spilforløbet kan ikke følges uden en kontrakt i meldingen"_s << u"♥6"_s;
         QTest::newRow("PBN without a strain keeps no play")
             << pbnTags + u"[Play \"W\"]\nH6 H2 HA H7\n*\n"_s << QString() << -1 << QString() << u"♥6"_s;
 
@@ -154,9 +165,6 @@ private Q_SLOTS:
         QCOMPARE(written(reading.deal->play), cards);
         QCOMPARE(reading.deal->play ? reading.deal->play->claim.value_or(-1) : -1, claim);
         QCOMPARE(reading.deal->lead.value_or(QString()), lead);
-        QEXPECT_FAIL("PBN order from the Contract tag",
-            "the Contract and Declarer tags do not yet stand in for an auction that gives no contract",
-            Continue);
         QCOMPARE(faultOf(*reading.deal), fault);
     }
 
