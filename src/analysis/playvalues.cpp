@@ -4,6 +4,7 @@
 #include "analysis/playvalues.h"
 
 #include "analysis/tabletext.h"
+#include "deal/playblock.h"
 #include "formats/codes.h"
 #include "text/strings.h"
 
@@ -15,11 +16,6 @@ using namespace Qt::StringLiterals;
 namespace vedholt::analysis {
 
 namespace {
-
-bool sameSide(deal::Seat a, deal::Seat b)
-{
-    return deal::IndexOf(a) % 2 == deal::IndexOf(b) % 2;
-}
 
 bool removeCard(deal::Hand &hand, const deal::Card &card)
 {
@@ -159,8 +155,13 @@ PlayTable MakePlayTable(const deal::Contract &contract, const deal::PlayCheck &c
     table.contract = contract;
     table.claim = claim;
     const bool valued = values && values->contract == contract && !values->tricks.isEmpty();
-    if (valued)
+    deal::PlayValues byCard;
+    if (valued) {
         table.start = values->tricks.front();
+        byCard.start = table.start;
+        for (qsizetype i = 1; i < values->tricks.size(); ++i)
+            byCard.afterCard.append(values->tricks[i]);
+    }
     qsizetype played = 0; // cards before this one
     int number = 0;
     for (const deal::Trick &trick : check.tricks) {
@@ -176,9 +177,7 @@ PlayTable MakePlayTable(const deal::Contract &contract, const deal::PlayCheck &c
             if (valued && played + 1 < values->tricks.size()) {
                 card.before = values->tricks[played];
                 card.after = values->tricks[played + 1];
-                // Declarer's side loses by a lower value, the defence by a higher one.
-                const bool declarers = sameSide(card.seat, contract.declarer);
-                card.costly = declarers ? *card.after < *card.before : *card.after > *card.before;
+                card.costly = deal::CostsATrick(byCard, played, card.seat, contract.declarer);
             }
             ++played;
             row.cards.append(card);

@@ -6,6 +6,7 @@
 #include "analysis/leads.h"
 #include "analysis/protocol.h"
 #include "app/Calculator.h"
+#include "deal/playblock.h"
 #include "deal/position.h"
 #include "deal/vocabulary.h"
 #include "text/strings.h"
@@ -43,17 +44,6 @@ QString cellText(const analysis::PlayedCardValue &card)
     const QString text = analysis::TrickRowText(row);
     // The seat letter stands in the row's leader column and in the column's place.
     return text.mid(text.indexOf(u' ') + 1).trimmed();
-}
-
-QString handLine(deal::Seat seat, const deal::Hand &hand)
-{
-    const deal::Vocabulary &words = deal::Words();
-    QString line = words.seatLetter(seat);
-    for (const deal::Suit suit : deal::Suits) {
-        const QString &ranks = hand.suits[deal::IndexOf(suit)];
-        line += u' ' + words.suit(suit) + (ranks.isEmpty() ? u"-"_s : words.ranks(ranks));
-    }
-    return line;
 }
 
 } // namespace
@@ -126,23 +116,18 @@ void PlayPanel::setDeal(const deal::DealDocument &document)
         m_calculation->showReason(QString());
         return;
     }
-    const analysis::LeadDeal ready = analysis::DealForLeads(reading);
+    deal::DealPlay ready = deal::ReadDealPlay(reading);
     if (!ready.deal) {
-        m_calculation->showReason(ready.reason);
-        return;
-    }
-    deal::PlayCheck check = deal::CheckPlay(*ready.deal, ready.contract, *play);
-    if (check.fault) {
-        m_calculation->showReason(deal::PlayFaultText(*check.fault));
+        m_calculation->showReason(ready.problem);
         return;
     }
     m_deal = ready.deal;
     m_contract = ready.contract;
-    m_check = std::move(check);
-    m_claim = play->claim;
-    analysis::PlayQuestion question { *ready.deal, ready.contract, {} };
-    for (const deal::PlayedCard &played : play->cards)
-        question.cards << played.card;
+    m_check = std::move(ready.check);
+    m_claim = ready.claim;
+    analysis::PlayQuestion question { *m_deal, m_contract, {} };
+    for (const deal::Trick &trick : m_check.tricks)
+        question.cards << trick.cards;
     // The tricks show at once; their values fill in when the calculator answers.
     showCalculation();
     m_calculation->want(analysis::WriteRequest(analysis::PlayRequest { question }));
@@ -217,25 +202,21 @@ void PlayPanel::chooseTrick(int trick)
 void PlayPanel::showPosition()
 {
     m_positionLines.clear();
-    const int whole = m_chosen > 0 && m_chosen <= m_table.rows.size() && m_table.rows[m_chosen - 1].winner
-        ? m_chosen
-        : m_chosen - 1;
-    const std::optional<deal::Position> position
-        = m_deal && m_chosen > 0 ? deal::PositionAfter(*m_deal, m_contract, m_check, whole) : std::nullopt;
+    // The trick the play stops in shows the position before it.
+    const bool whole = m_chosen > 0 && m_chosen <= m_table.rows.size() && m_table.rows[m_chosen - 1].winner;
+    const std::optional<deal::Position> position = m_deal && m_chosen > 0
+        ? deal::PositionAfter(*m_deal, m_contract, m_check, whole ? m_chosen : m_chosen - 1)
+        : std::nullopt;
     if (position) {
-        const deal::Vocabulary &words = deal::Words();
-        for (const deal::Seat seat : deal::Seats)
-            m_positionLines << handLine(seat, position->hands[deal::IndexOf(seat)]);
-        m_positionLines << u"%1 spiller ud; %2 har %3 stik, %4 %5"_s
-                               .arg(words.seatName(position->leader), words.pairs[0])
-                               .arg(position->tricksNS)
-                               .arg(words.pairs[1])
-                               .arg(position->tricksEW);
+        // The article's block without its markers, every hand shown.
+        m_positionLines = deal::BuildPositionBlock(*position).lines();
+        m_positionLines.removeFirst();
+        m_positionLines.removeLast();
     }
     QStringList html;
     for (const QString &line : m_positionLines)
         html << withRedSuits(line);
-    m_position->setText(html.join(u"<br>"_s));
+    m_position->setText(m_positionLines.isEmpty() ? QString() : u"<pre>"_s + html.join(u'\n') + u"</pre>"_s);
 }
 
 QStringList PlayPanel::lines() const

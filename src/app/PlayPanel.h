@@ -44,7 +44,7 @@ public:
 
     // What the panel shows: the table (values filled once they are in), each trick's row as plain
     // text ("V ♠D 9  N ♠E* 9  Ø ♠2 9→8  S ♦3 8"), the claim line and the position after the chosen
-    // trick, a line a seat ("N ♠EK ♥D2 ♦- ♣3") and who is on lead.
+    // trick as the article's position block has it, without its markers.
     const analysis::PlayTable &table() const { return m_table; }
     QStringList lines() const;
     QString claimText() const;

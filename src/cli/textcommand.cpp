@@ -575,94 +575,60 @@ PlayOptions parsePlayOptions(const QStringList &args)
     return options;
 }
 
-// The deal fields and the play of the input: lines as clipboard-deal writes them (the play in
-// "Spilforløb=", its refusal in "Spilforløbsfejl="), or a text in one of the forms that carry a play,
-// read as a paste reads it.
-struct PlayInput
-{
-    deal::DealFields fields;
-    std::optional<deal::CardPlay> play;
-    std::optional<QString> fault;
-};
-
 bool isFieldListing(QStringView input)
 {
     for (const QString &line : text::splitLines(input)) {
-        if (line.isEmpty())
-            continue;
-        return line.startsWith(u"Edit") || line.startsWith(u"Melding=") || line.startsWith(u"Udspil=")
-            || line.startsWith(u"Spilforløb");
+        if (!line.isEmpty())
+            return line.startsWith(u"Edit") || line.startsWith(u"Melding=") || line.startsWith(u"Udspil=")
+                || line.startsWith(u"Spilforløb") || line.startsWith(u"Kontrakt=");
     }
     return false;
 }
 
-// "SQ SA S2 D3 ... 10": the cards as card codes, then the claim.
-deal::CardPlay readPlayLine(QStringView line, int lineNumber)
+// The deal fields of the input with their play: lines as clipboard-deal writes them (a play it
+// refused, "Spilforløbsfejl=", is the message), or a text in one of the forms that carry a play,
+// read as a paste reads it.
+deal::DealFields playFields(QStringView input, std::optional<int> board)
 {
-    deal::CardPlay play;
-    const QStringList words = line.toString().split(u' ', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        if (i + 1 == words.size() && !words[i].isEmpty() && words[i].front().isDigit()) {
-            play.claim = text::TryStrToInt(words[i]);
-            if (play.claim)
-                break;
-        }
-        const auto card = deal::ReadCard(words[i]);
-        if (!card)
-            throw UsageError { u"input line %1: '%2' is no card"_s.arg(lineNumber).arg(words[i]) };
-        play.cards << deal::PlayedCard { *card, std::nullopt };
-    }
-    return play;
-}
-
-PlayInput readPlayInput(QStringView input, std::optional<int> board)
-{
-    PlayInput read;
     if (isFieldListing(input)) {
-        read.fields = parseFields(input);
-        const QStringList lines = text::splitLines(input);
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (lines[i].startsWith(u"Spilforløb="))
-                read.play = readPlayLine(QStringView(lines[i]).sliced(11), static_cast<int>(i + 1));
-            else if (lines[i].startsWith(u"Spilforløbsfejl="))
-                read.fault = lines[i].sliced(16);
+        for (const QString &line : text::splitLines(input)) {
+            if (line.startsWith(u"Spilforløbsfejl="))
+                throw ShownMessage { line.sliced(16) };
         }
-        return read;
+        return parseFields(input);
     }
     const formats::ClipboardDealReading reading
         = formats::PageChange(formats::ReadClipboardDeal(input, board));
     if (reading.message())
         throw ShownMessage { *reading.message() };
-    for (const deal::FieldAssignment &assignment : reading.fields)
-        read.fields[assignment.edit] = assignment.text;
-    read.fields.auction = reading.auction.value_or(QString());
-    read.fields.lead = reading.lead.value_or(QString());
-    read.play = reading.play;
     if (reading.playFault)
-        read.fault = deal::PlayFaultText(*reading.playFault);
-    return read;
+        throw ShownMessage { deal::PlayFaultText(*reading.playFault) };
+    deal::DealFields fields;
+    for (const deal::FieldAssignment &assignment : reading.fields)
+        fields[assignment.edit] = assignment.text;
+    fields.auction = reading.auction.value_or(QString());
+    fields.lead = reading.lead.value_or(QString());
+    fields.play = reading.play;
+    fields.contract = reading.contract;
+    return fields;
 }
 
 QString playTable(QStringView input, const PlayOptions &options, deal::Language language)
 {
-    const PlayInput read = readPlayInput(input, options.board);
-    if (read.fault)
-        throw ShownMessage { *read.fault };
-    const analysis::LeadDeal ready = analysis::DealForLeads(read.fields);
+    const deal::DealPlay ready = deal::ReadDealPlay(deal::ReadDealFields(playFields(input, options.board)));
     if (!ready.deal)
-        throw ShownMessage { ready.reason };
-    if (!read.play || read.play->cards.isEmpty())
-        throw ShownMessage { u"Spillet har intet spilforløb"_s };
-    const deal::PlayCheck check = deal::CheckPlay(*ready.deal, ready.contract, *read.play);
-    if (check.fault)
-        throw ShownMessage { deal::PlayFaultText(*check.fault) };
-    analysis::PlayQuestion question { *ready.deal, ready.contract, {} };
-    for (const deal::PlayedCard &played : read.play->cards)
-        question.cards << played.card;
+        throw ShownMessage { ready.problem };
+    // The library crashes on some deals that are not whole; a play that fits is one of whole hands.
+    const analysis::SolverDeal whole = analysis::CompleteDeal(*ready.deal);
+    if (!whole.deal)
+        throw ShownMessage { whole.reason };
+    analysis::PlayQuestion question { *whole.deal, ready.contract, {} };
+    for (const deal::Trick &trick : ready.check.tricks)
+        question.cards << trick.cards;
     const analysis::PlayValues values = solve<analysis::PlayValues>(
         [question] { return analysis::SolvePlay(question); }, options.calculation);
     const analysis::PlayTable table
-        = analysis::MakePlayTable(ready.contract, check, read.play->claim, values);
+        = analysis::MakePlayTable(ready.contract, ready.check, ready.claim, values);
     if (options.json)
         return analysis::PlayTableJson(table);
     return text::AppendedLines(true, analysis::PlayTableLines(table, language));

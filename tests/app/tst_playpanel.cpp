@@ -94,28 +94,30 @@ private Q_SLOTS:
         QCOMPARE(panel()->lines(),
             (QStringList { u"V ♠2 1→12     N ♠E* 12      Ø ♥2 12       S ♦2 12"_s,
                 u"N ♠K* 12      Ø ♥3 12       S ♦3 12       V ♣3 12"_s, u"N ♠D 12"_s }));
-        QCOMPARE(panel()->claimText(), u"Krav: 12 stik til spilfører"_s);
+        QCOMPARE(panel()->claimText(), u"Krav: spilfører får 12 stik i alt"_s);
         QTableWidget *view = panel()->tricksView();
         QVERIFY(view->item(0, 1)->font().bold());
         QVERIFY(!view->item(0, 2)->font().bold());
         QCOMPARE(view->item(0, 1)->text(), u"♠2 1→12"_s);
         QCOMPARE(view->item(1, 0)->text(), u"N"_s);
+        // The position after the first trick, as the article's block lays it out.
         QCOMPARE(panel()->positionLines(),
-            (QStringList { u"N ♠KDBT9876543 ♥- ♦- ♣2"_s, u"Ø ♠- ♥EKDBT9876543 ♦- ♣-"_s,
-                u"S ♠- ♥- ♦EKDBT9876543 ♣-"_s, u"V ♠- ♥- ♦- ♣EKDBT9876543"_s,
-                u"Nord spiller ud; NS har 1 stik, ØV 0"_s }));
+            (QStringList { u"        ♠ KDBT9876543"_s, u"        ♥ -"_s, u"        ♦ -"_s, u"        ♣ 2"_s,
+                u"♠ -             ♠ -"_s, u"♥ -             ♥ EKDBT9876543"_s, u"♦ -             ♦ -"_s,
+                u"♣ EKDBT9876543  ♣ -"_s, u"        ♠ -"_s, u"        ♥ -"_s, u"        ♦ EKDBT9876543"_s,
+                u"        ♣ -"_s, QString(), u"Nord spiller ud; NS har 1 stik, ØV 0"_s, u"Trumf: ingen"_s }));
 
         QSignalSpy chosen(panel(), &app::PlayPanel::trickChosen);
         view->setFocus();
         QTest::keyClick(view, Qt::Key_Down);
         QCOMPARE(panel()->chosenTrick(), 2);
         QVERIFY(!panel()->calculating());
-        QCOMPARE(panel()->positionLines().last(), u"Nord spiller ud; NS har 2 stik, ØV 0"_s);
-        QCOMPARE(panel()->positionLines().at(3), u"V ♠- ♥- ♦- ♣EKDBT987654"_s);
+        QCOMPARE(panel()->positionLines().at(13), u"Nord spiller ud; NS har 2 stik, ØV 0"_s);
+        QCOMPARE(panel()->positionLines().at(7), u"♣ EKDBT987654   ♣ -"_s);
         // The trick the play stops in shows the position before it.
         QTest::keyClick(view, Qt::Key_Down);
         QCOMPARE(panel()->chosenTrick(), 3);
-        QCOMPARE(panel()->positionLines().last(), u"Nord spiller ud; NS har 2 stik, ØV 0"_s);
+        QCOMPARE(panel()->positionLines().at(13), u"Nord spiller ud; NS har 2 stik, ØV 0"_s);
         QTest::keyClick(view, Qt::Key_Down);
         QCOMPARE(panel()->chosenTrick(), 3);
         QTest::keyClick(view, Qt::Key_Up);
@@ -128,7 +130,7 @@ private Q_SLOTS:
         panel()->chooseTrick(2);
         form->dealDocument->setFields(spadesAndClubs(u"S2 SA H2 D2 SK H3 D3 C3 SQ"_s, 11));
         QCOMPARE(panel()->chosenTrick(), 2);
-        QCOMPARE(panel()->claimText(), u"Krav: 11 stik til spilfører"_s);
+        QCOMPARE(panel()->claimText(), u"Krav: spilfører får 11 stik i alt"_s);
     }
 
     // A play that does not fit the deal, or a deal without a contract, shows why and no tricks.

@@ -612,7 +612,8 @@ private Q_SLOTS:
             << lines(spadesAndClubs + QStringList { u"Spilforløb=S2 SA H2 D2 12"_s }, "\n")
             << lines({ u"Spilforløb: 1UT af Syd (Vest spiller ud), dobbelt dummy 1 stik"_s,
                    u" 1. V ♠2 1→12     N ♠E* 12      Ø ♥2 12       S ♦2 12"_s,
-                   u"Krav: 12 stik til spilfører"_s, u"* vinder stikket, 9→8 kortet kostede et stik"_s })
+                   u"Krav: spilfører får 12 stik i alt"_s,
+                   u"* vinder stikket, 9→8 kortet kostede et stik"_s })
             << QByteArray() << int(Done);
         QTest::newRow("play --json: the clubs led, a trick not finished, no claim")
             << QStringList { u"play"_s, u"--json"_s }
@@ -663,7 +664,9 @@ private Q_SLOTS:
         QTest::newRow("play: a card that is none")
             << QStringList { u"play"_s }
             << lines(spadesAndClubs + QStringList { u"Spilforløb=CA X9"_s }, "\n") << QByteArray()
-            << usageError("input line 19: 'X9' is no card") << int(BadUsage);
+            << usageError("input line 19 is not Spilforl\xC3\xB8"
+                          "b= with card codes and a claim (SQ SA S2 D3 9)")
+            << int(BadUsage);
         QTest::newRow("play: an unknown option")
             << QStringList { u"play"_s, u"--raw"_s } << QByteArray() << QByteArray()
             << usageError("play takes only --json, --timeout SECONDS and --board N") << int(BadUsage);
