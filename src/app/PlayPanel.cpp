@@ -12,6 +12,7 @@
 #include "text/strings.h"
 #include "ui/fonts.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -74,8 +75,11 @@ PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
     m_position = new QLabel(this);
     m_position->setAccessibleName(u"Stilling efter stikket"_s);
     m_position->setFont(columnFont());
-    m_position->setTextFormat(Qt::RichText);
+    // Plain text: a step to the next trick sets it, and rich text would be laid out anew each time.
+    m_position->setTextFormat(Qt::PlainText);
     m_position->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the position block's fifteen lines, so that a new position needs no new layout.
+    m_position->setFixedHeight(15 * QFontMetrics(columnFont()).lineSpacing());
     makeStatusLine()->setFont(compactFont());
 
     m_tricks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -181,6 +185,22 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
             m_tricks->setItem(r, c + 1, item);
         }
     }
+    // The position after each trick, made once, so that stepping through the tricks only shows it. The
+    // trick the play stops in shows the position before it.
+    m_positions.clear();
+    for (const analysis::TrickRow &row : table.rows) {
+        const int whole = row.winner ? row.number : row.number - 1;
+        const std::optional<deal::Position> position
+            = m_deal ? deal::PositionAfter(*m_deal, m_contract, m_check, whole) : std::nullopt;
+        QStringList lines;
+        if (position) {
+            // The article's block without its markers, every hand shown.
+            lines = deal::BuildPositionBlock(*position).lines();
+            lines.removeFirst();
+            lines.removeLast();
+        }
+        m_positions << lines;
+    }
     m_claimLine->setText(claimText());
     m_claimLine->setVisible(!claimText().isEmpty());
     // A new play starts at its first trick; new values for the same tricks keep the one chosen.
@@ -201,22 +221,9 @@ void PlayPanel::chooseTrick(int trick)
 
 void PlayPanel::showPosition()
 {
-    m_positionLines.clear();
-    // The trick the play stops in shows the position before it.
-    const bool whole = m_chosen > 0 && m_chosen <= m_table.rows.size() && m_table.rows[m_chosen - 1].winner;
-    const std::optional<deal::Position> position = m_deal && m_chosen > 0
-        ? deal::PositionAfter(*m_deal, m_contract, m_check, whole ? m_chosen : m_chosen - 1)
-        : std::nullopt;
-    if (position) {
-        // The article's block without its markers, every hand shown.
-        m_positionLines = deal::BuildPositionBlock(*position).lines();
-        m_positionLines.removeFirst();
-        m_positionLines.removeLast();
-    }
-    QStringList html;
-    for (const QString &line : m_positionLines)
-        html << withRedSuits(line);
-    m_position->setText(m_positionLines.isEmpty() ? QString() : u"<pre>"_s + html.join(u'\n') + u"</pre>"_s);
+    m_positionLines
+        = m_chosen > 0 && m_chosen <= m_positions.size() ? m_positions[m_chosen - 1] : QStringList();
+    m_position->setText(m_positionLines.join(u'\n'));
 }
 
 QStringList PlayPanel::lines() const

@@ -66,6 +66,7 @@ private:
     std::optional<int> m_claim;
     analysis::PlayTable m_table;
     int m_chosen = 0;
+    QList<QStringList> m_positions; // after each trick
     QStringList m_positionLines;
 
     QTableWidget *m_tricks = nullptr;
