@@ -953,9 +953,27 @@ Deal page:
                      deal without four hands of 13 different cards, or an auction with no contract
                      ("Ingen kontrakt i meldingen") or one that cannot be read, is its reason with
                      exit status 1; SECONDS as for dd
+  play [--json] [--timeout SECONDS] [--board N]
+                     the card play told trick by trick with what each card did double dummy: the
+                     deal fields and the play as clipboard-deal writes them (Spilforløb=), or a
+                     PBN, LIN or viewer text that carries a play, read as a paste reads it (--board
+                     picks one game of several). A heading (contract, declarer, leader and
+                     declarer's tricks before the lead), then a line per trick: its number and each
+                     card in playing order as the player's seat letter, the card, "*" on the card
+                     that won the trick, and declarer's tricks after it, counting those won, both
+                     sides playing their best from there; a card that cost its side a trick shows
+                     the value before and after it ("9→8"). Then the claim, when the play ends in
+                     one, and what the marks mean. --json writes the same as data in one line:
+                     {"declarer": "S", "strain": "NT", "dd_start": 9, "claim": 10, "tricks":
+                     [{"leader": "W", "cards": ["SQ", "SA", "S2", "D3"], "winner": "N", "dd": [9,
+                     9, 8, 8]}, ...]} (seats N E S W, strains S H D C NT, cards as PBN codes,
+                     "winner" null for the trick the play stops in, "claim" null without one). A
+                     deal without a play, a play that does not fit the deal ("Stik 3: Øst har ikke
+                     ♠2"), or no contract is its reason with exit status 1; SECONDS as for dd
   dd --serve         answers request after request while standard input lasts, for a program that
-                     keeps one calculator running. A request names its calculation ("table" or
-                     "leads"), then gives the deal as data, in lines ended by an empty line:
+                     keeps one calculator running. A request names its calculation ("table",
+                     "leads", "play" or "position"), then gives the deal as data, in lines ended by
+                     an empty line:
                      "deal N:AKQ.JT9.8765.432 ...", "dealer E", "vulnerable None" (None, NS,
                      EW, All) and, for the leads, "contract 3 NT 0 S" (level, strain S H D C
                      NT, 0, 1 doubled or 2 redoubled, declarer N E S W). Each answer is data
@@ -964,7 +982,13 @@ Deal page:
                      North-South's side, and a line "contract 4 H NS 0" for each par contract
                      (declarer N E S W, NS or EW; the last number the tricks over, or under
                      for a doubled sacrifice); the leads as the contract's line and a line
-                     "lead SJ 5" for each card of the leader's (declarer's tricks); or
+                     "lead SJ 5" for each card of the leader's (declarer's tricks). A play adds
+                     "contract" and "cards SQ SA S2 D3 ..." and is answered by the contract's line
+                     and "values 9 9 9 8 ...", declarer's tricks before the lead and after each
+                     card; a position gives the cards still held as its deal, "leader S", "trumps
+                     NT" and "trick SQ SA" (the cards of the trick under way, "trick" alone for
+                     none), and is answered by "position" and the seat to play, then "card SA 4"
+                     for each card it may play (the tricks its side takes from there). Or
                      "failure" and what went wrong
   dealer N           dealer and vulnerability of board N ("Giver/zone") and LF; nothing for a board
                      of 0 or below, which leaves the field as it is. Reads no input.
@@ -986,6 +1010,8 @@ Examples:
   vedholt-text clipboard-deal < deal.txt | vedholt-text picture --svg deal.svg --hands NS
 
   vedholt-text clipboard-deal --board 7 < results.pbn | vedholt-text export url
+
+  vedholt-text clipboard-deal --board 3 < match.lin | vedholt-text play
 )"_s;
 }
 
