@@ -9,7 +9,7 @@
 // and exits with 1 when a figure misses its target. Options:
 //     --rounds N      rounds per figure (default 7; start-up uses twice as many)
 //     -v              the times (or sizes) behind each ratio on standard error as well
-//     pure|growth|editor|history|files|startup|closing|dd|leads|memory|picture|session
+//     pure|growth|editor|history|files|startup|closing|dd|leads|play|memory|picture|session
 //                     only these groups (default: all)
 
 #include "inputs.h"
@@ -23,16 +23,20 @@
 #include "app/DoubleDummyPanel.h"
 #include "app/FHelp.h"
 #include "app/LeadPanel.h"
+#include "app/PlayPanel.h"
 #include "app/Unit1.h"
 #include "app/WebPageWindow.h"
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
+#include "deal/auction.h"
 #include "deal/diagramblock.h"
 #include "deal/vocabulary.h"
 #include "formats/clipboarddeal.h"
+#include "formats/codes.h"
 #include "formats/dealforms.h"
 #include "formats/gamefile.h"
+#include "formats/lin.h"
 #include "formats/pbn.h"
 #include "formats/session.h"
 #include "handimport/candidates.h"
@@ -42,6 +46,7 @@
 #include "text/articlefile.h"
 #include "text/drafts.h"
 #include "text/linelist.h"
+#include "ui/clipboard.h"
 #include "ui/controls.h"
 #include "ui/edit.h"
 #include "ui/fonts.h"
@@ -63,6 +68,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -978,6 +984,139 @@ void runLeads(const Options &options)
         options, u"lead table"_s, u"lead table on screen over the library in process, median of 100 deals"_s);
 }
 
+// ---- the card play -----------------------------------------------------------------------------
+
+// A whole play of 52 cards that follows the rules: each trick led with the leader's first card
+// (spades down to clubs, each suit from its highest), followed with the lowest card of the suit led,
+// else the hand's last card.
+QList<deal::Card> wholePlay(const deal::Deal &dealt, const deal::Contract &contract)
+{
+    std::array<QList<deal::Card>, 4> hands;
+    for (const deal::Seat seat : deal::Seats) {
+        for (const deal::Suit suit : deal::Suits) {
+            for (const QChar rank : deal::FallingRanks(dealt.hand(seat)->suits[deal::IndexOf(suit)]))
+                hands[deal::IndexOf(seat)]
+                    << deal::Card { suit, static_cast<int>(deal::Ranks.indexOf(rank)) };
+        }
+    }
+    QList<deal::Card> play;
+    deal::Seat leader = contract.leader();
+    for (int trick = 0; trick < 13; ++trick) {
+        QList<deal::Card> cards;
+        for (int i = 0; i < 4; ++i) {
+            QList<deal::Card> &hand = hands[deal::IndexOf(deal::SeatAfter(leader, i))];
+            qsizetype pick = i == 0 ? 0 : hand.size() - 1;
+            for (qsizetype c = hand.size() - 1; i > 0 && c >= 0; --c) {
+                if (hand[c].suit == cards.front().suit) {
+                    pick = c;
+                    break;
+                }
+            }
+            cards << hand.takeAt(pick);
+        }
+        play << cards;
+        leader = deal::TrickWinner(leader, cards, contract.strain);
+    }
+    return play;
+}
+
+// Records as a viewer writes them (md|, mb|, pc| for every card), of the random deals with a
+// one-level contract and a whole play; the same without the play.
+struct PlayRecord
+{
+    QString withPlay, withoutPlay;
+    analysis::PlayQuestion question;
+};
+
+std::vector<PlayRecord> playRecords(int count)
+{
+    std::vector<PlayRecord> records;
+    for (const deal::DealFields &fields : dealsWithContracts(count)) {
+        const analysis::LeadDeal ready = analysis::DealForLeads(fields);
+        deal::Deal dealt = *ready.deal;
+        dealt.auction = fields.auction;
+        deal::Play auction;
+        deal::ReadPlay(deal::DealFromFields(fields), auction);
+        const QString record = formats::WriteLin(dealt) + formats::LinPlayText(auction);
+        const QList<deal::Card> cards = wholePlay(dealt, ready.contract);
+        QString played;
+        for (const deal::Card &card : cards)
+            played += u"pc|"_s + formats::CardCode(card) + u'|';
+        records.push_back({ record + played, record, { dealt, ready.contract, cards } });
+    }
+    return records;
+}
+
+// A record pasted whole, from "Indsæt fra clipboard" to every card's value on screen (the
+// calculator's process, as the window runs it), over the library's play analysis called in this
+// process for the same play; then one step to the next trick with the values in (no calculation)
+// over a repaint of the whole panel.
+void runPlay(const Options &options)
+{
+    if (!options.wants(u"play"_s))
+        return;
+    const std::vector<PlayRecord> records = playRecords(20);
+
+    TForm1 form;
+    TForm2 news(&form);
+    showExposed(form, news);
+    // The library's set-up in this process is done once, before the first figure.
+    analysis::SolvePlay(records.front().question);
+
+    SideBySide times;
+    bench::Samples step, repaint;
+    for (const PlayRecord &record : records) {
+        QElapsedTimer timer;
+        timer.start();
+        const analysis::PlayValues solved = analysis::SolvePlay(record.question);
+        const double library = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        keep(solved.tricks.size());
+
+        // The deal and its auction first, untimed, with their tables done, so that the play's request
+        // is the only one.
+        ui::Clipboard::SetAsText(record.withoutPlay);
+        form.Button8->click();
+        waitUntil([&] {
+            return form.DoubleDummy1->status().isEmpty() && !form.DoubleDummy1->calculating()
+                && form.leadTable->result() && !form.leadTable->calculating();
+        });
+        settle();
+        ui::Clipboard::SetAsText(record.withPlay);
+        QSignalSpy calculated(form.playPanel, &app::PlayPanel::calculated);
+        timer.restart();
+        form.Button8->click();
+        if (!calculated.wait(600000) || !form.playPanel->table().start) {
+            std::fprintf(stderr, "play: no values (%s)\n", qPrintable(form.playPanel->status()));
+            allMet = false;
+            return;
+        }
+        form.playPanel->repaint();
+        times.add(static_cast<double>(timer.nsecsElapsed()) / 1e9, library);
+
+        QTableWidget *tricks = form.playPanel->tricksView();
+        tricks->setFocus();
+        settle();
+        for (int round = 0; round < options.rounds; ++round) {
+            form.playPanel->chooseTrick(1);
+            settle();
+            timer.restart();
+            QTest::keyClick(tricks, Qt::Key_Down);
+            settle();
+            step.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+            // The panel painted anew as the window paints it: asked for, then drawn in the same turn.
+            timer.restart();
+            form.playPanel->update();
+            settle();
+            repaint.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        }
+    }
+    times.report(options, u"play"_s,
+        u"whole play pasted to its values on screen over the library's play analysis in process, median of 20 records"_s);
+    detail(options, u"one trick on, a repaint of the play panel"_s, step.best(), repaint.best());
+    report(u"one trick on with the values in over a repaint of the play panel"_s,
+        step.best() / repaint.best(), 1);
+}
+
 // ---- the calculator's memory --------------------------------------------------------------------
 
 // Resident and peak resident memory of a process, in kB.
@@ -1471,13 +1610,14 @@ int main(int argc, char *argv[])
             options.verbose = true;
         else if (argument == u"pure" || argument == u"growth" || argument == u"editor"
             || argument == u"history" || argument == u"files" || argument == u"startup"
-            || argument == u"closing" || argument == u"dd" || argument == u"leads" || argument == u"memory"
+            || argument == u"closing" || argument == u"dd" || argument == u"leads" || argument == u"play"
+            || argument == u"memory"
             || argument == u"picture" || argument == u"session")
             options.groups.insert(argument);
         else {
             std::fprintf(stderr,
                 "usage: vedholt-bench [--rounds N] [-v] "
-                "[pure|growth|editor|history|files|startup|closing|dd|leads|memory|picture|session]...\n");
+                "[pure|growth|editor|history|files|startup|closing|dd|leads|play|memory|picture|session]...\n");
             return 2;
         }
     }
@@ -1494,6 +1634,7 @@ int main(int argc, char *argv[])
     runFiles(options);
     runDoubleDummy(options);
     runLeads(options);
+    runPlay(options);
     runMemory(options);
     runSession(options);
     runPicture(options);

@@ -287,6 +287,78 @@ std::optional<TablesAnswer> tablesAnswerOf(const QList<QByteArrayView> &lines)
     return answer;
 }
 
+QByteArray cardsLine(QByteArrayView key, const QList<deal::Card> &cards)
+{
+    QByteArray line(key.data(), key.size());
+    for (const deal::Card &card : cards)
+        line += ' ' + cardCode(card);
+    return line + '\n';
+}
+
+// The cards of a line "key SQ SA ...", the key alone for none; at most `most` of them.
+std::optional<QList<deal::Card>> cardsOf(QByteArrayView line, QByteArrayView key, qsizetype most)
+{
+    if (line == key)
+        return QList<deal::Card>();
+    const auto value = valueOf(line, key);
+    if (!value)
+        return std::nullopt;
+    const QList<QByteArrayView> words = wordsOf(*value);
+    if (words.size() > most)
+        return std::nullopt;
+    QList<deal::Card> cards;
+    for (const QByteArrayView word : words) {
+        const auto card = cardOfCode(word);
+        if (!card)
+            return std::nullopt;
+        cards.append(*card);
+    }
+    return cards;
+}
+
+std::optional<PlayValues> playValuesOf(const QList<QByteArrayView> &lines)
+{
+    if (lines.size() != 2)
+        return std::nullopt;
+    const auto contract = contractOf(wordsOf(lines[0]));
+    const auto numbers = valueOf(lines[1], "values");
+    if (!contract || !numbers)
+        return std::nullopt;
+    const QList<QByteArrayView> words = wordsOf(*numbers);
+    if (words.size() > 53)
+        return std::nullopt;
+    PlayValues values { *contract, {} };
+    for (const QByteArrayView word : words) {
+        const auto tricks = numberIn(word, 0, deal::RankCount);
+        if (!tricks)
+            return std::nullopt;
+        values.tricks.append(*tricks);
+    }
+    return values;
+}
+
+std::optional<PositionValues> positionValuesOf(const QList<QByteArrayView> &lines)
+{
+    if (lines.isEmpty() || lines.size() - 1 > deal::RankCount)
+        return std::nullopt;
+    const auto seat = valueOf(lines[0], "position");
+    const auto player = seat ? seatOfCode(*seat) : std::nullopt;
+    if (!player)
+        return std::nullopt;
+    PositionValues values { *player, {} };
+    for (qsizetype line = 1; line < lines.size(); ++line) {
+        const QList<QByteArrayView> words = wordsOf(lines[line]);
+        if (words.size() != 3 || words[0] != "card")
+            return std::nullopt;
+        const auto card = cardOfCode(words[1]);
+        const auto tricks = numberIn(words[2], 0, deal::RankCount);
+        if (!card || !tricks)
+            return std::nullopt;
+        values.cards.append({ *card, *tricks });
+    }
+    return values;
+}
+
 } // namespace
 
 QByteArray WriteRequest(const Request &request)
@@ -299,8 +371,27 @@ QByteArray WriteRequest(const Request &request)
             text += dealLines(dealt);
         return text + '\n';
     }
-    const auto &leads = std::get<LeadsRequest>(request);
-    return "leads\n" + dealLines(leads.deal) + contractLine(leads.contract) + '\n';
+    if (const auto *leads = std::get_if<LeadsRequest>(&request))
+        return "leads\n" + dealLines(leads->deal) + contractLine(leads->contract) + '\n';
+    if (const auto *play = std::get_if<PlayRequest>(&request)) {
+        return "play\n" + dealLines(play->play.deal) + contractLine(play->play.contract)
+            + cardsLine("cards", play->play.cards) + '\n';
+    }
+    const PositionQuestion &position = std::get<PositionRequest>(request).position;
+    return "position\n" + dealLines(position.hands) + "leader " + seatCode(position.leader) + "\ntrumps "
+        + QByteArray(strainCodes[deal::IndexOf(position.trumps)].data()) + '\n'
+        + cardsLine("trick", position.trick) + '\n';
+}
+
+const deal::Deal &RequestDeal(const Request &request)
+{
+    if (const auto *position = std::get_if<PositionRequest>(&request))
+        return position->position.hands;
+    if (const auto *play = std::get_if<PlayRequest>(&request))
+        return play->play.deal;
+    if (const auto *leads = std::get_if<LeadsRequest>(&request))
+        return leads->deal;
+    return std::get<TableRequest>(request).deal;
 }
 
 std::optional<Request> ReadRequest(QByteArrayView text)
@@ -322,6 +413,22 @@ std::optional<Request> ReadRequest(QByteArrayView text)
         if (const auto contract = contractOf(wordsOf(lines[4])))
             return LeadsRequest { std::move(*dealt), *contract };
     }
+    if (lines[0] == "play" && lines.size() == 6) {
+        const auto contract = contractOf(wordsOf(lines[4]));
+        auto cards = cardsOf(lines[5], "cards", 52);
+        if (contract && cards)
+            return PlayRequest { { std::move(*dealt), *contract, std::move(*cards) } };
+    }
+    if (lines[0] == "position" && lines.size() == 7) {
+        const auto leaderCode = valueOf(lines[4], "leader");
+        const auto leader = leaderCode ? seatOfCode(*leaderCode) : std::nullopt;
+        const auto trumpsCode = valueOf(lines[5], "trumps");
+        const auto trumps = trumpsCode ? indexIn(strainCodes, *trumpsCode) : std::nullopt;
+        auto trick = cardsOf(lines[6], "trick", 3);
+        if (leader && trumps && trick)
+            return PositionRequest { { std::move(*dealt), *leader, std::move(*trick),
+                deal::Strains[*trumps] } };
+    }
     return std::nullopt;
 }
 
@@ -333,6 +440,18 @@ QByteArray WriteAnswer(const Answer &answer)
         QByteArray text = "tables " + QByteArray::number(tables->tables.size()) + '\n';
         for (const DoubleDummy &solved : tables->tables)
             text += tableLines(solved);
+        return text + '\n';
+    }
+    if (const auto *values = std::get_if<PlayValues>(&answer)) {
+        QByteArray text = contractLine(values->contract) + "values";
+        for (const int tricks : values->tricks)
+            text += ' ' + QByteArray::number(tricks);
+        return text + "\n\n";
+    }
+    if (const auto *position = std::get_if<PositionValues>(&answer)) {
+        QByteArray text = "position " + seatCode(position->player) + '\n';
+        for (const LeadTricks &card : position->cards)
+            text += "card " + cardCode(card.card) + ' ' + QByteArray::number(card.tricks) + '\n';
         return text + '\n';
     }
     if (const auto *leads = std::get_if<LeadResult>(&answer)) {
@@ -366,6 +485,16 @@ std::optional<Answer> ReadAnswer(QByteArrayView text)
     if (lines[0].startsWith("tricks ")) {
         if (auto table = tableOf(lines))
             return std::move(*table);
+        return std::nullopt;
+    }
+    if (lines[0].startsWith("position ")) {
+        if (auto position = positionValuesOf(lines))
+            return std::move(*position);
+        return std::nullopt;
+    }
+    if (lines.size() == 2 && lines[1].startsWith("values")) {
+        if (auto values = playValuesOf(lines))
+            return std::move(*values);
         return std::nullopt;
     }
     if (auto leads = leadsOf(lines))

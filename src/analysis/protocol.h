@@ -24,9 +24,17 @@
 // suit and rank codes ("ST" the ten of spades); a contract is its level, strain, doubling (0, 1 doubled,
 // 2 redoubled) and declarer; a par contract's last number is its tricks over, or under as a negative
 // number for a doubled sacrifice. The table's numbers go by seat, then by strain, in those orders.
+//
+// A play is asked as "play", the deal, its contract and a line "cards SQ SA S2 D3 ..." of the cards
+// in playing order, and answered by the contract and "values 9 9 9 8 ...": declarer's tricks before
+// the lead and after each card. A position is asked as "position", its hands as a deal (the cards
+// still held; its dealer and vulnerability do not count), "leader S", "trumps NT" and "trick SQ SA"
+// with the cards of the trick under way ("trick" alone when none), and answered by "position" and
+// the seat to play, then "card SA 4" for each card it may play: the tricks its side takes from there.
 
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
+#include "analysis/playvalues.h"
 #include "deal/deal.h"
 
 #include <QByteArray>
@@ -52,6 +60,18 @@ struct LeadsRequest
     deal::Contract contract;
 };
 
+// Declarer's tricks before the lead and after each card of a play (PlayValues).
+struct PlayRequest
+{
+    PlayQuestion play;
+};
+
+// The tricks each card of the player to play gives in a position (PositionValues).
+struct PositionRequest
+{
+    PositionQuestion position;
+};
+
 // The tables and par of many deals at once, for a session's boards: the calculator answers them by the
 // library's batch call. Written as "tables" and the count, then each deal's three lines.
 struct TablesRequest
@@ -59,7 +79,7 @@ struct TablesRequest
     QList<deal::Deal> deals;
 };
 
-using Request = std::variant<TableRequest, LeadsRequest, TablesRequest>;
+using Request = std::variant<TableRequest, LeadsRequest, PlayRequest, PositionRequest, TablesRequest>;
 
 // The deals a window puts in one TablesRequest, so that its progress moves a batch at a time and a
 // list closed stops after the batch at hand; the calculator splits a larger request into the
@@ -83,7 +103,7 @@ struct TablesAnswer
     friend bool operator==(const TablesAnswer &, const TablesAnswer &) = default;
 };
 
-using Answer = std::variant<DoubleDummy, LeadResult, CalculationFailure, TablesAnswer>;
+using Answer = std::variant<DoubleDummy, LeadResult, PlayValues, PositionValues, CalculationFailure, TablesAnswer>;
 
 // A request or an answer in its lines, the empty line that ends it included.
 QByteArray WriteRequest(const Request &request);
@@ -93,5 +113,9 @@ QByteArray WriteAnswer(const Answer &answer);
 // other form. A request's deal is read, not checked: the calculator checks it before the solver sees it.
 std::optional<Request> ReadRequest(QByteArrayView lines);
 std::optional<Answer> ReadAnswer(QByteArrayView lines);
+
+// A request's deal: the deal of a table, leads or play, the hands of a position; a request for many
+// tables has none of its own, so it is not asked of one.
+const deal::Deal &RequestDeal(const Request &request);
 
 } // namespace vedholt::analysis

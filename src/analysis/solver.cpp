@@ -12,6 +12,7 @@
 #include <dds/dll.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -60,6 +61,12 @@ void expect(int status)
     throw Failure(u"Dobbelt dummy-beregningen mislykkedes: "_s + QString::fromLatin1(line));
 }
 
+// The library's rank of ours: 2 the two .. 14 the ace.
+int libraryRank(int rank)
+{
+    return 14 - rank;
+}
+
 // The deal string of our own PBN writer ("E:873.KQJT62.Q9.A7 ..."), as the library reads it.
 QByteArray pbnDeal(const deal::Deal &dealt)
 {
@@ -72,6 +79,38 @@ void setUpLibrary()
 {
     static std::once_flag once;
     std::call_once(once, [] { SetResources(SolverMemoryMb, 2); });
+}
+
+// The library's holdings: a bit for each rank, 2 to 14 the ace, by seat and suit as ours.
+void fillHoldings(unsigned int (&holdings)[DDS_HANDS][DDS_SUITS], const deal::Deal &dealt)
+{
+    for (const deal::Seat seat : deal::Seats) {
+        for (const deal::Suit suit : deal::Suits) {
+            unsigned int bits = 0;
+            for (const QChar rank : dealt.hand(seat)->suits[deal::IndexOf(suit)])
+                bits |= 1U << libraryRank(static_cast<int>(deal::Ranks.indexOf(rank)));
+            holdings[deal::IndexOf(seat)][deal::IndexOf(suit)] = bits;
+        }
+    }
+}
+
+// The tricks the library names for one card of each run of equal cards, and for the lower cards
+// equal to it as bits by rank, by our suit and rank; -1 for a card it does not name.
+std::array<std::array<int, 13>, 4> tricksByCard(const futureTricks &future)
+{
+    std::array<std::array<int, 13>, 4> tricks {};
+    for (auto &suit : tricks)
+        suit.fill(-1);
+    for (int i = 0; i < future.cards && i < 13; ++i) {
+        const int suit = future.suit[i];
+        if (suit < 0 || suit > 3)
+            continue;
+        for (int rank = 2; rank <= 14; ++rank) {
+            if (rank == future.rank[i] || (future.equals[i] & (1 << rank)))
+                tricks[static_cast<std::size_t>(suit)][static_cast<std::size_t>(14 - rank)] = future.score[i];
+        }
+    }
+    return tricks;
 }
 
 // The table of the library's results and the par that goes with it on the deal's dealer and
@@ -167,33 +206,94 @@ LeadResult SolveLeads(const deal::Deal &dealt, const LeadContract &contract)
     // Every card wanted (3), whatever the score (-1), searching even a lone card (1).
     expect(SolveBoardPBN(input, -1, 3, 1, &future, 0));
 
-    // The library names one card of each run of equal cards and the lower ones equal to it as bits
-    // by rank (2 .. 14, the ace); its score is the leader's side's tricks.
-    std::array<std::array<int, 13>, 4> tricks {};
-    for (auto &suit : tricks)
-        suit.fill(-1);
-    for (int i = 0; i < future.cards && i < 13; ++i) {
-        const int declarers = 13 - future.score[i];
-        const int suit = future.suit[i];
-        if (suit < 0 || suit > 3)
-            continue;
-        for (int rank = 2; rank <= 14; ++rank) {
-            if (rank == future.rank[i] || (future.equals[i] & (1 << rank)))
-                tricks[static_cast<std::size_t>(suit)][static_cast<std::size_t>(14 - rank)] = declarers;
-        }
-    }
-
+    // The library's score is the leader's side's tricks.
+    const auto tricks = tricksByCard(future);
     LeadResult result { contract, {} };
     const deal::Hand &hand = *dealt.hand(contract.leader());
     for (const deal::Suit suit : deal::Suits) {
         for (int rank = 0; rank < deal::RankCount; ++rank) {
             if (!hand.suits[deal::IndexOf(suit)].contains(deal::Ranks[rank]))
                 continue;
-            const int declarers = tricks[deal::IndexOf(suit)][static_cast<std::size_t>(rank)];
-            if (declarers < 0)
+            const int leaders = tricks[deal::IndexOf(suit)][static_cast<std::size_t>(rank)];
+            if (leaders < 0)
                 throw Failure(u"Dobbelt dummy-beregningen mislykkedes: intet resultat for %1"_s.arg(
                     deal::Words().card({ suit, rank })));
-            result.leads.append({ { suit, rank }, declarers });
+            result.leads.append({ { suit, rank }, deal::RankCount - leaders });
+        }
+    }
+    return result;
+}
+
+PlayValues SolvePlay(const PlayQuestion &play)
+{
+    if (play.cards.size() > 52)
+        throw Failure(u"Dobbelt dummy-beregningen mislykkedes: spillet har mere end 52 kort"_s);
+    ::deal input {};
+    input.trump = libraryStrain(play.contract.strain);
+    input.first = static_cast<int>(play.contract.leader()); // the opening leader, seats as ours
+    fillHoldings(input.remainCards, play.deal);
+    playTraceBin trace {};
+    trace.number = static_cast<int>(play.cards.size());
+    for (qsizetype i = 0; i < play.cards.size(); ++i) {
+        trace.suit[i] = static_cast<int>(play.cards[i].suit);
+        trace.rank[i] = libraryRank(play.cards[i].rank);
+    }
+
+    setUpLibrary();
+    solvedPlay solved {};
+    // The library refuses a play of no cards; the value before the lead is then its only one.
+    if (play.cards.isEmpty()) {
+        futureTricks future {};
+        expect(SolveBoard(input, -1, 1, 1, &future, 0));
+        return { play.contract, { deal::RankCount - future.score[0] } };
+    }
+    expect(AnalysePlayBin(input, trace, &solved, 0));
+    // Its numbers are declarer's tricks, one before the lead and one after each card, except in the
+    // last trick: there every hand holds one card, the play is forced and the library stops, so
+    // each of those cards leaves the value as the twelfth trick left it.
+    const int lastTrickStart = 48;
+    if (solved.number < 1 || solved.number > trace.number + 1
+        || (solved.number < trace.number + 1 && solved.number < lastTrickStart + 1))
+        throw Failure(u"Dobbelt dummy-beregningen mislykkedes: %1 værdier for %2 kort"_s.arg(solved.number)
+                          .arg(trace.number));
+    PlayValues values { play.contract, {} };
+    for (int i = 0; i < solved.number; ++i)
+        values.tricks.append(solved.tricks[i]);
+    while (values.tricks.size() < trace.number + 1)
+        values.tricks.append(values.tricks.back());
+    return values;
+}
+
+PositionValues SolvePosition(const PositionQuestion &position)
+{
+    ::deal input {};
+    input.trump = libraryStrain(position.trumps);
+    input.first = static_cast<int>(position.leader);
+    fillHoldings(input.remainCards, position.hands);
+    for (qsizetype i = 0; i < 3; ++i) {
+        const bool played = i < position.trick.size();
+        input.currentTrickSuit[i] = played ? static_cast<int>(position.trick[i].suit) : 0;
+        input.currentTrickRank[i] = played ? libraryRank(position.trick[i].rank) : 0;
+    }
+
+    setUpLibrary();
+    futureTricks future {};
+    // Every card wanted (3), whatever the score (-1), searching even a lone card (1).
+    expect(SolveBoard(input, -1, 3, 1, &future, 0));
+
+    // The score is the tricks of the side to play, from the trick under way on.
+    const auto tricks = tricksByCard(future);
+    const deal::Seat player = deal::SeatAfter(position.leader, static_cast<int>(position.trick.size()));
+    PositionValues result { player, {} };
+    const deal::Hand &hand = *position.hands.hand(player);
+    for (const deal::Suit suit : deal::Suits) {
+        for (int rank = 0; rank < deal::RankCount; ++rank) {
+            if (!hand.suits[deal::IndexOf(suit)].contains(deal::Ranks[rank]))
+                continue;
+            const int value = tricks[deal::IndexOf(suit)][static_cast<std::size_t>(rank)];
+            // A card that does not follow the suit led is not among them.
+            if (value >= 0)
+                result.cards.append({ { suit, rank }, value });
         }
     }
     return result;

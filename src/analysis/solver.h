@@ -5,6 +5,7 @@
 
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
+#include "analysis/playvalues.h"
 
 #include <QList>
 
@@ -29,6 +30,15 @@ QList<DoubleDummy> SolveTables(
 // DealForLeads gave: the library's single-board search with the leader on lead in the contract's
 // strain. The same cautions hold as for Solve.
 LeadResult SolveLeads(const deal::Deal &deal, const LeadContract &contract);
+
+// Declarer's tricks before the lead and after each card of a play that CheckPlay accepted, for a deal
+// that CompleteDeal gave: the library's play analysis, the whole play in one call. The same cautions
+// hold as for Solve.
+PlayValues SolvePlay(const PlayQuestion &play);
+
+// The tricks each card of the player to play gives in a position that PositionProblem accepts: the
+// library's single-board search from the trick under way. The same cautions hold as for Solve.
+PositionValues SolvePosition(const PositionQuestion &position);
 
 // The most memory the library keeps for its searches, in megabytes, whatever the number of deals
 // solved: without a bound its tables grow with every deal for as long as the process lives.

@@ -144,12 +144,17 @@ TForm1::TForm1(QWidget *parent)
     chainFocusOrder();
     PageControl1->tabBar()->setFocus();
 
-    // The deal page keeps all of its controls: in a window shorter than they need, it scrolls.
-    TabSheet12->setMinimumHeight(controlsBottom(*TabSheet12));
+    fitDiagramPage();
 
     // The window is exactly as large as its menu bar and client area, and cannot be resized. Fixed
     // before the window exists, so the window manager is told once, with the first map.
     setFixedSize(sizeHint());
+}
+
+void TForm1::fitDiagramPage()
+{
+    // The deal page keeps all of its controls: in a window shorter than they need, it scrolls.
+    TabSheet12->setMinimumHeight(controlsBottom(*TabSheet12));
 }
 
 bool TForm1::fitToScreen()

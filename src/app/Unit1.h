@@ -48,6 +48,7 @@ class ArticleKeeper;
 class Calculator;
 class DoubleDummyPanel;
 class LeadPanel;
+class PlayPanel;
 class WebPageWindow;
 } // namespace vedholt::app
 
@@ -186,6 +187,7 @@ public:
     // for the contract of "Melding"; both calculated by one process of the solver's.
     vedholt::app::DoubleDummyPanel *DoubleDummy1 = nullptr;
     vedholt::app::LeadPanel *leadTable = nullptr;
+    vedholt::app::PlayPanel *playPanel = nullptr;
     vedholt::app::Calculator *calculator = nullptr;
 
     // "Journalist" (tab hidden, no handler uses it).
@@ -286,6 +288,8 @@ private:
     void updateCaption();
     // Makes the window no taller than the screen has room for; true when its height changed.
     bool fitToScreen();
+    // Makes the deal page as tall as its shown controls, so that it scrolls when the window is shorter.
+    void fitDiagramPage();
     // Fits the window again when the window system's frame round it differs from the one last fitted to.
     void fitToFrame();
     // Fits the window again once the window system has put its frame round it.

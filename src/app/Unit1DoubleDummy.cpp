@@ -7,6 +7,7 @@
 #include "app/Calculator.h"
 #include "app/DoubleDummyPanel.h"
 #include "app/LeadPanel.h"
+#include "app/PlayPanel.h"
 #include "app/Unit1.h"
 #include "deal/playblock.h"
 
@@ -48,6 +49,10 @@ void TForm1::buildDoubleDummy()
     leadTable = new app::LeadPanel(*calculator, TabSheet12);
     const QRect beside(Panel1->x() + 216, Panel1->y() + 450, 0, 128);
     leadTable->setGeometry(beside.adjusted(0, 0, TabSheet12->width() - beside.left() - 4, 0));
+    // Under the deal and its tables, across the page: a row per trick, the position under them.
+    playPanel = new app::PlayPanel(*calculator, TabSheet12);
+    playPanel->setGeometry(
+        Panel1->x() + 16, Panel1->geometry().bottom() + 4, TabSheet12->width() - Panel1->x() - 20, 250);
     bindDealDocument();
     connect(dealDocument, &deal::DealDocument::changed, this, ui::guarded(this, &TForm1::DealChanged));
     // A new language reads the fields in its letters first, so that the tables show the deal as the
@@ -68,6 +73,11 @@ void TForm1::DealChanged()
 {
     DoubleDummy1->setDeal(*dealDocument);
     leadTable->setDeal(*dealDocument);
+    playPanel->setDeal(*dealDocument);
+    if (playPanel->hasPlay() != playPanel->isVisibleTo(TabSheet12)) {
+        playPanel->setVisible(playPanel->hasPlay());
+        fitDiagramPage();
+    }
 }
 
 void TForm1::Indstdobbeltdummy1Click()

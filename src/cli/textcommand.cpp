@@ -7,11 +7,13 @@
 
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
+#include "analysis/playvalues.h"
 #include "analysis/protocol.h"
 #include "analysis/solver.h"
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
+#include "deal/auction.h"
 #include "deal/cardplay.h"
 #include "deal/dealdocument.h"
 #include "deal/dealervulnerability.h"
@@ -551,6 +553,93 @@ QString session(const SessionOptions &options, deal::Language language)
     return SessionList(file.session, analyses, options.flags, language);
 }
 
+// The options of "play": --json, --timeout SECONDS as for dd, --board N as for clipboard-deal.
+struct PlayOptions
+{
+    bool json = false;
+    CalculationOptions calculation;
+    std::optional<int> board;
+};
+
+PlayOptions parsePlayOptions(const QStringList &args)
+{
+    PlayOptions options;
+    QStringList rest { args.front() };
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == u"--json") {
+            options.json = true;
+        } else if (args[i] == u"--board" && i + 1 < args.size()) {
+            options.board = readNumber(args[++i]);
+        } else if (args[i] == u"--timeout" && i + 1 < args.size()) {
+            rest << args[i] << args[i + 1];
+            ++i;
+        } else {
+            throw UsageError { u"play takes only --json, --timeout SECONDS and --board N"_s };
+        }
+    }
+    options.calculation = parseCalculationOptions(rest);
+    return options;
+}
+
+bool isFieldListing(QStringView input)
+{
+    for (const QString &line : text::splitLines(input)) {
+        if (!line.isEmpty())
+            return line.startsWith(u"Edit") || line.startsWith(u"Melding=") || line.startsWith(u"Udspil=")
+                || line.startsWith(u"Spilforløb") || line.startsWith(u"Kontrakt=");
+    }
+    return false;
+}
+
+// The deal fields of the input with their play: lines as clipboard-deal writes them (a play it
+// refused, "Spilforløbsfejl=", is the message), or a text in one of the forms that carry a play,
+// read as a paste reads it.
+deal::DealFields playFields(QStringView input, std::optional<int> board)
+{
+    if (isFieldListing(input)) {
+        for (const QString &line : text::splitLines(input)) {
+            if (line.startsWith(u"Spilforløbsfejl="))
+                throw ShownMessage { line.sliced(16) };
+        }
+        return parseFields(input);
+    }
+    const formats::ClipboardDealReading reading
+        = formats::PageChange(formats::ReadClipboardDeal(input, board));
+    if (reading.message())
+        throw ShownMessage { *reading.message() };
+    if (reading.playFault)
+        throw ShownMessage { deal::PlayFaultText(*reading.playFault) };
+    deal::DealFields fields;
+    for (const deal::FieldAssignment &assignment : reading.fields)
+        fields[assignment.edit] = assignment.text;
+    fields.auction = reading.auction.value_or(QString());
+    fields.lead = reading.lead.value_or(QString());
+    fields.play = reading.play;
+    fields.contract = reading.contract;
+    return fields;
+}
+
+QString playTable(QStringView input, const PlayOptions &options, deal::Language language)
+{
+    const deal::DealPlay ready = deal::ReadDealPlay(deal::ReadDealFields(playFields(input, options.board)));
+    if (!ready.deal)
+        throw ShownMessage { ready.problem };
+    // The library crashes on some deals that are not whole; a play that fits is one of whole hands.
+    const analysis::SolverDeal whole = analysis::CompleteDeal(*ready.deal);
+    if (!whole.deal)
+        throw ShownMessage { whole.reason };
+    analysis::PlayQuestion question { *whole.deal, ready.contract, {} };
+    for (const deal::Trick &trick : ready.check.tricks)
+        question.cards << trick.cards;
+    const analysis::PlayValues values = solve<analysis::PlayValues>(
+        [question] { return analysis::SolvePlay(question); }, options.calculation);
+    const analysis::PlayTable table
+        = analysis::MakePlayTable(ready.contract, ready.check, ready.claim, values);
+    if (options.json)
+        return analysis::PlayTableJson(table);
+    return text::AppendedLines(true, analysis::PlayTableLines(table, language));
+}
+
 // "--language CODE" or "--language=CODE" before the command: how many arguments it takes, and the
 // code; none when the arguments start otherwise.
 struct LanguageOption
@@ -665,6 +754,10 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
             throw UsageError { parsed.reason };
         return session(*parsed.options, language);
     }
+    if (command == u"play") {
+        const auto options = parsePlayOptions(args);
+        return playTable(input(), options, language);
+    }
     if (command == u"dealer") {
         expectArguments(args, 1);
         return dealer(args[1]);
@@ -672,9 +765,21 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
     throw UsageError { u"unknown command '%1'"_s.arg(command) };
 }
 
-// The window sends only complete deals; the library crashes on some others, so each deal is checked
-// again here.
-analysis::Answer calculated(const analysis::Request &request)
+// Why the play does not fit its deal and contract; nothing when it does.
+std::optional<QString> playFault(const analysis::PlayQuestion &question)
+{
+    deal::CardPlay play;
+    for (const deal::Card &card : question.cards)
+        play.cards << deal::PlayedCard { card, std::nullopt };
+    const deal::PlayCheck check = deal::CheckPlay(question.deal, question.contract, play);
+    if (check.fault)
+        return deal::PlayFaultText(*check.fault);
+    return std::nullopt;
+}
+
+// The window sends only complete deals and plays that fit them; the library crashes on some
+// others, so each is checked again here before the solver sees it.
+analysis::Answer calculate(const analysis::Request &request)
 {
     if (const auto *tables = std::get_if<analysis::TablesRequest>(&request)) {
         QList<deal::Deal> deals;
@@ -687,14 +792,23 @@ analysis::Answer calculated(const analysis::Request &request)
         }
         return analysis::TablesAnswer { analysis::SolveTables(deals) };
     }
-    const deal::Deal &asked = std::holds_alternative<analysis::TableRequest>(request)
-        ? std::get<analysis::TableRequest>(request).deal
-        : std::get<analysis::LeadsRequest>(request).deal;
-    const analysis::SolverDeal ready = analysis::CompleteDeal(asked);
+    if (const auto *position = std::get_if<analysis::PositionRequest>(&request)) {
+        if (const auto problem = analysis::PositionProblem(position->position))
+            return analysis::CalculationFailure { *problem };
+        return analysis::SolvePosition(position->position);
+    }
+    const analysis::SolverDeal ready = analysis::CompleteDeal(analysis::RequestDeal(request));
     if (!ready.deal)
         return analysis::CalculationFailure { ready.reason };
     if (const auto *leads = std::get_if<analysis::LeadsRequest>(&request))
         return analysis::SolveLeads(*ready.deal, leads->contract);
+    if (const auto *play = std::get_if<analysis::PlayRequest>(&request)) {
+        analysis::PlayQuestion question = play->play;
+        question.deal = *ready.deal;
+        if (const auto fault = playFault(question))
+            return analysis::CalculationFailure { *fault };
+        return analysis::SolvePlay(question);
+    }
     return analysis::Solve(*ready.deal);
 }
 
@@ -722,8 +836,9 @@ void ServeCalculations(const std::function<std::optional<QByteArray>()> &readLin
         }
         analysis::Answer answer = analysis::CalculationFailure { u"the request cannot be read"_s };
         try {
-            if (const auto request = analysis::ReadRequest(input))
-                answer = calculated(*request);
+            if (const auto request = analysis::ReadRequest(input)) {
+                answer = calculate(*request);
+            }
         } catch (const Failure &failure) {
             answer = analysis::CalculationFailure { failure.message() };
         }
@@ -864,9 +979,27 @@ Deal page:
                      deal without four hands of 13 different cards, or an auction with no contract
                      ("Ingen kontrakt i meldingen") or one that cannot be read, is its reason with
                      exit status 1; SECONDS as for dd
+  play [--json] [--timeout SECONDS] [--board N]
+                     the card play told trick by trick with what each card did double dummy: the
+                     deal fields and the play as clipboard-deal writes them (Spilforløb=), or a
+                     PBN, LIN or viewer text that carries a play, read as a paste reads it (--board
+                     picks one game of several). A heading (contract, declarer, leader and
+                     declarer's tricks before the lead), then a line per trick: its number and each
+                     card in playing order as the player's seat letter, the card, "*" on the card
+                     that won the trick, and declarer's tricks after it, counting those won, both
+                     sides playing their best from there; a card that cost its side a trick shows
+                     the value before and after it ("9→8"). Then the claim, when the play ends in
+                     one, and what the marks mean. --json writes the same as data in one line:
+                     {"declarer": "S", "strain": "NT", "dd_start": 9, "claim": 10, "tricks":
+                     [{"leader": "W", "cards": ["SQ", "SA", "S2", "D3"], "winner": "N", "dd": [9,
+                     9, 8, 8]}, ...]} (seats N E S W, strains S H D C NT, cards as PBN codes,
+                     "winner" null for the trick the play stops in, "claim" null without one). A
+                     deal without a play, a play that does not fit the deal ("Stik 3: Øst har ikke
+                     ♠2"), or no contract is its reason with exit status 1; SECONDS as for dd
   dd --serve         answers request after request while standard input lasts, for a program that
-                     keeps one calculator running. A request names its calculation ("table" or
-                     "leads"), then gives the deal as data, in lines ended by an empty line:
+                     keeps one calculator running. A request names its calculation ("table",
+                     "leads", "play" or "position"), then gives the deal as data, in lines ended by
+                     an empty line:
                      "deal N:AKQ.JT9.8765.432 ...", "dealer E", "vulnerable None" (None, NS,
                      EW, All) and, for the leads, "contract 3 NT 0 S" (level, strain S H D C
                      NT, 0, 1 doubled or 2 redoubled, declarer N E S W). Each answer is data
@@ -875,7 +1008,13 @@ Deal page:
                      North-South's side, and a line "contract 4 H NS 0" for each par contract
                      (declarer N E S W, NS or EW; the last number the tricks over, or under
                      for a doubled sacrifice); the leads as the contract's line and a line
-                     "lead SJ 5" for each card of the leader's (declarer's tricks); or
+                     "lead SJ 5" for each card of the leader's (declarer's tricks). A play adds
+                     "contract" and "cards SQ SA S2 D3 ..." and is answered by the contract's line
+                     and "values 9 9 9 8 ...", declarer's tricks before the lead and after each
+                     card; a position gives the cards still held as its deal, "leader S", "trumps
+                     NT" and "trick SQ SA" (the cards of the trick under way, "trick" alone for
+                     none), and is answered by "position" and the seat to play, then "card SA 4"
+                     for each card it may play (the tricks its side takes from there). Or
                      "failure" and what went wrong. "tables" and a count, then each deal's three
                      lines, asks for the tables and par of many deals at once (the library's
                      batch call), answered by "tables", the count and each deal's table and par
@@ -930,6 +1069,7 @@ Examples:
   vedholt-text clipboard-deal --board 7 < results.pbn | vedholt-text export url
 
   vedholt-text session --flags slam,lead results.pbn
+  vedholt-text clipboard-deal --board 3 < match.lin | vedholt-text play
 )"_s;
 }
 

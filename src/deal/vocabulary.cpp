@@ -72,6 +72,8 @@ const Vocabulary &danishWords()
         u"Bedste kort"_s,
         u"* kostede et stik"_s,
         u"Krav: spilfører får %1 stik i alt"_s,
+        u"Spilforløb: %1 af %2 (%3 spiller ud), dobbelt dummy %4 stik"_s,
+        u"* vinder stikket, 9→8 kortet kostede et stik"_s,
     };
     return danish;
 }
@@ -110,6 +112,8 @@ const Vocabulary &swedishWords()
         u"Bästa kort"_s,
         u"* kostade ett stick"_s,
         u"Anspråk: spelföraren får %1 stick totalt"_s,
+        u"Spelföring: %1 av %2 (%3 spelar ut), dubbel dummy %4 stick"_s,
+        u"* vinner sticket, 9→8 kortet kostade ett stick"_s,
     };
     return swedish;
 }
@@ -148,6 +152,8 @@ const Vocabulary &norwegianWords()
         u"Beste kort"_s,
         u"* kostet et stikk"_s,
         u"Krav: spillefører får %1 stikk i alt"_s,
+        u"Spilleføring: %1 av %2 (%3 spiller ut), dobbel dummy %4 stikk"_s,
+        u"* vinner stikket, 9→8 kortet kostet et stikk"_s,
     };
     return norwegian;
 }
@@ -186,6 +192,8 @@ const Vocabulary &englishWords()
         u"Best cards"_s,
         u"* cost a trick"_s,
         u"Claim: declarer takes %1 tricks in all"_s,
+        u"Play: %1 by %2 (%3 on lead), double dummy %4 tricks"_s,
+        u"* wins the trick, 9→8 the card cost a trick"_s,
     };
     return english;
 }
@@ -226,6 +234,8 @@ const Vocabulary &germanWords()
         u"Beste Karten"_s,
         u"* kostete einen Stich"_s,
         u"Claim: der Alleinspieler macht %1 Stiche insgesamt"_s,
+        u"Spielverlauf: %1 von %2 (%3 spielt aus), Double Dummy %4 Stiche"_s,
+        u"* gewinnt den Stich, 9→8 die Karte kostete einen Stich"_s,
     };
     return german;
 }
@@ -263,6 +273,8 @@ const Vocabulary &frenchWords()
         u"Meilleures cartes"_s,
         u"* a coûté une levée"_s,
         u"Réclamation : le déclarant fait %1 levées en tout"_s,
+        u"Jeu de la carte : %1 par %2 (%3 entame), double mort %4 levées"_s,
+        u"* remporte la levée, 9→8 la carte a coûté une levée"_s,
     };
     return french;
 }
@@ -301,6 +313,8 @@ const Vocabulary &spanishWords()
         u"Mejores cartas"_s,
         u"* costó una baza"_s,
         u"Reclamación: el declarante hace %1 bazas en total"_s,
+        u"Carteo: %1 por %2 (sale %3), doble muerto %4 bazas"_s,
+        u"* gana la baza, 9→8 la carta costó una baza"_s,
     };
     return spanish;
 }

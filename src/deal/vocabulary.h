@@ -68,6 +68,11 @@ struct Vocabulary
     QString bestCardsLabel;
     QString costLegend;
     QString claimLine; // %1 declarer's tricks in all
+    // The trick table of a play: its heading (%1 the contract, %2 declarer's name, %3 the leader's, %4
+    // declarer's tricks double dummy before the lead) and what its marks mean: the winning card's,
+    // then a costly card's before and after.
+    QString playHeading;
+    QString playLegend;
 
     const QString &rank(int rank) const { return rankTexts[static_cast<std::size_t>(rank)]; }
     // Ranks as the file forms keep them ("AKT2") in this language's letters.

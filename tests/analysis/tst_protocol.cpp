@@ -90,6 +90,38 @@ private Q_SLOTS:
             (deal::Contract { 3, deal::Strain::NoTrump, 1, deal::Seat::South }));
     }
 
+    // A play and a position, written and read back to the same data.
+    void playRequestsAsData()
+    {
+        const deal::Deal dealt = exampleDeal();
+        const deal::Contract contract { 3, deal::Strain::NoTrump, 0, deal::Seat::South };
+        const QList<deal::Card> cards { { deal::Suit::Diamonds, 11 }, { deal::Suit::Diamonds, 1 } };
+        const QByteArray play = WriteRequest(PlayRequest { { dealt, contract, cards } });
+        QVERIFY(play.startsWith("play\n"));
+        QVERIFY(play.endsWith("vulnerable None\ncontract 3 NT 0 S\ncards D3 DK\n\n"));
+        const auto readPlay = ReadRequest(play);
+        QVERIFY(readPlay && std::holds_alternative<PlayRequest>(*readPlay));
+        QCOMPARE(std::get<PlayRequest>(*readPlay).play.contract, contract);
+        QCOMPARE(std::get<PlayRequest>(*readPlay).play.cards, cards);
+
+        // West has led the ♠2 to a three-card ending; North, East and South still hold three cards.
+        deal::Deal hands = *formats::ReadDealString(u"N:A2.K.. K3..Q. 54..2. Q..J."_s).deal;
+        const PositionQuestion position { hands, deal::Seat::West, { { deal::Suit::Spades, 12 } },
+            deal::Strain::Hearts };
+        const QByteArray asked = WriteRequest(PositionRequest { position });
+        QVERIFY(asked.startsWith("position\ndeal N:A2.K.. K3..Q. 54..2. Q..J.\n"));
+        QVERIFY(asked.endsWith("leader W\ntrumps H\ntrick S2\n\n"));
+        const auto readPosition = ReadRequest(asked);
+        QVERIFY(readPosition && std::holds_alternative<PositionRequest>(*readPosition));
+        const PositionQuestion &back = std::get<PositionRequest>(*readPosition).position;
+        QCOMPARE(back.leader, deal::Seat::West);
+        QCOMPARE(back.trumps, deal::Strain::Hearts);
+        QCOMPARE(back.trick, position.trick);
+        QCOMPARE(back.hands.hand(deal::Seat::East)->suits, hands.hand(deal::Seat::East)->suits);
+        QCOMPARE(
+            RequestDeal(*readPosition).hand(deal::Seat::North)->suits, hands.hand(deal::Seat::North)->suits);
+    }
+
     void requestRefused_data()
     {
         QTest::addColumn<QByteArray>("lines");
@@ -113,6 +145,19 @@ private Q_SLOTS:
         QTest::newRow("tables without a count") << "tables\n" + deal + "dealer N\nvulnerable None\n\n";
         QTest::newRow("tables of a negative count") << QByteArray("tables -1\n\n");
         QTest::newRow("tables with a deal's line missing") << "tables 1\n" + deal + "vulnerable None\n\n";
+        QTest::newRow("a play without its cards")
+            << "play\n" + deal + "dealer N\nvulnerable None\ncontract 3 NT 0 S\n\n";
+        QTest::newRow("a play with a Danish card")
+            << "play\n" + deal + "dealer N\nvulnerable None\ncontract 3 NT 0 S\ncards SB\n\n";
+        QTest::newRow("a play of 53 cards") << "play\n" + deal
+                + "dealer N\nvulnerable None\ncontract 3 NT 0 S\ncards" + QByteArray(" S2").repeated(53)
+                + "\n\n";
+        QTest::newRow("a position with four cards in the trick")
+            << "position\n" + deal + "dealer N\nvulnerable None\nleader W\ntrumps NT\ntrick S2 S3 S4 S5\n\n";
+        QTest::newRow("a position without trumps")
+            << "position\n" + deal + "dealer N\nvulnerable None\nleader W\ntrick\n\n";
+        QTest::newRow("a position led by nobody")
+            << "position\n" + deal + "dealer N\nvulnerable None\nleader X\ntrumps NT\ntrick\n\n";
     }
     void requestRefused()
     {
@@ -149,6 +194,12 @@ private Q_SLOTS:
                 DoubleDummy { exampleTable(), { 0, {} } } } }
         } << "tables 2\n" + exampleTricks + "par -140\ncontract 1 H EW 2\n" + exampleTricks + "par 0\n\n";
         QTest::newRow("the tables of none") << Answer { TablesAnswer {} } << QByteArray("tables 0\n\n");
+        QTest::newRow("a play's values, the start first")
+            << Answer { PlayValues { { 1, deal::Strain::NoTrump, 0, deal::Seat::South }, { 1, 12, 12 } } }
+            << QByteArray("contract 1 NT 0 S\nvalues 1 12 12\n\n");
+        QTest::newRow("a position's cards")
+            << Answer { PositionValues { deal::Seat::North, leadsOf(u"♠E=2 ♠2=1 ♥K=2"_s) } }
+            << QByteArray("position N\ncard SA 2\ncard S2 1\ncard HK 2\n\n");
         QTest::newRow("a failure") << Answer {
             CalculationFailure { u"Dobbelt dummy-beregningen mislykkedes"_s }
         } << "failure " + u"Dobbelt dummy-beregningen mislykkedes"_s.toUtf8() + "\n\n";
@@ -182,6 +233,10 @@ private Q_SLOTS:
         QTest::newRow("a card twice") << QByteArray("contract 3 NT 0 S\nlead SJ 5\nlead SJ 5\n\n");
         QTest::newRow("out of order") << QByteArray("contract 3 NT 0 S\nlead C3 5\nlead SJ 5\n\n");
         QTest::newRow("a Danish card") << QByteArray("contract 3 NT 0 S\nlead SB 5\n\n");
+        QTest::newRow("a value of 14 tricks") << QByteArray("contract 1 NT 0 S\nvalues 1 14\n\n");
+        QTest::newRow("values without a contract") << QByteArray("values 1 2\n\n");
+        QTest::newRow("a position of nobody") << QByteArray("position X\ncard SA 2\n\n");
+        QTest::newRow("a position's card without tricks") << QByteArray("position N\ncard SA\n\n");
         QTest::newRow("a failure of two lines") << QByteArray("failure one\ntwo\n\n");
         QTest::newRow("tables one short") << "tables 2\n" + twenty + "par 0\n\n";
         QTest::newRow("tables one over") << "tables 1\n" + twenty + "par 0\n" + twenty + "par 0\n\n";

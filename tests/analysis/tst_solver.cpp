@@ -3,6 +3,7 @@
 
 #include "analysis/solver.h"
 
+#include "deal/auction.h"
 #include "deal/dealcheck.h"
 #include "formats/pbn.h"
 
@@ -253,6 +254,40 @@ private Q_SLOTS:
         const LeadResult result = SolveLeads(dealOf(pbn), contract);
         QCOMPARE(result.contract, contract);
         QCOMPARE(RawLeads(result).split(u'\n').at(1), leads);
+    }
+
+    // Declarer's tricks before the lead and after each card. South plays 1UT; North holds twelve spades
+    // and the ♣2, West twelve clubs and the ♠2, East the hearts and South the diamonds. West running
+    // the clubs keeps North out until the ♠2 of the last trick: one trick, whatever is discarded. The
+    // last trick is forced, one card a hand, and its cards keep the value the twelfth trick left.
+    void play_data()
+    {
+        QTest::addColumn<QStringList>("cards");
+        QTest::addColumn<QList<int>>("values");
+        QStringList clubsRun { u"CA"_s, u"C2"_s, u"H2"_s, u"D2"_s };
+        const QString low = u"3456789TJQK"_s;
+        const QString clubs = u"KQJT9876543"_s;
+        for (qsizetype i = 0; i < clubs.size(); ++i)
+            clubsRun << u"C"_s + clubs[i] << u"S"_s + low[i] << u"H"_s + low[i] << u"D"_s + low[i];
+        clubsRun << u"S2"_s << u"SA"_s << u"HA"_s << u"DA"_s;
+        QTest::newRow("the clubs run to the last trick, all 52 cards") << clubsRun << QList<int>(53, 1);
+        QTest::newRow("a play that stops in the last trick") << clubsRun.mid(0, 50) << QList<int>(51, 1);
+        QTest::newRow("the ♠2 led gives declarer twelve")
+            << QStringList { u"S2"_s, u"SA"_s, u"H2"_s, u"D2"_s } << QList<int> { 1, 12, 12, 12, 12 };
+    }
+    void play()
+    {
+        QFETCH(QStringList, cards);
+        QFETCH(QList<int>, values);
+        PlayQuestion question {
+            dealOf(u"N:AKQJT9876543...2 .AKQJT98765432.. ..AKQJT98765432. 2...AKQJT9876543"_s),
+            { 1, Strain::NoTrump, 0, deal::Seat::South }, {}
+        };
+        for (const QString &code : cards)
+            question.cards << *deal::ReadCard(code);
+        const PlayValues solved = SolvePlay(question);
+        QCOMPARE(solved.contract, question.contract);
+        QCOMPARE(solved.tricks, values);
     }
 
     // The best lead for the defence gives declarer exactly the tricks of the table's cell, and no lead

@@ -625,6 +625,77 @@ private Q_SLOTS:
         QTest::newRow("leads: an unknown option")
             << QStringList { u"leads"_s, u"--serve"_s } << QByteArray() << QByteArray()
             << usageError("leads takes only --raw and --timeout SECONDS") << int(BadUsage);
+        // South plays 1UT. North holds twelve spades and the ♣2, West twelve clubs and the ♠2, East all
+        // the hearts, South all the diamonds. West leading clubs keeps North out until the last trick
+        // (declarer takes one trick); the ♠2 lets North in to run the spades (twelve tricks).
+        const QStringList spadesAndClubs { u"Edit38=S/Ingen"_s, u"Edit17=EKDBT9876543"_s, u"Edit18=-"_s,
+            u"Edit19=-"_s, u"Edit20=2"_s, u"Edit21=2"_s, u"Edit22=-"_s, u"Edit23=-"_s,
+            u"Edit24=EKDBT9876543"_s, u"Edit25=-"_s, u"Edit26=EKDBT98765432"_s, u"Edit27=-"_s, u"Edit28=-"_s,
+            u"Edit29=-"_s, u"Edit30=-"_s, u"Edit31=EKDBT98765432"_s, u"Edit32=-"_s,
+            u"Melding=1ut pas pas pas"_s };
+        QTest::newRow("play: the lead that costs eleven tricks, its trick won by the ace, the claim")
+            << QStringList { u"play"_s }
+            << lines(spadesAndClubs + QStringList { u"Spilforløb=S2 SA H2 D2 12"_s }, "\n")
+            << lines({ u"Spilforløb: 1UT af Syd (Vest spiller ud), dobbelt dummy 1 stik"_s,
+                   u" 1. V ♠2 1→12     N ♠E* 12      Ø ♥2 12       S ♦2 12"_s,
+                   u"Krav: spilfører får 12 stik i alt"_s,
+                   u"* vinder stikket, 9→8 kortet kostede et stik"_s })
+            << QByteArray() << int(Done);
+        QTest::newRow("play --json: the clubs led, a trick not finished, no claim")
+            << QStringList { u"play"_s, u"--json"_s }
+            << lines(spadesAndClubs + QStringList { u"Spilforløb=CA C2 H2 D2 CK S3"_s }, "\n")
+            << QByteArray(
+                   "{\"declarer\": \"S\", \"strain\": \"NT\", \"dd_start\": 1, \"claim\": null, \"tricks\": "
+                   "[{\"leader\": \"W\", \"cards\": [\"CA\", \"C2\", \"H2\", \"D2\"], \"winner\": \"W\", "
+                   "\"dd\": [1, 1, 1, 1]}, {\"leader\": \"W\", \"cards\": [\"CK\", \"S3\"], \"winner\": "
+                   "null, "
+                   "\"dd\": [1, 1]}]}\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("play: in English")
+            << QStringList { u"--language"_s, u"en"_s, u"play"_s }
+            << lines(spadesAndClubs + QStringList { u"Spilforløb=CA C2 H2 D2"_s }, "\n")
+            << lines({ u"Play: 1NT by South (West on lead), double dummy 1 tricks"_s,
+                   u" 1. W ♣A* 1       N ♣2 1        E ♥2 1        S ♦2 1"_s, u"* wins the trick"_s })
+            << QByteArray() << int(Done);
+        QTest::newRow("play: a revoke refused, naming the trick and the card")
+            << QStringList { u"play"_s }
+            << lines(spadesAndClubs + QStringList { u"Spilforløb=CA S3"_s }, "\n") << QByteArray()
+            << QByteArray("Stik 1: Nord spiller ♠3, men har klør og skal bekende\n") << int(Message);
+        QTest::newRow("play: a claim of more tricks than are left")
+            << QStringList { u"play"_s }
+            << lines(spadesAndClubs + QStringList { u"Spilforløb=CA C2 H2 D2 13"_s }, "\n") << QByteArray()
+            << QByteArray("Stik 2: kravet på 13 stik passer ikke, da spilfører har 0 og 12 stik er tilbage\n")
+            << int(Message);
+        QTest::newRow("play: a play clipboard-deal refused")
+            << QStringList { u"play"_s }
+            << lines(spadesAndClubs + QStringList { u"Spilforløbsfejl=Stik 1: Vest har ikke ♠9"_s }, "\n")
+            << QByteArray() << QByteArray("Stik 1: Vest har ikke ♠9\n") << int(Message);
+        QTest::newRow("play: a deal without play")
+            << QStringList { u"play"_s } << lines(spadesAndClubs, "\n") << QByteArray()
+            << QByteArray("Spillet har intet spilforløb\n") << int(Message);
+        QTest::newRow("play: no contract")
+            << QStringList { u"play"_s }
+            << lines(spadesAndClubs.mid(0, 17)
+                       + QStringList { u"Melding=pas pas pas pas"_s, u"Spilforløb=CA"_s },
+                   "\n")
+            << QByteArray() << QByteArray("Ingen kontrakt i meldingen\n") << int(Message);
+        // Declarer takes four tricks, as deal's solver says too.
+        QTest::newRow("play: a LIN record read as a paste reads it")
+            << QStringList { u"play"_s, u"--json"_s } << playDeal + "pc|H6|pc|H2|pc|HA|pc|H7|"
+            << QByteArray(
+                   "{\"declarer\": \"S\", \"strain\": \"S\", \"dd_start\": 4, \"claim\": null, \"tricks\": "
+                   "[{\"leader\": \"W\", \"cards\": [\"H6\", \"H2\", \"HA\", \"H7\"], \"winner\": \"E\", "
+                   "\"dd\": [4, 4, 4, 4]}]}\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("play: a card that is none")
+            << QStringList { u"play"_s }
+            << lines(spadesAndClubs + QStringList { u"Spilforløb=CA X9"_s }, "\n") << QByteArray()
+            << usageError("input line 19 is not Spilforl\xC3\xB8"
+                          "b= with card codes and a claim (SQ SA S2 D3 9)")
+            << int(BadUsage);
+        QTest::newRow("play: an unknown option")
+            << QStringList { u"play"_s, u"--raw"_s } << QByteArray() << QByteArray()
+            << usageError("play takes only --json, --timeout SECONDS and --board N") << int(BadUsage);
         QTest::newRow("dealer: board 17 starts the cycle again")
             << QStringList { u"dealer"_s, u"17"_s } << QByteArray() << QByteArray("N/Ingen\n") << QByteArray()
             << int(Done);
@@ -970,6 +1041,58 @@ private Q_SLOTS:
             runCommand({ u"session"_s, u"/nonexistent/aften.pbn"_s }, QByteArray(), out, err), int(Message));
         QVERIFY(out.isEmpty());
         QVERIFY(err.startsWith("Filen \"/nonexistent/aften.pbn\" kunne ikke åbnes: "));
+    }
+
+    // The calculator asked for a play's values and a position's cards. North holds twelve spades and the
+    // ♣2, West twelve clubs and the ♠2; West's ♠2 lets North run the spades. In the two-card ending
+    // North's ♠A drops East's king and the ♠Q wins too; the ♠Q led loses both tricks to the king and
+    // East's ♥2. A play that does not fit its deal, or a position whose hands do not fit the trick,
+    // never reaches the solver.
+    void servePlayAndPosition_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("answer");
+        const QByteArray spadesAndClubs = "deal N:AKQJT9876543...2 .AKQJT98765432.. ..AKQJT98765432. "
+                                          "2...AKQJT9876543\ndealer S\nvulnerable None\ncontract 1 NT 0 S\n";
+        const QByteArray ending = "dealer N\nvulnerable None\n";
+        QTest::newRow("a play: one trick before the lead, twelve after the ♠2") << "play\n" + spadesAndClubs
+                + "cards S2 SA\n\n" << QByteArray("contract 1 NT 0 S\nvalues 1 12 12\n\n");
+        QTest::newRow("a play of no cards: the value before the lead") << "play\n" + spadesAndClubs
+                + "cards\n\n" << QByteArray("contract 1 NT 0 S\nvalues 1\n\n");
+        QTest::newRow("a card West does not hold")
+            << "play\n" + spadesAndClubs + "cards S3\n\n"
+            << "failure " + u"Stik 1: Vest har ikke ♠3"_s.toUtf8() + "\n\n";
+        QTest::newRow("a position: the ace drops the king")
+            << "position\ndeal N:AQ... K.2.. ..AK. ...AK\n" + ending + "leader N\ntrumps NT\ntrick\n\n"
+            << QByteArray("position N\ncard SA 2\ncard SQ 0\n\n");
+        QTest::newRow("a position in the trick: East's king after the queen")
+            << "position\ndeal N:A... K.2.. ..AK. ...AK\n" + ending + "leader N\ntrumps NT\ntrick SQ\n\n"
+            << QByteArray("position E\ncard SK 2\n\n");
+        QTest::newRow("a position whose hands do not fit the trick")
+            << "position\ndeal N:AQ... K.2.. ..AK. ...AK\n" + ending + "leader N\ntrumps NT\ntrick SJ\n\n"
+            << "failure " + u"Hænderne passer ikke til stikket under vejs"_s.toUtf8() + "\n\n";
+        QTest::newRow("a position with a card twice")
+            << "position\ndeal N:AQ... A.2.. ..AK. ...AK\n" + ending + "leader N\ntrumps NT\ntrick\n\n"
+            << "failure " + u"♠E er med to gange"_s.toUtf8() + "\n\n";
+    }
+    void servePlayAndPosition()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, answer);
+        QList<QByteArray> input = request.split('\n');
+        input.removeLast();
+        QByteArray answers;
+        ServeCalculations(
+            [&input]() -> std::optional<QByteArray> {
+                if (input.isEmpty())
+                    return std::nullopt;
+                return input.takeFirst();
+            },
+            [&answers](const QByteArray &written) {
+                answers += written;
+                return true;
+            });
+        QCOMPARE(answers, answer);
     }
 
     // The program itself: bytes through standard input and output unchanged, the status passed on.
