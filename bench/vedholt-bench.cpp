@@ -1611,13 +1611,13 @@ int main(int argc, char *argv[])
         else if (argument == u"pure" || argument == u"growth" || argument == u"editor"
             || argument == u"history" || argument == u"files" || argument == u"startup"
             || argument == u"closing" || argument == u"dd" || argument == u"leads" || argument == u"play"
-            || argument == u"memory"
-            || argument == u"picture" || argument == u"session")
+            || argument == u"memory" || argument == u"picture" || argument == u"session")
             options.groups.insert(argument);
         else {
             std::fprintf(stderr,
                 "usage: vedholt-bench [--rounds N] [-v] "
-                "[pure|growth|editor|history|files|startup|closing|dd|leads|play|memory|picture|session]...\n");
+                "[pure|growth|editor|history|files|startup|closing|dd|leads|play|memory|picture|session]..."
+                "\n");
             return 2;
         }
     }

@@ -402,6 +402,14 @@
         <source>Runde %1</source>
         <translation>Runde %1</translation>
     </message>
+    <message>
+        <source>Indsæt &amp;spilforløb</source>
+        <translation>Spiel&amp;verlauf einfügen</translation>
+    </message>
+    <message>
+        <source>Indsæt slutp&amp;osition</source>
+        <translation>Ends&amp;tellung einfügen</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -452,6 +460,25 @@
     <message>
         <source>Beregningen tog for lang tid</source>
         <translation>Die Berechnung hat zu lange gedauert</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::PlayPanel</name>
+    <message>
+        <source>Spilforløb</source>
+        <translation>Spielverlauf</translation>
+    </message>
+    <message>
+        <source>Stik i spilforløbet</source>
+        <translation>Stiche des Spielverlaufs</translation>
+    </message>
+    <message>
+        <source>Stilling efter stikket</source>
+        <translation>Stellung nach dem Stich</translation>
+    </message>
+    <message>
+        <source>Ud</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>

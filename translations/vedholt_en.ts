@@ -402,6 +402,14 @@
         <source>Runde %1</source>
         <translation>Round %1</translation>
     </message>
+    <message>
+        <source>Indsæt &amp;spilforløb</source>
+        <translation>Insert the pla&amp;y</translation>
+    </message>
+    <message>
+        <source>Indsæt slutp&amp;osition</source>
+        <translation>Insert &amp;end position</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -452,6 +460,25 @@
     <message>
         <source>Beregningen tog for lang tid</source>
         <translation>The calculation took too long</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::PlayPanel</name>
+    <message>
+        <source>Spilforløb</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Stik i spilforløbet</source>
+        <translation>Tricks of the play</translation>
+    </message>
+    <message>
+        <source>Stilling efter stikket</source>
+        <translation>Position after the trick</translation>
+    </message>
+    <message>
+        <source>Ud</source>
+        <translation>Lead</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,14 @@
         <source>Runde %1</source>
         <translation>Ronda %1</translation>
     </message>
+    <message>
+        <source>Indsæt &amp;spilforløb</source>
+        <translation>Insertar el desarrollo de la &amp;jugada</translation>
+    </message>
+    <message>
+        <source>Indsæt slutp&amp;osition</source>
+        <translation>Insertar la posi&amp;ción final</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -452,6 +460,25 @@
     <message>
         <source>Beregningen tog for lang tid</source>
         <translation>El cálculo ha tardado demasiado</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::PlayPanel</name>
+    <message>
+        <source>Spilforløb</source>
+        <translation>Desarrollo del juego</translation>
+    </message>
+    <message>
+        <source>Stik i spilforløbet</source>
+        <translation>Bazas del juego</translation>
+    </message>
+    <message>
+        <source>Stilling efter stikket</source>
+        <translation>Posición tras la baza</translation>
+    </message>
+    <message>
+        <source>Ud</source>
+        <translation>Sal.</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,14 @@
         <source>Runde %1</source>
         <translation>Tour %1</translation>
     </message>
+    <message>
+        <source>Indsæt &amp;spilforløb</source>
+        <translation>Insérer le déro&amp;ulement du jeu</translation>
+    </message>
+    <message>
+        <source>Indsæt slutp&amp;osition</source>
+        <translation>Insérer la po&amp;sition finale</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -452,6 +460,25 @@
     <message>
         <source>Beregningen tog for lang tid</source>
         <translation>Le calcul a pris trop de temps</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::PlayPanel</name>
+    <message>
+        <source>Spilforløb</source>
+        <translation>Déroulement du jeu</translation>
+    </message>
+    <message>
+        <source>Stik i spilforløbet</source>
+        <translation>Levées du jeu</translation>
+    </message>
+    <message>
+        <source>Stilling efter stikket</source>
+        <translation>Position après la levée</translation>
+    </message>
+    <message>
+        <source>Ud</source>
+        <translation>Ent.</translation>
     </message>
 </context>
 <context>

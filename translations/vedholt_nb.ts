@@ -402,6 +402,14 @@
         <source>Runde %1</source>
         <translation>Runde %1</translation>
     </message>
+    <message>
+        <source>Indsæt &amp;spilforløb</source>
+        <translation>Sett inn spille&amp;forløp</translation>
+    </message>
+    <message>
+        <source>Indsæt slutp&amp;osition</source>
+        <translation>Sett inn sluttst&amp;illing</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -452,6 +460,25 @@
     <message>
         <source>Beregningen tog for lang tid</source>
         <translation>Beregningen tok for lang tid</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::PlayPanel</name>
+    <message>
+        <source>Spilforløb</source>
+        <translation>Spilleforløp</translation>
+    </message>
+    <message>
+        <source>Stik i spilforløbet</source>
+        <translation>Stikk i spilleforløpet</translation>
+    </message>
+    <message>
+        <source>Stilling efter stikket</source>
+        <translation>Stilling etter stikket</translation>
+    </message>
+    <message>
+        <source>Ud</source>
+        <translation>Ut</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,14 @@
         <source>Runde %1</source>
         <translation>Rond %1</translation>
     </message>
+    <message>
+        <source>Indsæt &amp;spilforløb</source>
+        <translation>Infoga spel&amp;förlopp</translation>
+    </message>
+    <message>
+        <source>Indsæt slutp&amp;osition</source>
+        <translation>Infoga slut&amp;ställning</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -452,6 +460,25 @@
     <message>
         <source>Beregningen tog for lang tid</source>
         <translation>Beräkningen tog för lång tid</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::PlayPanel</name>
+    <message>
+        <source>Spilforløb</source>
+        <translation>Spelförlopp</translation>
+    </message>
+    <message>
+        <source>Stik i spilforløbet</source>
+        <translation>Stick i spelförloppet</translation>
+    </message>
+    <message>
+        <source>Stilling efter stikket</source>
+        <translation>Ställning efter sticket</translation>
+    </message>
+    <message>
+        <source>Ud</source>
+        <translation>Ut</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,8 @@ struct TablesAnswer
     friend bool operator==(const TablesAnswer &, const TablesAnswer &) = default;
 };
 
-using Answer = std::variant<DoubleDummy, LeadResult, PlayValues, PositionValues, CalculationFailure, TablesAnswer>;
+using Answer
+    = std::variant<DoubleDummy, LeadResult, PlayValues, PositionValues, CalculationFailure, TablesAnswer>;
 
 // A request or an answer in its lines, the empty line that ends it included.
 QByteArray WriteRequest(const Request &request);

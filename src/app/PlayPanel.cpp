@@ -11,6 +11,7 @@
 #include "deal/vocabulary.h"
 #include "text/strings.h"
 #include "ui/fonts.h"
+#include "ui/translations.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -38,11 +39,11 @@ constexpr int RowHeight = 18;
 
 // One cell's text: the card, "*" on the winner, and the value after it (before and after for a card
 // that cost a trick), as the trick table writes it.
-QString cellText(const analysis::PlayedCardValue &card)
+QString cellText(const analysis::PlayedCardValue &card, deal::Language language)
 {
     analysis::TrickRow row;
     row.cards = { card };
-    const QString text = analysis::TrickRowText(row);
+    const QString text = analysis::TrickRowText(row, language);
     // The seat letter stands in the row's leader column and in the column's place.
     return text.mid(text.indexOf(u' ') + 1).trimmed();
 }
@@ -52,16 +53,17 @@ QString cellText(const analysis::PlayedCardValue &card)
 PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
     : CalculatedPanel(parent)
 {
-    setAccessibleName(u"Spilforløb"_s);
+    ui::setTranslated(this, "accessibleName", "vedholt::app::PlayPanel", QT_TR_NOOP("Spilforløb"));
     m_tricks = new QTableWidget(0, 5, this);
-    m_tricks->setAccessibleName(u"Stik i spilforløbet"_s);
+    ui::setTranslated(
+        m_tricks, "accessibleName", "vedholt::app::PlayPanel", QT_TR_NOOP("Stik i spilforløbet"));
     m_tricks->setFont(columnFont());
     m_tricks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tricks->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tricks->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tricks->setShowGrid(false);
     m_tricks->setWordWrap(false);
-    m_tricks->setHorizontalHeaderLabels({ u"Ud"_s, u"1."_s, u"2."_s, u"3."_s, u"4."_s });
+    showLanguage();
     m_tricks->horizontalHeader()->setFont(compactFont());
     m_tricks->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tricks->setColumnWidth(0, 30);
@@ -73,7 +75,8 @@ PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
     m_claimLine = new QLabel(this);
     m_claimLine->setFont(compactFont());
     m_position = new QLabel(this);
-    m_position->setAccessibleName(u"Stilling efter stikket"_s);
+    ui::setTranslated(
+        m_position, "accessibleName", "vedholt::app::PlayPanel", QT_TR_NOOP("Stilling efter stikket"));
     m_position->setFont(columnFont());
     // Plain text: a step to the next trick sets it, and rich text would be laid out anew each time.
     m_position->setTextFormat(Qt::PlainText);
@@ -106,7 +109,8 @@ PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
     follow(new LiveCalculation(
         calculator,
         [](const analysis::Answer &answer) { return std::holds_alternative<analysis::PlayValues>(answer); },
-        [this](const analysis::Answer &) { return analysis::PlayTableLines(m_table); }, QString(), this));
+        [this](const analysis::Answer &) { return analysis::PlayTableLines(m_table, language()); }, QString(),
+        this));
 }
 
 void PlayPanel::setDeal(const deal::DealDocument &document)
@@ -157,13 +161,14 @@ void PlayPanel::showCalculation()
 
 void PlayPanel::showTable(const analysis::PlayTable &table)
 {
-    if (table == m_table && m_tricks->rowCount() == table.rows.size())
+    if (table == m_table && m_tricks->rowCount() == table.rows.size() && m_shownLanguage == language())
         return;
+    m_shownLanguage = language();
     const bool sameTricks = table.rows.size() == m_table.rows.size() && table.contract == m_table.contract;
     m_table = table;
     const QSignalBlocker quiet(m_tricks);
     m_tricks->setRowCount(static_cast<int>(table.rows.size()));
-    const deal::Vocabulary &words = deal::Words();
+    const deal::Vocabulary &words = deal::Words(language());
     QFont bold = columnFont();
     bold.setBold(true);
     for (int r = 0; r < table.rows.size(); ++r) {
@@ -174,7 +179,7 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
             auto *item = new QTableWidgetItem;
             if (c < row.cards.size()) {
                 const analysis::PlayedCardValue &card = row.cards[c];
-                item->setText(cellText(card));
+                item->setText(cellText(card, language()));
                 if (card.card.suit == deal::Suit::Hearts || card.card.suit == deal::Suit::Diamonds)
                     item->setForeground(QColor(0xcc, 0, 0));
                 if (card.costly) {
@@ -195,7 +200,7 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
         QStringList lines;
         if (position) {
             // The article's block without its markers, every hand shown.
-            lines = deal::BuildPositionBlock(*position).lines();
+            lines = deal::BuildPositionBlock(*position, {}, {}, language()).lines();
             lines.removeFirst();
             lines.removeLast();
         }
@@ -230,13 +235,18 @@ QStringList PlayPanel::lines() const
 {
     QStringList lines;
     for (const analysis::TrickRow &row : m_table.rows)
-        lines << analysis::TrickRowText(row).trimmed();
+        lines << analysis::TrickRowText(row, language()).trimmed();
     return lines;
 }
 
 QString PlayPanel::claimText() const
 {
-    return m_table.claim ? deal::Words().claimLine.arg(*m_table.claim) : QString();
+    return m_table.claim ? deal::Words(language()).claimLine.arg(*m_table.claim) : QString();
+}
+
+void PlayPanel::showLanguage()
+{
+    m_tricks->setHorizontalHeaderLabels({ tr("Ud"), u"1."_s, u"2."_s, u"3."_s, u"4."_s });
 }
 
 } // namespace vedholt::app

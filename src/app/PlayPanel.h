@@ -56,6 +56,7 @@ Q_SIGNALS:
 
 private:
     void showCalculation() override;
+    void showLanguage() override;
     void showTable(const analysis::PlayTable &table);
     void showPosition();
 
@@ -65,6 +66,8 @@ private:
     deal::PlayCheck m_check;
     std::optional<int> m_claim;
     analysis::PlayTable m_table;
+    // The language the table was last shown in: a new one shows the same table anew.
+    deal::Language m_shownLanguage = deal::Language::Danish;
     int m_chosen = 0;
     QList<QStringList> m_positions; // after each trick
     QStringList m_positionLines;

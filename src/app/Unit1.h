@@ -255,7 +255,6 @@ protected:
 private:
     vedholt::deal::Language chosenLanguage = vedholt::deal::Language::Danish;
 
-
     QString NumberOfBlanks(int NoB) const;
     void SetUpStringgrid(vedholt::ui::StringGrid &asg, QChar rnr);
 

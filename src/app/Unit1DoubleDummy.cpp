@@ -60,6 +60,7 @@ void TForm1::buildDoubleDummy()
     connect(this, &TForm1::languageChanged, dealDocument, &deal::DealDocument::setLanguage);
     connect(this, &TForm1::languageChanged, DoubleDummy1, &app::CalculatedPanel::setLanguage);
     connect(this, &TForm1::languageChanged, leadTable, &app::CalculatedPanel::setLanguage);
+    connect(this, &TForm1::languageChanged, playPanel, &app::CalculatedPanel::setLanguage);
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, doubleDummyBlockPlace); });
     });

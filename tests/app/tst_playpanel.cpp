@@ -134,6 +134,27 @@ private Q_SLOTS:
     }
 
     // A play that does not fit the deal, or a deal without a contract, shows why and no tricks.
+    // The language chosen words the rows, the claim and the position at once, without a new calculation;
+    // Danish again gives back what was shown.
+    void inTheChosenLanguage()
+    {
+        form->dealDocument->setFields(spadesAndClubs(u"S2 SA H2 D2 SK H3 D3 C3 SQ"_s, 12));
+        QVERIFY(waitForValues());
+        const QStringList danish = panel()->lines();
+        const QString danishClaim = panel()->claimText();
+        const QStringList danishPosition = panel()->positionLines();
+        form->setLanguage(deal::Language::English);
+        QVERIFY(!panel()->calculating());
+        QCOMPARE(panel()->lines().first(), u"W ♠2 1→12     N ♠A* 12      E ♥2 12       S ♦2 12"_s);
+        QCOMPARE(panel()->tricksView()->item(1, 0)->text(), u"N"_s);
+        QVERIFY(panel()->claimText() != danishClaim);
+        QCOMPARE(panel()->positionLines().at(5), u"♥ -              ♥ AKQJ109876543"_s);
+        form->setLanguage(deal::Language::Danish);
+        QCOMPARE(panel()->lines(), danish);
+        QCOMPARE(panel()->claimText(), danishClaim);
+        QCOMPARE(panel()->positionLines(), danishPosition);
+    }
+
     void reasonInsteadOfTricks_data()
     {
         QTest::addColumn<QString>("cards");
