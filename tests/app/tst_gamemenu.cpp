@@ -480,9 +480,9 @@ private Q_SLOTS:
         form->Indstspilfrafil1->trigger();
         QCOMPARE(dialogs.dialogs, 2);
         QCOMPARE(dialogs.listed.size(), 3);
-        // the board, dealer and zone, contract, North's and South's hands, every hand's points
+        // the board, dealer and zone, contract, North's and South's hands, every hand's points, the players
         QCOMPARE(dialogs.listed.front(),
-            u"Spil 14  Ø/Ingen  3NT  N ♠KD5 ♥E843 ♦T72 ♣K96     S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø 12 S  6 V 10"_s);
+            u"Spil 14  Ø/Ingen  3UT  N ♠KD5 ♥E843 ♦T72 ♣K96     S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø 12 S  6 V 10  NS Niels - Sofie  ØV Ole - Vera"_s);
         QVERIFY(dialogs.fixedPitch);
         QCOMPARE(dialogs.preselected, preselected);
         QCOMPARE(dialogs.label, label);
@@ -520,7 +520,9 @@ private Q_SLOTS:
         form->Edit37->SetText(typedBoard);
         form->Indstspilfrafil1->trigger();
         QCOMPARE(dialogs.listed.size(), 2);
-        QVERIFY(dialogs.listed.front().startsWith(u"Spil 1  Ø/Ingen  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62"_s));
+        // the room, and no contract: neither auction has ended
+        QVERIFY(dialogs.listed.front().startsWith(
+            u"Spil 1  Ø/Ingen  Åbent rum  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62"_s));
         QCOMPARE(form->Edit39->Text(), auction);
         QVERIFY(boxes->boxes.isEmpty());
     }
