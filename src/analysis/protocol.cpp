@@ -221,12 +221,84 @@ std::optional<LeadResult> leadsOf(const QList<QByteArrayView> &lines)
     return result;
 }
 
+QByteArray tableLines(const DoubleDummy &solved)
+{
+    QByteArray text = "tricks";
+    for (const deal::Seat seat : deal::Seats) {
+        for (const Strain strain : deal::Strains)
+            text += ' ' + QByteArray::number(solved.table.at(seat, strain));
+    }
+    text += "\npar " + QByteArray::number(solved.par.score) + '\n';
+    for (const ParContract &contract : solved.par.contracts) {
+        text += "contract " + QByteArray::number(contract.level) + ' '
+            + QByteArray(strainCodes[deal::IndexOf(contract.strain)].data()) + ' '
+            + QByteArray(declarersCodes[static_cast<std::size_t>(contract.declarers)].data()) + ' '
+            + QByteArray::number(contract.result) + '\n';
+    }
+    return text;
+}
+
+// The count after "tables": as many deals or tables as a session may hold.
+std::optional<qsizetype> tablesCount(QByteArrayView line)
+{
+    const auto count = valueOf(line, "tables");
+    const auto n = count ? numberIn(*count, 0, 1000000) : std::nullopt;
+    if (!n)
+        return std::nullopt;
+    return *n;
+}
+
+std::optional<TablesRequest> tablesRequestOf(const QList<QByteArrayView> &lines)
+{
+    const auto count = tablesCount(lines.front());
+    if (!count || lines.size() != 1 + 3 * *count)
+        return std::nullopt;
+    TablesRequest request;
+    request.deals.reserve(*count);
+    for (qsizetype i = 0; i < *count; ++i) {
+        // dealOf reads the three lines after a request's name
+        auto dealt = dealOf(lines.sliced(3 * i, 4));
+        if (!dealt)
+            return std::nullopt;
+        request.deals.append(std::move(*dealt));
+    }
+    return request;
+}
+
+std::optional<TablesAnswer> tablesAnswerOf(const QList<QByteArrayView> &lines)
+{
+    const auto count = tablesCount(lines.front());
+    if (!count)
+        return std::nullopt;
+    TablesAnswer answer;
+    qsizetype start = 1;
+    while (start < lines.size()) {
+        qsizetype end = start + 1;
+        while (end < lines.size() && !lines[end].startsWith("tricks "))
+            ++end;
+        auto table = tableOf(lines.sliced(start, end - start));
+        if (!table)
+            return std::nullopt;
+        answer.tables.append(std::move(*table));
+        start = end;
+    }
+    if (answer.tables.size() != *count)
+        return std::nullopt;
+    return answer;
+}
+
 } // namespace
 
 QByteArray WriteRequest(const Request &request)
 {
     if (const auto *table = std::get_if<TableRequest>(&request))
         return "table\n" + dealLines(table->deal) + '\n';
+    if (const auto *tables = std::get_if<TablesRequest>(&request)) {
+        QByteArray text = "tables " + QByteArray::number(tables->deals.size()) + '\n';
+        for (const deal::Deal &dealt : tables->deals)
+            text += dealLines(dealt);
+        return text + '\n';
+    }
     const auto &leads = std::get<LeadsRequest>(request);
     return "leads\n" + dealLines(leads.deal) + contractLine(leads.contract) + '\n';
 }
@@ -236,6 +308,11 @@ std::optional<Request> ReadRequest(QByteArrayView text)
     const QList<QByteArrayView> lines = linesOf(text);
     if (lines.isEmpty())
         return std::nullopt;
+    if (lines[0].startsWith("tables ")) {
+        if (auto tables = tablesRequestOf(lines))
+            return std::move(*tables);
+        return std::nullopt;
+    }
     auto dealt = dealOf(lines);
     if (!dealt)
         return std::nullopt;
@@ -250,19 +327,12 @@ std::optional<Request> ReadRequest(QByteArrayView text)
 
 QByteArray WriteAnswer(const Answer &answer)
 {
-    if (const auto *solved = std::get_if<DoubleDummy>(&answer)) {
-        QByteArray text = "tricks";
-        for (const deal::Seat seat : deal::Seats) {
-            for (const Strain strain : deal::Strains)
-                text += ' ' + QByteArray::number(solved->table.at(seat, strain));
-        }
-        text += "\npar " + QByteArray::number(solved->par.score) + '\n';
-        for (const ParContract &contract : solved->par.contracts) {
-            text += "contract " + QByteArray::number(contract.level) + ' '
-                + QByteArray(strainCodes[deal::IndexOf(contract.strain)].data()) + ' '
-                + QByteArray(declarersCodes[static_cast<std::size_t>(contract.declarers)].data()) + ' '
-                + QByteArray::number(contract.result) + '\n';
-        }
+    if (const auto *solved = std::get_if<DoubleDummy>(&answer))
+        return tableLines(*solved) + '\n';
+    if (const auto *tables = std::get_if<TablesAnswer>(&answer)) {
+        QByteArray text = "tables " + QByteArray::number(tables->tables.size()) + '\n';
+        for (const DoubleDummy &solved : tables->tables)
+            text += tableLines(solved);
         return text + '\n';
     }
     if (const auto *leads = std::get_if<LeadResult>(&answer)) {
@@ -287,6 +357,11 @@ std::optional<Answer> ReadAnswer(QByteArrayView text)
             return std::nullopt;
         return CalculationFailure { QString::fromUtf8(
             lines[0].sliced(std::min<qsizetype>(8, lines[0].size()))) };
+    }
+    if (lines[0].startsWith("tables ")) {
+        if (auto tables = tablesAnswerOf(lines))
+            return std::move(*tables);
+        return std::nullopt;
     }
     if (lines[0].startsWith("tricks ")) {
         if (auto table = tableOf(lines))

@@ -31,6 +31,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -51,7 +52,19 @@ struct LeadsRequest
     deal::Contract contract;
 };
 
-using Request = std::variant<TableRequest, LeadsRequest>;
+// The tables and par of many deals at once, for a session's boards: the calculator answers them by the
+// library's batch call. Written as "tables" and the count, then each deal's three lines.
+struct TablesRequest
+{
+    QList<deal::Deal> deals;
+};
+
+using Request = std::variant<TableRequest, LeadsRequest, TablesRequest>;
+
+// The deals a window puts in one TablesRequest, so that its progress moves a batch at a time and a
+// list closed stops after the batch at hand; the calculator splits a larger request into the
+// library's calls as the library's header bounds them.
+inline constexpr qsizetype TablesPerRequest = 40;
 
 // The calculation could not be made; detail says why, for a log rather than for the writer.
 struct CalculationFailure
@@ -61,7 +74,16 @@ struct CalculationFailure
     friend bool operator==(const CalculationFailure &, const CalculationFailure &) = default;
 };
 
-using Answer = std::variant<DoubleDummy, LeadResult, CalculationFailure>;
+// The answer to a TablesRequest: a table and par a deal, in the request's order. Written as "tables"
+// and the count, then each one's lines as a single table's answer writes them.
+struct TablesAnswer
+{
+    QList<DoubleDummy> tables;
+
+    friend bool operator==(const TablesAnswer &, const TablesAnswer &) = default;
+};
+
+using Answer = std::variant<DoubleDummy, LeadResult, CalculationFailure, TablesAnswer>;
 
 // A request or an answer in its lines, the empty line that ends it included.
 QByteArray WriteRequest(const Request &request);

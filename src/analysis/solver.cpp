@@ -11,7 +11,9 @@
 
 #include <dds/dll.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -72,20 +74,10 @@ void setUpLibrary()
     std::call_once(once, [] { SetResources(SolverMemoryMb, 2); });
 }
 
-} // namespace
-
-DoubleDummy Solve(const deal::Deal &dealt)
+// The table of the library's results and the par that goes with it on the deal's dealer and
+// vulnerability.
+DoubleDummy solvedOf(const deal::Deal &dealt, ddTableResults &results)
 {
-    ddTableDealPBN input {};
-    const QByteArray cards = pbnDeal(dealt);
-    if (cards.size() >= static_cast<qsizetype>(sizeof input.cards))
-        throw Failure(u"Dobbelt dummy-beregningen mislykkedes: spillet er for langt"_s);
-    std::memcpy(input.cards, cards.constData(), static_cast<std::size_t>(cards.size()));
-
-    setUpLibrary();
-    ddTableResults results {};
-    expect(CalcDDtablePBN(input, &results));
-
     DoubleDummy solved;
     for (const deal::Seat seat : deal::Seats) {
         for (const Strain strain : deal::Strains)
@@ -107,13 +99,61 @@ DoubleDummy Solve(const deal::Deal &dealt)
     return solved;
 }
 
+template <typename Cards> void copyCards(Cards &cards, const deal::Deal &dealt)
+{
+    const QByteArray pbn = pbnDeal(dealt);
+    if (pbn.size() >= static_cast<qsizetype>(sizeof cards))
+        throw Failure(u"Dobbelt dummy-beregningen mislykkedes: spillet er for langt"_s);
+    std::memcpy(cards, pbn.constData(), static_cast<std::size_t>(pbn.size()));
+}
+
+} // namespace
+
+// The batch call takes as many tables as its header's bound on boards allows with all five strains
+// asked for; its arrays hold that many.
+const int MaxTablesPerCall = std::min(MAXNOOFTABLES, MAXNOOFBOARDS / DDS_STRAINS);
+
+DoubleDummy Solve(const deal::Deal &dealt)
+{
+    ddTableDealPBN input {};
+    copyCards(input.cards, dealt);
+    setUpLibrary();
+    ddTableResults results {};
+    expect(CalcDDtablePBN(input, &results));
+    return solvedOf(dealt, results);
+}
+
+QList<DoubleDummy> SolveTables(
+    const QList<deal::Deal> &deals, const std::function<void(qsizetype done)> &progress)
+{
+    setUpLibrary();
+    QList<DoubleDummy> solved;
+    solved.reserve(deals.size());
+    // The structures are large (a few hundred kilobytes), so they live on the heap, once.
+    auto input = std::make_unique<ddTableDealsPBN>();
+    auto results = std::make_unique<ddTablesRes>();
+    int strains[DDS_STRAINS] = { 0, 0, 0, 0, 0 }; // 0: the strain is wanted
+    for (qsizetype start = 0; start < deals.size(); start += MaxTablesPerCall) {
+        const qsizetype count = std::min<qsizetype>(MaxTablesPerCall, deals.size() - start);
+        *input = {};
+        *results = {};
+        input->noOfTables = static_cast<int>(count);
+        for (qsizetype i = 0; i < count; ++i)
+            copyCards(input->deals[i].cards, deals[start + i]);
+        // mode -1: no par from the library here; it is worked out per deal on its own dealer
+        expect(CalcAllTablesPBN(input.get(), -1, strains, results.get(), nullptr));
+        for (qsizetype i = 0; i < count; ++i)
+            solved.append(solvedOf(deals[start + i], results->results[i]));
+        if (progress)
+            progress(solved.size());
+    }
+    return solved;
+}
+
 LeadResult SolveLeads(const deal::Deal &dealt, const LeadContract &contract)
 {
     dealPBN input {};
-    const QByteArray cards = pbnDeal(dealt);
-    if (cards.size() >= static_cast<qsizetype>(sizeof input.remainCards))
-        throw Failure(u"Dobbelt dummy-beregningen mislykkedes: spillet er for langt"_s);
-    std::memcpy(input.remainCards, cards.constData(), static_cast<std::size_t>(cards.size()));
+    copyCards(input.remainCards, dealt);
     input.trump = libraryStrain(contract.strain);
     input.first = static_cast<int>(contract.leader()); // the library's seats run N, E, S, W, as ours
     // No card of the first trick is played yet.

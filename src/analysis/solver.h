@@ -6,6 +6,10 @@
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
 
+#include <QList>
+
+#include <functional>
+
 namespace vedholt::analysis {
 
 // The double-dummy table and the par result of a deal that DealForSolver gave. Calls the solver
@@ -13,6 +17,13 @@ namespace vedholt::analysis {
 // on rare deals, must not run two tables at once and writes dump.txt into the current folder after
 // an error. An error of the library is a Failure with its text.
 DoubleDummy Solve(const deal::Deal &deal);
+
+// The tables and par of many deals, each as Solve gives it, in the deals' order, by the library's
+// batch call, which shares its threads among the tables: MaxTablesPerCall deals a call. progress
+// is told the deals done after each call. The same cautions hold as for Solve.
+extern const int MaxTablesPerCall;
+QList<DoubleDummy> SolveTables(
+    const QList<deal::Deal> &deals, const std::function<void(qsizetype done)> &progress = {});
 
 // Declarer's tricks after each card the opening leader may lead against the contract, for a deal that
 // DealForLeads gave: the library's single-board search with the leader on lead in the contract's

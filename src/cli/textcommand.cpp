@@ -563,6 +563,32 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
     throw UsageError { u"unknown command '%1'"_s.arg(command) };
 }
 
+// The window sends only complete deals; the library crashes on some others, so each deal is checked
+// again here.
+analysis::Answer calculated(const analysis::Request &request)
+{
+    if (const auto *tables = std::get_if<analysis::TablesRequest>(&request)) {
+        QList<deal::Deal> deals;
+        deals.reserve(tables->deals.size());
+        for (const deal::Deal &asked : tables->deals) {
+            analysis::SolverDeal ready = analysis::CompleteDeal(asked);
+            if (!ready.deal)
+                return analysis::CalculationFailure { ready.reason };
+            deals.append(std::move(*ready.deal));
+        }
+        return analysis::TablesAnswer { analysis::SolveTables(deals) };
+    }
+    const deal::Deal &asked = std::holds_alternative<analysis::TableRequest>(request)
+        ? std::get<analysis::TableRequest>(request).deal
+        : std::get<analysis::LeadsRequest>(request).deal;
+    const analysis::SolverDeal ready = analysis::CompleteDeal(asked);
+    if (!ready.deal)
+        return analysis::CalculationFailure { ready.reason };
+    if (const auto *leads = std::get_if<analysis::LeadsRequest>(&request))
+        return analysis::SolveLeads(*ready.deal, leads->contract);
+    return analysis::Solve(*ready.deal);
+}
+
 } // namespace
 
 bool NeedsFonts(const QStringList &args)
@@ -587,19 +613,8 @@ void ServeCalculations(const std::function<std::optional<QByteArray>()> &readLin
         }
         analysis::Answer answer = analysis::CalculationFailure { u"the request cannot be read"_s };
         try {
-            if (const auto request = analysis::ReadRequest(input)) {
-                // The window sends only complete deals; the library crashes on some others, so the
-                // deal is checked again here.
-                const deal::Deal &asked
-                    = std::visit([](const auto &r) -> const deal::Deal & { return r.deal; }, *request);
-                const analysis::SolverDeal ready = analysis::CompleteDeal(asked);
-                if (!ready.deal)
-                    answer = analysis::CalculationFailure { ready.reason };
-                else if (const auto *leads = std::get_if<analysis::LeadsRequest>(&*request))
-                    answer = analysis::SolveLeads(*ready.deal, leads->contract);
-                else
-                    answer = analysis::Solve(*ready.deal);
-            }
+            if (const auto request = analysis::ReadRequest(input))
+                answer = calculated(*request);
         } catch (const Failure &failure) {
             answer = analysis::CalculationFailure { failure.message() };
         }

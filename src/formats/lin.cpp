@@ -408,6 +408,18 @@ qsizetype VisitLinGames(QStringView text, const std::function<void(FileGame &&ga
     return visited;
 }
 
+qsizetype VisitLinBoards(
+    QStringView text, const std::function<void(FormReading &&game, QStringView room)> &visit)
+{
+    qsizetype visited = 0;
+    DealBoards next(text);
+    while (const std::optional<Board> board = next()) {
+        visit(dealOf(*board), board->qx ? text::TrimmedView(board->qx->value) : QStringView());
+        ++visited;
+    }
+    return visited;
+}
+
 FormReading LinGame(QStringView text, qsizetype index)
 {
     DealBoards next(text);

@@ -48,6 +48,10 @@ bool StartsWithRecordKey(QStringView text);
 qsizetype VisitLinGames(QStringView text, const std::function<void(FileGame &&game)> &visit);
 // The board at index of those, read as ReadLin reads it; not recognised past the last.
 FormReading LinGame(QStringView text, qsizetype index);
+// The same boards, each with its room as the record's qx| names it ("o1", "c1"; empty without one),
+// for a reader of a whole match in one pass.
+qsizetype VisitLinBoards(
+    QStringView text, const std::function<void(FormReading &&game, QStringView room)> &visit);
 
 // The deal as pn|...|md|...|sv|...|ah|Board N|, each pair only when the deal gives its value; the
 // names only when one is known, a bar, comma or line break in a name written as a blank, since the

@@ -733,16 +733,37 @@ std::optional<QString> PbnLead(QStringView section)
 }
 
 // The tags as the scanner keeps them; a tag repeated in a game is left out, as ReadPbn leaves it.
+namespace {
+
+PbnGameTags tagsOf(const Game &game)
+{
+    PbnGameTags tags { boardOf(game), vulnerabilityOf(game.value(u"Vulnerable")), {} };
+    tags.tags.reserve(game.tags.size());
+    for (const Tag &tag : game.tags)
+        tags.tags.append({ tag.name, tag.value.text(), tag.section });
+    return tags;
+}
+
+} // namespace
+
 qsizetype VisitPbnGameTags(QStringView text, const std::function<void(const PbnGameTags &game)> &visit)
 {
     qsizetype visited = 0;
     Scanner scanner(text);
     while (const std::optional<Game> game = scanner.next()) {
-        PbnGameTags tags { boardOf(*game), vulnerabilityOf(game->value(u"Vulnerable")), {} };
-        tags.tags.reserve(game->tags.size());
-        for (const Tag &tag : game->tags)
-            tags.tags.append({ tag.name, tag.value.text(), tag.section });
-        visit(tags);
+        visit(tagsOf(*game));
+        ++visited;
+    }
+    return visited;
+}
+
+qsizetype VisitPbnGameDeals(QStringView text,
+    const std::function<void(const PbnGameTags &game, const std::optional<FormReading> &deal)> &visit)
+{
+    qsizetype visited = 0;
+    Scanner scanner(text);
+    while (const std::optional<Game> game = scanner.next()) {
+        visit(tagsOf(*game), game->hasDeal() ? std::optional(dealOf(*game)) : std::nullopt);
         ++visited;
     }
     return visited;

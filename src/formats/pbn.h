@@ -105,6 +105,11 @@ struct PbnGameTags
     QList<PbnTag> tags;
 };
 qsizetype VisitPbnGameTags(QStringView text, const std::function<void(const PbnGameTags &game)> &visit);
+// The same, with each game's deal read as PbnGame reads it (nothing for a game without a deal), for a
+// reader that needs both of every game in one pass. The games with a deal come in the order of
+// VisitPbnGames, so the n-th of them is PbnGame's index n.
+qsizetype VisitPbnGameDeals(QStringView text,
+    const std::function<void(const PbnGameTags &game, const std::optional<FormReading> &deal)> &visit);
 
 // The cards of a Play section in playing order, each with the seat that played it. Each row is a
 // trick, four words by seat clockwise from `first`, the seat the Play tag names, whoever led; so each

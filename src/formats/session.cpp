@@ -1,0 +1,350 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "formats/session.h"
+
+#include "deal/auction.h"
+#include "deal/cardplay.h"
+#include "deal/dealcheck.h"
+#include "deal/score.h"
+#include "formats/lin.h"
+#include "formats/pbn.h"
+#include "formats/scoretable.h"
+#include "text/strings.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::formats {
+
+using deal::Seat;
+using deal::Vulnerability;
+
+namespace {
+
+// The vulnerability of each board of the 16-board cycle, board 1 first.
+constexpr std::array<Vulnerability, 16> CycleVulnerability { Vulnerability::None, Vulnerability::NorthSouth,
+    Vulnerability::EastWest, Vulnerability::Both, Vulnerability::NorthSouth, Vulnerability::EastWest,
+    Vulnerability::Both, Vulnerability::None, Vulnerability::EastWest, Vulnerability::Both,
+    Vulnerability::None, Vulnerability::NorthSouth, Vulnerability::Both, Vulnerability::None,
+    Vulnerability::NorthSouth, Vulnerability::EastWest };
+
+std::size_t cyclePlace(int board)
+{
+    return static_cast<std::size_t>(((board - 1) % 16 + 16) % 16);
+}
+
+// Boards of one number and one deal are one board, whichever seat the file's deal starts from.
+QString boardKey(const deal::Deal &deal)
+{
+    QString key = deal.board ? QString::number(*deal.board) : u"?"_s;
+    for (const Seat seat : deal::Seats)
+        key += u'/' + deal::SuitLetterHand(deal.hand(seat));
+    return key;
+}
+
+// Why a result that the row's cells gave cannot be counted; empty when it can.
+QString resultReason(const SessionResult &result)
+{
+    if (!result.artificial.isEmpty() || result.passedOut)
+        return {};
+    if (!result.contract)
+        return u"kontrakten eller spilfører kan ikke læses"_s;
+    if (!result.tricks)
+        return u"hverken stik eller en score, der passer til kontrakten"_s;
+    return {};
+}
+
+// The cell as written when the row has an artificial score in one of the score columns.
+QString artificialCell(const ResultTable &table, const TableRow &row)
+{
+    for (const QStringView name : { u"Score_NS", u"Score_EW", u"Score" }) {
+        const QString cell = table.cell(row, name);
+        if (TableScoreOf(cell).kind == CellKind::Artificial)
+            return cell;
+    }
+    return {};
+}
+
+std::optional<int> northSouthOf(const ResultTable &table, const TableRow &row, QStringView ns, QStringView ew)
+{
+    if (const TableValue<int> value = TableScoreOf(table.cell(row, ns)); table.column(ns) && value.isValue())
+        return value.value;
+    if (const TableValue<int> value = TableScoreOf(table.cell(row, ew)); table.column(ew) && value.isValue())
+        return -value.value;
+    return std::nullopt;
+}
+
+SessionResult resultOfRow(const ResultTable &table, const TableRow &row, Vulnerability vulnerability)
+{
+    SessionResult result;
+    result.line = row.line;
+    if (!row.isRead()) {
+        result.reason = row.reason;
+        return result;
+    }
+    result.room = table.cell(row, u"Table");
+    const TableResult read = TableResultOf(table, row, vulnerability);
+    result.passedOut = read.passedOut;
+    result.contract = read.contract;
+    result.tricks = read.tricks;
+    result.tricksFromScore = read.tricksFromScore;
+    result.scoreNorthSouth = read.scoreNorthSouth;
+    if (read.artificial)
+        result.artificial = artificialCell(table, row);
+    if (result.passedOut) {
+        result.scoreNorthSouth = result.scoreNorthSouth.value_or(0);
+        result.tricks.reset();
+    } else if (result.contract && result.tricks && !result.scoreNorthSouth && result.artificial.isEmpty()) {
+        result.scoreNorthSouth = deal::ScoreNorthSouth(result.contract, vulnerability, *result.tricks);
+    }
+    if (const TableValue<deal::Card> lead = TableLeadOf(table.cell(row, u"Lead")); lead.isValue())
+        result.lead = lead.value;
+    result.impsNorthSouth = northSouthOf(table, row, u"IMP_NS", u"IMP_EW");
+    result.reason = resultReason(result);
+    return result;
+}
+
+const PbnTag *tagNamed(const PbnGameTags &game, QStringView name)
+{
+    for (const PbnTag &tag : game.tags) {
+        if (tag.name == name)
+            return &tag;
+    }
+    return nullptr;
+}
+
+QString tagValue(const PbnGameTags &game, QStringView name)
+{
+    const PbnTag *tag = tagNamed(game, name);
+    return tag ? text::Trim(tag->value) : QString();
+}
+
+bool unknown(const QString &value)
+{
+    return value.isEmpty() || value == u"?" || value == u"#";
+}
+
+// A game that is one table's play of the board: its own Contract, Declarer, Result and Score tags.
+std::optional<SessionResult> resultOfGame(
+    const PbnGameTags &game, const deal::Deal &dealt, Vulnerability vulnerability)
+{
+    const QString contractTag = tagValue(game, u"Contract");
+    if (unknown(contractTag))
+        return std::nullopt;
+    // The game's tags make a table of one row, read by the same readers as a ScoreTable's.
+    ResultTable table;
+    QStringList cells;
+    for (const QStringView name : { u"Contract", u"Declarer", u"Result" }) {
+        table.columns.append({ name.toString(), std::nullopt, std::nullopt });
+        cells << tagValue(game, name);
+    }
+    TableRow row;
+    row.cells = cells;
+    SessionResult result;
+    result.room = tagValue(game, u"Table");
+    if (result.room.isEmpty())
+        result.room = tagValue(game, u"Room");
+    result.names = dealt.names;
+    const TableResult read = TableResultOf(table, row, vulnerability);
+    result.passedOut = read.passedOut;
+    result.contract = read.contract;
+    result.tricks = read.tricks;
+    if (const QString score = tagValue(game, u"Score"); !score.isEmpty()) {
+        if (const std::optional<int> ns = SideScoreNorthSouth(score))
+            result.scoreNorthSouth = ns;
+        else if (const TableValue<int> plain = TableScoreOf(score); plain.isValue())
+            result.scoreNorthSouth = plain.value;
+        else if (plain.kind == CellKind::Artificial)
+            result.artificial = score;
+    }
+    if (result.passedOut) {
+        result.scoreNorthSouth = 0;
+        result.tricks.reset();
+    } else if (result.contract && !result.tricks && result.scoreNorthSouth) {
+        result.tricks = deal::TricksOfScore(result.contract, vulnerability, *result.scoreNorthSouth);
+        result.tricksFromScore = result.tricks.has_value();
+    } else if (result.contract && result.tricks && !result.scoreNorthSouth && result.artificial.isEmpty()) {
+        result.scoreNorthSouth = deal::ScoreNorthSouth(result.contract, vulnerability, *result.tricks);
+    }
+    if (dealt.play && !dealt.play->cards.isEmpty())
+        result.lead = dealt.play->cards.front().card;
+    result.impsNorthSouth = SideScoreNorthSouth(tagValue(game, u"ScoreIMP"));
+    result.reason = resultReason(result);
+    return result;
+}
+
+// A board of a play record: the contract from the calls, the tricks from the claim or from a play of
+// all thirteen tricks.
+SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room)
+{
+    SessionResult result;
+    result.room = room.toString();
+    result.names = dealt.names;
+    deal::Play play;
+    if (const std::optional<QString> problem = deal::ReadPlay(dealt, play)) {
+        result.reason = *problem;
+        return result;
+    }
+    if (play.calls.isEmpty()) {
+        result.reason = u"spillet har ingen meldinger"_s;
+        return result;
+    }
+    const Seat dealer = dealt.dealer.value_or(Seat::North);
+    const bool passedOut = play.calls.size() == 4
+        && std::all_of(play.calls.begin(), play.calls.end(),
+            [](const deal::Call &call) { return call.kind == deal::Call::Kind::Pass; });
+    if (passedOut) {
+        result.passedOut = true;
+        result.scoreNorthSouth = 0;
+        return result;
+    }
+    const deal::ContractReading contract = deal::FinalContract(dealer, play.calls);
+    if (!contract.contract) {
+        result.reason = contract.reason;
+        return result;
+    }
+    result.contract = contract.contract;
+    if (dealt.play) {
+        if (!dealt.play->cards.isEmpty())
+            result.lead = dealt.play->cards.front().card;
+        const deal::PlayCheck check = deal::CheckPlay(dealt, *contract.contract, *dealt.play);
+        if (dealt.play->claim && !check.fault)
+            result.tricks = dealt.play->claim;
+        else if (!check.fault && check.declarerTricks + check.defenceTricks == 13)
+            result.tricks = check.declarerTricks;
+    }
+    const Vulnerability vulnerability = dealt.vulnerable.value_or(
+        dealt.board ? CycleVulnerability[cyclePlace(*dealt.board)] : Vulnerability::None);
+    if (result.tricks)
+        result.scoreNorthSouth = deal::ScoreNorthSouth(result.contract, vulnerability, *result.tricks);
+    else
+        result.reason = u"spillet giver hverken et krav eller alle 13 stik"_s;
+    return result;
+}
+
+// Gathers the games into boards, in the order each board first comes.
+class BoardGathering
+{
+public:
+    SessionBoard &boardOf(const deal::Deal &dealt, qsizetype game)
+    {
+        const QString key = boardKey(dealt);
+        if (const auto found = m_places.constFind(key); found != m_places.cend())
+            return m_session.boards[*found];
+        m_places.insert(key, m_session.boards.size());
+        SessionBoard board;
+        board.deal = dealt;
+        board.game = game;
+        deal::Deal checked = dealt;
+        if (const std::optional<QString> problem = deal::CheckDeal(checked))
+            board.reason = *problem;
+        else if (!std::all_of(checked.hands.begin(), checked.hands.end(),
+                     [](const std::optional<deal::Hand> &hand) { return hand && hand->cardCount() == 13; }))
+            board.reason = u"spillet har ikke fire hænder på 13 kort"_s;
+        m_session.boards.append(std::move(board));
+        return m_session.boards.back();
+    }
+
+    // A game without a deal that gives results still is a board of the list, with the reason.
+    void addWithoutDeal(const PbnGameTags &game, qsizetype index, const QString &reason)
+    {
+        SessionBoard board;
+        board.deal.board = game.board;
+        board.deal.vulnerable = game.vulnerable;
+        board.game = index;
+        board.reason = reason.isEmpty() ? u"spillet har ingen hænder"_s : reason;
+        m_session.boards.append(std::move(board));
+    }
+
+    Session take(DealSource source)
+    {
+        m_session.source = source;
+        return std::move(m_session);
+    }
+
+private:
+    Session m_session;
+    QHash<QString, qsizetype> m_places;
+};
+
+bool hasResults(const PbnGameTags &game)
+{
+    return tagNamed(game, u"ScoreTable") || !unknown(tagValue(game, u"Contract"));
+}
+
+Session readPbnSession(QStringView text)
+{
+    BoardGathering gathering;
+    qsizetype deals = 0;
+    VisitPbnGameDeals(text, [&](const PbnGameTags &game, const std::optional<FormReading> &reading) {
+        if (!reading || !reading->deal) {
+            if (hasResults(game))
+                gathering.addWithoutDeal(game, reading ? deals : -1, reading ? reading->message : QString());
+            if (reading)
+                ++deals;
+            return;
+        }
+        SessionBoard &board = gathering.boardOf(*reading->deal, deals++);
+        const Vulnerability vulnerability = board.vulnerability();
+        if (!board.optimumScoreNorthSouth)
+            board.optimumScoreNorthSouth = SideScoreNorthSouth(tagValue(game, u"OptimumScore"));
+        bool tabled = false;
+        for (const ResultTable &table : ReadResultTables(game)) {
+            if (table.tag != u"ScoreTable")
+                continue;
+            tabled = true;
+            for (const TableRow &row : table.rows)
+                board.results.append(resultOfRow(table, row, vulnerability));
+        }
+        if (!tabled) {
+            if (std::optional<SessionResult> result = resultOfGame(game, *reading->deal, vulnerability))
+                board.results.append(std::move(*result));
+        }
+    });
+    return gathering.take(DealSource::Pbn);
+}
+
+Session readLinSession(QStringView text)
+{
+    BoardGathering gathering;
+    qsizetype deals = 0;
+    VisitLinBoards(text, [&](FormReading &&reading, QStringView room) {
+        if (!reading.deal)
+            return;
+        SessionBoard &board = gathering.boardOf(*reading.deal, deals++);
+        board.results.append(resultOfRecord(*reading.deal, room));
+    });
+    return gathering.take(DealSource::Lin);
+}
+
+} // namespace
+
+Vulnerability SessionBoard::vulnerability() const
+{
+    if (deal.vulnerable)
+        return *deal.vulnerable;
+    return deal.board ? CycleVulnerability[cyclePlace(*deal.board)] : Vulnerability::None;
+}
+
+Seat SessionBoard::dealer() const
+{
+    if (deal.dealer)
+        return *deal.dealer;
+    return deal.board ? deal::SeatAfter(Seat::North, static_cast<int>(cyclePlace(*deal.board) % 4))
+                      : Seat::North;
+}
+
+Session ReadSession(QStringView text)
+{
+    // The readers in the order BoardsInFile tries them, so that a board's game is the one it lists.
+    if (StartsWithRecordKey(text)) {
+        Session session = readLinSession(text);
+        return session.boards.isEmpty() ? readPbnSession(text) : session;
+    }
+    Session session = readPbnSession(text);
+    return session.boards.isEmpty() ? readLinSession(text) : session;
+}
+
+} // namespace vedholt::formats
