@@ -9,7 +9,7 @@
 // and exits with 1 when a figure misses its target. Options:
 //     --rounds N      rounds per figure (default 7; start-up uses twice as many)
 //     -v              the times (or sizes) behind each ratio on standard error as well
-//     pure|growth|editor|history|files|startup|closing|dd|leads|memory|picture
+//     pure|growth|editor|history|files|startup|closing|dd|leads|memory|picture|session
 //                     only these groups (default: all)
 
 #include "inputs.h"
@@ -22,6 +22,7 @@
 #include "app/DoubleDummyPanel.h"
 #include "app/FHelp.h"
 #include "app/LeadPanel.h"
+#include "app/SessionWindow.h"
 #include "app/Unit1.h"
 #include "app/WebPageWindow.h"
 #include "article/htmlfragment.h"
@@ -32,6 +33,7 @@
 #include "formats/clipboarddeal.h"
 #include "formats/dealforms.h"
 #include "formats/gamefile.h"
+#include "formats/session.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
@@ -60,6 +62,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -1231,6 +1234,75 @@ bool runClosing(const Options &options)
     return true;
 }
 
+// ---- the evening's list ------------------------------------------------------------------------
+
+// Notes the first paint of the widget it watches.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(bool &painted)
+        : m_painted(painted)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool &m_painted;
+};
+
+// The list of a results file on screen, from "Åbn aftenens spil" to its first paint (the tables are
+// calculated after, in the background), over reading the file and parsing its boards alone.
+void runSessionList(const Options &options)
+{
+    if (!options.wants(u"session"_s))
+        return;
+    TForm1 form;
+    form.show();
+    settle();
+    QTemporaryDir dir;
+    for (const int boards : { 32, 1000 }) {
+        const QString path = dir.filePath(u"aften-%1.pbn"_s.arg(boards));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(sessionFile(boards).toUtf8()) < 0) {
+            std::fprintf(stderr, "session: %s could not be written\n", qPrintable(path));
+            return;
+        }
+        out.close();
+        Samples onScreen, reading;
+        for (int round = 0; round < options.rounds; ++round) {
+            reading.add(secondsPerCall([&] {
+                const text::FileReading file = text::ReadFileBytes(path, formats::MaxGameFileSize);
+                keep(formats::ReadSession(*text::DecodeArticle(*file.bytes).text).boards.size());
+            }));
+            if (form.sessionWindow)
+                form.sessionWindow->close();
+            settle();
+            // until the list's rows are painted
+            bool painted = false;
+            PaintWatch watch(painted);
+            QElapsedTimer timer;
+            timer.start();
+            form.openSessionFile(path);
+            form.sessionWindow->list->viewport()->installEventFilter(&watch);
+            while (!painted && timer.elapsed() < 60000)
+                QCoreApplication::processEvents();
+            onScreen.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+            form.sessionWindow->list->viewport()->removeEventFilter(&watch);
+        }
+        form.sessionWindow->close();
+        const QString name
+            = u"the list of %1 boards on screen over reading and parsing the file"_s.arg(boards);
+        detail(options, name, onScreen.best(), reading.best());
+        report(name, onScreen.best() / reading.best(), 2);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -1267,12 +1339,12 @@ int main(int argc, char *argv[])
         else if (argument == u"pure" || argument == u"growth" || argument == u"editor"
             || argument == u"history" || argument == u"files" || argument == u"startup"
             || argument == u"closing" || argument == u"dd" || argument == u"leads" || argument == u"memory"
-            || argument == u"picture")
+            || argument == u"picture" || argument == u"session")
             options.groups.insert(argument);
         else {
             std::fprintf(stderr,
                 "usage: vedholt-bench [--rounds N] [-v] "
-                "[pure|growth|editor|history|files|startup|closing|dd|leads|memory|picture]...\n");
+                "[pure|growth|editor|history|files|startup|closing|dd|leads|memory|picture|session]...\n");
             return 2;
         }
     }
@@ -1289,5 +1361,6 @@ int main(int argc, char *argv[])
     runLeads(options);
     runMemory(options);
     runPicture(options);
+    runSessionList(options);
     return allMet ? 0 : 1;
 }

@@ -257,24 +257,31 @@ void TForm1::Indstspilfrafil1Click()
             u"Spil (*.pbn *.lin *.txt);;Alle filer (*)"_s });
     if (path.isEmpty())
         return;
+    const std::optional<QString> text = readGameFile(path);
+    if (!text)
+        return;
+    const auto reading = readChosenGame(*text, u"Indsæt spil fra fil"_s, u"i filen"_s);
+    if (!reading)
+        return;
+    replaceDeal([&] { applyDealReading(*reading, formats::TextOrigin::File); });
+}
+
+std::optional<QString> TForm1::readGameFile(const QString &path)
+{
     const text::FileReading file = text::ReadFileBytes(path, formats::MaxGameFileSize);
     if (!file.bytes) {
         ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(
             file.tooLarge ? u"den er større end 20 MB"_s : lowerFirst(file.reason)));
-        return;
+        return std::nullopt;
     }
-    const QByteArray &bytes = *file.bytes;
     // Read as "Åbn" reads an article: UTF-8 without its BOM, else Windows-1252 as older result files
     // are written; a file holding NUL is no text.
-    const text::ArticleReading decoded = text::DecodeArticle(bytes);
+    const text::ArticleReading decoded = text::DecodeArticle(*file.bytes);
     if (!decoded.text) {
         ui::ShowMessage(u"Filen kan ikke læses: %1."_s.arg(lowerFirst(decoded.reason)));
-        return;
+        return std::nullopt;
     }
-    const auto reading = readChosenGame(*decoded.text, u"Indsæt spil fra fil"_s, u"i filen"_s);
-    if (!reading)
-        return;
-    replaceDeal([&] { applyDealReading(*reading, formats::TextOrigin::File); });
+    return decoded.text;
 }
 
 std::optional<formats::ClipboardDealReading> TForm1::readChosenGame(

@@ -97,6 +97,7 @@ void TForm1::buildMenu()
     Indstdobbeltdummy1 = item(Spil1, u"Indstdobbeltdummy1"_s, u"Indsæt do&bbelt dummy"_s);
     insertLeadAnalysis = item(Spil1, u"insertLeadAnalysis"_s, u"Indsæt &udspilsanalyse"_s);
     buildPictureMenus();
+    buildSessionMenus();
 
     Hjlp1 = menu(bar, u"Hjlp1"_s, u"Hjælp"_s);
     Hjlp2 = item(Hjlp1, u"Hjlp2"_s, u"Brugsvejledning"_s);
