@@ -3,19 +3,14 @@
 
 #include "inputs.h"
 
-#include "deal/bridge.h"
 #include "deal/dealfields.h"
 #include "deal/diagramblock.h"
 #include "text/linelist.h"
 
 #include <QStringList>
 
-#include <algorithm>
-#include <array>
 #include <functional>
 #include <limits>
-#include <numeric>
-#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -217,53 +212,6 @@ QString pbnResultFile(qsizetype characters)
             + deals[board % 2]
             + u"\"]\r\n[Scoring \"MP\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n"
               u"{ Syd vandt 4S }\r\n[Auction \"N\"]\r\n1D Pass 1S Pass\r\n2S Pass 4S AP\r\n\r\n"_s;
-    }
-    return text;
-}
-
-QString sessionFile(int boards)
-{
-    // A deal from a seed: each card's seat by its place in a shuffled pack.
-    std::mt19937 random(20261213);
-    static constexpr std::array<QStringView, 4> seats { u"N", u"E", u"S", u"W" };
-    static constexpr std::array<QStringView, 4> zones { u"None", u"NS", u"EW", u"All" };
-    static const QString rows[] = {
-        u" 1 4H   N 10 SA     420"_s,
-        u" 2 4H   N 11 DK     450"_s,
-        u" 3 3N   S  9 C2     400"_s,
-        u" 4 4S   E 10 HA    -420"_s,
-        u" 5 5DX  E  8 HK     500"_s,
-        u" 6 2H   N  9 S3     140"_s,
-        u" 7 Pass -  - -        0"_s,
-        u" 8 4H   N  9 DA     -50"_s,
-        u" 9 3N   S 10 C7     430"_s,
-        u"10 4HX  N 10 SA     590"_s,
-    };
-    QString text = u"% PBN 2.1\r\n% EXPORT\r\n\r\n"_s;
-    for (int board = 1; board <= boards; ++board) {
-        std::array<int, 52> cards {};
-        std::iota(cards.begin(), cards.end(), 0);
-        std::shuffle(cards.begin(), cards.end(), random);
-        std::array<std::array<QString, 4>, 4> hands;
-        std::array<int, 52> seatOf {};
-        for (std::size_t place = 0; place < 52; ++place)
-            seatOf[static_cast<std::size_t>(cards[place])] = static_cast<int>(place / 13);
-        for (std::size_t card = 0; card < 52; ++card)
-            hands[static_cast<std::size_t>(seatOf[card])][card / 13]
-                += deal::Ranks[static_cast<qsizetype>(card % 13)];
-        QStringList written;
-        for (const auto &hand : hands)
-            written << QStringList(hand.begin(), hand.end()).join(u'.');
-        const auto place = static_cast<std::size_t>((board - 1) % 4);
-        text += u"[Event \"Klubaften\"]\r\n[Date \"2026.11.21\"]\r\n[Board \""_s + QString::number(board)
-            + u"\"]\r\n[Dealer \""_s + seats[place] + u"\"]\r\n[Vulnerable \""_s
-            + zones[static_cast<std::size_t>((board - 1 + (board - 1) / 4) % 4)] + u"\"]\r\n[Deal \"N:"_s
-            + written.join(u' ')
-            + u"\"]\r\n[Scoring \"MP\"]\r\n"
-              u"[ScoreTable \"Table\\2R;Contract\\4L;Declarer\\1R;Result\\2R;Lead\\3L;Score_NS\\6R\"]\r\n"_s;
-        for (const QString &row : rows)
-            text += row + u"\r\n"_s;
-        text += u"\r\n"_s;
     }
     return text;
 }

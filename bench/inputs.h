@@ -26,11 +26,6 @@ QString clipboardDealText(qsizetype characters);
 // tags, a deal, an auction and a comment each.
 QString pbnResultFile(qsizetype characters);
 
-// A club's results file of that many boards: each board a deal of its own (dealt from a fixed seed),
-// its dealer and vulnerability, and a table of ten tables' results (contract, declarer, tricks, lead,
-// North-South's score), as a scoring program writes it.
-QString sessionFile(int boards);
-
 // Deals copied as text with play record keys ("md|", "pn|") standing in the prose between them: the
 // mark of that form without the form.
 QString clipboardDealTextWithMd(qsizetype characters);

@@ -16,6 +16,7 @@
 #include "measure.h"
 
 #include "analysis/protocol.h"
+#include "analysis/session.h"
 #include "analysis/solver.h"
 #include "app/ArticleKeeper.h"
 #include "app/Calculator.h"
@@ -33,6 +34,7 @@
 #include "formats/clipboarddeal.h"
 #include "formats/dealforms.h"
 #include "formats/gamefile.h"
+#include "formats/pbn.h"
 #include "formats/session.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
@@ -72,6 +74,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <malloc.h>
@@ -1035,6 +1038,167 @@ void runMemory(const Options &options)
     report(u"calculator peak memory after 1000 deals over after 500"_s, samples.back().second / half, 1.1);
 }
 
+// ---- the evening's file --------------------------------------------------------------------------
+
+// A scoring program's file of `boards` boards (the deals of randomDeals), each with a results table
+// of twelve tables and the optimum score, as a club's evening is written.
+QString sessionText(int boards)
+{
+    static const char *const contracts[] = { "3N", "4S", "2H", "4HX", "1N", "5D", "3C", "Pass" };
+    QString text = u"% PBN 2.1\n% EXPORT\n"_s;
+    const std::vector<deal::DealFields> deals = randomDeals(boards);
+    for (int i = 0; i < boards; ++i) {
+        const deal::Deal dealt = *analysis::DealForSolver(deals[static_cast<std::size_t>(i)]).deal;
+        text += u"[Event \"Klubaften\"]\n[Board \"%1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal "
+                u"\"%2\"]\n"
+                u"[OptimumScore \"NS 110\"]\n"
+                u"[ScoreTable \"Table\\2R;Round\\2R;PairId_NS\\2R;PairId_EW\\2R;Contract\\4L;Declarer\\1R;"
+                u"Result\\2R;Lead\\3L;Score_NS\\6R;Score_EW\\6R;MP_NS\\2R;MP_EW\\2R\"]\n"_s.arg(i + 1)
+                    .arg(formats::PbnDealString(dealt));
+        for (int table = 0; table < 12; ++table) {
+            const char *contract = contracts[(i + table) % 8];
+            const bool passed = std::strcmp(contract, "Pass") == 0;
+            text += u"%1 %2 %3 %4 %5 %6 %7 %8      -      - %9 %10\n"_s.arg(table + 1, 2)
+                        .arg(i % 15 + 1, 2)
+                        .arg(table + 1, 2)
+                        .arg(table + 13, 2)
+                        .arg(QString::fromLatin1(contract), -4)
+                        .arg(passed ? u"-"_s : u"N"_s)
+                        .arg(passed ? u" -"_s : QString::number(7 + table % 4).rightJustified(2))
+                        .arg(passed ? u"- "_s : u"H3"_s)
+                        .arg(table * 2, 2)
+                        .arg(22 - table * 2, 2);
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
+// The list's rows as the model gives them before any table is calculated.
+qsizetype listRows(const formats::Session &session)
+{
+    qsizetype characters = 0;
+    for (const formats::SessionBoard &board : session.boards) {
+        const analysis::SessionRow row = analysis::SummariseBoard(board, {});
+        characters += analysis::HandsText(row).size() + analysis::ParText(row).size()
+            + analysis::ContractsText(row).size() + analysis::SpreadText(row).size();
+    }
+    return characters;
+}
+
+// The calculator as a list window keeps it: a process of its own that answers "tables" requests.
+struct SessionCalculator
+{
+    QTemporaryDir folder; // for the dump.txt the library may write
+    QProcess process;
+
+    bool start()
+    {
+        process.setWorkingDirectory(folder.path());
+        process.start(app::Calculator::programPath(), { u"dd"_s, u"--serve"_s });
+        return process.waitForStarted();
+    }
+    std::optional<analysis::TablesAnswer> ask(const QList<deal::Deal> &deals)
+    {
+        process.write(analysis::WriteRequest(analysis::TablesRequest { deals }));
+        QByteArray answer;
+        while (!answer.endsWith("\n\n") && process.state() == QProcess::Running) {
+            if (!process.waitForReadyRead(600000))
+                break;
+            answer += process.readAllStandardOutput();
+        }
+        const auto read = analysis::ReadAnswer(answer);
+        if (!read || !std::holds_alternative<analysis::TablesAnswer>(*read))
+            return std::nullopt;
+        return std::get<analysis::TablesAnswer>(*read);
+    }
+    ~SessionCalculator()
+    {
+        process.closeWriteChannel();
+        process.waitForFinished();
+    }
+};
+
+QList<deal::Deal> solverDeals(int count)
+{
+    QList<deal::Deal> deals;
+    for (const deal::DealFields &fields : randomDeals(count))
+        deals << *analysis::DealForSolver(fields).deal;
+    return deals;
+}
+
+void runSession(const Options &options)
+{
+    if (!options.wants(u"session"_s))
+        return;
+    QTemporaryDir dir;
+    for (const int boards : { 32, 1000 }) {
+        const QString path = dir.filePath(u"aften%1.pbn"_s.arg(boards));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(sessionText(boards).toUtf8()) < 0) {
+            allMet = false;
+            return;
+        }
+        out.close();
+        // The rows as the list shows them before the tables come, over reading and parsing the file.
+        Samples list, alone;
+        for (int round = 0; round < options.rounds; ++round) {
+            list.add(secondsPerCall([&] { keep(listRows(formats::ReadSessionFile(path).session)); }));
+            alone.add(secondsPerCall([&] { keep(formats::ReadSessionFile(path).session.boards.size()); }));
+        }
+        const QString what = u"the list of a %1-board file"_s.arg(boards);
+        detail(options, what + u", reading and parsing the file"_s, list.best(), alone.best());
+        report(what + u" over reading and parsing the file alone"_s, list.best() / alone.best(), 2);
+    }
+
+    // 32 tables through the calculator's process over the library's batch call in this one.
+    const QList<deal::Deal> deals = solverDeals(32);
+    SessionCalculator calculator;
+    if (!calculator.start() || !calculator.ask(deals.first(1))) {
+        std::fprintf(stderr, "session: the calculator did not answer\n");
+        allMet = false;
+        return;
+    }
+    analysis::SolveTables(deals.first(1)); // the library's set-up, once
+    Samples served, inProcess;
+    for (int round = 0; round < std::min(options.rounds, 3); ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        keep(analysis::SolveTables(deals).size());
+        inProcess.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        timer.restart();
+        const auto answer = calculator.ask(deals);
+        served.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        if (!answer || answer->tables.size() != deals.size()) {
+            std::fprintf(stderr, "session: no tables from the calculator\n");
+            allMet = false;
+            return;
+        }
+    }
+    detail(options, u"32 tables, the calculator and the batch call in process"_s, served.best(),
+        inProcess.best());
+    report(u"32 tables through the calculator over the library's batch call in process"_s,
+        served.best() / inProcess.best(), 1.3);
+
+    // A congress: the calculator's peak memory after 1,000 boards' tables over after 500.
+    const QList<deal::Deal> congress = solverDeals(1000);
+    double half = 0;
+    for (qsizetype start = 0; start < congress.size(); start += analysis::TablesPerRequest) {
+        if (!calculator.ask(congress.mid(start, analysis::TablesPerRequest))) {
+            std::fprintf(
+                stderr, "session: no tables for the boards from %lld\n", static_cast<long long>(start + 1));
+            allMet = false;
+            return;
+        }
+        if (half == 0 && start + analysis::TablesPerRequest >= congress.size() / 2)
+            half = residentKb(calculator.process.processId()).second;
+    }
+    const double whole = residentKb(calculator.process.processId()).second;
+    detail(options, u"calculator peak memory after 1000 boards' tables, after 500"_s, whole / 1024,
+        half / 1024, "MB", 1);
+    report(u"calculator peak memory after 1000 boards' tables over after 500"_s, whole / half, 1.1);
+}
+
 // ---- start-up ----------------------------------------------------------------------------------
 
 struct Startup
@@ -1269,17 +1433,14 @@ void runSessionList(const Options &options)
     for (const int boards : { 32, 1000 }) {
         const QString path = dir.filePath(u"aften-%1.pbn"_s.arg(boards));
         QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(sessionFile(boards).toUtf8()) < 0) {
+        if (!out.open(QIODevice::WriteOnly) || out.write(sessionText(boards).toUtf8()) < 0) {
             std::fprintf(stderr, "session: %s could not be written\n", qPrintable(path));
             return;
         }
         out.close();
         Samples onScreen, reading;
         for (int round = 0; round < options.rounds; ++round) {
-            reading.add(secondsPerCall([&] {
-                const text::FileReading file = text::ReadFileBytes(path, formats::MaxGameFileSize);
-                keep(formats::ReadSession(*text::DecodeArticle(*file.bytes).text).boards.size());
-            }));
+            reading.add(secondsPerCall([&] { keep(formats::ReadSessionFile(path).session.boards.size()); }));
             if (form.sessionWindow)
                 form.sessionWindow->close();
             settle();
@@ -1360,7 +1521,8 @@ int main(int argc, char *argv[])
     runDoubleDummy(options);
     runLeads(options);
     runMemory(options);
-    runPicture(options);
     runSessionList(options);
+    runSession(options);
+    runPicture(options);
     return allMet ? 0 : 1;
 }

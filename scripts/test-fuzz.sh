@@ -21,7 +21,7 @@ stage_stops_after install
 seconds=${FUZZ_SECONDS:-12}
 build=build/fuzz
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(linelist strtoint html suits preformat clipboarddeal dealforms diagramblock conversion handanalysis articlefile scoretable play)
+[ ${#targets[@]} -gt 0 ] || targets=(linelist strtoint html suits preformat clipboarddeal dealforms diagramblock conversion handanalysis articlefile scoretable play session)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVEDHOLT_FUZZ=ON -DVEDHOLT_WERROR=ON >/dev/null

@@ -208,18 +208,31 @@ SessionWindow::SessionWindow(QWidget *parent)
 
 SessionWindow::~SessionWindow() = default;
 
-std::optional<deal::Deal> SessionWindow::solverDeal(qsizetype board) const
+const std::optional<deal::Deal> &SessionWindow::solverDeal(qsizetype board) const
 {
-    const formats::SessionBoard &listed = m_session.boards[board];
-    if (!listed.reason.isEmpty())
-        return std::nullopt;
-    deal::Deal dealt;
-    dealt.hands = listed.deal.hands;
-    dealt.board = listed.deal.board;
-    dealt.dealer = listed.dealer();
-    dealt.vulnerable = listed.vulnerability();
-    analysis::SolverDeal complete = analysis::CompleteDeal(std::move(dealt));
-    return complete.deal;
+    return m_solverDeals[board];
+}
+
+void SessionWindow::readSolverDeals()
+{
+    // Once a board: the check of its hands, and the key its table is kept by.
+    m_solverDeals.clear();
+    m_keys.clear();
+    m_solverDeals.reserve(m_session.boards.size());
+    m_keys.reserve(m_session.boards.size());
+    for (const formats::SessionBoard &listed : std::as_const(m_session.boards)) {
+        std::optional<deal::Deal> complete;
+        if (listed.reason.isEmpty()) {
+            deal::Deal dealt;
+            dealt.hands = listed.deal.hands;
+            dealt.board = listed.deal.board;
+            dealt.dealer = listed.dealer();
+            dealt.vulnerable = listed.vulnerability();
+            complete = analysis::CompleteDeal(std::move(dealt)).deal;
+        }
+        m_keys << (complete ? analysis::DoubleDummyCache::keyOf(*complete) : QString());
+        m_solverDeals << std::move(complete);
+    }
 }
 
 void SessionWindow::open(const QString &fileName, const QString &text, formats::Session session)
@@ -232,14 +245,17 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     m_done = 0;
     setWindowTitle(u"Aftenens spil – "_s + fileNameOf(fileName));
 
-    // The rows are filled with sorting off, as one reset, so that a thousand boards are not sorted a
-    // row at a time.
-    list->setSortingEnabled(false);
+    readSolverDeals();
+    // The rows are filled apart from the sorted view, which then takes them in one reset, so that a
+    // thousand boards are not sorted a cell at a time.
+    sorted->setSourceModel(nullptr);
     model->removeRows(0, model->rowCount());
     model->setRowCount(static_cast<int>(m_session.boards.size()));
     for (qsizetype board = 0; board < m_session.boards.size(); ++board)
         fillRow(board);
-    list->setSortingEnabled(true);
+    sorted->setSourceModel(model);
+    list->sortByColumn(
+        list->horizontalHeader()->sortIndicatorSection(), list->horizontalHeader()->sortIndicatorOrder());
     list->resizeColumnsToContents();
     if (sorted->rowCount() > 0)
         list->setCurrentIndex(sorted->index(0, Board));
@@ -247,10 +263,10 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     // Each distinct table once: a board played in two rooms, or one calculated before, is not asked again.
     QSet<QString> asked;
     for (qsizetype board = 0; board < m_session.boards.size(); ++board) {
-        const std::optional<deal::Deal> dealt = solverDeal(board);
+        const std::optional<deal::Deal> &dealt = solverDeal(board);
         if (!dealt || m_cache.find(*dealt))
             continue;
-        const QString key = analysis::DoubleDummyCache::keyOf(*dealt);
+        const QString &key = m_keys[board];
         if (asked.contains(key))
             continue;
         asked.insert(key);
@@ -259,7 +275,7 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     m_wanted = m_pending.size();
     QSet<QString> leadsAsked;
     for (qsizetype board = 0; board < m_session.boards.size(); ++board) {
-        const std::optional<deal::Deal> dealt = solverDeal(board);
+        const std::optional<deal::Deal> &dealt = solverDeal(board);
         if (!dealt)
             continue;
         for (const deal::Contract &contract : analysis::ContractsWithLeads(m_session.boards[board])) {
@@ -284,7 +300,7 @@ void SessionWindow::showBeside(const QWidget &main)
 analysis::SessionRow SessionWindow::rowOf(qsizetype board) const
 {
     analysis::BoardAnalysis analysis;
-    if (const std::optional<deal::Deal> dealt = solverDeal(board)) {
+    if (const std::optional<deal::Deal> &dealt = solverDeal(board)) {
         if (const analysis::DoubleDummy *table = m_cache.find(*dealt))
             analysis.doubleDummy = *table;
         for (const deal::Contract &contract : analysis::ContractsWithLeads(m_session.boards[board])) {
@@ -298,7 +314,7 @@ analysis::SessionRow SessionWindow::rowOf(qsizetype board) const
 
 std::optional<analysis::ParResult> SessionWindow::parOf(qsizetype board) const
 {
-    if (const std::optional<deal::Deal> dealt = solverDeal(board)) {
+    if (const std::optional<deal::Deal> &dealt = solverDeal(board)) {
         if (const analysis::DoubleDummy *table = m_cache.find(*dealt))
             return table->par;
     }
@@ -473,8 +489,7 @@ void SessionWindow::answered(const QObject *asker, const QByteArray &, const QBy
 void SessionWindow::refillBoardsOf(const QSet<QString> &dealKeys)
 {
     for (qsizetype board = 0; board < m_session.boards.size(); ++board) {
-        const std::optional<deal::Deal> dealt = solverDeal(board);
-        if (dealt && dealKeys.contains(analysis::DoubleDummyCache::keyOf(*dealt)))
+        if (!m_keys[board].isEmpty() && dealKeys.contains(m_keys[board]))
             fillRow(board);
     }
     updateFilterCounts();

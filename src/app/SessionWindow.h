@@ -109,11 +109,15 @@ private:
     static QString leadKey(const deal::Deal &deal, const deal::Contract &contract);
     void refillBoardsOf(const QSet<QString> &dealKeys);
     void takeSelected();
-    std::optional<deal::Deal> solverDeal(qsizetype board) const;
+    // The board's deal as the solver takes it (none for a board that cannot be used), and its key.
+    const std::optional<deal::Deal> &solverDeal(qsizetype board) const;
+    void readSolverDeals();
 
     analysis::DoubleDummyCache m_cache;
     Calculator *m_calculator = nullptr;
     formats::Session m_session;
+    QList<std::optional<deal::Deal>> m_solverDeals; // by board
+    QStringList m_keys; // by board: DoubleDummyCache::keyOf, empty for none
     QString m_text;
     QList<deal::Deal> m_pending; // deals not yet asked for, one a distinct table
     QList<deal::Deal> m_asked; // the batch under way

@@ -89,12 +89,9 @@ void TForm1::openSessionClick()
 
 void TForm1::openSessionFile(const QString &path)
 {
-    const std::optional<QString> text = readGameFile(path);
-    if (!text)
-        return;
-    formats::Session session = formats::ReadSession(*text);
-    if (session.boards.isEmpty()) {
-        ui::ShowMessage(u"Filen har ingen spil: vælg en PBN- eller LIN-fil med spillene fra aftenen."_s);
+    formats::SessionFile file = formats::ReadSessionFile(path);
+    if (!file.reason.isEmpty()) {
+        ui::ShowMessage(file.reason);
         return;
     }
     if (!sessionWindow) {
@@ -102,7 +99,7 @@ void TForm1::openSessionFile(const QString &path)
         connect(sessionWindow, &app::SessionWindow::boardChosen, this,
             [this](qsizetype board) { ui::runHandler([&] { takeSessionBoard(board); }); });
     }
-    sessionWindow->open(path, *text, std::move(session));
+    sessionWindow->open(path, file.text, std::move(file.session));
     sessionWindow->showBeside(*this);
 }
 

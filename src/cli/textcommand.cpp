@@ -3,6 +3,8 @@
 
 #include "cli/textcommand.h"
 
+#include "cli/sessioncommand.h"
+
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
 #include "analysis/protocol.h"
@@ -452,6 +454,19 @@ QString leads(QStringView input, const CalculationOptions &options, deal::Langua
     return text::AppendedLines(true, analysis::LeadBlock(solved, analysis::TypedLead(fields.lead), language));
 }
 
+QString session(const SessionOptions &options, deal::Language language)
+{
+    const formats::SessionFile file = formats::ReadSessionFile(options.path);
+    if (!file.reason.isEmpty())
+        throw ShownMessage { file.reason };
+    const QList<analysis::BoardAnalysis> analyses = AnalyseSession(
+        file.session, [](const QList<deal::Deal> &deals) { return analysis::SolveTables(deals); },
+        analysis::SolveLeads);
+    if (options.json)
+        return SessionJson(file.session, analyses, options.flags);
+    return SessionList(file.session, analyses, options.flags, language);
+}
+
 // "--language CODE" or "--language=CODE" before the command: how many arguments it takes, and the
 // code; none when the arguments start otherwise.
 struct LanguageOption
@@ -555,6 +570,12 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
     if (command == u"leads") {
         const auto options = parseCalculationOptions(args);
         return leads(input(), options, language);
+    }
+    if (command == u"session") {
+        const SessionArguments parsed = ParseSessionArguments(args.mid(1));
+        if (!parsed.options)
+            throw UsageError { parsed.reason };
+        return session(*parsed.options, language);
     }
     if (command == u"dealer") {
         expectArguments(args, 1);
@@ -748,7 +769,38 @@ Deal page:
                      (declarer N E S W, NS or EW; the last number the tricks over, or under
                      for a doubled sacrifice); the leads as the contract's line and a line
                      "lead SJ 5" for each card of the leader's (declarer's tricks); or
-                     "failure" and what went wrong
+                     "failure" and what went wrong. "tables" and a count, then each deal's three
+                     lines, asks for the tables and par of many deals at once (the library's
+                     batch call), answered by "tables", the count and each deal's table and par
+                     lines in the request's order; one deal that is not whole fails the request
+
+Session:
+  session FILE [--flags LIST] [--json]
+                     the boards of a session file (a scoring program's PBN file with a ScoreTable
+                     of each table's result, a PBN file of one game per table, or a match's LIN
+                     record with both rooms), read as UTF-8 or else Windows-1252, a line each:
+                     board, dealer/zone, each hand's longest suits and points, par from the
+                     solver ("≠" and the file's OptimumScore where that differs), the contracts
+                     played with how often ("4♥N ×5, 3UTS ×2, 5♦DØ ×1"), the spread of
+                     North-South's scores and the board's flags; a row of results that cannot be
+                     read follows its board with its reason, a board that cannot be used has its
+                     reason; the last line counts the boards of each flag. The flags: slam (12
+                     tricks double dummy for a side), par-missed (most tables below par for the
+                     side that owns it), swing (scores a game apart: 300, 500 with both sides
+                     vulnerable, or a table's IMPs as many as that brings), lead (a table's lead
+                     gave the contract away double dummy or alone beat it), tricks (a table took
+                     more or fewer tricks than double dummy), shape (a suit of 7, a void, 5-5,
+                     4-4-4-1) and strength (a hand of 20 points). --flags slam,lead lists only the
+                     boards with one of those flags. --json writes the boards as data instead:
+                     [{"board": 1, "dealer": "N", "vulnerable": "None", "par": {"score_ns": 420,
+                     "contracts": ["4HN"]}, "optimum_score_ns": 420, "results": [{"contract":
+                     "4H", "declarer": "N", "doubled": "", "tricks": 10, "score_ns": 420,
+                     "lead": "SA"}], "flags": ["swing"]}, ...] with seats N E S W, strains S H D
+                     C NT, doubled "", "X" or "XX", null for what is not known, "artificial" on
+                     an artificial score, "unread" for the rows that cannot be read and "reason"
+                     on a board that cannot be used. Reads no input; a file that cannot be read
+                     or holds no boards is a message with exit status 1
+
   dealer N           dealer and vulnerability of board N ("Giver/zone") and LF; nothing for a board
                      of 0 or below, which leaves the field as it is. Reads no input.
 
@@ -769,6 +821,8 @@ Examples:
   vedholt-text clipboard-deal < deal.txt | vedholt-text picture --svg deal.svg --hands NS
 
   vedholt-text clipboard-deal --board 7 < results.pbn | vedholt-text export url
+
+  vedholt-text session --flags slam,lead results.pbn
 )"_s;
 }
 

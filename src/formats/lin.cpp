@@ -420,6 +420,27 @@ qsizetype VisitLinBoards(
     return visited;
 }
 
+std::optional<LinMatchResults> LinResultsOf(QStringView text)
+{
+    std::optional<LinMatchResults> found;
+    std::optional<int> first;
+    PairReader pairs(text);
+    while (std::optional<Pair> pair = pairs.next()) {
+        if (isKey(*pair, u"vg") && !first) {
+            const QList<QStringView> fields = pair->value.split(u',');
+            first = fields.size() > 3 ? text::TryStrToInt(text::TrimmedView(fields[3])).value_or(1) : 1;
+        } else if (isKey(*pair, u"rs") && !found) {
+            found = LinMatchResults { pair->value.split(u','), 1 };
+        }
+        // the match's header holds both, before the first board's deal
+        if ((found && first) || isKey(*pair, u"md"))
+            break;
+    }
+    if (found)
+        found->firstBoard = first.value_or(1);
+    return found;
+}
+
 FormReading LinGame(QStringView text, qsizetype index)
 {
     DealBoards next(text);

@@ -53,6 +53,16 @@ FormReading LinGame(QStringView text, qsizetype index);
 qsizetype VisitLinBoards(
     QStringView text, const std::function<void(FormReading &&game, QStringView room)> &visit);
 
+// The results line of a match record, rs|: each board's result in its open room, then its closed
+// room ("4SS=", "1SWx-4", "3NN+1", empty where the room has none), from the first board of the match
+// that vg| names in its fourth field (1 without it). Nothing when the record has no rs|.
+struct LinMatchResults
+{
+    QList<QStringView> results;
+    int firstBoard = 1;
+};
+std::optional<LinMatchResults> LinResultsOf(QStringView text);
+
 // The deal as pn|...|md|...|sv|...|ah|Board N|, each pair only when the deal gives its value; the
 // names only when one is known, a bar, comma or line break in a name written as a blank, since the
 // record has no way to hold them; md with all four hands, an unknown one empty.

@@ -7,12 +7,16 @@
 #include "deal/cardplay.h"
 #include "deal/dealcheck.h"
 #include "deal/score.h"
+#include "formats/gamefile.h"
 #include "formats/lin.h"
 #include "formats/pbn.h"
 #include "formats/scoretable.h"
+#include "text/articlefile.h"
+#include "text/fileaccess.h"
 #include "text/strings.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -237,10 +241,10 @@ public:
         SessionBoard board;
         board.deal = dealt;
         board.game = game;
-        deal::Deal checked = dealt;
-        if (const std::optional<QString> problem = deal::CheckDeal(checked))
+        // The check fills in a fourth hand that three whole ones leave over, as the paste does.
+        if (const std::optional<QString> problem = deal::CheckDeal(board.deal))
             board.reason = *problem;
-        else if (!std::all_of(checked.hands.begin(), checked.hands.end(),
+        else if (!std::all_of(board.deal.hands.begin(), board.deal.hands.end(),
                      [](const std::optional<deal::Hand> &hand) { return hand && hand->cardCount() == 13; }))
             board.reason = u"spillet har ikke fire hænder på 13 kort"_s;
         m_session.boards.append(std::move(board));
@@ -306,15 +310,80 @@ Session readPbnSession(QStringView text)
     return gathering.take(DealSource::Pbn);
 }
 
+// A result of a match's rs| line: "4SS=" (level, strain with N for notrump, declarer, "x" or "xx",
+// then "=", "+1" or "-2"), "P" or "PASS" for a board passed out.
+std::optional<SessionResult> resultOfCode(QStringView code, Vulnerability vulnerability)
+{
+    const QString written = text::Trim(code).toUpper();
+    SessionResult result;
+    if (written == u"P" || written == u"PASS") {
+        result.passedOut = true;
+        result.scoreNorthSouth = 0;
+        return result;
+    }
+    static const QRegularExpression form(u"^([1-7])([SHDCN])([NESW])(X{0,2})(=|[+-][0-9]{1,2})$"_s);
+    const QRegularExpressionMatch match = form.match(written);
+    if (!match.hasMatch())
+        return std::nullopt;
+    deal::Contract contract;
+    contract.level = match.capturedView(1).toInt();
+    const QChar strain = match.capturedView(2).front();
+    contract.strain = strain == u'N'
+        ? deal::Strain::NoTrump
+        : deal::StrainOf(deal::Suits[static_cast<std::size_t>(deal::SuitCodes.indexOf(strain))]);
+    contract.declarer
+        = deal::Seats[static_cast<std::size_t>(deal::SeatCodes.indexOf(match.capturedView(3).front()))];
+    contract.doubled = static_cast<int>(match.capturedView(4).size());
+    const QStringView over = match.capturedView(5);
+    const int tricks = contract.target() + (over == u"=" ? 0 : over.toInt());
+    if (tricks < 0 || tricks > 13)
+        return std::nullopt;
+    result.contract = contract;
+    result.tricks = tricks;
+    result.scoreNorthSouth = deal::ScoreNorthSouth(contract, vulnerability, tricks);
+    return result;
+}
+
+// The match's own result for the board's room, where its rs| line has one.
+std::optional<SessionResult> matchResult(
+    const std::optional<LinMatchResults> &match, const SessionBoard &board, QStringView room)
+{
+    if (!match || room.isEmpty())
+        return std::nullopt;
+    // The line goes by the match's own numbering, the room's ("o11"), which a board's "ah|Board 33"
+    // need not follow.
+    const std::optional<int> number = room.size() > 1 ? text::TryStrToInt(room.sliced(1)) : board.deal.board;
+    if (!number)
+        return std::nullopt;
+    const bool closed = room.front().toLower() == u'c';
+    const qsizetype place = 2 * qsizetype(*number - match->firstBoard) + (closed ? 1 : 0);
+    if (place < 0 || place >= match->results.size() || text::TrimmedView(match->results[place]).isEmpty())
+        return std::nullopt;
+    return resultOfCode(match->results[place], board.vulnerability());
+}
+
 Session readLinSession(QStringView text)
 {
     BoardGathering gathering;
     qsizetype deals = 0;
+    const std::optional<LinMatchResults> match = LinResultsOf(text);
     VisitLinBoards(text, [&](FormReading &&reading, QStringView room) {
         if (!reading.deal)
             return;
         SessionBoard &board = gathering.boardOf(*reading.deal, deals++);
-        board.results.append(resultOfRecord(*reading.deal, room));
+        SessionResult played = resultOfRecord(*reading.deal, room);
+        // The play may stop short of the last trick; the match's own line then says how it ended.
+        if (!played.isRead() || !played.tricks) {
+            if (std::optional<SessionResult> listed = matchResult(match, board, room)) {
+                listed->room = played.room;
+                listed->names = played.names;
+                listed->lead = played.lead;
+                if (played.contract && listed->contract && *played.contract != *listed->contract)
+                    listed->reason = u"kontrakten i meldingerne er ikke den, resultatlinjen giver"_s;
+                played = *listed;
+            }
+        }
+        board.results.append(std::move(played));
     });
     return gathering.take(DealSource::Lin);
 }
@@ -345,6 +414,28 @@ Session ReadSession(QStringView text)
     }
     Session session = readPbnSession(text);
     return session.boards.isEmpty() ? readLinSession(text) : session;
+}
+
+SessionFile ReadSessionFile(const QString &path)
+{
+    SessionFile file;
+    const text::FileReading bytes = text::ReadFileBytes(path, MaxGameFileSize);
+    if (!bytes.bytes) {
+        file.reason = text::OpenFailureMessage(path,
+            bytes.tooLarge ? u"den er større end %1 MB"_s.arg(MaxGameFileSize / (1024 * 1024))
+                           : bytes.reason);
+        return file;
+    }
+    text::ArticleReading decoded = text::DecodeArticle(*bytes.bytes);
+    if (!decoded.text) {
+        file.reason = text::OpenFailureMessage(path, decoded.reason);
+        return file;
+    }
+    file.text = std::move(*decoded.text);
+    file.session = ReadSession(file.text);
+    if (file.session.boards.isEmpty())
+        file.reason = text::OpenFailureMessage(path, u"den har ingen spil i PBN- eller LIN-form"_s);
+    return file;
 }
 
 } // namespace vedholt::formats

@@ -86,4 +86,15 @@ struct Session
 // a thousand boards takes a thousand boards' time.
 Session ReadSession(QStringView text);
 
+// A session file: its text as an article file is decoded (UTF-8, else Windows-1252; line breaks CR
+// LF), at most MaxGameFileSize, and its boards; or the reason it cannot be used, the message that
+// names the file ("Filen \"…\" kunne ikke åbnes: …."). The text is kept for GameInFile.
+struct SessionFile
+{
+    QString text;
+    Session session;
+    QString reason;
+};
+SessionFile ReadSessionFile(const QString &path);
+
 } // namespace vedholt::formats

@@ -67,6 +67,23 @@ private Q_SLOTS:
         QCOMPARE(back.dealer, dealt.dealer);
         QCOMPARE(back.vulnerable, dealt.vulnerable);
 
+        // a session's boards in one request, and none
+        deal::Deal second = dealt;
+        second.dealer = deal::Seat::West;
+        second.vulnerable = deal::Vulnerability::Both;
+        const QByteArray tables = WriteRequest(TablesRequest { { dealt, second } });
+        QVERIFY(tables.startsWith("tables 2\ndeal E:"));
+        QVERIFY(tables.endsWith("dealer W\nvulnerable All\n\n"));
+        const auto readTables = ReadRequest(tables);
+        QVERIFY(readTables && std::holds_alternative<TablesRequest>(*readTables));
+        const QList<deal::Deal> &deals = std::get<TablesRequest>(*readTables).deals;
+        QCOMPARE(deals.size(), 2);
+        QCOMPARE(deals[1].hand(deal::Seat::West)->suits, dealt.hand(deal::Seat::West)->suits);
+        QCOMPARE(deals[1].dealer, deal::Seat::West);
+        QCOMPARE(deals[1].vulnerable, deal::Vulnerability::Both);
+        QCOMPARE(WriteRequest(TablesRequest {}), QByteArray("tables 0\n\n"));
+        QVERIFY(ReadRequest(WriteRequest(TablesRequest {})));
+
         const auto readLeads = ReadRequest(leads);
         QVERIFY(readLeads && std::holds_alternative<LeadsRequest>(*readLeads));
         QCOMPARE(std::get<LeadsRequest>(*readLeads).contract,
@@ -92,6 +109,10 @@ private Q_SLOTS:
             << "leads\n" + deal + "dealer N\nvulnerable None\ncontract 3 NT 3 S\n\n";
         QTest::newRow("a table with a contract")
             << "table\n" + deal + "dealer N\nvulnerable None\ncontract 3 NT 0 S\n\n";
+        QTest::newRow("tables one deal short") << "tables 2\n" + deal + "dealer N\nvulnerable None\n\n";
+        QTest::newRow("tables without a count") << "tables\n" + deal + "dealer N\nvulnerable None\n\n";
+        QTest::newRow("tables of a negative count") << QByteArray("tables -1\n\n");
+        QTest::newRow("tables with a deal's line missing") << "tables 1\n" + deal + "vulnerable None\n\n";
     }
     void requestRefused()
     {
@@ -122,6 +143,12 @@ private Q_SLOTS:
         QTest::newRow("redoubled, every trick")
             << Answer { LeadResult { { 7, deal::Strain::Clubs, 2, deal::Seat::West }, leadsOf(u"♥T=13"_s) } }
             << QByteArray("contract 7 C 2 W\nlead HT 13\n\n");
+        QTest::newRow("the tables of two deals") << Answer {
+            TablesAnswer { { DoubleDummy { exampleTable(),
+                                 { -140, { { 1, deal::Strain::Hearts, Declarers::EastWest, 2 } } } },
+                DoubleDummy { exampleTable(), { 0, {} } } } }
+        } << "tables 2\n" + exampleTricks + "par -140\ncontract 1 H EW 2\n" + exampleTricks + "par 0\n\n";
+        QTest::newRow("the tables of none") << Answer { TablesAnswer {} } << QByteArray("tables 0\n\n");
         QTest::newRow("a failure") << Answer {
             CalculationFailure { u"Dobbelt dummy-beregningen mislykkedes"_s }
         } << "failure " + u"Dobbelt dummy-beregningen mislykkedes"_s.toUtf8() + "\n\n";
@@ -156,6 +183,10 @@ private Q_SLOTS:
         QTest::newRow("out of order") << QByteArray("contract 3 NT 0 S\nlead C3 5\nlead SJ 5\n\n");
         QTest::newRow("a Danish card") << QByteArray("contract 3 NT 0 S\nlead SB 5\n\n");
         QTest::newRow("a failure of two lines") << QByteArray("failure one\ntwo\n\n");
+        QTest::newRow("tables one short") << "tables 2\n" + twenty + "par 0\n\n";
+        QTest::newRow("tables one over") << "tables 1\n" + twenty + "par 0\n" + twenty + "par 0\n\n";
+        QTest::newRow("tables with a table of 19 numbers")
+            << QByteArray("tables 1\ntricks 4 4 4 5 5 4 4 4 6 5 7 8 9 7 8 8 8 9 7\npar 0\n\n");
     }
     void answerRefused()
     {

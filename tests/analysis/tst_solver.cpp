@@ -132,6 +132,33 @@ private Q_SLOTS:
         QCOMPARE(tricksText(Solve(dealOf(pbn)).table), tricks);
     }
 
+    // The batch call gives each deal what the call for one gives it, across the bound of tables a
+    // call takes (the header's), with the par on each deal's own dealer and vulnerability.
+    void tablesInBatches_data()
+    {
+        QTest::addColumn<int>("deals");
+        QTest::newRow("one") << 1;
+        QTest::newRow("as many as a call takes") << MaxTablesPerCall;
+        QTest::newRow("one more than a call takes") << MaxTablesPerCall + 1;
+    }
+    void tablesInBatches()
+    {
+        QFETCH(int, deals);
+        const QList<QStringList> fixtures = tableFixtures();
+        static const QStringList zones { u"N/Ingen"_s, u"Ø/NS"_s, u"S/ØV"_s, u"V/Alle"_s };
+        QList<deal::Deal> asked;
+        for (int i = 0; i < deals; ++i)
+            asked << dealOf(fixtures[i % fixtures.size()][1], zones[(i / fixtures.size() + i) % 4]);
+        QList<qsizetype> progress;
+        const QList<DoubleDummy> solved
+            = SolveTables(asked, [&progress](qsizetype done) { progress << done; });
+        QCOMPARE(solved.size(), deals);
+        for (int i = 0; i < deals; ++i)
+            QCOMPARE(solved[i], Solve(asked[i]));
+        QCOMPARE(progress.size(), (deals + MaxTablesPerCall - 1) / MaxTablesPerCall);
+        QCOMPARE(progress.back(), deals);
+    }
+
     // The par depends on the vulnerability (a sacrifice pays or not) and, in principle, on the dealer.
     void par_data()
     {

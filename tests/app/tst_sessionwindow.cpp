@@ -377,8 +377,9 @@ private Q_SLOTS:
     {
         openByMenu(writtenFile(u"tom.pbn"_s, u"Kære Ole\r\nspil 2 var flot\r\n"_s));
         QCOMPARE(boxes->boxes.size(), 1);
-        QCOMPARE(boxes->boxes.front().text,
-            u"Filen har ingen spil: vælg en PBN- eller LIN-fil med spillene fra aftenen."_s);
+        QVERIFY2(boxes->boxes.front().text.contains(u"tom.pbn"_s)
+                && boxes->boxes.front().text.contains(u"har ingen spil"_s),
+            qPrintable(boxes->boxes.front().text));
         QVERIFY(!form->sessionWindow || !form->sessionWindow->isVisible());
     }
 

@@ -9,6 +9,7 @@
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
 #include "analysis/leadtricks.h"
+#include "analysis/session.h"
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
@@ -65,6 +66,29 @@ QStringList leads(const analysis::LeadContract &contract, const QString &tricks,
     return analysis::LeadBlock({ contract, testing::leadsOf(tricks) }, analysis::TypedLead(lead));
 }
 
+// A session board's results block: 4♥ by North at three tables, 5♦ doubled by East, one passed out.
+QStringList results()
+{
+    formats::SessionBoard board;
+    const auto played
+        = [](int level, deal::Strain strain, int doubled, deal::Seat declarer, int tricks, int score) {
+              formats::SessionResult result;
+              result.contract = deal::Contract { level, strain, doubled, declarer };
+              result.tricks = tricks;
+              result.scoreNorthSouth = score;
+              return result;
+          };
+    for (int table = 0; table < 3; ++table)
+        board.results << played(4, deal::Strain::Hearts, 0, deal::Seat::North, 10, 420);
+    board.results << played(5, deal::Strain::Diamonds, 1, deal::Seat::East, 9, 300);
+    formats::SessionResult passed;
+    passed.passedOut = true;
+    passed.scoreNorthSouth = 0;
+    board.results << passed;
+    return analysis::ResultsBlock(board,
+        analysis::ParResult { 420, { { 4, analysis::Strain::Hearts, analysis::Declarers::North, 0 } } });
+}
+
 QString withRedSpans(QString line)
 {
     line.replace(u"♥"_s, u"<span style=\"color: #ff0000;\">♥</span>"_s);
@@ -103,6 +127,7 @@ private Q_SLOTS:
         // A king at the head of each suit's group, after an ace, and led; a void; a redoubled game.
         QTest::newRow("lead table, kings heading groups, redoubled") << leads(
             { 4, deal::Strain::Spades, 2, deal::Seat::West }, u"♠E=9 ♠K=10 ♥K=10 ♥D=9 ♣K=8 ♣8=9"_s, u"♣K"_s);
+        QTest::newRow("results of a session's board, doubled and passed out") << results();
     }
 
     void blocks()

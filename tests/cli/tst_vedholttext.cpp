@@ -23,6 +23,25 @@ QByteArray lines(const QStringList &lines, const char *breakAfter = "\r\n")
     return text;
 }
 
+// What the calculator answers to the requests, given line by line as a window writes them.
+QByteArray served(const QByteArray &request)
+{
+    QList<QByteArray> input = request.split('\n');
+    input.removeLast();
+    QByteArray answers;
+    vedholt::cli::ServeCalculations(
+        [&input]() -> std::optional<QByteArray> {
+            if (input.isEmpty())
+                return std::nullopt;
+            return input.takeFirst();
+        },
+        [&answers](const QByteArray &answer) {
+            answers += answer;
+            return true;
+        });
+    return answers;
+}
+
 QByteArray usageError(const char *reason)
 {
     return "vedholt-text: " + QByteArray(reason) + "\n\n" + usage().toUtf8();
@@ -678,6 +697,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reads");
         QTest::newRow("dealer reads no input") << QStringList { u"dealer"_s, u"5"_s } << false;
         QTest::newRow("--help reads no input") << QStringList { u"--help"_s } << false;
+        // its file is named; a terminal must not make it wait
+        QTest::newRow("session reads no input")
+            << QStringList { u"session"_s, u"/nonexistent/aften.pbn"_s } << false;
         QTest::newRow("bad usage reads no input") << QStringList { u"html"_s, u"x"_s } << false;
         QTest::newRow("html reads it once") << QStringList { u"html"_s } << true;
     }
@@ -716,19 +738,7 @@ private Q_SLOTS:
             + "table\n" + example + "dealer N\nvulnerable All\n\n" // par for another dealer
             + "leads\n" + example + "dealer E\nvulnerable None\ncontract 3 NT 0 S\n\n" + "table\n"
             + example; // no empty line: no answer
-        QList<QByteArray> input = request.split('\n');
-        input.removeLast();
-        QByteArray answers;
-        ServeCalculations(
-            [&input]() -> std::optional<QByteArray> {
-                if (input.isEmpty())
-                    return std::nullopt;
-                return input.takeFirst();
-            },
-            [&answers](const QByteArray &answer) {
-                answers += answer;
-                return true;
-            });
+        const QByteArray answers = served(request);
         const QByteArray tricks = "tricks 4 4 5 5 4 8 9 7 8 7 4 4 6 5 4 8 9 7 8 8\n";
         QCOMPARE(answers,
             tricks + "par -140\ncontract 1 H EW 2\n\n" // Par: 1♥+2 ØV, -140
@@ -736,6 +746,121 @@ private Q_SLOTS:
                 + "failure the request cannot be read\n\n" + tricks + "par -140\ncontract 1 H EW 2\n\n"
                 + "contract 3 NT 0 S\nlead SJ 5\nlead ST 5\nlead S9 5\nlead S4 5\nlead DA 5\nlead DK 5\n"
                   "lead D5 4\nlead D3 4\nlead CQ 6\nlead C8 6\nlead C5 6\nlead C4 6\nlead C3 6\n\n");
+    }
+
+    // "tables": a session's deals in one request, answered in one; a deal not complete fails it whole.
+    void serveTables()
+    {
+        const QByteArray example
+            = "deal N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\n";
+        const QByteArray request = "tables 2\n" + example + "dealer E\nvulnerable None\n" + example
+            + "dealer N\nvulnerable All\n\n" + "tables 1\n"
+            + "deal N:KQ5.A843.T72.K9 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\n"
+              "dealer E\nvulnerable None\n\n";
+        const QByteArray answers = served(request);
+        const QByteArray tricks = "tricks 4 4 5 5 4 8 9 7 8 7 4 4 6 5 4 8 9 7 8 8\n";
+        QCOMPARE(answers,
+            "tables 2\n" + tricks + "par -140\ncontract 1 H EW 2\n" + tricks
+                + "par -140\ncontract 1 H EW 2\n\n" + "failure " + u"Nord har 12 kort"_s.toUtf8() + "\n\n");
+    }
+
+    // "session FILE": the example deal as board 1 of a club's file, two tables' results; its list, its
+    // data and the filter. The file's name stands as FILE in the arguments.
+    void session_data()
+    {
+        // the reason the results table gives a row it cannot read
+        const QString UnreadReason
+            = u"Feltet »4Z« i kolonnen Contract kan ikke læses som kontrakt; ret det, eller "
+              u"skriv - for intet eller ? for ukendt"_s;
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("expectedOut");
+        QTest::addColumn<QByteArray>("expectedErr");
+        QTest::addColumn<int>("expectedStatus");
+
+        // Par 1♥+2 by East-West, -140: one table of two stopped short of it for East-West, the other
+        // won 300, so par is not missed; East took 8 tricks in hearts where double dummy gives 9;
+        // West's void is the shape.
+        QTest::newRow("json")
+            << QStringList { u"session"_s, u"FILE"_s, u"--json"_s }
+            << QByteArray("[{\"board\": 1, \"dealer\": \"E\", \"vulnerable\": \"None\", \"par\": "
+                          "{\"score_ns\": -140, "
+                          "\"contracts\": [\"1HEW\"]}, \"optimum_score_ns\": -140, \"results\": "
+                          "[{\"contract\": \"2H\", "
+                          "\"declarer\": \"E\", \"doubled\": \"\", \"tricks\": 8, \"score_ns\": -110, "
+                          "\"lead\": \"SA\"}, "
+                          "{\"contract\": \"3NT\", \"declarer\": \"S\", \"doubled\": \"X\", \"tricks\": 7, "
+                          "\"score_ns\": "
+                          "-300, \"lead\": null}, {\"contract\": null, \"declarer\": null, \"doubled\": "
+                          "\"\", \"tricks\": "
+                          "null, \"score_ns\": null, \"lead\": null, \"artificial\": \"A+\"}], \"flags\": "
+                          "[\"tricks\", "
+                          "\"shape\"], \"unread\": [{\"line\": \"4 4Z S 10 - 420\", \"reason\": \"")
+                + UnreadReason.toUtf8() + QByteArray(".\"}]}]\n")
+            << QByteArray() << int(Done);
+        QTest::newRow("the list") << QStringList { u"session"_s, u"FILE"_s }
+                                  << u"Spil 1  Ø/Ingen  N 4♥ 12 · Ø 6♥ 12 · S 4♦ 6 · V 4♠ 4♦ 5♣ 10  Par: "
+                                     u"1♥+2 ØV, -140  2♥Ø ×1, 3UTDS ×1"
+                                     u"  -300 .. -110  tricks shape\n"
+                                     u"    4 4Z S 10 - 420  ("_s.toUtf8()
+                + UnreadReason.toUtf8()
+                + u".)\nslam 0, par-missed 0, swing 0, lead 0, tricks 1, shape 1, strength 0\n"_s.toUtf8()
+                                  << QByteArray() << int(Done);
+        QTest::newRow("filtered to a flag the board lacks")
+            << QStringList { u"session"_s, u"--flags"_s, u"slam,strength"_s, u"FILE"_s, u"--json"_s }
+            << QByteArray("[]\n") << QByteArray() << int(Done);
+        QTest::newRow("filtered to one of its flags")
+            << QStringList { u"session"_s, u"--flags=slam,shape"_s, u"FILE"_s, u"--json"_s }
+            << QByteArray("ok") << QByteArray() << int(Done);
+        QTest::newRow("a flag that is none")
+            << QStringList { u"session"_s, u"FILE"_s, u"--flags"_s, u"top"_s } << QByteArray()
+            << usageError(
+                   "unknown flag 'top'; the flags are slam, par-missed, swing, lead, tricks, shape, strength")
+            << int(BadUsage);
+        QTest::newRow("no file") << QStringList { u"session"_s, u"--json"_s } << QByteArray()
+                                 << usageError("session needs the file to read") << int(BadUsage);
+    }
+
+    void session()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, expectedOut);
+        QFETCH(QByteArray, expectedErr);
+        QFETCH(int, expectedStatus);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(u"aften.pbn"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Board \"1\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n"
+                   "[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"
+                   "[OptimumScore \"EW 140\"]\n"
+                   "[ScoreTable \"Table;Contract;Declarer;Result;Lead;Score_NS\"]\n"
+                   "1 2H E 8 SA -110\n2 3NTX S 7 - -300\n3 - - - - A+\n4 4Z S 10 - 420\n");
+        file.close();
+        for (QString &arg : args) {
+            if (arg == u"FILE")
+                arg = path;
+        }
+        QByteArray out;
+        QByteArray err;
+        const int status = runCommand(args, QByteArray(), out, err);
+        if (expectedOut == "ok")
+            QVERIFY(out.startsWith("[{\"board\": 1,"));
+        else
+            QCOMPARE(out, expectedOut);
+        QCOMPARE(err, expectedErr);
+        QCOMPARE(status, expectedStatus);
+    }
+
+    void sessionFileMissing()
+    {
+        QByteArray out;
+        QByteArray err;
+        QCOMPARE(
+            runCommand({ u"session"_s, u"/nonexistent/aften.pbn"_s }, QByteArray(), out, err), int(Message));
+        QVERIFY(out.isEmpty());
+        QVERIFY(err.startsWith("Filen \"/nonexistent/aften.pbn\" kunne ikke åbnes: "));
     }
 
     // The program itself: bytes through standard input and output unchanged, the status passed on.

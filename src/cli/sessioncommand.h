@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "analysis/session.h"
+#include "deal/vocabulary.h"
+#include "formats/session.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// "vedholt-text session FILE": the list of a session's boards, or its data as JSON.
+namespace vedholt::cli {
+
+struct SessionOptions
+{
+    QString path;
+    QList<analysis::BoardFlag> flags; // a board is listed when it has one of them; all when none
+    bool json = false;
+};
+
+// The arguments after "session": the file, "--flags slam,lead" (or "--flags=…"), "--json". The
+// reason, in English as the usage is, when they do not read.
+struct SessionArguments
+{
+    std::optional<SessionOptions> options;
+    QString reason;
+};
+SessionArguments ParseSessionArguments(const QStringList &args);
+
+// What the solver gives for the boards that can be used, by board in the session's order: the tables
+// by the batch call, each deal once, and the leads against the contracts that tables played with a
+// known lead. `solveTables` and `solveLeads` are the solver's calls, passed in so that the listing is
+// tested without it.
+using TablesSolver = std::function<QList<analysis::DoubleDummy>(const QList<deal::Deal> &deals)>;
+using LeadsSolver
+    = std::function<analysis::LeadResult(const deal::Deal &dealt, const deal::Contract &contract)>;
+QList<analysis::BoardAnalysis> AnalyseSession(
+    const formats::Session &session, const TablesSolver &solveTables, const LeadsSolver &solveLeads);
+
+// The list, a line a board: "Spil 1  N/Ingen  N 4♠ 12 · Ø …  Par: 4♥ N, +420  4♥N ×5, 3UTS ×2
+// -50 .. +420  slam swing", a board that cannot be used with its reason, a row that cannot be read
+// below its board with the row as written and the reason; last the number of boards of each flag.
+QString SessionList(const formats::Session &session, const QList<analysis::BoardAnalysis> &analyses,
+    const QList<analysis::BoardFlag> &flags, deal::Language language);
+
+// The same boards as JSON: [{"board": 1, "dealer": "N", "vulnerable": "None", "par": {"score_ns": 420,
+// "contracts": ["4HN"]}, "optimum_score_ns": 420, "results": [{"contract": "4H", "declarer": "N",
+// "doubled": "", "tricks": 10, "score_ns": 420, "lead": "SA"}], "flags": ["swing"]}, …], the codes
+// of the file forms (seats N E S W, strains S H D C NT, "X" and "XX"), null for what is not known.
+// A board that cannot be used has "reason"; a row that cannot be read is in "unread" with its "line"
+// and "reason"; an artificial score is a result with "artificial" and its text.
+QString SessionJson(const formats::Session &session, const QList<analysis::BoardAnalysis> &analyses,
+    const QList<analysis::BoardFlag> &flags);
+
+} // namespace vedholt::cli

@@ -1,0 +1,326 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The row of a session's board: each flag on a board that has it and one that barely has not, the
+// contracts played and the results block in our notation, par beside the file's optimum score.
+
+#include "analysis/session.h"
+
+#include "formats/scoretable.h"
+
+#include <QTest>
+
+using namespace vedholt;
+using namespace vedholt::analysis;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+deal::Hand handOf(const QString &dotted)
+{
+    deal::Hand hand;
+    const QStringList suits = dotted.split(u'.');
+    for (std::size_t suit = 0; suit < 4; ++suit)
+        hand.suits[suit] = suits[static_cast<qsizetype>(suit)];
+    return hand;
+}
+
+deal::Seat seatOf(QStringView letter)
+{
+    return deal::Seats[static_cast<std::size_t>(deal::SeatCodes.indexOf(letter.front()))];
+}
+
+deal::Strain strainOf(QStringView code)
+{
+    return code == u"NT"
+        ? deal::Strain::NoTrump
+        : deal::StrainOf(deal::Suits[static_cast<std::size_t>(deal::SuitCodes.indexOf(code.front()))]);
+}
+
+// "4SX S 9 -50 D3 imps=7": contract as the tables write it, declarer, tricks, North-South's score,
+// the lead and the IMPs when given; "Pass" alone for a board passed out.
+formats::SessionResult resultOf(const QString &spec)
+{
+    const QStringList words = spec.split(u' ');
+    formats::SessionResult result;
+    const formats::TableValue<formats::TableContract> contract = formats::TableContractOf(words[0]);
+    if (contract.value.passedOut) {
+        result.passedOut = true;
+        result.scoreNorthSouth = 0;
+        return result;
+    }
+    result.contract = deal::Contract { contract.value.level, contract.value.strain, contract.value.doubled,
+        seatOf(words[1]) };
+    result.tricks = words[2].toInt();
+    result.scoreNorthSouth = words[3].toInt();
+    for (const QString &word : words.sliced(4)) {
+        if (word.startsWith(u"imps="))
+            result.impsNorthSouth = word.sliced(5).toInt();
+        else
+            result.lead = formats::TableLeadOf(word).value;
+    }
+    return result;
+}
+
+// "S S 9, N NT 12": declarer, strain and tricks set in a table whose other entries are 7.
+TrickTable tableOf(const QString &spec)
+{
+    TrickTable table;
+    for (auto &seat : table.tricks)
+        seat.fill(7);
+    for (const QString &entry : spec.split(u", "_s, Qt::SkipEmptyParts)) {
+        const QStringList words = entry.split(u' ');
+        table.at(seatOf(words[0]), strainOf(words[1])) = words[2].toInt();
+    }
+    return table;
+}
+
+// "D3=10 H5=9": declarer's tricks after each lead against the first result's contract.
+LeadResult leadsOf(const QString &spec, const deal::Contract &contract)
+{
+    LeadResult result { contract, {} };
+    for (const QString &entry : spec.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(u'=');
+        result.leads.append({ formats::TableLeadOf(parts[0]).value, parts[1].toInt() });
+    }
+    return result;
+}
+
+formats::SessionBoard boardOf(const QStringList &results, deal::Vulnerability vulnerable)
+{
+    formats::SessionBoard board;
+    board.deal.board = 1;
+    board.deal.vulnerable = vulnerable;
+    for (const QString &spec : results)
+        board.results << resultOf(spec);
+    return board;
+}
+
+QStringList codesOf(const QList<BoardFlag> &flags)
+{
+    QStringList codes;
+    for (const BoardFlag flag : flags)
+        codes << FlagCode(flag);
+    return codes;
+}
+
+} // namespace
+
+class TestSessionSummary : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void flags_data()
+    {
+        QTest::addColumn<QString>("north"); // North's hand, empty when not known
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<deal::Vulnerability>("vulnerable");
+        QTest::addColumn<QString>("table"); // "-" before the solver answers
+        QTest::addColumn<int>("par");
+        QTest::addColumn<QString>("leads");
+        QTest::addColumn<QStringList>("expected");
+
+        const auto none = deal::Vulnerability::None;
+        const auto both = deal::Vulnerability::Both;
+        const QStringList quiet { u"3S N 9 140"_s };
+        QTest::newRow("twelve tricks for a side are a slam")
+            << QString() << quiet << none << u"N S 9, W NT 12"_s << 140 << QString()
+            << QStringList { u"slam"_s };
+        QTest::newRow("eleven tricks are none")
+            << QString() << quiet << none << u"N S 9, W NT 11"_s << 140 << QString() << QStringList();
+        QTest::newRow("no slam flag before the solver answers")
+            << QString() << quiet << none << u"-"_s << 0 << QString() << QStringList();
+
+        // par 4♠ by South, +420: two tables of three stopped in 3♠
+        QTest::newRow("most tables below North-South's par")
+            << QString() << QStringList { u"3S N 9 140"_s, u"3S N 9 140"_s, u"4S S 10 420"_s } << none
+            << u"N S 9, S S 10"_s << 420 << QString() << QStringList { u"par-missed"_s };
+        QTest::newRow("half the tables below par is not most")
+            << QString() << QStringList { u"3S N 9 140"_s, u"4S S 10 420"_s } << none << u"N S 9, S S 10"_s
+            << 420 << QString() << QStringList();
+        QTest::newRow("most tables below East-West's par")
+            << QString() << QStringList { u"3S E 9 -140"_s, u"3S E 9 -140"_s, u"4S W 10 -420"_s } << none
+            << u"E S 9, W S 10"_s << -420 << QString() << QStringList { u"par-missed"_s };
+        // par 0, passed out, belongs to neither side
+        QTest::newRow("a board passed out at par has no side's par to miss")
+            << QString() << QStringList { u"1S N 6 -50"_s, u"1S N 6 -50"_s, u"Pass"_s } << none << u"N S 6"_s
+            << 0 << QString() << QStringList();
+
+        // a game's bonus, 300, when not both sides are vulnerable: 420 against 110 is 310
+        QTest::newRow("scores a game apart")
+            << QString() << QStringList { u"4S S 10 420"_s, u"2S N 8 110"_s } << none << u"-"_s << 0
+            << QString() << QStringList { u"swing"_s };
+        QTest::newRow("scores 280 apart") << QString() << QStringList { u"4S S 10 420"_s, u"3S N 9 140"_s }
+                                          << none << u"-"_s << 0 << QString() << QStringList();
+        // both vulnerable, the bonus is 500: 620 against 110 is 510, against 140 480
+        QTest::newRow("vulnerable scores a game apart")
+            << QString() << QStringList { u"4S S 10 620"_s, u"2S N 8 110"_s } << both << u"-"_s << 0
+            << QString() << QStringList { u"swing"_s };
+        QTest::newRow("vulnerable scores 480 apart")
+            << QString() << QStringList { u"4S S 10 620"_s, u"3S N 9 140"_s } << both << u"-"_s << 0
+            << QString() << QStringList();
+        // 300 points bring 7 IMPs
+        QTest::newRow("the file's IMPs of a game")
+            << QString() << QStringList { u"3S N 9 140 imps=-7"_s } << none << u"-"_s << 0 << QString()
+            << QStringList { u"swing"_s };
+        QTest::newRow("the file's IMPs short of a game")
+            << QString() << QStringList { u"3S N 9 140 imps=6"_s } << none << u"-"_s << 0 << QString()
+            << QStringList();
+
+        // 4♠ by South fails double dummy (9 tricks), but makes after the ♦3 lead
+        QTest::newRow("lead that gave the contract away")
+            << QString() << QStringList { u"4S S 9 -50 D3"_s } << none << u"S S 9"_s << -50 << u"D3=10 H5=9"_s
+            << QStringList { u"lead"_s };
+        QTest::newRow("lead that kept the contract down")
+            << QString() << QStringList { u"4S S 9 -50 D3"_s } << none << u"S S 9"_s << -50 << u"D3=9 H5=9"_s
+            << QStringList();
+        // 4♠ by South makes double dummy; only a heart beats it
+        QTest::newRow("lead that alone beat the contract")
+            << QString() << QStringList { u"4S S 10 420 H5"_s } << none << u"S S 10"_s << 420
+            << u"S2=10 H5=9 H4=9 D3=10 C2=10"_s << QStringList { u"lead"_s };
+        QTest::newRow("lead that beat the contract with another suit's")
+            << QString() << QStringList { u"4S S 10 420 H5"_s } << none << u"S S 10"_s << 420
+            << u"S2=10 H5=9 D3=10 C2=9"_s << QStringList();
+        QTest::newRow("lead not known") << QString() << QStringList { u"4S S 9 -50"_s } << none << u"S S 9"_s
+                                        << -50 << u"D3=10"_s << QStringList();
+
+        QTest::newRow("a trick more than double dummy")
+            << QString() << QStringList { u"4S S 11 450"_s } << none << u"S S 10"_s << 420 << QString()
+            << QStringList { u"tricks"_s };
+        QTest::newRow("a trick fewer than double dummy")
+            << QString() << QStringList { u"4S S 9 -50"_s } << none << u"S S 10"_s << 420 << QString()
+            << QStringList { u"par-missed"_s, u"tricks"_s };
+        QTest::newRow("the double-dummy tricks") << QString() << QStringList { u"4S S 10 420"_s } << none
+                                                 << u"S S 10"_s << 420 << QString() << QStringList();
+
+        QTest::newRow("seven-card suit") << u"AKQJT98.32.32.32"_s << QStringList() << none << u"-"_s << 0
+                                         << QString() << QStringList { u"shape"_s };
+        QTest::newRow("six-three-two-two")
+            << u"987654.432.32.32"_s << QStringList() << none << u"-"_s << 0 << QString() << QStringList();
+        QTest::newRow("void") << u"98765.5432.5432."_s << QStringList() << none << u"-"_s << 0 << QString()
+                              << QStringList { u"shape"_s };
+        QTest::newRow("five-five") << u"98765.98765.32.2"_s << QStringList() << none << u"-"_s << 0
+                                   << QString() << QStringList { u"shape"_s };
+        QTest::newRow("five-four") << u"98765.9876.32.32"_s << QStringList() << none << u"-"_s << 0
+                                   << QString() << QStringList();
+        QTest::newRow("four-four-four-one") << u"9876.9876.9876.2"_s << QStringList() << none << u"-"_s << 0
+                                            << QString() << QStringList { u"shape"_s };
+        QTest::newRow("four-four-three-two")
+            << u"9876.9876.987.32"_s << QStringList() << none << u"-"_s << 0 << QString() << QStringList();
+        QTest::newRow("twenty points") << u"AKQJ.AKQJ.32.32"_s << QStringList() << none << u"-"_s << 0
+                                       << QString() << QStringList { u"strength"_s };
+        QTest::newRow("nineteen points")
+            << u"AKQJ.AKQ2.32.32"_s << QStringList() << none << u"-"_s << 0 << QString() << QStringList();
+    }
+
+    void flags()
+    {
+        QFETCH(QString, north);
+        QFETCH(QStringList, results);
+        QFETCH(deal::Vulnerability, vulnerable);
+        QFETCH(QString, table);
+        QFETCH(int, par);
+        QFETCH(QString, leads);
+        QFETCH(QStringList, expected);
+
+        formats::SessionBoard board = boardOf(results, vulnerable);
+        if (!north.isEmpty())
+            board.deal.hand(deal::Seat::North) = handOf(north);
+        BoardAnalysis analysis;
+        if (table != u"-") {
+            analysis.doubleDummy = DoubleDummy { tableOf(table), ParResult { par, {} } };
+            if (!leads.isEmpty())
+                analysis.leads << leadsOf(leads, *board.results[0].contract);
+        }
+        const SessionRow row = SummariseBoard(board, analysis);
+        QCOMPARE(codesOf(row.flags), expected);
+        for (const BoardFlag flag : BoardFlags)
+            QCOMPARE(FlagOfCode(FlagCode(flag)), flag);
+    }
+
+    void contractsPlayed()
+    {
+        // five 4♥ by North, two 3UT by South, one 5♦ doubled by East, one passed out, one artificial
+        const QStringList specs { u"4H N 10 420"_s, u"3NT S 9 400"_s, u"4H N 10 420"_s, u"5DX E 11 -550"_s,
+            u"4H N 11 450"_s, u"4H N 9 -50"_s, u"3NT S 10 430"_s, u"4H N 10 420"_s, u"Pass"_s };
+        formats::SessionBoard board = boardOf(specs, deal::Vulnerability::None);
+        formats::SessionResult artificial;
+        artificial.artificial = u"A+"_s;
+        board.results << artificial;
+        formats::SessionResult unread;
+        unread.line = u"4Z S 10"_s;
+        unread.reason = u"kontrakten kan ikke læses"_s;
+        board.results << unread;
+
+        const SessionRow row = SummariseBoard(board, {});
+        QCOMPARE(ContractsText(row), u"4♥N ×5, 3UTS ×2, 5♦DØ ×1, pas ×1"_s);
+        QCOMPARE(ContractsText(row, deal::Language::English), u"4♥N ×5, 3NTS ×2, 5♦XE ×1, Pass ×1"_s);
+        QCOMPARE(SpreadText(row), u"-550 .. +450"_s);
+        QCOMPARE(row.unreadResults, 1);
+        QCOMPARE(row.slamTables, 0);
+
+        QCOMPARE(ResultsBlock(board, ParResult { 420, { { 4, deal::Strain::Hearts, Declarers::North, 0 } } }),
+            (QStringList { u"<pre>"_s, u" 4♥N   11  +450  ×1"_s, u" 3UTS  10  +430  ×1"_s,
+                u" 4♥N   10  +420  ×3"_s, u" 3UTS   9  +400  ×1"_s, u" pas          0  ×1"_s,
+                u" 4♥N    9   -50  ×1"_s, u" 5♦DØ  11  -550  ×1"_s, u" Par: 4♥ N, +420"_s, u"</pre>"_s }));
+    }
+
+    void parBesideTheFile()
+    {
+        formats::SessionBoard board = boardOf({}, deal::Vulnerability::None);
+        board.optimumScoreNorthSouth = 450;
+        const ParResult par { 420, { { 4, deal::Strain::Spades, Declarers::NorthSouth, 0 } } };
+        const SessionRow before = SummariseBoard(board, {});
+        QCOMPARE(ParText(before), u"? ≠ +450"_s);
+        const SessionRow differs = SummariseBoard(board, { DoubleDummy { {}, par }, {} });
+        QVERIFY(differs.parDiffers());
+        QCOMPARE(ParText(differs), u"4♠ NS, +420 ≠ +450"_s);
+        board.optimumScoreNorthSouth = 420;
+        const SessionRow same = SummariseBoard(board, { DoubleDummy { {}, par }, {} });
+        QVERIFY(!same.parDiffers());
+        QCOMPARE(ParText(same, deal::Language::English), u"4♠ NS, +420"_s);
+    }
+
+    void handsInShort()
+    {
+        formats::SessionBoard board = boardOf({}, deal::Vulnerability::None);
+        board.deal.hand(deal::Seat::North) = handOf(u"AKJ.Q9876.T5.K32"_s);
+        board.deal.hand(deal::Seat::East) = handOf(u"QT98.AJ.AK4.QJ54"_s);
+        board.deal.hand(deal::Seat::South) = handOf(u"765.32.QJ9876.A9"_s);
+        const SessionRow row = SummariseBoard(board, {});
+        QCOMPARE(HandsText(row), u"N 5♥ 13 · Ø 4♠ 4♣ 17 · S 6♦ 7 · V ?"_s);
+        QCOMPARE(HandsText(row, deal::Language::English), u"N 5♥ 13 · E 4♠ 4♣ 17 · S 6♦ 7 · W ?"_s);
+    }
+
+    void cacheByTheDeal()
+    {
+        deal::Deal dealt;
+        dealt.hand(deal::Seat::North) = handOf(u"AKJ.Q9876.T5.K32"_s);
+        dealt.dealer = deal::Seat::North;
+        dealt.vulnerable = deal::Vulnerability::None;
+        DoubleDummyCache cache;
+        QVERIFY(!cache.find(dealt));
+        cache.insert(dealt, DoubleDummy { {}, ParResult { 420, {} } });
+        deal::Deal again = dealt;
+        again.board = 17; // another board of the same deal
+        QCOMPARE(cache.find(again)->par.score, 420);
+        // par counts by the vulnerability
+        again.vulnerable = deal::Vulnerability::Both;
+        QVERIFY(!cache.find(again));
+        QCOMPARE(cache.size(), 1);
+    }
+
+    void contractsWithLeads()
+    {
+        // 4♠ by South twice with a lead (one doubled), 3UT by North without one: one search
+        const formats::SessionBoard board = boardOf(
+            { u"4S S 10 420 H5"_s, u"4SX S 9 -100 D3"_s, u"3NT N 9 400"_s }, deal::Vulnerability::None);
+        const QList<deal::Contract> contracts = ContractsWithLeads(board);
+        QCOMPARE(contracts.size(), 1);
+        QCOMPARE(contracts[0], (deal::Contract { 4, deal::Strain::Spades, 0, deal::Seat::South }));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSessionSummary)
+#include "tst_sessionsummary.moc"
