@@ -41,6 +41,8 @@ constexpr int BoardRole = Qt::UserRole + 2;
 constexpr int FlagsRole = Qt::UserRole + 3;
 
 constexpr int PreferredWidth = 900;
+constexpr int HandsWidth = 220;
+constexpr int ContractsWidth = 300;
 constexpr int MinimumWidth = 480;
 
 QString columnName(int column)
@@ -129,6 +131,7 @@ SessionWindow::SessionWindow(QWidget *parent)
     list->setTabKeyNavigation(false);
     list->setWordWrap(false);
     list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
     list->horizontalHeader()->setStretchLastSection(true);
     // The columns fit the first rows' texts: measuring every row of a congress would keep the list
     // from showing.
@@ -152,15 +155,16 @@ SessionWindow::SessionWindow(QWidget *parent)
     auto *filterLabel = new QLabel(u"&Vis:"_s, this);
     filterLabel->setBuddy(flagFilter);
 
-    // The header sorts by a click; these sort by keys alone.
+    // The header sorts by a click; these sort by keys alone. Their access keys are not the main
+    // window's menus' (Alt+F, Alt+S), which answer in this window too.
     auto *sortBy = new QComboBox(this);
     sortBy->setObjectName(u"sortBy"_s);
     sortBy->setAccessibleName(u"Sortér efter"_s);
     for (int column = 0; column < ColumnCount; ++column)
         sortBy->addItem(columnName(column));
-    auto *sortLabel = new QLabel(u"&Sortér efter:"_s, this);
+    auto *sortLabel = new QLabel(u"S&ortér efter:"_s, this);
     sortLabel->setBuddy(sortBy);
-    auto *descending = new QCheckBox(u"&Faldende"_s, this);
+    auto *descending = new QCheckBox(u"Fa&ldende"_s, this);
     descending->setObjectName(u"descending"_s);
     const auto sortAsChosen = [this, sortBy, descending] {
         list->sortByColumn(
@@ -257,6 +261,9 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     list->sortByColumn(
         list->horizontalHeader()->sortIndicatorSection(), list->horizontalHeader()->sortIndicatorOrder());
     list->resizeColumnsToContents();
+    // the hands in short are long: the columns after them stay in view, the whole text in the tooltip
+    list->setColumnWidth(Hands, std::min(list->columnWidth(Hands), HandsWidth));
+    list->setColumnWidth(Contracts, std::min(list->columnWidth(Contracts), ContractsWidth));
     if (sorted->rowCount() > 0)
         list->setCurrentIndex(sorted->index(0, Board));
 
@@ -365,7 +372,7 @@ void SessionWindow::fillRow(qsizetype board)
     int strongest = 0;
     for (const std::optional<analysis::HandShape> &hand : row.hands)
         strongest = std::max(strongest, hand ? hand->points : 0);
-    cell(Hands, analysis::HandsText(row), strongest);
+    cell(Hands, analysis::HandsText(row), strongest)->setToolTip(analysis::HandsText(row));
 
     QStandardItem *par = cell(Par, analysis::ParText(row),
         row.par                          ? row.par->score
@@ -392,7 +399,7 @@ void SessionWindow::fillRow(qsizetype board)
             + u"%1 %2 kan ikke læses"_s.arg(row.unreadResults)
                   .arg(row.unreadResults == 1 ? u"række"_s : u"rækker"_s);
     QStandardItem *played = cell(Contracts, contracts, contracts);
-    played->setToolTip(reasons.join(u'\n'));
+    played->setToolTip((QStringList { contracts } + reasons).join(u'\n'));
 
     cell(Spread, analysis::SpreadText(row),
         row.lowestNorthSouth && row.highestNorthSouth ? *row.highestNorthSouth - *row.lowestNorthSouth : -1);
@@ -492,6 +499,8 @@ void SessionWindow::refillBoardsOf(const QSet<QString> &dealKeys)
         if (!m_keys[board].isEmpty() && dealKeys.contains(m_keys[board]))
             fillRow(board);
     }
+    // par is known now, and wider than the "?" the column was fitted to
+    list->resizeColumnToContents(Par);
     updateFilterCounts();
     updateProgress();
 }

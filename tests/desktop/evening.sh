@@ -54,6 +54,7 @@ board_on_page() {
     click Button12 # "Send html-kode til clipboard"
     wait_for 5 sh -c "xclip -o -selection clipboard -target UTF8_STRING | grep -Eq '^$2[[:space:]]'" || true
     check "$1" sh -c "xclip -o -selection clipboard -target UTF8_STRING | grep -Eq '^$2[[:space:]]'"
+    clipboard_get >"$session_dir/board-$2.html" || true
 }
 
 session_start
@@ -73,12 +74,14 @@ check "the list is the active window" wait_for 5 sh -c "[ \"\$(xdotool getactive
 # the tables are calculated in the background while the list is used; the picture once they are in
 # (the list's own calculator is the only one: the deal page is empty, so it asks for nothing)
 check "its double-dummy tables come in" wait_for 120 session_calculator_idle
+# wide enough for every column in the picture, as on a larger screen
+xdotool windowsize --sync "$list" 1270 720 || true
 sleep 1
 import -window "$list" "$session_dir/session-list.png"
 [ -z "${2:-}" ] || cp "$session_dir/session-list.png" "$2/session-list.png"
 
-# "Sortér efter" (Alt+S) is the board already; "Faldende" (Alt+F) turns it round; Tab reaches the list.
-press alt+s Home alt+f Tab Home Return
+# "Sortér efter" (Alt+O) is the board already; "Faldende" (Alt+L) turns it round; Tab reaches the list.
+press alt+o Home alt+l Tab ctrl+Home Return
 check "the list stays open" xdotool search --onlyvisible --name "^Aftenens spil – " >/dev/null
 board_on_page "Return took the highest board, $highest, to the deal page" "$highest"
 
@@ -86,7 +89,7 @@ if [ -n "$strongest" ]; then
     xdotool windowactivate --sync "$list"
     sleep 0.3
     # "Vis" (Alt+V): the last flag, "Styrke"; three Tabs on to the list
-    press alt+v End Tab Tab Tab Home Return
+    press alt+v End Tab Tab Tab ctrl+Home Return
     board_on_page "filtered by strength, Return took board $strongest" "$strongest"
 fi
 
