@@ -398,5 +398,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSessionWindow)
+VEDHOLT_GUI_TEST_MAIN(TestSessionWindow)
 #include "tst_sessionwindow.moc"
