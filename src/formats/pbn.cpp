@@ -365,7 +365,8 @@ std::optional<Strain> playedStrain(const Deal &deal, const Game &game)
 // tag where the Result tag gives none, as files written for the score alone do.
 void readOutcome(const Game &game, FileGame &listed)
 {
-    const QStringView contract = text::TrimmedView(game.value(u"Contract"));
+    const QString contractTag = game.value(u"Contract");
+    const QStringView contract = text::TrimmedView(contractTag);
     if (contract.compare(u"Pass", Qt::CaseInsensitive) == 0
         || contract.compare(u"AP", Qt::CaseInsensitive) == 0) {
         listed.passedOut = true;
