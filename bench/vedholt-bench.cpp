@@ -24,6 +24,7 @@
 #include "app/FHelp.h"
 #include "app/LeadPanel.h"
 #include "app/PlayPanel.h"
+#include "app/SessionWindow.h"
 #include "app/Unit1.h"
 #include "app/WebPageWindow.h"
 #include "article/htmlfragment.h"
@@ -69,6 +70,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -1575,6 +1577,72 @@ bool runClosing(const Options &options)
     return true;
 }
 
+// ---- the evening's list ------------------------------------------------------------------------
+
+// Notes the first paint of the widget it watches.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(bool &painted)
+        : m_painted(painted)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool &m_painted;
+};
+
+// The list of a results file on screen, from "Åbn aftenens spil" to its first paint (the tables are
+// calculated after, in the background), over reading the file and parsing its boards alone.
+void runSessionList(const Options &options)
+{
+    if (!options.wants(u"session"_s))
+        return;
+    TForm1 form;
+    form.show();
+    settle();
+    QTemporaryDir dir;
+    for (const int boards : { 32, 1000 }) {
+        const QString path = dir.filePath(u"aften-%1.pbn"_s.arg(boards));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(sessionText(boards).toUtf8()) < 0) {
+            std::fprintf(stderr, "session: %s could not be written\n", qPrintable(path));
+            return;
+        }
+        out.close();
+        Samples onScreen, reading;
+        for (int round = 0; round < options.rounds; ++round) {
+            reading.add(secondsPerCall([&] { keep(formats::ReadSessionFile(path).session.boards.size()); }));
+            if (form.sessionWindow)
+                form.sessionWindow->close();
+            settle();
+            // until the list's rows are painted
+            bool painted = false;
+            PaintWatch watch(painted);
+            QElapsedTimer timer;
+            timer.start();
+            form.openSessionFile(path);
+            form.sessionWindow->list->viewport()->installEventFilter(&watch);
+            while (!painted && timer.elapsed() < 60000)
+                QCoreApplication::processEvents();
+            onScreen.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+            form.sessionWindow->list->viewport()->removeEventFilter(&watch);
+        }
+        form.sessionWindow->close();
+        const QString name
+            = u"the list of %1 boards on screen over reading and parsing the file"_s.arg(boards);
+        detail(options, name, onScreen.best(), reading.best());
+        report(name, onScreen.best() / reading.best(), 2);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -1636,6 +1704,7 @@ int main(int argc, char *argv[])
     runLeads(options);
     runPlay(options);
     runMemory(options);
+    runSessionList(options);
     runSession(options);
     runPicture(options);
     return allMet ? 0 : 1;

@@ -25,6 +25,8 @@ echo "-- the editor on a desktop"
 bash tests/desktop/e2e.sh build/dev/src/app/vedholt
 echo "-- a result file of several boards pasted"
 bash tests/desktop/dealpaste.sh build/dev/src/app/vedholt
+echo "-- the evening's results file listed, sorted, filtered, a board taken to the deal page"
+bash tests/desktop/evening.sh build/dev/src/app/vedholt
 echo "-- saved, killed, recovered and undone"
 bash tests/desktop/files.sh build/dev/src/app/vedholt
 echo "-- the double-dummy table of a pasted deal"

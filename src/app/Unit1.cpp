@@ -279,6 +279,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // with another theme) shows it anew, and tells the widget nothing.
     if (watched == windowHandle() && event->type() == QEvent::Expose)
         QTimer::singleShot(0, this, &TForm1::fitToFrame);
+    if (Memo2 && watched == Memo2->viewport() && takeSessionDrop(event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

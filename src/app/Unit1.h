@@ -32,6 +32,9 @@
 
 class QAction;
 class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 class QGroupBox;
 class QMenu;
 
@@ -49,6 +52,7 @@ class Calculator;
 class DoubleDummyPanel;
 class LeadPanel;
 class PlayPanel;
+class SessionWindow;
 class WebPageWindow;
 } // namespace vedholt::app
 
@@ -107,6 +111,11 @@ public:
     void Kopirlinktilhndviser1Click();
     void Indstspilfrafil1Click();
     void insertDiagramHereClick();
+    // The evening's file: its list of boards beside the editor, and a board's results in the article.
+    void openSessionClick();
+    void openSessionFile(const QString &path);
+    void takeSessionBoard(qsizetype board);
+    void insertResultsClick();
     void newDealClick();
     void undoDealClick();
     void redoDealClick();
@@ -227,6 +236,10 @@ public:
     QAction *showWebPage = nullptr, *savePdf = nullptr;
     // The web view, made when first opened.
     vedholt::app::WebPageWindow *webPage = nullptr;
+    // "Filer": the evening's file in a list beside the editor, made when first opened; "Spil": the
+    // results of its board in the article.
+    QAction *openSession = nullptr, *insertResults = nullptr;
+    vedholt::app::SessionWindow *sessionWindow = nullptr;
 
     // The last conversion's holdings, kept between presses of "Konvertér".
     const vedholt::handimport::Holdings &easydeal() const { return Easydeal; }
@@ -251,6 +264,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // The window's texts follow the language chosen.
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     vedholt::deal::Language chosenLanguage = vedholt::deal::Language::Danish;
@@ -307,6 +322,18 @@ private:
     // A text's deal for the fields: of several games (a result file, a play record of several boards)
     // the one the writer chooses from a list, the board typed in "Spil nummer" chosen first when the
     // text has it; nothing when the writer cancels. `where` ends the sentence "Spil 9 findes ikke …".
+    // A file of games as text, read as "Åbn" reads an article; nothing, and the reason said, when it
+    // cannot be read.
+    std::optional<QString> readGameFile(const QString &path);
+    // The file of a drag that the list of the evening takes: one local PBN or LIN file.
+    static QString droppedSessionFile(const QMimeData *data);
+    // Takes a drag or drop of such a file (on the window or on the article); false for any other.
+    bool takeSessionDrop(QEvent *event);
+    void buildSessionMenus();
+    // A menu item before another (at the end for none), its handler run as every handler is; its
+    // caption, marked with QT_TR_NOOP, follows the language chosen.
+    QAction *insertMenuItem(QMenu *menu, QAction *before, const QString &name, const char *caption,
+        void (TForm1::*handler)(), const QKeySequence &shortcut = {});
     std::optional<vedholt::formats::ClipboardDealReading> readChosenGame(
         const QString &text, const QString &caption, const QString &where);
     // The deal as the page holds it, and written back.

@@ -8,6 +8,8 @@
 #include "app/DoubleDummyPanel.h"
 #include "app/LeadPanel.h"
 #include "app/Unit1.h"
+
+#include "app/SessionWindow.h"
 #include "app/WebPageWindow.h"
 
 #include "deal/dealfields.h"
@@ -107,6 +109,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
     if (webPage)
         webPage->close();
+    if (sessionWindow)
+        sessionWindow->close();
     // Closing asks nothing and waits for nothing: what the window held goes to the draft, which the writer's
     // thread finishes before the program ends, and the calculator is ended, not waited for.
     Keeper->writeInBackground();

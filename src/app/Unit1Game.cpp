@@ -264,24 +264,31 @@ void TForm1::Indstspilfrafil1Click()
             tr("Spil (*.pbn *.lin *.txt);;Alle filer (*)") });
     if (path.isEmpty())
         return;
+    const std::optional<QString> text = readGameFile(path);
+    if (!text)
+        return;
+    const auto reading = readChosenGame(*text, tr("Indsæt spil fra fil"), tr("i filen"));
+    if (!reading)
+        return;
+    replaceDeal([&] { applyDealReading(*reading, formats::TextOrigin::File); });
+}
+
+std::optional<QString> TForm1::readGameFile(const QString &path)
+{
     const text::FileReading file = text::ReadFileBytes(path, formats::MaxGameFileSize);
     if (!file.bytes) {
         ui::ShowMessage(tr("Filen kan ikke læses: %1.")
                             .arg(file.tooLarge ? tr("den er større end 20 MB") : lowerFirst(file.reason)));
-        return;
+        return std::nullopt;
     }
-    const QByteArray &bytes = *file.bytes;
     // Read as "Åbn" reads an article: UTF-8 without its BOM, else Windows-1252 as older result files
     // are written; a file holding NUL is no text.
-    const text::ArticleReading decoded = text::DecodeArticle(bytes);
+    const text::ArticleReading decoded = text::DecodeArticle(*file.bytes);
     if (!decoded.text) {
         ui::ShowMessage(tr("Filen kan ikke læses: %1.").arg(lowerFirst(decoded.reason)));
-        return;
+        return std::nullopt;
     }
-    const auto reading = readChosenGame(*decoded.text, tr("Indsæt spil fra fil"), tr("i filen"));
-    if (!reading)
-        return;
-    replaceDeal([&] { applyDealReading(*reading, formats::TextOrigin::File); });
+    return decoded.text;
 }
 
 std::optional<formats::ClipboardDealReading> TForm1::readChosenGame(

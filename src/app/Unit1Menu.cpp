@@ -110,6 +110,7 @@ void TForm1::buildMenu()
     insertPlay = item(Spil1, u"insertPlay"_s, QT_TR_NOOP("Indsæt &spilforløb"));
     insertEndPosition = item(Spil1, u"insertEndPosition"_s, QT_TR_NOOP("Indsæt slutp&osition"));
     buildPictureMenus();
+    buildSessionMenus();
 
     Hjlp1 = menu(bar, u"Hjlp1"_s, QT_TR_NOOP("Hjælp"));
     Hjlp2 = item(Hjlp1, u"Hjlp2"_s, QT_TR_NOOP("Brugsvejledning"));

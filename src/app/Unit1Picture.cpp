@@ -43,17 +43,23 @@ void TForm1::setShownHands(const deal::ShownHands &shown)
     dealDocument->setShown(shown);
 }
 
+QAction *TForm1::insertMenuItem(QMenu *menu, QAction *before, const QString &name, const char *caption,
+    void (TForm1::*handler)(), const QKeySequence &shortcut)
+{
+    auto *action = new QAction(menu);
+    ui::setTranslated(action, "text", "TForm1", caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    menu->insertAction(before, action);
+    connect(action, &QAction::triggered, this, ui::guarded(this, handler));
+    return action;
+}
+
 void TForm1::buildPictureMenus()
 {
     const auto item = [this](QMenu *menu, QAction *before, const QString &name, const char *caption,
                           void (TForm1::*handler)(), const QKeySequence &shortcut = {}) {
-        auto *action = new QAction(menu);
-        ui::setTranslated(action, "text", "TForm1", caption);
-        action->setObjectName(name);
-        action->setShortcut(shortcut);
-        menu->insertAction(before, action);
-        connect(action, &QAction::triggered, this, ui::guarded(this, handler));
-        return action;
+        return insertMenuItem(menu, before, name, caption, handler, shortcut);
     };
     copyPicture = item(Spil1, Indstspilfrafil1, u"copyPicture"_s, QT_TR_NOOP("Kopiér di&agram som billede"),
         &TForm1::copyPictureClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

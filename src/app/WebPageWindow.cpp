@@ -3,6 +3,8 @@
 
 #include "app/WebPageWindow.h"
 
+#include "ui/placement.h"
+
 #include "picture/articlepage.h"
 #include "ui/documentview.h"
 #include "ui/translations.h"
@@ -85,25 +87,7 @@ void WebPageWindow::articleChanged()
 
 void WebPageWindow::showBeside(const QWidget &main)
 {
-    if (!m_placed) {
-        m_placed = true;
-        // Beside the main window, as tall, on the side with more room: as wide as that room allows,
-        // and over the main window's edge only on a screen too small for both.
-        const QRect frame = main.frameGeometry();
-        const QRect screen = main.screen() ? main.screen()->availableGeometry() : frame;
-        const int frameExtra = frame.width() - main.width();
-        const int roomRight = screen.right() - frame.right() - frameExtra;
-        const int roomLeft = frame.left() - screen.left() - frameExtra;
-        const int room = std::max(roomRight, roomLeft);
-        resize(std::clamp(room, MinimumWidth, PreferredWidth), main.height());
-        const int left = roomRight >= roomLeft
-            ? std::min(frame.right() + 1, screen.right() - width() - frameExtra)
-            : std::max(frame.left() - width() - frameExtra, screen.left());
-        move(left, frame.top());
-    }
-    show();
-    raise();
-    activateWindow();
+    ui::showBeside(*this, main, m_placed, MinimumWidth, PreferredWidth);
 }
 
 void WebPageWindow::refresh()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "deal/deal.h"
+#include "formats/codes.h"
 #include "formats/formreading.h"
 
 #include <QString>
@@ -16,15 +17,24 @@
 namespace vedholt::formats {
 
 // One game of a file with a deal, for a list to choose from: its board, dealer and vulnerability as
-// the file gives them (nothing where it gives none), its contract as the file writes it (empty where
-// it has none) and its hands as read, not yet checked (none where the game leaves a hand unknown).
+// the file gives them (nothing where it gives none), its hands as read, not yet checked (none where the
+// game leaves a hand unknown), and what tells it from another game of the same board: the room and
+// table it was played at and the players as the file names them (empty where it does not), and the
+// table's outcome where the file says it: the contract, the board passed out, the declarer and the
+// declarer's tricks.
 struct FileGame
 {
     std::optional<int> board;
     std::optional<deal::Seat> dealer;
     std::optional<deal::Vulnerability> vulnerable;
-    QString contract;
     std::array<std::optional<deal::Hand>, 4> hands; // by deal::Seat
+    QString room; // "Open", "Closed", or the file's own word
+    QString table;
+    std::array<QString, 4> names; // by deal::Seat
+    std::optional<ContractCode> contract;
+    bool passedOut = false;
+    std::optional<deal::Seat> declarer;
+    std::optional<int> tricks;
 };
 
 // The game of a file of several that "Spil nummer" picks: the one whose board is `board`, else the

@@ -63,10 +63,63 @@ QString shortHand(const std::optional<Hand> &hand)
     return written;
 }
 
+// "Åbent rum, bord 3": the rooms of a match in the editor's words, any other room as the file names it.
+QString roomText(const FileGame &game)
+{
+    QStringList parts;
+    if (game.room.compare(u"Open", Qt::CaseInsensitive) == 0)
+        parts << u"Åbent rum"_s;
+    else if (game.room.compare(u"Closed", Qt::CaseInsensitive) == 0)
+        parts << u"Lukket rum"_s;
+    else if (!game.room.isEmpty())
+        parts << game.room;
+    if (!game.table.isEmpty())
+        parts << u"bord "_s + game.table;
+    return parts.join(u", "_s);
+}
+
+// "4♥DN -1": the contract as the diagrams write it, declarer's letter, and the tricks over or under
+// the contract ("=" for just made) when the file gives them.
+QString playedText(const FileGame &game)
+{
+    const deal::Vocabulary &words = deal::Words();
+    if (game.passedOut)
+        return words.pass;
+    if (!game.contract)
+        return {};
+    QString written = words.bid(game.contract->level, game.contract->strain, game.contract->doubled);
+    if (game.declarer)
+        written += words.seatLetter(*game.declarer);
+    if (game.tricks) {
+        const int over = *game.tricks - (game.contract->level + 6);
+        written += u' '
+            + (over == 0       ? u"="_s
+                    : over > 0 ? u"+"_s + QString::number(over)
+                               : QString::number(over));
+    }
+    return written;
+}
+
+// "NS Ann - Bo  ØV Cy - Di", a pair left out where the file names neither of its players.
+QString playersText(const FileGame &game)
+{
+    const deal::Vocabulary &words = deal::Words();
+    QStringList pairs;
+    for (const Seat seat : { Seat::North, Seat::East }) {
+        const QString &first = game.names[IndexOf(seat)];
+        const QString &second = game.names[IndexOf(SeatAfter(seat, 2))];
+        if (first.isEmpty() && second.isEmpty())
+            continue;
+        pairs << words.pair(seat) + u' ' + (first.isEmpty() ? u"?"_s : first) + u" - "_s
+                + (second.isEmpty() ? u"?"_s : second);
+    }
+    return pairs.join(u"  "_s);
+}
+
 BoardSummary summaryOf(const FileGame &game)
 {
     BoardSummary summary { game.board, DealerVulnerabilityText(game.board, game.dealer, game.vulnerable),
-        game.contract, {}, {}, {} };
+        roomText(game), playedText(game), {}, {}, {}, playersText(game) };
     for (const Seat seat : Seats) {
         if (const std::optional<Hand> &hand = game.hands[static_cast<std::size_t>(seat)])
             summary.points[static_cast<std::size_t>(seat)] = highCardPoints(*hand);
@@ -116,14 +169,21 @@ FileGameReading GameInFile(QStringView text, qsizetype index)
 
 QStringList BoardCaptions(const QList<BoardSummary> &summaries)
 {
-    const bool contracts = std::any_of(summaries.begin(), summaries.end(),
-        [](const BoardSummary &summary) { return !summary.contract.isEmpty(); });
+    const auto any = [&summaries](QString BoardSummary::*text) {
+        return std::any_of(summaries.begin(), summaries.end(),
+            [text](const BoardSummary &summary) { return !(summary.*text).isEmpty(); });
+    };
+    const bool rooms = any(&BoardSummary::room);
+    const bool contracts = any(&BoardSummary::contract);
+    const bool players = any(&BoardSummary::players);
     const deal::Vocabulary &words = deal::Words();
     QList<QStringList> rows;
     for (const BoardSummary &summary : summaries) {
         QStringList row { words.boardLabel + u' '
                 + (summary.board ? QString::number(*summary.board) : u"?"_s),
             summary.dealerVulnerability };
+        if (rooms)
+            row << summary.room;
         if (contracts)
             row << summary.contract;
         row << words.seatLetter(Seat::North) + u' ' + (summary.north.isEmpty() ? u"?"_s : summary.north)
@@ -135,6 +195,8 @@ QStringList BoardCaptions(const QList<BoardSummary> &summaries)
                 + (hand ? QString::number(*hand) : u"?"_s).rightJustified(2);
         }
         row << points;
+        if (players)
+            row << summary.players;
         rows << row;
     }
     if (!rows.isEmpty()) {
@@ -142,8 +204,13 @@ QStringList BoardCaptions(const QList<BoardSummary> &summaries)
             padColumn(rows, column);
     }
     QStringList captions;
-    for (const QStringList &row : std::as_const(rows))
-        captions << row.join(u"  "_s);
+    for (const QStringList &row : std::as_const(rows)) {
+        // a last column left empty leaves no blanks at the line's end
+        QString caption = row.join(u"  "_s);
+        while (caption.endsWith(u' '))
+            caption.chop(1);
+        captions << caption;
+    }
     return captions;
 }
 

@@ -20,20 +20,25 @@ namespace vedholt::formats {
 // The largest file of games that is read: as much as a paste takes.
 inline constexpr qsizetype MaxGameFileSize = 20 * 1024 * 1024;
 
-// One game of a file, as a choice among them shows it, enough to tell it from the others: its board
-// (none where the game has no number), dealer and vulnerability as the deal page writes them ("Ø/NS",
-// from the board's place in the cycle where the game names none), its contract as the file writes it
-// (empty when it gives none), each hand's high-card points (ace 4, king 3, queen 2, jack 1; none for a
-// hand the game leaves unknown) and North's and South's hands in short form ("♠KD5 ♥E843 ♦T72 ♣K96",
-// a void "-", empty when unknown).
+// One game of a file, as a choice among them shows it, enough to tell it from the others, also two
+// rooms' games of one board: its board (none where the game has no number), dealer and vulnerability
+// as the deal page writes them ("Ø/NS", from the board's place in the cycle where the game names
+// none), the room and table ("Åbent rum, bord 3"), what was played as our diagrams write it, declarer
+// after the contract and the result after a blank ("4♥DN -1", "3UTS =", "4♠Ø +1", "pas"; as far as the
+// file says, empty when it says nothing), each hand's high-card points (ace 4, king 3, queen 2, jack 1;
+// none for a hand the game leaves unknown), North's and South's hands in short form
+// ("♠KD5 ♥E843 ♦T72 ♣K96", a void "-", empty when unknown) and the players by pair
+// ("NS Ann - Bo  ØV Cy - Di", empty when the file names nobody).
 struct BoardSummary
 {
     std::optional<int> board;
     QString dealerVulnerability;
+    QString room;
     QString contract;
     std::array<std::optional<int>, 4> points; // by deal::Seat
     QString north;
     QString south;
+    QString players;
 
     friend bool operator==(const BoardSummary &, const BoardSummary &) = default;
 };
@@ -64,8 +69,9 @@ struct FileGameReading
 FileGameReading GameInFile(QStringView text, qsizetype index);
 
 // The games as the choice lists them, a line each, in columns that line up in a fixed-pitch font:
-// "Spil 14  Ø/Ingen  3NT  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø  8 S 11 V  9".
-// A board without a number is "Spil ?", a hand unknown "?"; no column for contracts when no game has one.
+// "Spil 14  Ø/Ingen  Åbent rum  3UTN +1  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø  8 S 11 V
+// 9  NS Ann - Bo  ØV Cy - Di". A board without a number is "Spil ?", a hand unknown "?"; no column for rooms,
+// contracts or players when no game has one.
 QStringList BoardCaptions(const QList<BoardSummary> &summaries);
 
 } // namespace vedholt::formats

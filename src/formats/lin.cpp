@@ -343,6 +343,35 @@ private:
     bool m_firstDeal = true;
 };
 
+// The contract of the board's auction, and declarer's tricks by the claim or by a play followed to
+// its last trick; nothing of it where the auction gives no contract or the play does not fit.
+void readOutcome(const Deal &deal, FileGame &listed)
+{
+    Play auction;
+    if (!deal.dealer || ReadPlay(deal, auction))
+        return;
+    if (AuctionEnded(auction.calls)
+        && std::all_of(auction.calls.begin(), auction.calls.end(),
+            [](const Call &call) { return call.kind == Call::Kind::Pass; })) {
+        listed.passedOut = true;
+        return;
+    }
+    const std::optional<Contract> contract = FinalContract(*deal.dealer, auction.calls).contract;
+    if (!contract)
+        return;
+    listed.contract = ContractCode { contract->level, contract->strain, contract->doubled };
+    listed.declarer = contract->declarer;
+    if (!deal.play)
+        return;
+    const PlayCheck check = CheckPlay(deal, *contract, *deal.play);
+    if (check.fault)
+        return;
+    if (deal.play->claim)
+        listed.tricks = deal.play->claim;
+    else if (check.declarerTricks + check.defenceTricks == 13)
+        listed.tricks = check.declarerTricks;
+}
+
 } // namespace
 
 FormReading ReadLin(QStringView text, std::optional<int> board)
@@ -362,7 +391,18 @@ qsizetype VisitLinGames(QStringView text, const std::function<void(FileGame &&ga
     DealBoards next(text);
     while (const std::optional<Board> board = next()) {
         Deal deal = *dealOf(*board).deal;
-        visit({ deal.board, deal.dealer, deal.vulnerable, QString(), std::move(deal.hands) });
+        FileGame listed;
+        listed.board = deal.board;
+        listed.dealer = deal.dealer;
+        listed.vulnerable = deal.vulnerable;
+        listed.hands = deal.hands;
+        if (board->qx && !board->qx->value.isEmpty()) {
+            const QChar room = board->qx->value.front().toLower();
+            listed.room = room == u'o' ? u"Open"_s : room == u'c' ? u"Closed"_s : QString();
+        }
+        listed.names = deal.names;
+        readOutcome(deal, listed);
+        visit(std::move(listed));
         ++visited;
     }
     return visited;

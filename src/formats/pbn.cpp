@@ -7,9 +7,11 @@
 #include "formats/codes.h"
 
 #include "deal/auction.h"
+#include "deal/score.h"
 #include "formats/dealstring.h"
 #include "formats/filegames.h"
 #include "formats/pagesource.h"
+#include "formats/scoretable.h"
 #include "text/strings.h"
 
 #include <QStringMatcher>
@@ -369,6 +371,37 @@ std::optional<Strain> playedStrain(const Deal &deal, const Game &game)
     return std::nullopt;
 }
 
+// What the tags Contract, Declarer and Result say was played; the tricks worked out from the Score
+// tag where the Result tag gives none, as files written for the score alone do.
+void readOutcome(const Game &game, FileGame &listed)
+{
+    const QString contractTag = game.value(u"Contract");
+    const QStringView contract = text::TrimmedView(contractTag);
+    if (contract.compare(u"Pass", Qt::CaseInsensitive) == 0
+        || contract.compare(u"AP", Qt::CaseInsensitive) == 0) {
+        listed.passedOut = true;
+        return;
+    }
+    listed.contract = ReadContractCode(contract);
+    const QString declarer = text::Trim(game.value(u"Declarer"));
+    if (declarer.size() == 1)
+        listed.declarer = SeatByLetter(declarer[0]);
+    if (!listed.contract)
+        return;
+    if (const std::optional<int> tricks = text::TryStrToInt(text::Trim(game.value(u"Result")));
+        tricks && *tricks >= 0 && *tricks <= 13) {
+        listed.tricks = tricks;
+        return;
+    }
+    const std::optional<Vulnerability> vulnerable = vulnerabilityOf(game.value(u"Vulnerable"));
+    const std::optional<int> score = SideScoreNorthSouth(game.value(u"Score"));
+    if (listed.declarer && vulnerable && score) {
+        const Contract played { listed.contract->level, listed.contract->strain, listed.contract->doubled,
+            *listed.declarer };
+        listed.tricks = TricksOfScore(played, *vulnerable, *score);
+    }
+}
+
 // Every tag of the game is at hand here (game.tag, game.value, game.section).
 FormReading dealOf(const Game &game)
 {
@@ -492,11 +525,20 @@ qsizetype VisitPbnGames(QStringView text, const std::function<void(FileGame &&ga
         qsizetype visited = 0;
         DealGames next(shown);
         while (const std::optional<Game> game = next()) {
-            const QString contract = game->value(u"Contract");
             FormReading deal = ReadDealString(game->value(u"Deal"));
-            visit({ boardOf(*game), dealerOf(*game), vulnerabilityOf(game->value(u"Vulnerable")),
-                Game::unknownValue(contract) ? QString() : contract,
-                deal.deal ? std::move(deal.deal->hands) : decltype(FileGame::hands) {} });
+            FileGame listed;
+            listed.board = boardOf(*game);
+            listed.dealer = dealerOf(*game);
+            listed.vulnerable = vulnerabilityOf(game->value(u"Vulnerable"));
+            if (deal.deal)
+                listed.hands = std::move(deal.deal->hands);
+            listed.room = shownText(text::Trim(game->value(u"Room")));
+            listed.table = shownText(text::Trim(game->value(u"Table")));
+            for (const Seat seat : Seats)
+                listed.names[IndexOf(seat)]
+                    = shownText(game->value(static_cast<Inherited>(North + static_cast<int>(seat))));
+            readOutcome(*game, listed);
+            visit(std::move(listed));
             ++visited;
         }
         return visited;

@@ -46,4 +46,34 @@ QSize RoomOnScreen(const QWidget &window)
     return screen->availableGeometry().size().shrunkBy(FrameMargins(window));
 }
 
+namespace {
+
+void placeBeside(QWidget &window, const QWidget &main, int minimumWidth, int preferredWidth)
+{
+    const QRect frame = main.frameGeometry();
+    const QRect screen = main.screen() ? main.screen()->availableGeometry() : frame;
+    const int frameExtra = frame.width() - main.width();
+    const int roomRight = screen.right() - frame.right() - frameExtra;
+    const int roomLeft = frame.left() - screen.left() - frameExtra;
+    const int room = std::max(roomRight, roomLeft);
+    window.resize(std::clamp(room, minimumWidth, preferredWidth), main.height());
+    const int left = roomRight >= roomLeft
+        ? std::min(frame.right() + 1, screen.right() - window.width() - frameExtra)
+        : std::max(frame.left() - window.width() - frameExtra, screen.left());
+    window.move(left, frame.top());
+}
+
+} // namespace
+
+void showBeside(QWidget &window, const QWidget &main, bool &placed, int minimumWidth, int preferredWidth)
+{
+    if (!placed) {
+        placed = true;
+        placeBeside(window, main, minimumWidth, preferredWidth);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace vedholt::ui

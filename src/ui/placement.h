@@ -22,4 +22,10 @@ QSize RoomOnScreen(const QWidget &window);
 // and none for a window without a frame.
 QMargins FrameMargins(const QWidget &window);
 
+// Shows a window of its own beside the main window and raises it. The first time (placed false; it is
+// set) the window is put beside the main window, as tall, on the side with more room: as wide as that
+// room allows between minimumWidth and preferredWidth, and over the main window's edge only on a
+// screen too small for both; later it stays where the writer put it.
+void showBeside(QWidget &window, const QWidget &main, bool &placed, int minimumWidth, int preferredWidth);
+
 } // namespace vedholt::ui

@@ -89,13 +89,13 @@ private Q_SLOTS:
         const QList<QAction *> expected { form->newDeal, form->undoDeal, form->redoDeal, form->Drejmeduret1,
             form->Drejmoduret1, form->KopirsomPBN1, form->KopirsomLIN1, form->Kopirlinktilhndviser1,
             form->copyPicture, form->savePicture, form->Indstspilfrafil1, form->insertDiagramHere,
-            form->Indstdobbeltdummy1, form->insertLeadAnalysis, form->insertPlay, form->insertEndPosition };
+            form->Indstdobbeltdummy1, form->insertLeadAnalysis, form->insertPlay, form->insertEndPosition, form->insertResults };
         QCOMPARE(items, expected);
         const QStringList captions { u"&Nyt spil"_s, u"&Fortryd spil"_s, u"&Gentag spil"_s,
             u"&Drej med uret"_s, u"Drej &mod uret"_s, u"Kopiér som &PBN"_s, u"Kopiér som &LIN"_s,
             u"Kopiér lin&k til håndviser"_s, u"Kopiér di&agram som billede"_s, u"G&em diagram som billede…"_s,
             u"&Indsæt spil fra fil…"_s, u"Indsæt diagram &her"_s, u"Indsæt do&bbelt dummy"_s,
-            u"Indsæt &udspilsanalyse"_s, u"Indsæt &spilforløb"_s, u"Indsæt slutp&osition"_s };
+            u"Indsæt &udspilsanalyse"_s, u"Indsæt &spilforløb"_s, u"Indsæt slutp&osition"_s, u"Indsæt &resultater"_s };
         for (qsizetype i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->text(), captions[i]);
         QCOMPARE(form->Drejmeduret1->shortcut(), QKeySequence(u"Ctrl+R"_s));
@@ -480,9 +480,9 @@ private Q_SLOTS:
         form->Indstspilfrafil1->trigger();
         QCOMPARE(dialogs.dialogs, 2);
         QCOMPARE(dialogs.listed.size(), 3);
-        // the board, dealer and zone, contract, North's and South's hands, every hand's points
+        // the board, dealer and zone, contract, North's and South's hands, every hand's points, the players
         QCOMPARE(dialogs.listed.front(),
-            u"Spil 14  Ø/Ingen  3NT  N ♠KD5 ♥E843 ♦T72 ♣K96     S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø 12 S  6 V 10"_s);
+            u"Spil 14  Ø/Ingen  3UT  N ♠KD5 ♥E843 ♦T72 ♣K96     S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø 12 S  6 V 10  NS Niels - Sofie  ØV Ole - Vera"_s);
         QVERIFY(dialogs.fixedPitch);
         QCOMPARE(dialogs.preselected, preselected);
         QCOMPARE(dialogs.label, label);
@@ -520,7 +520,9 @@ private Q_SLOTS:
         form->Edit37->SetText(typedBoard);
         form->Indstspilfrafil1->trigger();
         QCOMPARE(dialogs.listed.size(), 2);
-        QVERIFY(dialogs.listed.front().startsWith(u"Spil 1  Ø/Ingen  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62"_s));
+        // the room, and no contract: neither auction has ended
+        QVERIFY(dialogs.listed.front().startsWith(
+            u"Spil 1  Ø/Ingen  Åbent rum  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62"_s));
         QCOMPARE(form->Edit39->Text(), auction);
         QVERIFY(boxes->boxes.isEmpty());
     }

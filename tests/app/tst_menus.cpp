@@ -42,12 +42,14 @@ template <typename T, std::size_t N> T named(const std::pair<QString, T> (&table
     return {};
 }
 
-// The standard shortcuts of "Filer" (the usual keys where the platform names none), and F5 for the web
-// view; every other item has none.
+// The standard shortcuts of "Filer" (the usual keys where the platform names none), F5 for the web
+// view and Ctrl+Shift+O for the evening's file; every other item has none.
 QKeySequence shortcutOf(const TForm1 &form, const QAction *action)
 {
     if (action == form.showWebPage)
         return QKeySequence(Qt::Key_F5);
+    if (action == form.openSession)
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     const std::tuple<const QAction *, QKeySequence::StandardKey, QString> keys[] = {
         { form.bn1, QKeySequence::Open, u"Ctrl+O"_s },
         { form.Gem1, QKeySequence::Save, u"Ctrl+S"_s },
@@ -83,6 +85,7 @@ QAction *itemNamed(const TForm1 &form, const QString &name)
         { u"Gem1"_s, form.Gem1 },
         { u"Gemsom1"_s, form.Gemsom1 },
         { u"Afslut1"_s, form.Afslut1 },
+        { u"openSession"_s, form.openSession },
         { u"showWebPage"_s, form.showWebPage },
         { u"savePdf"_s, form.savePdf },
         { u"NV1"_s, form.NV1 },
@@ -236,9 +239,10 @@ private Q_SLOTS:
         // "Filer" shows, with access keys and the platform's shortcuts
         QTest::newRow("Filer") << 0 << u"Filer1"_s << u"&Filer"_s
                                << QStringList { u"bn1"_s, u"Gendankladde1"_s, u"Gem1"_s, u"Gemsom1"_s,
-                                      u"showWebPage"_s, u"savePdf"_s, u"Afslut1"_s }
+                                      u"openSession"_s, u"showWebPage"_s, u"savePdf"_s, u"Afslut1"_s }
                                << QStringList { u"&Åbn"_s, u"Gendan &kladde"_s, u"&Gem"_s, u"Gem &som"_s,
-                                      u"Vis som &webside"_s, u"Gem som &PDF…"_s, u"&Afslut"_s }
+                                      u"Åbn a&ftenens spil…"_s, u"Vis som &webside"_s, u"Gem som &PDF…"_s,
+                                      u"&Afslut"_s }
                                << QStringList {};
         // the first two captions name the order of the hands; the first lacks a space before S
         QTest::newRow("Input") << 1 << u"Vrktj1"_s << u"Input"_s << InputItems

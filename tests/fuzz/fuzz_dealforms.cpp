@@ -205,6 +205,11 @@ void checkListedGames(const QString &text)
         }
     }
     FUZZ_CHECK(!GameInFile(text, boards.size()).game.deal);
+    // a line a game, the contract column never in a file's own letters
+    const QStringList captions = BoardCaptions(boards);
+    FUZZ_CHECK(captions.size() == boards.size());
+    for (const BoardSummary &board : boards)
+        FUZZ_CHECK(board.contract.isEmpty() || board.contract == u"pas" || board.contract[0].isDigit());
 }
 
 void check(const QString &text)

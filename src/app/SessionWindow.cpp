@@ -1,0 +1,592 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/SessionWindow.h"
+
+#include "analysis/protocol.h"
+#include "app/Calculator.h"
+#include "ui/placement.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+
+using namespace Qt::StringLiterals;
+
+namespace vedholt::app {
+
+using analysis::BoardFlag;
+
+namespace {
+
+// What a row's cells keep beside their text: the value its column sorts by, the board's place in the
+// session (on the first cell) and its flags' codes between bars ("|slam|swing|"), which the filter
+// looks for.
+constexpr int SortRole = Qt::UserRole + 1;
+constexpr int BoardRole = Qt::UserRole + 2;
+constexpr int FlagsRole = Qt::UserRole + 3;
+
+constexpr int PreferredWidth = 900;
+constexpr int HandsWidth = 220;
+constexpr int ContractsWidth = 300;
+constexpr int MinimumWidth = 480;
+
+QString columnName(int column)
+{
+    switch (column) {
+    case SessionWindow::Board:
+        return u"Spil"_s;
+    case SessionWindow::DealerZone:
+        return u"Giver/zone"_s;
+    case SessionWindow::Hands:
+        return u"Hænder"_s;
+    case SessionWindow::Par:
+        return u"Par"_s;
+    case SessionWindow::Contracts:
+        return u"Kontrakter"_s;
+    case SessionWindow::Spread:
+        return u"NS-score"_s;
+    default:
+        return u"Flag"_s;
+    }
+}
+
+QString fileNameOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+QString SessionWindow::flagName(BoardFlag flag)
+{
+    switch (flag) {
+    case BoardFlag::Slam:
+        return u"Slem"_s;
+    case BoardFlag::ParMissed:
+        return u"Under par"_s;
+    case BoardFlag::Swing:
+        return u"Sving"_s;
+    case BoardFlag::Lead:
+        return u"Udspil"_s;
+    case BoardFlag::Tricks:
+        return u"Stik mod dobbelt dummy"_s;
+    case BoardFlag::Shape:
+        return u"Fordeling"_s;
+    case BoardFlag::Strength:
+        return u"Styrke"_s;
+    }
+    return {};
+}
+
+SessionWindow::SessionWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    setWindowFlag(Qt::Window);
+    setWindowTitle(u"Aftenens spil"_s);
+    setAccessibleName(u"Aftenens spil"_s);
+    // Closing the main window ends the program, whether this window shows or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_calculator = new Calculator(this);
+    connect(m_calculator, &Calculator::answered, this, &SessionWindow::answered);
+    connect(m_calculator, &Calculator::failed, this, [this](const QObject *asker) {
+        if (asker == this)
+            failedBatch();
+    });
+
+    model = new QStandardItemModel(0, ColumnCount, this);
+    for (int column = 0; column < ColumnCount; ++column)
+        model->setHeaderData(column, Qt::Horizontal, columnName(column));
+    sorted = new QSortFilterProxyModel(this);
+    sorted->setSourceModel(model);
+    sorted->setSortRole(SortRole);
+    sorted->setFilterRole(FlagsRole);
+    sorted->setFilterKeyColumn(Board);
+
+    list = new QTableView(this);
+    list->setObjectName(u"sessionList"_s);
+    list->setAccessibleName(u"Spillene"_s);
+    list->setAccessibleDescription(
+        u"Et spil pr. linje. Enter eller dobbeltklik sætter spillet på diagramsiden."_s);
+    list->setModel(sorted);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSortingEnabled(true);
+    list->setTabKeyNavigation(false);
+    list->setWordWrap(false);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+    list->horizontalHeader()->setStretchLastSection(true);
+    // The columns fit the first rows' texts: measuring every row of a congress would keep the list
+    // from showing.
+    list->horizontalHeader()->setResizeContentsPrecision(64);
+    list->sortByColumn(Board, Qt::AscendingOrder);
+    list->installEventFilter(this);
+    connect(list, &QAbstractItemView::doubleClicked, this, &SessionWindow::takeSelected);
+
+    flagFilter = new QComboBox(this);
+    flagFilter->setObjectName(u"flagFilter"_s);
+    flagFilter->setAccessibleName(u"Vis spil med flaget"_s);
+    flagFilter->addItem(QString());
+    for (const BoardFlag flag : analysis::BoardFlags)
+        flagFilter->addItem(QString(), static_cast<int>(flag));
+    connect(flagFilter, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const QVariant flag = flagFilter->itemData(index);
+        sorted->setFilterFixedString(flag.isValid()
+                ? u'|' + analysis::FlagCode(static_cast<BoardFlag>(flag.toInt())) + u'|'
+                : QString());
+    });
+    auto *filterLabel = new QLabel(u"&Vis:"_s, this);
+    filterLabel->setBuddy(flagFilter);
+
+    // The header sorts by a click; these sort by keys alone. Their access keys are not the main
+    // window's menus' (Alt+F, Alt+S), which answer in this window too.
+    auto *sortBy = new QComboBox(this);
+    sortBy->setObjectName(u"sortBy"_s);
+    sortBy->setAccessibleName(u"Sortér efter"_s);
+    for (int column = 0; column < ColumnCount; ++column)
+        sortBy->addItem(columnName(column));
+    auto *sortLabel = new QLabel(u"S&ortér efter:"_s, this);
+    sortLabel->setBuddy(sortBy);
+    auto *descending = new QCheckBox(u"Fa&ldende"_s, this);
+    descending->setObjectName(u"descending"_s);
+    const auto sortAsChosen = [this, sortBy, descending] {
+        list->sortByColumn(
+            sortBy->currentIndex(), descending->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
+    };
+    connect(sortBy, &QComboBox::currentIndexChanged, this, sortAsChosen);
+    connect(descending, &QCheckBox::toggled, this, sortAsChosen);
+    connect(list->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+        [sortBy, descending](int column, Qt::SortOrder order) {
+            const QSignalBlocker blockSort(sortBy);
+            const QSignalBlocker blockOrder(descending);
+            sortBy->setCurrentIndex(column);
+            descending->setChecked(order == Qt::DescendingOrder);
+        });
+
+    progress = new QProgressBar(this);
+    progress->setObjectName(u"tablesProgress"_s);
+    progress->setAccessibleName(u"Dobbelt dummy beregnes"_s);
+    progress->setTextVisible(true);
+    progress->setFormat(u"%v af %m"_s);
+    status = new QLabel(this);
+    status->setObjectName(u"sessionStatus"_s);
+    status->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(filterLabel);
+    controls->addWidget(flagFilter, 1);
+    controls->addSpacing(12);
+    controls->addWidget(sortLabel);
+    controls->addWidget(sortBy);
+    controls->addWidget(descending);
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(status, 1);
+    footer->addWidget(progress);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(list, 1);
+    layout->addLayout(footer);
+    setTabOrder(flagFilter, sortBy);
+    setTabOrder(sortBy, descending);
+    setTabOrder(descending, list);
+    setFocusProxy(list);
+    resize(PreferredWidth, 600);
+}
+
+SessionWindow::~SessionWindow() = default;
+
+const std::optional<deal::Deal> &SessionWindow::solverDeal(qsizetype board) const
+{
+    return m_solverDeals[board];
+}
+
+void SessionWindow::readSolverDeals()
+{
+    // Once a board: the check of its hands, and the key its table is kept by.
+    m_solverDeals.clear();
+    m_keys.clear();
+    m_solverDeals.reserve(m_session.boards.size());
+    m_keys.reserve(m_session.boards.size());
+    for (const formats::SessionBoard &listed : std::as_const(m_session.boards)) {
+        std::optional<deal::Deal> complete;
+        if (listed.reason.isEmpty()) {
+            deal::Deal dealt;
+            dealt.hands = listed.deal.hands;
+            dealt.board = listed.deal.board;
+            dealt.dealer = listed.dealer();
+            dealt.vulnerable = listed.vulnerability();
+            complete = analysis::CompleteDeal(std::move(dealt)).deal;
+        }
+        m_keys << (complete ? analysis::DoubleDummyCache::keyOf(*complete) : QString());
+        m_solverDeals << std::move(complete);
+    }
+}
+
+void SessionWindow::open(const QString &fileName, const QString &text, formats::Session session)
+{
+    stopCalculating();
+    m_session = std::move(session);
+    m_text = text;
+    m_taken.reset();
+    m_failed = 0;
+    m_done = 0;
+    setWindowTitle(u"Aftenens spil – "_s + fileNameOf(fileName));
+
+    readSolverDeals();
+    // The rows are filled apart from the sorted view, which then takes them in one reset, so that a
+    // thousand boards are not sorted a cell at a time.
+    sorted->setSourceModel(nullptr);
+    model->removeRows(0, model->rowCount());
+    model->setRowCount(static_cast<int>(m_session.boards.size()));
+    for (qsizetype board = 0; board < m_session.boards.size(); ++board)
+        fillRow(board);
+    sorted->setSourceModel(model);
+    list->sortByColumn(
+        list->horizontalHeader()->sortIndicatorSection(), list->horizontalHeader()->sortIndicatorOrder());
+    list->resizeColumnsToContents();
+    // the hands in short are long: the columns after them stay in view, the whole text in the tooltip
+    list->setColumnWidth(Hands, std::min(list->columnWidth(Hands), HandsWidth));
+    list->setColumnWidth(Contracts, std::min(list->columnWidth(Contracts), ContractsWidth));
+    if (sorted->rowCount() > 0)
+        list->setCurrentIndex(sorted->index(0, Board));
+
+    // Each distinct table once: a board played in two rooms, or one calculated before, is not asked again.
+    QSet<QString> asked;
+    for (qsizetype board = 0; board < m_session.boards.size(); ++board) {
+        const std::optional<deal::Deal> &dealt = solverDeal(board);
+        if (!dealt || m_cache.find(*dealt))
+            continue;
+        const QString &key = m_keys[board];
+        if (asked.contains(key))
+            continue;
+        asked.insert(key);
+        m_pending.append(*dealt);
+    }
+    m_wanted = m_pending.size();
+    QSet<QString> leadsAsked;
+    for (qsizetype board = 0; board < m_session.boards.size(); ++board) {
+        const std::optional<deal::Deal> &dealt = solverDeal(board);
+        if (!dealt)
+            continue;
+        for (const deal::Contract &contract : analysis::ContractsWithLeads(m_session.boards[board])) {
+            const QString key = leadKey(*dealt, contract);
+            if (m_leads.contains(key) || leadsAsked.contains(key))
+                continue;
+            leadsAsked.insert(key);
+            m_leadQueue.append({ *dealt, contract });
+        }
+    }
+    updateFilterCounts();
+    updateProgress();
+    // The list is shown first; the calculator's process starts after.
+    QTimer::singleShot(0, this, &SessionWindow::askNext);
+}
+
+void SessionWindow::showBeside(const QWidget &main)
+{
+    ui::showBeside(*this, main, m_placed, MinimumWidth, PreferredWidth);
+}
+
+analysis::SessionRow SessionWindow::rowOf(qsizetype board) const
+{
+    analysis::BoardAnalysis analysis;
+    if (const std::optional<deal::Deal> &dealt = solverDeal(board)) {
+        if (const analysis::DoubleDummy *table = m_cache.find(*dealt))
+            analysis.doubleDummy = *table;
+        for (const deal::Contract &contract : analysis::ContractsWithLeads(m_session.boards[board])) {
+            const auto found = m_leads.constFind(leadKey(*dealt, contract));
+            if (found != m_leads.cend())
+                analysis.leads << *found;
+        }
+    }
+    return analysis::SummariseBoard(m_session.boards[board], analysis);
+}
+
+std::optional<analysis::ParResult> SessionWindow::parOf(qsizetype board) const
+{
+    if (const std::optional<deal::Deal> &dealt = solverDeal(board)) {
+        if (const analysis::DoubleDummy *table = m_cache.find(*dealt))
+            return table->par;
+    }
+    return std::nullopt;
+}
+
+std::optional<qsizetype> SessionWindow::currentBoard() const
+{
+    if (m_taken)
+        return m_taken;
+    const QModelIndex current = list->currentIndex();
+    if (!current.isValid())
+        return std::nullopt;
+    return sorted->index(current.row(), Board).data(BoardRole).value<qsizetype>();
+}
+
+void SessionWindow::fillRow(qsizetype board)
+{
+    const formats::SessionBoard &listed = m_session.boards[board];
+    const analysis::SessionRow row = rowOf(board);
+    const int at = static_cast<int>(board);
+    const auto cell = [&](int column, const QString &text, const QVariant &sortKey) {
+        QStandardItem *item = model->item(at, column);
+        if (!item) {
+            item = new QStandardItem;
+            model->setItem(at, column, item);
+        }
+        item->setText(text);
+        item->setData(sortKey, SortRole);
+        return item;
+    };
+
+    const std::optional<int> number = listed.number();
+    QStandardItem *first = cell(Board, number ? QString::number(*number) : u"?"_s,
+        static_cast<qlonglong>(number.value_or(INT_MAX)) * 1000000 + board);
+    first->setData(board, BoardRole);
+    QString flags = u"|"_s;
+    QStringList flagNames;
+    for (const BoardFlag flag : row.flags) {
+        flags += analysis::FlagCode(flag) + u'|';
+        flagNames << flagName(flag);
+    }
+    first->setData(flags, FlagsRole);
+
+    const QString zone = deal::DealerVulnerabilityText(number, listed.dealer(), listed.vulnerability());
+    cell(DealerZone, zone, zone);
+
+    int strongest = 0;
+    for (const std::optional<analysis::HandShape> &hand : row.hands)
+        strongest = std::max(strongest, hand ? hand->points : 0);
+    cell(Hands, analysis::HandsText(row), strongest)->setToolTip(analysis::HandsText(row));
+
+    QStandardItem *par = cell(Par, analysis::ParText(row),
+        row.par                          ? row.par->score
+            : row.optimumScoreNorthSouth ? *row.optimumScoreNorthSouth
+                                         : INT_MIN);
+    QFont parFont = par->font();
+    parFont.setBold(row.parDiffers());
+    par->setFont(parFont);
+    par->setToolTip(row.parDiffers() ? u"Vores par og filens optimale score er forskellige"_s : QString());
+
+    // A board that cannot be used, or rows that cannot be read, say so where the results stand.
+    QString contracts = analysis::ContractsText(row);
+    QStringList reasons;
+    if (!listed.reason.isEmpty())
+        reasons << listed.reason;
+    for (const formats::SessionResult &result : listed.results) {
+        if (!result.isRead())
+            reasons << result.reason;
+    }
+    if (!listed.reason.isEmpty())
+        contracts = listed.reason;
+    else if (row.unreadResults > 0)
+        contracts += (contracts.isEmpty() ? QString() : u"; "_s)
+            + u"%1 %2 kan ikke læses"_s.arg(row.unreadResults)
+                  .arg(row.unreadResults == 1 ? u"række"_s : u"rækker"_s);
+    QStandardItem *played = cell(Contracts, contracts, contracts);
+    played->setToolTip((QStringList { contracts } + reasons).join(u'\n'));
+
+    cell(Spread, analysis::SpreadText(row),
+        row.lowestNorthSouth && row.highestNorthSouth ? *row.highestNorthSouth - *row.lowestNorthSouth : -1);
+    cell(Flags, flagNames.join(u", "_s), static_cast<int>(row.flags.size()));
+}
+
+void SessionWindow::updateFilterCounts()
+{
+    std::array<int, analysis::BoardFlags.size()> counts {};
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString flags = model->item(row, Board)->data(FlagsRole).toString();
+        for (std::size_t flag = 0; flag < analysis::BoardFlags.size(); ++flag) {
+            if (flags.contains(u'|' + analysis::FlagCode(analysis::BoardFlags[flag]) + u'|'))
+                ++counts[flag];
+        }
+    }
+    flagFilter->setItemText(0, u"Alle spil (%1)"_s.arg(model->rowCount()));
+    for (std::size_t flag = 0; flag < analysis::BoardFlags.size(); ++flag) {
+        flagFilter->setItemText(static_cast<int>(flag) + 1,
+            u"%1 (%2)"_s.arg(flagName(analysis::BoardFlags[flag])).arg(counts[flag]));
+    }
+}
+
+void SessionWindow::updateProgress()
+{
+    const qsizetype done = m_done;
+    progress->setMaximum(static_cast<int>(std::max<qsizetype>(m_wanted, 1)));
+    progress->setValue(static_cast<int>(m_wanted > 0 ? done : 1));
+    progress->setVisible(tablesLeft() > 0);
+    QString text;
+    if (tablesLeft() > 0)
+        text = u"Dobbelt dummy beregnes: %1 af %2 tabeller"_s.arg(done).arg(m_wanted);
+    else if (leadsLeft() > 0)
+        text = u"Udspillene regnes ud: %1 tilbage"_s.arg(leadsLeft());
+    else if (done < m_wanted)
+        text = u"Beregningen er standset: %1 af %2 tabeller"_s.arg(done).arg(m_wanted);
+    else
+        text = u"%1 spil"_s.arg(m_session.boards.size());
+    if (m_failed > 0)
+        text += u"; %1 kunne ikke beregnes"_s.arg(m_failed);
+    status->setText(text);
+}
+
+void SessionWindow::askNext()
+{
+    if (!m_asked.isEmpty())
+        return;
+    if (m_pending.isEmpty()) {
+        askNextLead();
+        return;
+    }
+    const qsizetype count = std::min(m_pending.size(), analysis::TablesPerRequest);
+    m_asked = m_pending.first(count);
+    m_pending.remove(0, count);
+    m_calculator->ask(this, analysis::WriteRequest(analysis::TablesRequest { m_asked }));
+}
+
+void SessionWindow::stopCalculating()
+{
+    m_calculator->stop();
+    m_pending.clear();
+    m_asked.clear();
+    m_leadQueue.clear();
+    m_leadAsked.reset();
+    updateProgress();
+}
+
+void SessionWindow::answered(const QObject *asker, const QByteArray &, const QByteArray &answer)
+{
+    if (asker != this)
+        return;
+    if (m_leadAsked) {
+        answeredLead(answer);
+        return;
+    }
+    const std::optional<analysis::Answer> read = analysis::ReadAnswer(answer);
+    const auto *tables = read ? std::get_if<analysis::TablesAnswer>(&*read) : nullptr;
+    if (!tables || tables->tables.size() != m_asked.size()) {
+        failedBatch();
+        return;
+    }
+    QSet<QString> keys;
+    for (qsizetype i = 0; i < m_asked.size(); ++i) {
+        m_cache.insert(m_asked[i], tables->tables[i]);
+        keys.insert(analysis::DoubleDummyCache::keyOf(m_asked[i]));
+    }
+    m_done += m_asked.size();
+    m_asked.clear();
+    refillBoardsOf(keys);
+    askNext();
+    Q_EMIT tablesCalculated();
+}
+
+void SessionWindow::refillBoardsOf(const QSet<QString> &dealKeys)
+{
+    for (qsizetype board = 0; board < m_session.boards.size(); ++board) {
+        if (!m_keys[board].isEmpty() && dealKeys.contains(m_keys[board]))
+            fillRow(board);
+    }
+    // par is known now, and wider than the "?" the column was fitted to
+    list->resizeColumnToContents(Par);
+    updateFilterCounts();
+    updateProgress();
+}
+
+QString SessionWindow::leadKey(const deal::Deal &deal, const deal::Contract &contract)
+{
+    // the tricks after each lead depend on the strain and the declarer, not the level
+    return analysis::DoubleDummyCache::keyOf(deal) + u'/' + QString::number(static_cast<int>(contract.strain))
+        + QString::number(static_cast<int>(contract.declarer));
+}
+
+void SessionWindow::askNextLead()
+{
+    if (m_leadAsked || m_leadQueue.isEmpty()) {
+        updateProgress();
+        return;
+    }
+    m_leadAsked = m_leadQueue.takeFirst();
+    m_calculator->ask(this, analysis::WriteRequest(*m_leadAsked));
+}
+
+void SessionWindow::answeredLead(const QByteArray &answer)
+{
+    const analysis::LeadsRequest asked = *std::exchange(m_leadAsked, std::nullopt);
+    const std::optional<analysis::Answer> read = analysis::ReadAnswer(answer);
+    if (const auto *leads = read ? std::get_if<analysis::LeadResult>(&*read) : nullptr) {
+        m_leads.insert(leadKey(asked.deal, asked.contract), *leads);
+        refillBoardsOf({ analysis::DoubleDummyCache::keyOf(asked.deal) });
+    }
+    askNextLead();
+}
+
+void SessionWindow::failedBatch()
+{
+    if (m_leadAsked) {
+        // a lead that cannot be analysed leaves its board without the Lead flag; the others go on
+        m_leadAsked.reset();
+        askNextLead();
+        return;
+    }
+    m_failed += m_asked.size();
+    m_done += m_asked.size();
+    m_asked.clear();
+    updateProgress();
+    askNext();
+}
+
+void SessionWindow::filterBy(std::optional<BoardFlag> flag)
+{
+    flagFilter->setCurrentIndex(flag ? static_cast<int>(*flag) + 1 : 0);
+}
+
+void SessionWindow::takeSelected()
+{
+    const QModelIndex current = list->currentIndex();
+    if (!current.isValid())
+        return;
+    m_taken = sorted->index(current.row(), Board).data(BoardRole).value<qsizetype>();
+    Q_EMIT boardChosen(*m_taken);
+}
+
+void SessionWindow::closeEvent(QCloseEvent *event)
+{
+    stopCalculating();
+    QWidget::closeEvent(event);
+}
+
+void SessionWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool SessionWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            takeSelected();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace vedholt::app

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// "Åbn aftenens spil…": a window beside the editor that lists every board of a session file, one row
+// a board, with the hands in short, par, the contracts played, the spread of North-South's scores and
+// the flags that mark a board worth a column. The rows sort by any column and filter by flag. The
+// double-dummy tables are calculated in the background by a solver's process of the list's own, a
+// batch of boards a request, while the list is in use; a table already calculated in this run of the
+// program (another room's board, the same file opened again) is kept and not asked for again. Closing the
+// list ends the calculation. Return or a double click takes a board to the deal page (boardChosen); the list
+// stays open.
+
+#include "analysis/protocol.h"
+#include "analysis/session.h"
+#include "formats/session.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTableView;
+
+namespace vedholt::app {
+
+class Calculator;
+
+class SessionWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The columns of the list, in order.
+    enum Column { Board, DealerZone, Hands, Par, Contracts, Spread, Flags, ColumnCount };
+
+    // The window is made once and closing hides it, so its tables stay for the rest of the run.
+    explicit SessionWindow(QWidget *parent);
+    ~SessionWindow() override;
+
+    // Lists the session read from a file's text (the text is kept, so that the board taken is read
+    // from it as the paste reads a game), and starts calculating what the cache does not hold.
+    void open(const QString &fileName, const QString &text, formats::Session session);
+    // Opens the window beside the main window (the first time) and raises it.
+    void showBeside(const QWidget &main);
+
+    const formats::Session &session() const { return m_session; }
+    const QString &text() const { return m_text; }
+    // The board the writer last took to the deal page, else the one selected in the list.
+    std::optional<qsizetype> currentBoard() const;
+    // The par of a board once its table is calculated.
+    std::optional<analysis::ParResult> parOf(qsizetype board) const;
+    // The row's summary as it stands, with what the solver has answered so far.
+    analysis::SessionRow rowOf(qsizetype board) const;
+
+    // The tables still to calculate, and all the list asked for; none once done or stopped.
+    qsizetype tablesLeft() const { return m_pending.size() + m_asked.size(); }
+    qsizetype tablesWanted() const { return m_wanted; }
+    // The leads still to analyse, after the tables: one request a contract a table played with a lead
+    // the file gives, which the Lead flag needs.
+    qsizetype leadsLeft() const { return m_leadQueue.size() + (m_leadAsked ? 1 : 0); }
+    bool calculating() const { return tablesLeft() > 0 || leadsLeft() > 0; }
+
+    // The flag the list is filtered by; none shows every board.
+    void filterBy(std::optional<analysis::BoardFlag> flag);
+    // The flag's name as the list and its filter say it: "Slem", "Sving".
+    static QString flagName(analysis::BoardFlag flag);
+
+    // The controls, public for the window's tests.
+    QTableView *list = nullptr;
+    QComboBox *flagFilter = nullptr;
+    QProgressBar *progress = nullptr;
+    QLabel *status = nullptr;
+    QStandardItemModel *model = nullptr;
+    QSortFilterProxyModel *sorted = nullptr;
+
+Q_SIGNALS:
+    // The writer took the board at that place in session().boards.
+    void boardChosen(qsizetype board);
+    // A batch of tables came in: some rows changed.
+    void tablesCalculated();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fillRow(qsizetype board);
+    void updateFilterCounts();
+    void updateProgress();
+    void askNext();
+    void stopCalculating();
+    void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
+    void failedBatch();
+    void askNextLead();
+    void answeredLead(const QByteArray &answer);
+    static QString leadKey(const deal::Deal &deal, const deal::Contract &contract);
+    void refillBoardsOf(const QSet<QString> &dealKeys);
+    void takeSelected();
+    // The board's deal as the solver takes it (none for a board that cannot be used), and its key.
+    const std::optional<deal::Deal> &solverDeal(qsizetype board) const;
+    void readSolverDeals();
+
+    analysis::DoubleDummyCache m_cache;
+    Calculator *m_calculator = nullptr;
+    formats::Session m_session;
+    QList<std::optional<deal::Deal>> m_solverDeals; // by board
+    QStringList m_keys; // by board: DoubleDummyCache::keyOf, empty for none
+    QString m_text;
+    QList<deal::Deal> m_pending; // deals not yet asked for, one a distinct table
+    QList<deal::Deal> m_asked; // the batch under way
+    QList<analysis::LeadsRequest> m_leadQueue;
+    std::optional<analysis::LeadsRequest> m_leadAsked;
+    QHash<QString, analysis::LeadResult> m_leads; // by leadKey, for the rest of the run
+    qsizetype m_wanted = 0;
+    qsizetype m_done = 0;
+    qsizetype m_failed = 0;
+    std::optional<qsizetype> m_taken;
+    bool m_placed = false;
+};
+
+} // namespace vedholt::app

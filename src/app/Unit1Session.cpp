@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The evening's file: "Åbn aftenens spil…" (and a file dropped on the window) lists its boards in a
+// window beside the editor, the board taken there comes to the deal page as one step of the deal
+// history, and "Indsæt resultater" puts that board's results into the article.
+
+#include "app/SessionWindow.h"
+#include "app/Unit1.h"
+
+#include "analysis/session.h"
+#include "formats/gamefile.h"
+#include "formats/session.h"
+#include "ui/dialogs.h"
+#include "ui/memo.h"
+#include "ui/messages.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+using namespace vedholt;
+
+void TForm1::buildSessionMenus()
+{
+    openSession = insertMenuItem(Filer1, showWebPage, u"openSession"_s, QT_TR_NOOP("Åbn a&ftenens spil…"),
+        &TForm1::openSessionClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    insertResults = insertMenuItem(
+        Spil1, nullptr, u"insertResults"_s, QT_TR_NOOP("Indsæt &resultater"), &TForm1::insertResultsClick);
+    // A file dropped on the article is the evening's file too; any other drop is the article's.
+    setAcceptDrops(true);
+    Memo2->viewport()->installEventFilter(this);
+}
+
+QString TForm1::droppedSessionFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    const QString path = data->urls().front().toLocalFile();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == u"pbn" || suffix == u"lin" ? path : QString();
+}
+
+bool TForm1::takeSessionDrop(QEvent *event)
+{
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (droppedSessionFile(drag->mimeData()).isEmpty())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString path = droppedSessionFile(drop->mimeData());
+        if (path.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        ui::runHandler([&] { openSessionFile(path); });
+        return true;
+    }
+    return false;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!takeSessionDrop(event))
+        QMainWindow::dragEnterEvent(event);
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    if (!takeSessionDrop(event))
+        QMainWindow::dropEvent(event);
+}
+
+void TForm1::openSessionClick()
+{
+    const QString path = ui::ChooseFile(this,
+        { ui::FileDialogKind::Open, u"Åbn aftenens spil"_s, QString(),
+            u"Resultatfiler (*.pbn *.lin);;Alle filer (*)"_s });
+    if (!path.isEmpty())
+        openSessionFile(path);
+}
+
+void TForm1::openSessionFile(const QString &path)
+{
+    formats::SessionFile file = formats::ReadSessionFile(path);
+    if (!file.reason.isEmpty()) {
+        ui::ShowMessage(file.reason);
+        return;
+    }
+    if (!sessionWindow) {
+        sessionWindow = new app::SessionWindow(this);
+        connect(sessionWindow, &app::SessionWindow::boardChosen, this,
+            [this](qsizetype board) { ui::runHandler([&] { takeSessionBoard(board); }); });
+    }
+    sessionWindow->open(path, file.text, std::move(file.session));
+    sessionWindow->showBeside(*this);
+}
+
+void TForm1::takeSessionBoard(qsizetype board)
+{
+    // Read from the file as "Indsæt spil fra fil" reads the game chosen, so that the page gets what a
+    // paste of that game gives: hands, number, dealer and zone, event, date, names, auction and lead.
+    const formats::SessionBoard &listed = sessionWindow->session().boards[board];
+    if (listed.game < 0) {
+        ui::ShowMessage(u"Spillet kan ikke sættes på diagramsiden: %1."_s.arg(
+            listed.reason.isEmpty() ? u"filen har ikke dets kort"_s : listed.reason));
+        return;
+    }
+    formats::FileGameReading game = formats::GameInFile(sessionWindow->text(), listed.game);
+    const formats::ClipboardDealReading reading = formats::ReadFileGame(std::move(game.game), game.source);
+    replaceDeal([&] { applyDealReading(reading, formats::TextOrigin::File); });
+}
+
+void TForm1::insertResultsClick()
+{
+    const std::optional<qsizetype> board = sessionWindow ? sessionWindow->currentBoard() : std::nullopt;
+    if (!board) {
+        ui::ShowMessage(u"Der er ingen resultater at indsætte: åbn aftenens spil (Filer → Åbn aftenens "
+                        u"spil…), og vælg et spil i listen."_s);
+        return;
+    }
+    Memo2->InsertBlockAtCaret(analysis::ResultsBlock(
+        sessionWindow->session().boards[*board], sessionWindow->parOf(*board), language()));
+}
