@@ -101,6 +101,7 @@ PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
     connect(m_tricks, &QTableWidget::currentCellChanged, this, [this](int current) {
         if (current + 1 != m_chosen && current >= 0) {
             m_chosen = current + 1;
+            m_chosenByWriter = true;
             showPosition();
             Q_EMIT trickChosen(m_chosen);
         }
@@ -193,6 +194,7 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
     // The position after each trick, made once, so that stepping through the tricks only shows it. The
     // trick the play stops in shows the position before it.
     m_positions.clear();
+    m_wholeTricks.clear();
     for (const analysis::TrickRow &row : table.rows) {
         const int whole = row.winner ? row.number : row.number - 1;
         const std::optional<deal::Position> position
@@ -205,6 +207,7 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
             lines.removeLast();
         }
         m_positions << lines;
+        m_wholeTricks << whole;
     }
     m_claimLine->setText(claimText());
     m_claimLine->setVisible(!claimText().isEmpty());
@@ -212,6 +215,7 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
     const int chosen = table.rows.isEmpty() ? 0
         : sameTricks && m_chosen > 0        ? std::min<int>(m_chosen, table.rows.size())
                                             : 1;
+    m_chosenByWriter = m_chosenByWriter && sameTricks && m_chosen > 0;
     m_chosen = chosen;
     if (chosen > 0)
         m_tricks->setCurrentCell(chosen - 1, 0);
@@ -222,6 +226,13 @@ void PlayPanel::chooseTrick(int trick)
 {
     if (trick >= 1 && trick <= m_tricks->rowCount())
         m_tricks->setCurrentCell(trick - 1, m_tricks->currentColumn() < 0 ? 0 : m_tricks->currentColumn());
+}
+
+std::optional<int> PlayPanel::chosenPosition() const
+{
+    if (m_chosen < 1 || m_chosen > m_wholeTricks.size())
+        return std::nullopt;
+    return m_wholeTricks[m_chosen - 1];
 }
 
 void PlayPanel::showPosition()

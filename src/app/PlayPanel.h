@@ -41,6 +41,11 @@ public:
     // inserts the position after it.
     int chosenTrick() const { return m_chosen; }
     void chooseTrick(int trick);
+    // The whole tricks played before the position the panel shows: the chosen trick's number, or one
+    // less for the trick the play stops in; nothing without a trick chosen.
+    std::optional<int> chosenPosition() const;
+    // Whether the writer chose the trick with a click or the keys since the play was new.
+    bool chosenByWriter() const { return m_chosenByWriter && m_deal.has_value(); }
 
     // What the panel shows: the table (values filled once they are in), each trick's row as plain
     // text ("V ♠D 9  N ♠E* 9  Ø ♠2 9→8  S ♦3 8"), the claim line and the position after the chosen
@@ -52,6 +57,8 @@ public:
     QTableWidget *tricksView() const { return m_tricks; }
 
 Q_SIGNALS:
+    // The writer chose a trick with a click or the keys; a new play starting at its first trick says
+    // nothing.
     void trickChosen(int trick);
 
 private:
@@ -69,7 +76,9 @@ private:
     // The language the table was last shown in: a new one shows the same table anew.
     deal::Language m_shownLanguage = deal::Language::Danish;
     int m_chosen = 0;
+    bool m_chosenByWriter = false;
     QList<QStringList> m_positions; // after each trick
+    QList<int> m_wholeTricks; // the whole tricks before each of them
     QStringList m_positionLines;
 
     QTableWidget *m_tricks = nullptr;

@@ -238,7 +238,9 @@ public:
     vedholt::app::ArticleKeeper &keeper() const { return *Keeper; }
 
     // The trick whose position "Indsæt slutposition" inserts: the whole tricks played before it, as
-    // a panel that steps through the play chooses it; nothing for the last whole trick.
+    // the writer chose it in the play panel with a click or the keys; nothing for the last whole
+    // trick. While a trick is chosen, "Kopiér diagram som billede" and "Gem diagram som billede…" draw
+    // the same position instead of the whole deal. A new play forgets it.
     std::optional<int> chosenTrick;
     // What a solver has said of the play card by card, for marking the costly cards of "Indsæt
     // spilforløb"; none until it has spoken.
@@ -254,6 +256,9 @@ protected:
 
 private:
     vedholt::deal::Language chosenLanguage = vedholt::deal::Language::Danish;
+    // The deal as it was when the play panel last looked at it, so that only a change of the deal
+    // forgets the trick chosen.
+    vedholt::deal::DealFields trickChosenIn;
 
     QString NumberOfBlanks(int NoB) const;
     void SetUpStringgrid(vedholt::ui::StringGrid &asg, QChar rnr);

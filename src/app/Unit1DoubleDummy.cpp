@@ -61,6 +61,9 @@ void TForm1::buildDoubleDummy()
     connect(this, &TForm1::languageChanged, DoubleDummy1, &app::CalculatedPanel::setLanguage);
     connect(this, &TForm1::languageChanged, leadTable, &app::CalculatedPanel::setLanguage);
     connect(this, &TForm1::languageChanged, playPanel, &app::CalculatedPanel::setLanguage);
+    // A trick the writer chooses is the one the end position and the pictures show.
+    connect(
+        playPanel, &app::PlayPanel::trickChosen, this, [this] { chosenTrick = playPanel->chosenPosition(); });
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, doubleDummyBlockPlace); });
     });
@@ -75,6 +78,13 @@ void TForm1::DealChanged()
     DoubleDummy1->setDeal(*dealDocument);
     leadTable->setDeal(*dealDocument);
     playPanel->setDeal(*dealDocument);
+    // The trick chosen is the one the panel shows as long as the panel keeps it: new values or a new
+    // claim for the same tricks keep it, a new play starts over with the whole deal. The hands shown
+    // change what the pictures hide, not which trick they show.
+    if (dealDocument->fields() != trickChosenIn) {
+        trickChosenIn = dealDocument->fields();
+        chosenTrick = playPanel->chosenByWriter() ? playPanel->chosenPosition() : std::nullopt;
+    }
     if (playPanel->hasPlay() != playPanel->isVisibleTo(TabSheet12)) {
         playPanel->setVisible(playPanel->hasPlay());
         fitDiagramPage();

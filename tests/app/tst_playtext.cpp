@@ -3,10 +3,14 @@
 
 // The play a pasted record carries, kept with the deal and told in the article: "Spil → Indsæt
 // spilforløb" and "Spil → Indsæt slutposition" at the caret as one step of the article's undo, the
-// reason in a box when there is nothing to tell, and "Nyt spil" and "Fortryd spil" taking the play
-// with the deal.
+// reason in a box when there is nothing to tell, "Nyt spil" and "Fortryd spil" taking the play
+// with the deal, and the diagram's picture showing the position after the trick the writer chose in
+// the play panel.
 
+#include "app/PlayPanel.h"
 #include "app/windowtest.h"
+#include "deal/position.h"
+#include "picture/diagrampicture.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
 #include "ui/edit.h"
@@ -15,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTableWidget>
 #include <QTextCursor>
 
 using namespace vedholt;
@@ -163,6 +168,71 @@ private Q_SLOTS:
         QCOMPARE(boxes->boxes.size(), 1);
         QCOMPARE(boxes->boxes.front().text, u"Der er ingen kort i spillet"_s);
         QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter"_s);
+    }
+
+    // The picture commands draw the position the play panel shows once the writer chose a trick there
+    // with the keys or a click, and the same position "Indsæt slutposition" inserts; the whole deal
+    // while the panel is untouched and again after a new play. Hiding a hand keeps the trick.
+    void pictureFollowsThePanel_data()
+    {
+        QTest::addColumn<QString>("steps"); // d: Down, u: Up, c: a click on the fourth trick
+        QTest::addColumn<QString>("hidden"); // the "Vis" boxes cleared afterwards
+        QTest::addColumn<bool>("newPlay"); // a play of its first two tricks pasted afterwards
+        QTest::addColumn<int>("after"); // the whole tricks before the position drawn; -1 the deal
+        QTest::newRow("panel untouched") << QString() << QString() << false << -1;
+        QTest::newRow("two tricks down") << u"dd"_s << QString() << false << 3;
+        QTest::newRow("down and up again") << u"ddu"_s << QString() << false << 2;
+        QTest::newRow("back to the first trick") << u"du"_s << QString() << false << 1;
+        QTest::newRow("a click") << u"c"_s << QString() << false << 4;
+        QTest::newRow("a hand hidden keeps the trick") << u"dd"_s << u"Ø"_s << false << 3;
+        QTest::newRow("a new play starts over") << u"dd"_s << QString() << true << -1;
+    }
+
+    void pictureFollowsThePanel()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, hidden);
+        QFETCH(bool, newPlay);
+        QFETCH(int, after);
+        paste(squeezeRecord);
+        testing::clickTab(form->PageControl2, u"Diagram"_s);
+        QTableWidget *view = form->playPanel->tricksView();
+        view->setFocus();
+        for (const QChar step : steps) {
+            if (step == u'c') {
+                const QRect cell = view->visualItemRect(view->item(3, 1));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+            } else {
+                QTest::keyClick(view, step == u'd' ? Qt::Key_Down : Qt::Key_Up);
+            }
+        }
+        if (hidden.contains(u'Ø'))
+            form->showEast->setChecked(false);
+        if (newPlay)
+            paste(squeezeRecord.left(squeezeRecord.indexOf(u"pc|S2|"_s)));
+        QGuiApplication::clipboard()->setText(u"før"_s);
+        form->copyPicture->trigger();
+        QVERIFY(boxes->boxes.isEmpty());
+        const deal::DealDocument &document = *form->dealDocument;
+        std::optional<deal::Position> position;
+        if (after >= 0) {
+            position = deal::ReadDealPosition(document.reading(), after).position;
+            QVERIFY(position);
+        }
+        const picture::DiagramLayout layout = position
+            ? picture::LayOutPosition(*position, document.shown())
+            : picture::LayOutDiagram(document.fields(), document.shown());
+        const QImage expected = picture::DiagramImage(layout);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), expected.size());
+        QCOMPARE(
+            copied.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        if (position) {
+            articleAround();
+            form->insertEndPosition->trigger();
+            const QStringList block = deal::BuildPositionBlock(*position, document.shown()).lines();
+            QCOMPARE(articleLines().mid(1, block.size()), block);
+        }
     }
 
     // The play goes with the deal: "Nyt spil" drops it, "Fortryd spil" brings it back.
