@@ -107,6 +107,21 @@ PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
         }
     });
 
+    m_bestCards = new LiveCalculation(
+        calculator,
+        [](const analysis::Answer &answer) {
+            return std::holds_alternative<analysis::PositionValues>(answer);
+        },
+        [this](const analysis::Answer &answer) {
+            const auto &values = std::get<analysis::PositionValues>(answer);
+            return m_askedPosition
+                ? deal::BuildPositionBlock(*m_askedPosition, m_askedShown, values.bestCards(), language())
+                      .lines()
+                : QStringList();
+        },
+        QString(), this);
+    connect(m_bestCards, &LiveCalculation::blockDone, this, &PlayPanel::positionBlockDone);
+
     follow(new LiveCalculation(
         calculator,
         [](const analysis::Answer &answer) { return std::holds_alternative<analysis::PlayValues>(answer); },
@@ -226,6 +241,29 @@ void PlayPanel::chooseTrick(int trick)
 {
     if (trick >= 1 && trick <= m_tricks->rowCount())
         m_tricks->setCurrentCell(trick - 1, m_tricks->currentColumn() < 0 ? 0 : m_tricks->currentColumn());
+}
+
+void PlayPanel::requestPositionBlock(const deal::Position &position, const deal::ShownHands &shown)
+{
+    m_askedPosition = position;
+    m_askedShown = shown;
+    const analysis::PositionQuestion question = analysis::QuestionBetweenTricks(position);
+    // A position the solver cannot take gives its reason, not a failed calculation.
+    if (const std::optional<QString> problem = analysis::PositionProblem(question))
+        m_bestCards->showReason(*problem);
+    else
+        m_bestCards->want(analysis::WriteRequest(analysis::PositionRequest { question }));
+    m_bestCards->requestBlock();
+}
+
+bool PlayPanel::positionBlockRequested() const
+{
+    return m_bestCards->blockRequested();
+}
+
+void PlayPanel::cancelPositionBlock()
+{
+    m_bestCards->cancelBlock();
 }
 
 std::optional<int> PlayPanel::chosenPosition() const

@@ -100,6 +100,7 @@ public:
     void insertLeadAnalysisClick();
     void insertPlayClick();
     void insertEndPositionClick();
+    void insertEndPositionBestClick();
     void Drejmeduret1Click();
     void Drejmoduret1Click();
     void KopirsomPBN1Click();
@@ -217,7 +218,7 @@ public:
     // "Spil": the deal turned, copied out in a file form, read from a file, and what it makes.
     QMenu *Spil1 = nullptr;
     QAction *Indstdobbeltdummy1 = nullptr, *insertLeadAnalysis = nullptr;
-    QAction *insertPlay = nullptr, *insertEndPosition = nullptr;
+    QAction *insertPlay = nullptr, *insertEndPosition = nullptr, *insertEndPositionBest = nullptr;
     QAction *insertDiagramHere = nullptr;
     QAction *newDeal = nullptr, *undoDeal = nullptr, *redoDeal = nullptr;
     QAction *Drejmeduret1 = nullptr, *Drejmoduret1 = nullptr, *KopirsomPBN1 = nullptr,
@@ -331,7 +332,7 @@ private:
     vedholt::app::ArticleKeeper *Keeper = nullptr;
     // Where the article's caret was when "Indsæt dobbelt dummy" or "Indsæt udspilsanalyse" was chosen:
     // a block that has to wait for its calculation goes there, moved along with the writer's typing.
-    QTextCursor doubleDummyBlockPlace, leadBlockPlace;
+    QTextCursor doubleDummyBlockPlace, leadBlockPlace, positionBlockPlace;
     QString Caption;
     bool shown = false;
     // The window system's frame the window was last fitted to.

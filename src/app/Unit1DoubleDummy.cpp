@@ -10,6 +10,7 @@
 #include "app/PlayPanel.h"
 #include "app/Unit1.h"
 #include "deal/playblock.h"
+#include "deal/position.h"
 
 #include "ui/controls.h"
 #include "ui/edit.h"
@@ -70,6 +71,9 @@ void TForm1::buildDoubleDummy()
     connect(leadTable, &app::LeadPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, leadBlockPlace); });
     });
+    connect(playPanel, &app::PlayPanel::positionBlockDone, this, [this](const app::CalculatedBlock &block) {
+        ui::runHandler([&] { insertBlock(*Memo2, block, positionBlockPlace); });
+    });
     DealChanged();
 }
 
@@ -125,4 +129,16 @@ void TForm1::insertEndPositionClick()
         return;
     }
     Memo2->InsertBlockAtCaret(told.block.lines());
+}
+
+void TForm1::insertEndPositionBestClick()
+{
+    // The position at once, what wins in it when the calculator has said, to the caret of this moment.
+    const deal::PositionReading read = deal::ReadDealPosition(dealDocument->reading(), chosenTrick);
+    if (!read.position) {
+        ui::ShowMessage(read.problem);
+        return;
+    }
+    positionBlockPlace = Memo2->textCursor();
+    playPanel->requestPositionBlock(*read.position, shownHands());
 }

@@ -9,6 +9,7 @@
 
 #include "app/PlayPanel.h"
 #include "app/windowtest.h"
+#include "deal/playblock.h"
 #include "deal/position.h"
 #include "picture/diagrampicture.h"
 #include "support/guitest.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextCursor>
 
@@ -233,6 +235,52 @@ private Q_SLOTS:
             const QStringList block = deal::BuildPositionBlock(*position, document.shown()).lines();
             QCOMPARE(articleLines().mid(1, block.size()), block);
         }
+    }
+
+    // "Indsæt slutposition med bedste kort" asks the calculator what wins and inserts the position with
+    // those cards when it has answered, where the caret stood when asked, as one step of the article's
+    // undo; a position with no cards left gives the reason in a box. After ten tricks only the ♣E
+    // squeezes West for the last three; after twelve South's ♥3 is all there is to lead.
+    void insertThePositionWithBestCards_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("best"); // the best cards' line; empty for a reason in a box
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the squeeze card") << 10 << u"Bedste kort: ♣E"_s << QString();
+        QTest::newRow("one card each") << 12 << u"Bedste kort: ♥3"_s << QString();
+        QTest::newRow("every card played") << 13 << QString() << u"Der er ingen kort at spille"_s;
+    }
+
+    void insertThePositionWithBestCards()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QString, best);
+        QFETCH(QString, reason);
+        paste(squeezeRecord);
+        form->chosenTrick = chosen;
+        articleAround();
+        QSignalSpy done(form->playPanel, &app::PlayPanel::positionBlockDone);
+        form->insertEndPositionBest->trigger();
+        // the writer types on at the end while the calculator works
+        form->Memo2->moveCursor(QTextCursor::End);
+        form->Memo2->insertPlainText(u"!"_s);
+        QVERIFY(done.size() > 0 || done.wait(60000));
+        if (!reason.isEmpty()) {
+            QCOMPARE(boxes->boxes.size(), 1);
+            QCOMPARE(boxes->boxes.front().text, reason);
+            QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter!"_s);
+            return;
+        }
+        QVERIFY(boxes->boxes.isEmpty());
+        QStringList block = deal::DealPositionBlock(form->dealDocument->reading(), chosen).block.lines();
+        block.insert(block.size() - 1, best);
+        if (chosen == 10)
+            QCOMPARE(block.mid(0, endPosition.size() - 1), endPosition.mid(0, endPosition.size() - 1));
+        QCOMPARE(articleLines().first(), u"Før"_s);
+        QCOMPARE(articleLines().mid(1, block.size()), block);
+        QCOMPARE(articleLines().last(), u"Efter!"_s);
+        form->Memo2->undo();
+        QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter!"_s);
     }
 
     // The play goes with the deal: "Nyt spil" drops it, "Fortryd spil" brings it back.
