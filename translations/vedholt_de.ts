@@ -410,6 +410,10 @@
         <source>Indsæt slutp&amp;osition</source>
         <translation>Ends&amp;tellung einfügen</translation>
     </message>
+    <message>
+        <source>Indsæt slutposition med bedste kor&amp;t</source>
+        <translation>Endstellung mit &amp;besten Karten einfügen</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

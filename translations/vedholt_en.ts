@@ -410,6 +410,10 @@
         <source>Indsæt slutp&amp;osition</source>
         <translation>Insert &amp;end position</translation>
     </message>
+    <message>
+        <source>Indsæt slutposition med bedste kor&amp;t</source>
+        <translation>Insert end position &amp;with best cards</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

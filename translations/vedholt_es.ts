@@ -410,6 +410,10 @@
         <source>Indsæt slutp&amp;osition</source>
         <translation>Insertar la posi&amp;ción final</translation>
     </message>
+    <message>
+        <source>Indsæt slutposition med bedste kor&amp;t</source>
+        <translation>Insertar la posición final con las mejores car&amp;tas</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

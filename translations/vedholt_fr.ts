@@ -410,6 +410,10 @@
         <source>Indsæt slutp&amp;osition</source>
         <translation>Insérer la po&amp;sition finale</translation>
     </message>
+    <message>
+        <source>Indsæt slutposition med bedste kor&amp;t</source>
+        <translation>Insérer la position finale avec les &amp;meilleures cartes</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

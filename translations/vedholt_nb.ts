@@ -410,6 +410,10 @@
         <source>Indsæt slutp&amp;osition</source>
         <translation>Sett inn sluttst&amp;illing</translation>
     </message>
+    <message>
+        <source>Indsæt slutposition med bedste kor&amp;t</source>
+        <translation>Sett inn sluttstilling med beste ko&amp;rt</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

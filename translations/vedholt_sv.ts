@@ -410,6 +410,10 @@
         <source>Indsæt slutp&amp;osition</source>
         <translation>Infoga slut&amp;ställning</translation>
     </message>
+    <message>
+        <source>Indsæt slutposition med bedste kor&amp;t</source>
+        <translation>Infoga slutställning med bästa ko&amp;rt</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

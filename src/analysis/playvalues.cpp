@@ -57,6 +57,16 @@ int PositionValues::bestTricks() const
     return best;
 }
 
+PositionQuestion QuestionBetweenTricks(const deal::Position &position)
+{
+    PositionQuestion question;
+    for (std::size_t seat = 0; seat < position.hands.size(); ++seat)
+        question.hands.hands[seat] = position.hands[seat];
+    question.leader = position.leader;
+    question.trumps = position.contract.strain;
+    return question;
+}
+
 QList<deal::Card> PositionValues::bestCards() const
 {
     QList<deal::Card> best;

@@ -10,6 +10,7 @@
 #include "analysis/leads.h"
 #include "deal/cardplay.h"
 #include "deal/deal.h"
+#include "deal/position.h"
 #include "deal/vocabulary.h"
 
 #include <QList>
@@ -49,6 +50,10 @@ struct PositionQuestion
     QList<deal::Card> trick;
     deal::Strain trumps = deal::Strain::NoTrump;
 };
+
+// The position between two tricks as the solver takes it: the hands as they are, the player on lead
+// to lead, the contract's trumps.
+PositionQuestion QuestionBetweenTricks(const deal::Position &position);
 
 // Every card the player to play may play in a position, spades to clubs and each suit from its
 // highest card, with the tricks that player's side takes from there on (the trick under way

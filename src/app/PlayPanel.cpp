@@ -101,10 +101,26 @@ PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
     connect(m_tricks, &QTableWidget::currentCellChanged, this, [this](int current) {
         if (current + 1 != m_chosen && current >= 0) {
             m_chosen = current + 1;
+            m_chosenByWriter = true;
             showPosition();
             Q_EMIT trickChosen(m_chosen);
         }
     });
+
+    m_bestCards = new LiveCalculation(
+        calculator,
+        [](const analysis::Answer &answer) {
+            return std::holds_alternative<analysis::PositionValues>(answer);
+        },
+        [this](const analysis::Answer &answer) {
+            const auto &values = std::get<analysis::PositionValues>(answer);
+            return m_askedPosition
+                ? deal::BuildPositionBlock(*m_askedPosition, m_askedShown, values.bestCards(), language())
+                      .lines()
+                : QStringList();
+        },
+        QString(), this);
+    connect(m_bestCards, &LiveCalculation::blockDone, this, &PlayPanel::positionBlockDone);
 
     follow(new LiveCalculation(
         calculator,
@@ -193,6 +209,7 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
     // The position after each trick, made once, so that stepping through the tricks only shows it. The
     // trick the play stops in shows the position before it.
     m_positions.clear();
+    m_wholeTricks.clear();
     for (const analysis::TrickRow &row : table.rows) {
         const int whole = row.winner ? row.number : row.number - 1;
         const std::optional<deal::Position> position
@@ -205,6 +222,7 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
             lines.removeLast();
         }
         m_positions << lines;
+        m_wholeTricks << whole;
     }
     m_claimLine->setText(claimText());
     m_claimLine->setVisible(!claimText().isEmpty());
@@ -212,6 +230,7 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
     const int chosen = table.rows.isEmpty() ? 0
         : sameTricks && m_chosen > 0        ? std::min<int>(m_chosen, table.rows.size())
                                             : 1;
+    m_chosenByWriter = m_chosenByWriter && sameTricks && m_chosen > 0;
     m_chosen = chosen;
     if (chosen > 0)
         m_tricks->setCurrentCell(chosen - 1, 0);
@@ -222,6 +241,36 @@ void PlayPanel::chooseTrick(int trick)
 {
     if (trick >= 1 && trick <= m_tricks->rowCount())
         m_tricks->setCurrentCell(trick - 1, m_tricks->currentColumn() < 0 ? 0 : m_tricks->currentColumn());
+}
+
+void PlayPanel::requestPositionBlock(const deal::Position &position, const deal::ShownHands &shown)
+{
+    m_askedPosition = position;
+    m_askedShown = shown;
+    const analysis::PositionQuestion question = analysis::QuestionBetweenTricks(position);
+    // A position the solver cannot take gives its reason, not a failed calculation.
+    if (const std::optional<QString> problem = analysis::PositionProblem(question))
+        m_bestCards->showReason(*problem);
+    else
+        m_bestCards->want(analysis::WriteRequest(analysis::PositionRequest { question }));
+    m_bestCards->requestBlock();
+}
+
+bool PlayPanel::positionBlockRequested() const
+{
+    return m_bestCards->blockRequested();
+}
+
+void PlayPanel::cancelPositionBlock()
+{
+    m_bestCards->cancelBlock();
+}
+
+std::optional<int> PlayPanel::chosenPosition() const
+{
+    if (m_chosen < 1 || m_chosen > m_wholeTricks.size())
+        return std::nullopt;
+    return m_wholeTricks[m_chosen - 1];
 }
 
 void PlayPanel::showPosition()

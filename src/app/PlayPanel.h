@@ -6,6 +6,8 @@
 #include "analysis/playvalues.h"
 #include "app/CalculatedPanel.h"
 #include "deal/cardplay.h"
+#include "deal/position.h"
+#include "deal/shownhands.h"
 
 #include <optional>
 
@@ -41,6 +43,19 @@ public:
     // inserts the position after it.
     int chosenTrick() const { return m_chosen; }
     void chooseTrick(int trick);
+    // The whole tricks played before the position the panel shows: the chosen trick's number, or one
+    // less for the trick the play stops in; nothing without a trick chosen.
+    std::optional<int> chosenPosition() const;
+    // Asks the calculator for what wins in the position without waiting: positionBlockDone brings the
+    // position's block with its best cards' line when the answer is there, or the reason there is
+    // none. A newer request outdates one under way.
+    void requestPositionBlock(const deal::Position &position, const deal::ShownHands &shown);
+    bool positionBlockRequested() const;
+    // Forgets a block asked for and not yet given: the article it was meant for is gone.
+    void cancelPositionBlock();
+
+    // Whether the writer chose the trick with a click or the keys since the play was new.
+    bool chosenByWriter() const { return m_chosenByWriter && m_deal.has_value(); }
 
     // What the panel shows: the table (values filled once they are in), each trick's row as plain
     // text ("V ♠D 9  N ♠E* 9  Ø ♠2 9→8  S ♦3 8"), the claim line and the position after the chosen
@@ -52,6 +67,10 @@ public:
     QTableWidget *tricksView() const { return m_tricks; }
 
 Q_SIGNALS:
+    // The block asked for with requestPositionBlock, or the reason there is none.
+    void positionBlockDone(const vedholt::app::CalculatedBlock &block);
+    // The writer chose a trick with a click or the keys; a new play starting at its first trick says
+    // nothing.
     void trickChosen(int trick);
 
 private:
@@ -69,8 +88,15 @@ private:
     // The language the table was last shown in: a new one shows the same table anew.
     deal::Language m_shownLanguage = deal::Language::Danish;
     int m_chosen = 0;
+    bool m_chosenByWriter = false;
     QList<QStringList> m_positions; // after each trick
+    QList<int> m_wholeTricks; // the whole tricks before each of them
     QStringList m_positionLines;
+
+    // The best cards of a position asked for, apart from the play's values and never on screen.
+    LiveCalculation *m_bestCards = nullptr;
+    std::optional<deal::Position> m_askedPosition;
+    deal::ShownHands m_askedShown;
 
     QTableWidget *m_tricks = nullptr;
     QLabel *m_claimLine = nullptr;

@@ -104,6 +104,7 @@ public:
     void insertLeadAnalysisClick();
     void insertPlayClick();
     void insertEndPositionClick();
+    void insertEndPositionBestClick();
     void Drejmeduret1Click();
     void Drejmoduret1Click();
     void KopirsomPBN1Click();
@@ -226,7 +227,7 @@ public:
     // "Spil": the deal turned, copied out in a file form, read from a file, and what it makes.
     QMenu *Spil1 = nullptr;
     QAction *Indstdobbeltdummy1 = nullptr, *insertLeadAnalysis = nullptr;
-    QAction *insertPlay = nullptr, *insertEndPosition = nullptr;
+    QAction *insertPlay = nullptr, *insertEndPosition = nullptr, *insertEndPositionBest = nullptr;
     QAction *insertDiagramHere = nullptr;
     QAction *newDeal = nullptr, *undoDeal = nullptr, *redoDeal = nullptr;
     QAction *Drejmeduret1 = nullptr, *Drejmoduret1 = nullptr, *KopirsomPBN1 = nullptr,
@@ -251,7 +252,9 @@ public:
     vedholt::app::ArticleKeeper &keeper() const { return *Keeper; }
 
     // The trick whose position "Indsæt slutposition" inserts: the whole tricks played before it, as
-    // a panel that steps through the play chooses it; nothing for the last whole trick.
+    // the writer chose it in the play panel with a click or the keys; nothing for the last whole
+    // trick. While a trick is chosen, "Kopiér diagram som billede" and "Gem diagram som billede…" draw
+    // the same position instead of the whole deal. A new play forgets it.
     std::optional<int> chosenTrick;
     // What a solver has said of the play card by card, for marking the costly cards of "Indsæt
     // spilforløb"; none until it has spoken.
@@ -269,6 +272,9 @@ protected:
 
 private:
     vedholt::deal::Language chosenLanguage = vedholt::deal::Language::Danish;
+    // The deal as it was when the play panel last looked at it, so that only a change of the deal
+    // forgets the trick chosen.
+    vedholt::deal::DealFields trickChosenIn;
 
     QString NumberOfBlanks(int NoB) const;
     void SetUpStringgrid(vedholt::ui::StringGrid &asg, QChar rnr);
@@ -353,7 +359,7 @@ private:
     vedholt::app::ArticleKeeper *Keeper = nullptr;
     // Where the article's caret was when "Indsæt dobbelt dummy" or "Indsæt udspilsanalyse" was chosen:
     // a block that has to wait for its calculation goes there, moved along with the writer's typing.
-    QTextCursor doubleDummyBlockPlace, leadBlockPlace;
+    QTextCursor doubleDummyBlockPlace, leadBlockPlace, positionBlockPlace;
     QString Caption;
     bool shown = false;
     // The window system's frame the window was last fitted to.

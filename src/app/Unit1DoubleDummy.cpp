@@ -10,6 +10,7 @@
 #include "app/PlayPanel.h"
 #include "app/Unit1.h"
 #include "deal/playblock.h"
+#include "deal/position.h"
 
 #include "ui/controls.h"
 #include "ui/edit.h"
@@ -61,11 +62,17 @@ void TForm1::buildDoubleDummy()
     connect(this, &TForm1::languageChanged, DoubleDummy1, &app::CalculatedPanel::setLanguage);
     connect(this, &TForm1::languageChanged, leadTable, &app::CalculatedPanel::setLanguage);
     connect(this, &TForm1::languageChanged, playPanel, &app::CalculatedPanel::setLanguage);
+    // A trick the writer chooses is the one the end position and the pictures show.
+    connect(
+        playPanel, &app::PlayPanel::trickChosen, this, [this] { chosenTrick = playPanel->chosenPosition(); });
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, doubleDummyBlockPlace); });
     });
     connect(leadTable, &app::LeadPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, leadBlockPlace); });
+    });
+    connect(playPanel, &app::PlayPanel::positionBlockDone, this, [this](const app::CalculatedBlock &block) {
+        ui::runHandler([&] { insertBlock(*Memo2, block, positionBlockPlace); });
     });
     DealChanged();
 }
@@ -75,6 +82,13 @@ void TForm1::DealChanged()
     DoubleDummy1->setDeal(*dealDocument);
     leadTable->setDeal(*dealDocument);
     playPanel->setDeal(*dealDocument);
+    // The trick chosen is the one the panel shows as long as the panel keeps it: new values or a new
+    // claim for the same tricks keep it, a new play starts over with the whole deal. The hands shown
+    // change what the pictures hide, not which trick they show.
+    if (dealDocument->fields() != trickChosenIn) {
+        trickChosenIn = dealDocument->fields();
+        chosenTrick = playPanel->chosenByWriter() ? playPanel->chosenPosition() : std::nullopt;
+    }
     if (playPanel->hasPlay() != playPanel->isVisibleTo(TabSheet12)) {
         playPanel->setVisible(playPanel->hasPlay());
         fitDiagramPage();
@@ -115,4 +129,16 @@ void TForm1::insertEndPositionClick()
         return;
     }
     Memo2->InsertBlockAtCaret(told.block.lines());
+}
+
+void TForm1::insertEndPositionBestClick()
+{
+    // The position at once, what wins in it when the calculator has said, to the caret of this moment.
+    const deal::PositionReading read = deal::ReadDealPosition(dealDocument->reading(), chosenTrick);
+    if (!read.position) {
+        ui::ShowMessage(read.problem);
+        return;
+    }
+    positionBlockPlace = Memo2->textCursor();
+    playPanel->requestPositionBlock(*read.position, shownHands());
 }

@@ -7,6 +7,7 @@
 #include "app/Calculator.h"
 #include "app/DoubleDummyPanel.h"
 #include "app/LeadPanel.h"
+#include "app/PlayPanel.h"
 #include "app/Unit1.h"
 
 #include "app/SessionWindow.h"
@@ -184,6 +185,7 @@ void TForm1::bn1Click()
         // a table still to come belongs to the article being replaced
         DoubleDummy1->cancelBlock();
         leadTable->cancelBlock();
+        playPanel->cancelPositionBlock();
         const ui::Memo::UndoStep step(*Memo2);
         Memo2->SetText(*reading.text);
     }
@@ -217,6 +219,7 @@ void TForm1::Gendankladde1Click()
         // a table still to come belongs to the article being replaced
         DoubleDummy1->cancelBlock();
         leadTable->cancelBlock();
+        playPanel->cancelPositionBlock();
         const ui::Memo::UndoStep step(*Memo2);
         Memo2->SetText(draft.article);
     }

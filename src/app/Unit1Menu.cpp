@@ -109,6 +109,8 @@ void TForm1::buildMenu()
     insertLeadAnalysis = item(Spil1, u"insertLeadAnalysis"_s, QT_TR_NOOP("Indsæt &udspilsanalyse"));
     insertPlay = item(Spil1, u"insertPlay"_s, QT_TR_NOOP("Indsæt &spilforløb"));
     insertEndPosition = item(Spil1, u"insertEndPosition"_s, QT_TR_NOOP("Indsæt slutp&osition"));
+    insertEndPositionBest
+        = item(Spil1, u"insertEndPositionBest"_s, QT_TR_NOOP("Indsæt slutposition med bedste kor&t"));
     buildPictureMenus();
     buildSessionMenus();
 
@@ -131,6 +133,7 @@ void TForm1::buildMenu()
         { insertLeadAnalysis, &TForm1::insertLeadAnalysisClick },
         { insertPlay, &TForm1::insertPlayClick },
         { insertEndPosition, &TForm1::insertEndPositionClick },
+        { insertEndPositionBest, &TForm1::insertEndPositionBestClick },
         { Hjlp2, &TForm1::Hjlp2Click },
         { Nyhederprogrammeringslog1, &TForm1::Nyhederprogrammeringslog1Click },
     };

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What leaves the editor as it will be seen: the hands shown ("Vis N" .. "Vis V"), the diagram as a
-// picture (Spil → "Kopiér diagram som billede", "Gem diagram som billede…"), and the article as its
-// HTML renders (Filer → "Vis som webside", "Gem som PDF…").
+// picture (Spil → "Kopiér diagram som billede", "Gem diagram som billede…"; the position after the
+// trick chosen in the play panel while one is chosen), and the article as its HTML renders (Filer →
+// "Vis som webside", "Gem som PDF…").
 
 #include "app/ArticleKeeper.h"
 #include "app/Unit1.h"
 #include "app/WebPageWindow.h"
+#include "deal/position.h"
 
 #include "picture/articlepage.h"
 #include "picture/diagrampicture.h"
@@ -27,6 +29,29 @@
 
 using namespace Qt::StringLiterals;
 using namespace vedholt;
+
+namespace {
+
+// What the picture commands draw: the whole deal, or the position after `after` whole tricks when a
+// trick is chosen; the reason there is no picture instead.
+struct ChosenPicture
+{
+    std::optional<picture::DiagramLayout> layout;
+    QString problem;
+};
+
+ChosenPicture PictureToDraw(
+    const deal::DealDocument &document, std::optional<int> after, deal::Language language)
+{
+    if (!after)
+        return { picture::LayOutDiagram(document.fields(), document.shown(), language), {} };
+    const deal::PositionReading read = deal::ReadDealPosition(document.reading(), after);
+    if (!read.position)
+        return { std::nullopt, read.problem };
+    return { picture::LayOutPosition(*read.position, document.shown(), {}, language), {} };
+}
+
+} // namespace
 
 deal::ShownHands TForm1::shownHands() const
 {
@@ -72,8 +97,12 @@ void TForm1::buildPictureMenus()
 
 void TForm1::copyPictureClick()
 {
-    const QImage image
-        = picture::DiagramImage(picture::LayOutDiagram(dealFields(), shownHands(), language()));
+    const ChosenPicture chosen = PictureToDraw(*dealDocument, chosenTrick, language());
+    if (!chosen.layout) {
+        ui::ShowMessage(chosen.problem);
+        return;
+    }
+    const QImage image = picture::DiagramImage(*chosen.layout);
     if (image.isNull()) {
         ui::ShowMessage(picture::NoMemoryForPicture());
         return;
@@ -83,6 +112,11 @@ void TForm1::copyPictureClick()
 
 void TForm1::savePictureClick()
 {
+    const ChosenPicture drawn = PictureToDraw(*dealDocument, chosenTrick, language());
+    if (!drawn.layout) {
+        ui::ShowMessage(drawn.problem);
+        return;
+    }
     const QString board = dealFields()[37].trimmed();
     const bool number
         = !board.isEmpty() && std::all_of(board.begin(), board.end(), [](QChar c) { return c.isDigit(); });
@@ -93,8 +127,7 @@ void TForm1::savePictureClick()
     if (chosen.isEmpty())
         return;
     const QString path = picture::PictureFileName(chosen);
-    const auto failure = picture::SaveDiagramPicture(
-        path, *picture::PictureKindOf(path), picture::LayOutDiagram(dealFields(), shownHands(), language()));
+    const auto failure = picture::SaveDiagramPicture(path, *picture::PictureKindOf(path), *drawn.layout);
     if (failure)
         ui::ShowErrorBox(*failure);
 }

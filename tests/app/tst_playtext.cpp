@@ -3,10 +3,15 @@
 
 // The play a pasted record carries, kept with the deal and told in the article: "Spil → Indsæt
 // spilforløb" and "Spil → Indsæt slutposition" at the caret as one step of the article's undo, the
-// reason in a box when there is nothing to tell, and "Nyt spil" and "Fortryd spil" taking the play
-// with the deal.
+// reason in a box when there is nothing to tell, "Nyt spil" and "Fortryd spil" taking the play
+// with the deal, and the diagram's picture showing the position after the trick the writer chose in
+// the play panel.
 
+#include "app/PlayPanel.h"
 #include "app/windowtest.h"
+#include "deal/playblock.h"
+#include "deal/position.h"
+#include "picture/diagrampicture.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
 #include "ui/edit.h"
@@ -15,6 +20,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTableWidget>
 #include <QTextCursor>
 
 using namespace vedholt;
@@ -163,6 +170,117 @@ private Q_SLOTS:
         QCOMPARE(boxes->boxes.size(), 1);
         QCOMPARE(boxes->boxes.front().text, u"Der er ingen kort i spillet"_s);
         QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter"_s);
+    }
+
+    // The picture commands draw the position the play panel shows once the writer chose a trick there
+    // with the keys or a click, and the same position "Indsæt slutposition" inserts; the whole deal
+    // while the panel is untouched and again after a new play. Hiding a hand keeps the trick.
+    void pictureFollowsThePanel_data()
+    {
+        QTest::addColumn<QString>("steps"); // d: Down, u: Up, c: a click on the fourth trick
+        QTest::addColumn<QString>("hidden"); // the "Vis" boxes cleared afterwards
+        QTest::addColumn<bool>("newPlay"); // a play of its first two tricks pasted afterwards
+        QTest::addColumn<int>("after"); // the whole tricks before the position drawn; -1 the deal
+        QTest::newRow("panel untouched") << QString() << QString() << false << -1;
+        QTest::newRow("two tricks down") << u"dd"_s << QString() << false << 3;
+        QTest::newRow("down and up again") << u"ddu"_s << QString() << false << 2;
+        QTest::newRow("back to the first trick") << u"du"_s << QString() << false << 1;
+        QTest::newRow("a click") << u"c"_s << QString() << false << 4;
+        QTest::newRow("a hand hidden keeps the trick") << u"dd"_s << u"Ø"_s << false << 3;
+        QTest::newRow("a new play starts over") << u"dd"_s << QString() << true << -1;
+    }
+
+    void pictureFollowsThePanel()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, hidden);
+        QFETCH(bool, newPlay);
+        QFETCH(int, after);
+        paste(squeezeRecord);
+        testing::clickTab(form->PageControl2, u"Diagram"_s);
+        QTableWidget *view = form->playPanel->tricksView();
+        view->setFocus();
+        for (const QChar step : steps) {
+            if (step == u'c') {
+                const QRect cell = view->visualItemRect(view->item(3, 1));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+            } else {
+                QTest::keyClick(view, step == u'd' ? Qt::Key_Down : Qt::Key_Up);
+            }
+        }
+        if (hidden.contains(u'Ø'))
+            form->showEast->setChecked(false);
+        if (newPlay)
+            paste(squeezeRecord.left(squeezeRecord.indexOf(u"pc|S2|"_s)));
+        QGuiApplication::clipboard()->setText(u"før"_s);
+        form->copyPicture->trigger();
+        QVERIFY(boxes->boxes.isEmpty());
+        const deal::DealDocument &document = *form->dealDocument;
+        std::optional<deal::Position> position;
+        if (after >= 0) {
+            position = deal::ReadDealPosition(document.reading(), after).position;
+            QVERIFY(position);
+        }
+        const picture::DiagramLayout layout = position
+            ? picture::LayOutPosition(*position, document.shown())
+            : picture::LayOutDiagram(document.fields(), document.shown());
+        const QImage expected = picture::DiagramImage(layout);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), expected.size());
+        QCOMPARE(
+            copied.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        if (position) {
+            articleAround();
+            form->insertEndPosition->trigger();
+            const QStringList block = deal::BuildPositionBlock(*position, document.shown()).lines();
+            QCOMPARE(articleLines().mid(1, block.size()), block);
+        }
+    }
+
+    // "Indsæt slutposition med bedste kort" asks the calculator what wins and inserts the position with
+    // those cards when it has answered, where the caret stood when asked, as one step of the article's
+    // undo; a position with no cards left gives the reason in a box. After ten tricks only the ♣E
+    // squeezes West for the last three; after twelve South's ♥3 is all there is to lead.
+    void insertThePositionWithBestCards_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("best"); // the best cards' line; empty for a reason in a box
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the squeeze card") << 10 << u"Bedste kort: ♣E"_s << QString();
+        QTest::newRow("one card each") << 12 << u"Bedste kort: ♥3"_s << QString();
+        QTest::newRow("every card played") << 13 << QString() << u"Der er ingen kort at spille"_s;
+    }
+
+    void insertThePositionWithBestCards()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QString, best);
+        QFETCH(QString, reason);
+        paste(squeezeRecord);
+        form->chosenTrick = chosen;
+        articleAround();
+        QSignalSpy done(form->playPanel, &app::PlayPanel::positionBlockDone);
+        form->insertEndPositionBest->trigger();
+        // the writer types on at the end while the calculator works
+        form->Memo2->moveCursor(QTextCursor::End);
+        form->Memo2->insertPlainText(u"!"_s);
+        QVERIFY(done.size() > 0 || done.wait(60000));
+        if (!reason.isEmpty()) {
+            QCOMPARE(boxes->boxes.size(), 1);
+            QCOMPARE(boxes->boxes.front().text, reason);
+            QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter!"_s);
+            return;
+        }
+        QVERIFY(boxes->boxes.isEmpty());
+        QStringList block = deal::DealPositionBlock(form->dealDocument->reading(), chosen).block.lines();
+        block.insert(block.size() - 1, best);
+        if (chosen == 10)
+            QCOMPARE(block.mid(0, endPosition.size() - 1), endPosition.mid(0, endPosition.size() - 1));
+        QCOMPARE(articleLines().first(), u"Før"_s);
+        QCOMPARE(articleLines().mid(1, block.size()), block);
+        QCOMPARE(articleLines().last(), u"Efter!"_s);
+        form->Memo2->undo();
+        QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter!"_s);
     }
 
     // The play goes with the deal: "Nyt spil" drops it, "Fortryd spil" brings it back.

@@ -52,10 +52,10 @@ type_text "Anden linie"
 press Home
 # "Spil" opened by Alt+S and closed by Esc (the first closes the menu, the second leaves the menu bar):
 # nothing happens. Then opened again with its first item marked; Up wraps round to its last item,
-# "Indsæt resultater", and three more steps up, past "Indsæt slutposition" and "Indsæt spilforløb",
-# reach "Indsæt udspilsanalyse"; Return chooses it.
+# "Indsæt resultater", and four more steps up, past the two "Indsæt slutposition" items and "Indsæt
+# spilforløb", reach "Indsæt udspilsanalyse"; Return chooses it.
 press alt+s Escape Escape
-press alt+s Up Up Up Up Return
+press alt+s Up Up Up Up Up Return
 check "no message box" sh -c "! xdotool search --onlyvisible --name '^Vedholt\$' >/dev/null"
 # Ctrl+Z takes it back in one step; Alt+S and the item's access key U put it in again, at the caret
 # that the undo left where it was.
