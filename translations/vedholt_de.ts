@@ -83,7 +83,30 @@
     </message>
     <message>
         <source>der er ingen kort i spillet</source>
-        <translation>das Blatt enthält keine Karten</translation>
+        <translation>das Board enthält keine Karten</translation>
+    </message>
+</context>
+<context>
+    <name>DealForms</name>
+    <message>
+        <source>Teksten i filen er ikke et spil: %1</source>
+        <translation>Der Text in der Datei ist kein Board: %1</translation>
+    </message>
+    <message>
+        <source>Teksten på clipboardet er ikke et spil: %1</source>
+        <translation>Der Text in der Zwischenablage ist kein Board: %1</translation>
+    </message>
+    <message>
+        <source>Spillet i filen kan ikke bruges: %1</source>
+        <translation>Das Board in der Datei ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>Spillet på clipboardet kan ikke bruges: %1</source>
+        <translation>Das Board in der Zwischenablage ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke skrives ud: %1</source>
+        <translation>Das Board kann nicht ausgegeben werden: %1</translation>
     </message>
 </context>
 <context>

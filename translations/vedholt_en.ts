@@ -87,6 +87,29 @@
     </message>
 </context>
 <context>
+    <name>DealForms</name>
+    <message>
+        <source>Teksten i filen er ikke et spil: %1</source>
+        <translation>The text in the file is not a deal: %1</translation>
+    </message>
+    <message>
+        <source>Teksten på clipboardet er ikke et spil: %1</source>
+        <translation>The text on the clipboard is not a deal: %1</translation>
+    </message>
+    <message>
+        <source>Spillet i filen kan ikke bruges: %1</source>
+        <translation>The deal in the file cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>Spillet på clipboardet kan ikke bruges: %1</source>
+        <translation>The deal on the clipboard cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke skrives ud: %1</source>
+        <translation>The deal cannot be written out: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>Filen findes ikke</source>

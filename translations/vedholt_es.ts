@@ -87,6 +87,29 @@
     </message>
 </context>
 <context>
+    <name>DealForms</name>
+    <message>
+        <source>Teksten i filen er ikke et spil: %1</source>
+        <translation>El texto del archivo no es una mano: %1</translation>
+    </message>
+    <message>
+        <source>Teksten på clipboardet er ikke et spil: %1</source>
+        <translation>El texto del portapapeles no es una mano: %1</translation>
+    </message>
+    <message>
+        <source>Spillet i filen kan ikke bruges: %1</source>
+        <translation>La mano del archivo no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>Spillet på clipboardet kan ikke bruges: %1</source>
+        <translation>La mano del portapapeles no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke skrives ud: %1</source>
+        <translation>La mano no se puede escribir: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>Filen findes ikke</source>

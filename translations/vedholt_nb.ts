@@ -87,6 +87,29 @@
     </message>
 </context>
 <context>
+    <name>DealForms</name>
+    <message>
+        <source>Teksten i filen er ikke et spil: %1</source>
+        <translation>Teksten i filen er ikke et spill: %1</translation>
+    </message>
+    <message>
+        <source>Teksten på clipboardet er ikke et spil: %1</source>
+        <translation>Teksten på utklippstavlen er ikke et spill: %1</translation>
+    </message>
+    <message>
+        <source>Spillet i filen kan ikke bruges: %1</source>
+        <translation>Spillet i filen kan ikke brukes: %1</translation>
+    </message>
+    <message>
+        <source>Spillet på clipboardet kan ikke bruges: %1</source>
+        <translation>Spillet på utklippstavlen kan ikke brukes: %1</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke skrives ud: %1</source>
+        <translation>Spillet kan ikke skrives ut: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>Filen findes ikke</source>

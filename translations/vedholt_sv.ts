@@ -87,6 +87,29 @@
     </message>
 </context>
 <context>
+    <name>DealForms</name>
+    <message>
+        <source>Teksten i filen er ikke et spil: %1</source>
+        <translation>Texten i filen är ingen giv: %1</translation>
+    </message>
+    <message>
+        <source>Teksten på clipboardet er ikke et spil: %1</source>
+        <translation>Texten i urklippet är ingen giv: %1</translation>
+    </message>
+    <message>
+        <source>Spillet i filen kan ikke bruges: %1</source>
+        <translation>Given i filen kan inte användas: %1</translation>
+    </message>
+    <message>
+        <source>Spillet på clipboardet kan ikke bruges: %1</source>
+        <translation>Given i urklippet kan inte användas: %1</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke skrives ud: %1</source>
+        <translation>Given kan inte skrivas ut: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>Filen findes ikke</source>
