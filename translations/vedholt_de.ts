@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="da">
 <context>
+    <name>ArticleFile</name>
+    <message>
+        <source>Filen er ikke en tekstfil (den indeholder NUL-tegn)</source>
+        <translation>Die Datei ist keine Textdatei (sie enthält NUL-Zeichen)</translation>
+    </message>
+    <message>
+        <source>Filen er større end 64 MB</source>
+        <translation>Die Datei ist größer als 64 MB</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; kunne ikke åbnes: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Artiklen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Der Artikel konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Auction</name>
+    <message>
+        <source>meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>das Gebot &apos;%1&apos; ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>meldingerne kan ikke læses uden en giver i Giver/zone</source>
+        <translation>die Reizung ist ohne Teiler in Teiler/Gefahr nicht lesbar</translation>
+    </message>
+    <message>
+        <source>udspillet &apos;%1&apos; kan ikke læses</source>
+        <translation>das Ausspiel &apos;%1&apos; ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Meldingen fortsætter efter de afsluttende pas</source>
+        <translation>Die Reizung geht nach den abschließenden Passe weiter</translation>
+    </message>
+    <message>
+        <source>Meldingen &apos;?&apos; er ukendt, så kontrakten kan ikke findes</source>
+        <translation>Das Gebot &apos;?&apos; ist unbekannt, daher lässt sich der Kontrakt nicht bestimmen</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke meldes efter %2</source>
+        <translation>%1 kann nach %2 nicht geboten werden</translation>
+    </message>
+    <message>
+        <source>D kan kun meldes efter en udoblet melding fra modparten</source>
+        <translation>X ist nur nach einem ungedoppelten Gebot der Gegner erlaubt</translation>
+    </message>
+    <message>
+        <source>RD kan kun meldes efter modpartens dobling</source>
+        <translation>XX ist nur nach einem Kontra der Gegner erlaubt</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>Kein Kontrakt in der Reizung</translation>
+    </message>
+    <message>
+        <source>Meldingen er ikke slut</source>
+        <translation>Die Reizung ist nicht beendet</translation>
+    </message>
+</context>
+<context>
+    <name>DealCheck</name>
+    <message>
+        <source>kort &apos;%1&apos; uden farve hos %2</source>
+        <translation>Karte &apos;%1&apos; ohne Farbe bei %2</translation>
+    </message>
+    <message>
+        <source>ukendt kort &apos;%1&apos; hos %2</source>
+        <translation>unbekannte Karte &apos;%1&apos; bei %2</translation>
+    </message>
+    <message>
+        <source>%1 står to gange</source>
+        <translation>%1 steht zweimal</translation>
+    </message>
+    <message>
+        <source>%1 har %2 kort</source>
+        <translation>%1 hat %2 Karten</translation>
+    </message>
+    <message>
+        <source>der er ingen kort i spillet</source>
+        <translation>das Board enthält keine Karten</translation>
+    </message>
+</context>
+<context>
+    <name>DealForms</name>
+    <message>
+        <source>Teksten i filen er ikke et spil: %1</source>
+        <translation>Der Text in der Datei ist kein Board: %1</translation>
+    </message>
+    <message>
+        <source>Teksten på clipboardet er ikke et spil: %1</source>
+        <translation>Der Text in der Zwischenablage ist kein Board: %1</translation>
+    </message>
+    <message>
+        <source>Spillet i filen kan ikke bruges: %1</source>
+        <translation>Das Board in der Datei ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>Spillet på clipboardet kan ikke bruges: %1</source>
+        <translation>Das Board in der Zwischenablage ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke skrives ud: %1</source>
+        <translation>Das Board kann nicht ausgegeben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>Filen findes ikke</source>
+        <translation>Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Mappen findes ikke</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>En del af stien er ikke en mappe</source>
+        <translation>Ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>Navnet er en mappe</source>
+        <translation>Der Name ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Adgang nægtet</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Filsystemet er skrivebeskyttet</source>
+        <translation>Das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Der er ikke mere plads på disken</source>
+        <translation>Auf der Festplatte ist kein Platz mehr</translation>
+    </message>
+    <message>
+        <source>Din diskkvote er brugt op</source>
+        <translation>Ihr Festplattenkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>Filen er for stor til filsystemet</source>
+        <translation>Die Datei ist zu groß für das Dateisystem</translation>
+    </message>
+    <message>
+        <source>Disken meldte en fejl ved læsning eller skrivning</source>
+        <translation>Die Festplatte meldete einen Fehler beim Lesen oder Schreiben</translation>
+    </message>
+    <message>
+        <source>Navnet er for langt</source>
+        <translation>Der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>Stien indeholder for mange symbolske links</source>
+        <translation>Der Pfad enthält zu viele symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Der er for mange åbne filer</source>
+        <translation>Es sind zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <source>Der er ikke hukommelse nok</source>
+        <translation>Es ist nicht genug Speicher vorhanden</translation>
+    </message>
+    <message>
+        <source>Filen er i brug</source>
+        <translation>Die Datei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>Navnet kan ikke bruges på dette filsystem</source>
+        <translation>Der Name ist auf diesem Dateisystem nicht zulässig</translation>
+    </message>
+    <message>
+        <source>Enheden findes ikke</source>
+        <translation>Das Gerät existiert nicht</translation>
+    </message>
+    <message>
+        <source>Filen findes ikke længere på netværksdrevet</source>
+        <translation>Die Datei existiert nicht mehr auf dem Netzlaufwerk</translation>
+    </message>
+    <message>
+        <source>Netværksdrevet svarer ikke</source>
+        <translation>Das Netzlaufwerk antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Ukendt fejl nr. %1 fra systemet</source>
+        <translation>Unbekannter Fehler Nr. %1 vom System</translation>
+    </message>
+    <message>
+        <source>Navnet er ikke en almindelig fil</source>
+        <translation>Der Name ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>

@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="da">
 <context>
+    <name>ArticleFile</name>
+    <message>
+        <source>Filen er ikke en tekstfil (den indeholder NUL-tegn)</source>
+        <translation>The file is not a text file (it contains NUL characters)</translation>
+    </message>
+    <message>
+        <source>Filen er større end 64 MB</source>
+        <translation>The file is larger than 64 MB</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; kunne ikke åbnes: %2.</source>
+        <translation>The file &quot;%1&quot; could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Artiklen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>The article could not be saved to &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Auction</name>
+    <message>
+        <source>meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>the call &apos;%1&apos; cannot be read</translation>
+    </message>
+    <message>
+        <source>meldingerne kan ikke læses uden en giver i Giver/zone</source>
+        <translation>the auction cannot be read without a dealer in Dealer/vul.</translation>
+    </message>
+    <message>
+        <source>udspillet &apos;%1&apos; kan ikke læses</source>
+        <translation>the lead &apos;%1&apos; cannot be read</translation>
+    </message>
+    <message>
+        <source>Meldingen fortsætter efter de afsluttende pas</source>
+        <translation>The auction goes on after the closing passes</translation>
+    </message>
+    <message>
+        <source>Meldingen &apos;?&apos; er ukendt, så kontrakten kan ikke findes</source>
+        <translation>The call &apos;?&apos; is unknown, so the contract cannot be found</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke meldes efter %2</source>
+        <translation>%1 cannot be bid after %2</translation>
+    </message>
+    <message>
+        <source>D kan kun meldes efter en udoblet melding fra modparten</source>
+        <translation>Dbl is only allowed after an undoubled bid by the opponents</translation>
+    </message>
+    <message>
+        <source>RD kan kun meldes efter modpartens dobling</source>
+        <translation>Rdbl is only allowed after a double by the opponents</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>No contract in the auction</translation>
+    </message>
+    <message>
+        <source>Meldingen er ikke slut</source>
+        <translation>The auction is not over</translation>
+    </message>
+</context>
+<context>
+    <name>DealCheck</name>
+    <message>
+        <source>kort &apos;%1&apos; uden farve hos %2</source>
+        <translation>card &apos;%1&apos; without a suit in %2&apos;s hand</translation>
+    </message>
+    <message>
+        <source>ukendt kort &apos;%1&apos; hos %2</source>
+        <translation>unknown card &apos;%1&apos; in %2&apos;s hand</translation>
+    </message>
+    <message>
+        <source>%1 står to gange</source>
+        <translation>%1 appears twice</translation>
+    </message>
+    <message>
+        <source>%1 har %2 kort</source>
+        <translation>%1 has %2 cards</translation>
+    </message>
+    <message>
+        <source>der er ingen kort i spillet</source>
+        <translation>there are no cards in the deal</translation>
+    </message>
+</context>
+<context>
+    <name>DealForms</name>
+    <message>
+        <source>Teksten i filen er ikke et spil: %1</source>
+        <translation>The text in the file is not a deal: %1</translation>
+    </message>
+    <message>
+        <source>Teksten på clipboardet er ikke et spil: %1</source>
+        <translation>The text on the clipboard is not a deal: %1</translation>
+    </message>
+    <message>
+        <source>Spillet i filen kan ikke bruges: %1</source>
+        <translation>The deal in the file cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>Spillet på clipboardet kan ikke bruges: %1</source>
+        <translation>The deal on the clipboard cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke skrives ud: %1</source>
+        <translation>The deal cannot be written out: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>Filen findes ikke</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>Mappen findes ikke</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>En del af stien er ikke en mappe</source>
+        <translation>Part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Navnet er en mappe</source>
+        <translation>The name is a folder</translation>
+    </message>
+    <message>
+        <source>Adgang nægtet</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Filsystemet er skrivebeskyttet</source>
+        <translation>The file system is read-only</translation>
+    </message>
+    <message>
+        <source>Der er ikke mere plads på disken</source>
+        <translation>There is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>Din diskkvote er brugt op</source>
+        <translation>Your disk quota is used up</translation>
+    </message>
+    <message>
+        <source>Filen er for stor til filsystemet</source>
+        <translation>The file is too large for the file system</translation>
+    </message>
+    <message>
+        <source>Disken meldte en fejl ved læsning eller skrivning</source>
+        <translation>The disk reported an error while reading or writing</translation>
+    </message>
+    <message>
+        <source>Navnet er for langt</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>Stien indeholder for mange symbolske links</source>
+        <translation>The path contains too many symbolic links</translation>
+    </message>
+    <message>
+        <source>Der er for mange åbne filer</source>
+        <translation>Too many files are open</translation>
+    </message>
+    <message>
+        <source>Der er ikke hukommelse nok</source>
+        <translation>There is not enough memory</translation>
+    </message>
+    <message>
+        <source>Filen er i brug</source>
+        <translation>The file is in use</translation>
+    </message>
+    <message>
+        <source>Navnet kan ikke bruges på dette filsystem</source>
+        <translation>The name cannot be used on this file system</translation>
+    </message>
+    <message>
+        <source>Enheden findes ikke</source>
+        <translation>The device does not exist</translation>
+    </message>
+    <message>
+        <source>Filen findes ikke længere på netværksdrevet</source>
+        <translation>The file no longer exists on the network drive</translation>
+    </message>
+    <message>
+        <source>Netværksdrevet svarer ikke</source>
+        <translation>The network drive does not answer</translation>
+    </message>
+    <message>
+        <source>Ukendt fejl nr. %1 fra systemet</source>
+        <translation>Unknown error no. %1 from the system</translation>
+    </message>
+    <message>
+        <source>Navnet er ikke en almindelig fil</source>
+        <translation>The name is not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>

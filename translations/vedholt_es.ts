@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="da">
 <context>
+    <name>ArticleFile</name>
+    <message>
+        <source>Filen er ikke en tekstfil (den indeholder NUL-tegn)</source>
+        <translation>El archivo no es un archivo de texto (contiene caracteres NUL)</translation>
+    </message>
+    <message>
+        <source>Filen er større end 64 MB</source>
+        <translation>El archivo ocupa más de 64 MB</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; kunne ikke åbnes: %2.</source>
+        <translation>No se pudo abrir el archivo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Artiklen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar el artículo en «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Auction</name>
+    <message>
+        <source>meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>la voz &apos;%1&apos; no se puede leer</translation>
+    </message>
+    <message>
+        <source>meldingerne kan ikke læses uden en giver i Giver/zone</source>
+        <translation>la subasta no se puede leer sin un dador en Dador/vuln.</translation>
+    </message>
+    <message>
+        <source>udspillet &apos;%1&apos; kan ikke læses</source>
+        <translation>la salida &apos;%1&apos; no se puede leer</translation>
+    </message>
+    <message>
+        <source>Meldingen fortsætter efter de afsluttende pas</source>
+        <translation>La subasta sigue después de los pasos finales</translation>
+    </message>
+    <message>
+        <source>Meldingen &apos;?&apos; er ukendt, så kontrakten kan ikke findes</source>
+        <translation>La voz &apos;?&apos; es desconocida, así que no se puede hallar el contrato</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke meldes efter %2</source>
+        <translation>%1 no se puede cantar después de %2</translation>
+    </message>
+    <message>
+        <source>D kan kun meldes efter en udoblet melding fra modparten</source>
+        <translation>Doblo solo se permite tras una voz no doblada de los contrarios</translation>
+    </message>
+    <message>
+        <source>RD kan kun meldes efter modpartens dobling</source>
+        <translation>Redoblo solo se permite tras un doblo de los contrarios</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>No hay contrato en la subasta</translation>
+    </message>
+    <message>
+        <source>Meldingen er ikke slut</source>
+        <translation>La subasta no ha terminado</translation>
+    </message>
+</context>
+<context>
+    <name>DealCheck</name>
+    <message>
+        <source>kort &apos;%1&apos; uden farve hos %2</source>
+        <translation>carta &apos;%1&apos; sin palo en la mano de %2</translation>
+    </message>
+    <message>
+        <source>ukendt kort &apos;%1&apos; hos %2</source>
+        <translation>carta desconocida &apos;%1&apos; en la mano de %2</translation>
+    </message>
+    <message>
+        <source>%1 står to gange</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1 har %2 kort</source>
+        <translation>%1 tiene %2 cartas</translation>
+    </message>
+    <message>
+        <source>der er ingen kort i spillet</source>
+        <translation>no hay cartas en la mano</translation>
+    </message>
+</context>
+<context>
+    <name>DealForms</name>
+    <message>
+        <source>Teksten i filen er ikke et spil: %1</source>
+        <translation>El texto del archivo no es una mano: %1</translation>
+    </message>
+    <message>
+        <source>Teksten på clipboardet er ikke et spil: %1</source>
+        <translation>El texto del portapapeles no es una mano: %1</translation>
+    </message>
+    <message>
+        <source>Spillet i filen kan ikke bruges: %1</source>
+        <translation>La mano del archivo no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>Spillet på clipboardet kan ikke bruges: %1</source>
+        <translation>La mano del portapapeles no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke skrives ud: %1</source>
+        <translation>La mano no se puede escribir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>Filen findes ikke</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>Mappen findes ikke</source>
+        <translation>La carpeta no existe</translation>
+    </message>
+    <message>
+        <source>En del af stien er ikke en mappe</source>
+        <translation>Una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>Navnet er en mappe</source>
+        <translation>El nombre es una carpeta</translation>
+    </message>
+    <message>
+        <source>Adgang nægtet</source>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message>
+        <source>Filsystemet er skrivebeskyttet</source>
+        <translation>El sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Der er ikke mere plads på disken</source>
+        <translation>No queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>Din diskkvote er brugt op</source>
+        <translation>Su cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>Filen er for stor til filsystemet</source>
+        <translation>El archivo es demasiado grande para el sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Disken meldte en fejl ved læsning eller skrivning</source>
+        <translation>El disco informó de un error de lectura o escritura</translation>
+    </message>
+    <message>
+        <source>Navnet er for langt</source>
+        <translation>El nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>Stien indeholder for mange symbolske links</source>
+        <translation>La ruta contiene demasiados enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>Der er for mange åbne filer</source>
+        <translation>Hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Der er ikke hukommelse nok</source>
+        <translation>No hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>Filen er i brug</source>
+        <translation>El archivo está en uso</translation>
+    </message>
+    <message>
+        <source>Navnet kan ikke bruges på dette filsystem</source>
+        <translation>El nombre no se puede usar en este sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Enheden findes ikke</source>
+        <translation>El dispositivo no existe</translation>
+    </message>
+    <message>
+        <source>Filen findes ikke længere på netværksdrevet</source>
+        <translation>El archivo ya no existe en la unidad de red</translation>
+    </message>
+    <message>
+        <source>Netværksdrevet svarer ikke</source>
+        <translation>La unidad de red no responde</translation>
+    </message>
+    <message>
+        <source>Ukendt fejl nr. %1 fra systemet</source>
+        <translation>Error desconocido n.º %1 del sistema</translation>
+    </message>
+    <message>
+        <source>Navnet er ikke en almindelig fil</source>
+        <translation>El nombre no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>

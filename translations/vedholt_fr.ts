@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="da">
 <context>
+    <name>ArticleFile</name>
+    <message>
+        <source>Filen er ikke en tekstfil (den indeholder NUL-tegn)</source>
+        <translation>Le fichier n&apos;est pas un fichier texte (il contient des caractères NUL)</translation>
+    </message>
+    <message>
+        <source>Filen er større end 64 MB</source>
+        <translation>Le fichier dépasse 64 Mo</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; kunne ikke åbnes: %2.</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Artiklen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;article dans « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Auction</name>
+    <message>
+        <source>meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>l&apos;enchère &apos;%1&apos; est illisible</translation>
+    </message>
+    <message>
+        <source>meldingerne kan ikke læses uden en giver i Giver/zone</source>
+        <translation>les enchères sont illisibles sans donneur dans Donneur/vuln.</translation>
+    </message>
+    <message>
+        <source>udspillet &apos;%1&apos; kan ikke læses</source>
+        <translation>l&apos;entame &apos;%1&apos; est illisible</translation>
+    </message>
+    <message>
+        <source>Meldingen fortsætter efter de afsluttende pas</source>
+        <translation>Les enchères continuent après les passes finales</translation>
+    </message>
+    <message>
+        <source>Meldingen &apos;?&apos; er ukendt, så kontrakten kan ikke findes</source>
+        <translation>L&apos;enchère &apos;?&apos; est inconnue, le contrat ne peut donc pas être déterminé</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke meldes efter %2</source>
+        <translation>%1 ne peut pas être annoncé après %2</translation>
+    </message>
+    <message>
+        <source>D kan kun meldes efter en udoblet melding fra modparten</source>
+        <translation>X n&apos;est permis qu&apos;après une enchère non contrée des adversaires</translation>
+    </message>
+    <message>
+        <source>RD kan kun meldes efter modpartens dobling</source>
+        <translation>XX n&apos;est permis qu&apos;après un contre des adversaires</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>Pas de contrat dans les enchères</translation>
+    </message>
+    <message>
+        <source>Meldingen er ikke slut</source>
+        <translation>Les enchères ne sont pas terminées</translation>
+    </message>
+</context>
+<context>
+    <name>DealCheck</name>
+    <message>
+        <source>kort &apos;%1&apos; uden farve hos %2</source>
+        <translation>carte &apos;%1&apos; sans couleur chez %2</translation>
+    </message>
+    <message>
+        <source>ukendt kort &apos;%1&apos; hos %2</source>
+        <translation>carte inconnue &apos;%1&apos; chez %2</translation>
+    </message>
+    <message>
+        <source>%1 står to gange</source>
+        <translation>%1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>%1 har %2 kort</source>
+        <translation>%1 a %2 cartes</translation>
+    </message>
+    <message>
+        <source>der er ingen kort i spillet</source>
+        <translation>la donne ne contient aucune carte</translation>
+    </message>
+</context>
+<context>
+    <name>DealForms</name>
+    <message>
+        <source>Teksten i filen er ikke et spil: %1</source>
+        <translation>Le texte du fichier n&apos;est pas une donne : %1</translation>
+    </message>
+    <message>
+        <source>Teksten på clipboardet er ikke et spil: %1</source>
+        <translation>Le texte du presse-papiers n&apos;est pas une donne : %1</translation>
+    </message>
+    <message>
+        <source>Spillet i filen kan ikke bruges: %1</source>
+        <translation>La donne du fichier est inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>Spillet på clipboardet kan ikke bruges: %1</source>
+        <translation>La donne du presse-papiers est inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke skrives ud: %1</source>
+        <translation>La donne ne peut pas être écrite : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>Filen findes ikke</source>
+        <translation>Le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Mappen findes ikke</source>
+        <translation>Le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>En del af stien er ikke en mappe</source>
+        <translation>Une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Navnet er en mappe</source>
+        <translation>Le nom est celui d&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>Adgang nægtet</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>Filsystemet er skrivebeskyttet</source>
+        <translation>Le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Der er ikke mere plads på disken</source>
+        <translation>Il n&apos;y a plus de place sur le disque</translation>
+    </message>
+    <message>
+        <source>Din diskkvote er brugt op</source>
+        <translation>Votre quota disque est épuisé</translation>
+    </message>
+    <message>
+        <source>Filen er for stor til filsystemet</source>
+        <translation>Le fichier est trop grand pour le système de fichiers</translation>
+    </message>
+    <message>
+        <source>Disken meldte en fejl ved læsning eller skrivning</source>
+        <translation>Le disque a signalé une erreur de lecture ou d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>Navnet er for langt</source>
+        <translation>Le nom est trop long</translation>
+    </message>
+    <message>
+        <source>Stien indeholder for mange symbolske links</source>
+        <translation>Le chemin contient trop de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Der er for mange åbne filer</source>
+        <translation>Trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>Der er ikke hukommelse nok</source>
+        <translation>Il n&apos;y a pas assez de mémoire</translation>
+    </message>
+    <message>
+        <source>Filen er i brug</source>
+        <translation>Le fichier est en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Navnet kan ikke bruges på dette filsystem</source>
+        <translation>Ce nom ne peut pas être utilisé sur ce système de fichiers</translation>
+    </message>
+    <message>
+        <source>Enheden findes ikke</source>
+        <translation>Le périphérique n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Filen findes ikke længere på netværksdrevet</source>
+        <translation>Le fichier n&apos;existe plus sur le lecteur réseau</translation>
+    </message>
+    <message>
+        <source>Netværksdrevet svarer ikke</source>
+        <translation>Le lecteur réseau ne répond pas</translation>
+    </message>
+    <message>
+        <source>Ukendt fejl nr. %1 fra systemet</source>
+        <translation>Erreur inconnue n° %1 du système</translation>
+    </message>
+    <message>
+        <source>Navnet er ikke en almindelig fil</source>
+        <translation>Le nom n&apos;est pas celui d&apos;un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>

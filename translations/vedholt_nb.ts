@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb" sourcelanguage="da">
 <context>
+    <name>ArticleFile</name>
+    <message>
+        <source>Filen er ikke en tekstfil (den indeholder NUL-tegn)</source>
+        <translation>Filen er ikke en tekstfil (den inneholder NUL-tegn)</translation>
+    </message>
+    <message>
+        <source>Filen er større end 64 MB</source>
+        <translation>Filen er større enn 64 MB</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; kunne ikke åbnes: %2.</source>
+        <translation>Filen &quot;%1&quot; kunne ikke åpnes: %2.</translation>
+    </message>
+    <message>
+        <source>Artiklen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Artikkelen kunne ikke lagres i &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Auction</name>
+    <message>
+        <source>meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>meldingen &apos;%1&apos; kan ikke leses</translation>
+    </message>
+    <message>
+        <source>meldingerne kan ikke læses uden en giver i Giver/zone</source>
+        <translation>meldingene kan ikke leses uten en giver i Giver/sone</translation>
+    </message>
+    <message>
+        <source>udspillet &apos;%1&apos; kan ikke læses</source>
+        <translation>utspillet &apos;%1&apos; kan ikke leses</translation>
+    </message>
+    <message>
+        <source>Meldingen fortsætter efter de afsluttende pas</source>
+        <translation>Meldingene fortsetter etter de avsluttende passene</translation>
+    </message>
+    <message>
+        <source>Meldingen &apos;?&apos; er ukendt, så kontrakten kan ikke findes</source>
+        <translation>Meldingen &apos;?&apos; er ukjent, så kontrakten kan ikke finnes</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke meldes efter %2</source>
+        <translation>%1 kan ikke meldes etter %2</translation>
+    </message>
+    <message>
+        <source>D kan kun meldes efter en udoblet melding fra modparten</source>
+        <translation>D kan bare meldes etter en udoblet melding fra motparten</translation>
+    </message>
+    <message>
+        <source>RD kan kun meldes efter modpartens dobling</source>
+        <translation>RD kan bare meldes etter motpartens dobling</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>Ingen kontrakt i meldingene</translation>
+    </message>
+    <message>
+        <source>Meldingen er ikke slut</source>
+        <translation>Meldingene er ikke ferdige</translation>
+    </message>
+</context>
+<context>
+    <name>DealCheck</name>
+    <message>
+        <source>kort &apos;%1&apos; uden farve hos %2</source>
+        <translation>kort &apos;%1&apos; uten farge hos %2</translation>
+    </message>
+    <message>
+        <source>ukendt kort &apos;%1&apos; hos %2</source>
+        <translation>ukjent kort &apos;%1&apos; hos %2</translation>
+    </message>
+    <message>
+        <source>%1 står to gange</source>
+        <translation>%1 står to ganger</translation>
+    </message>
+    <message>
+        <source>%1 har %2 kort</source>
+        <translation>%1 har %2 kort</translation>
+    </message>
+    <message>
+        <source>der er ingen kort i spillet</source>
+        <translation>det er ingen kort i spillet</translation>
+    </message>
+</context>
+<context>
+    <name>DealForms</name>
+    <message>
+        <source>Teksten i filen er ikke et spil: %1</source>
+        <translation>Teksten i filen er ikke et spill: %1</translation>
+    </message>
+    <message>
+        <source>Teksten på clipboardet er ikke et spil: %1</source>
+        <translation>Teksten på utklippstavlen er ikke et spill: %1</translation>
+    </message>
+    <message>
+        <source>Spillet i filen kan ikke bruges: %1</source>
+        <translation>Spillet i filen kan ikke brukes: %1</translation>
+    </message>
+    <message>
+        <source>Spillet på clipboardet kan ikke bruges: %1</source>
+        <translation>Spillet på utklippstavlen kan ikke brukes: %1</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke skrives ud: %1</source>
+        <translation>Spillet kan ikke skrives ut: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>Filen findes ikke</source>
+        <translation>Filen finnes ikke</translation>
+    </message>
+    <message>
+        <source>Mappen findes ikke</source>
+        <translation>Mappen finnes ikke</translation>
+    </message>
+    <message>
+        <source>En del af stien er ikke en mappe</source>
+        <translation>En del av stien er ikke en mappe</translation>
+    </message>
+    <message>
+        <source>Navnet er en mappe</source>
+        <translation>Navnet er en mappe</translation>
+    </message>
+    <message>
+        <source>Adgang nægtet</source>
+        <translation>Ingen tilgang</translation>
+    </message>
+    <message>
+        <source>Filsystemet er skrivebeskyttet</source>
+        <translation>Filsystemet er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>Der er ikke mere plads på disken</source>
+        <translation>Det er ikke mer plass på disken</translation>
+    </message>
+    <message>
+        <source>Din diskkvote er brugt op</source>
+        <translation>Diskkvoten din er brukt opp</translation>
+    </message>
+    <message>
+        <source>Filen er for stor til filsystemet</source>
+        <translation>Filen er for stor for filsystemet</translation>
+    </message>
+    <message>
+        <source>Disken meldte en fejl ved læsning eller skrivning</source>
+        <translation>Disken meldte en feil ved lesing eller skriving</translation>
+    </message>
+    <message>
+        <source>Navnet er for langt</source>
+        <translation>Navnet er for langt</translation>
+    </message>
+    <message>
+        <source>Stien indeholder for mange symbolske links</source>
+        <translation>Stien inneholder for mange symbolske lenker</translation>
+    </message>
+    <message>
+        <source>Der er for mange åbne filer</source>
+        <translation>Det er for mange åpne filer</translation>
+    </message>
+    <message>
+        <source>Der er ikke hukommelse nok</source>
+        <translation>Det er ikke nok minne</translation>
+    </message>
+    <message>
+        <source>Filen er i brug</source>
+        <translation>Filen er i bruk</translation>
+    </message>
+    <message>
+        <source>Navnet kan ikke bruges på dette filsystem</source>
+        <translation>Navnet kan ikke brukes på dette filsystemet</translation>
+    </message>
+    <message>
+        <source>Enheden findes ikke</source>
+        <translation>Enheten finnes ikke</translation>
+    </message>
+    <message>
+        <source>Filen findes ikke længere på netværksdrevet</source>
+        <translation>Filen finnes ikke lenger på nettverksstasjonen</translation>
+    </message>
+    <message>
+        <source>Netværksdrevet svarer ikke</source>
+        <translation>Nettverksstasjonen svarer ikke</translation>
+    </message>
+    <message>
+        <source>Ukendt fejl nr. %1 fra systemet</source>
+        <translation>Ukjent feil nr. %1 fra systemet</translation>
+    </message>
+    <message>
+        <source>Navnet er ikke en almindelig fil</source>
+        <translation>Navnet er ikke en vanlig fil</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>

@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="da">
 <context>
+    <name>ArticleFile</name>
+    <message>
+        <source>Filen er ikke en tekstfil (den indeholder NUL-tegn)</source>
+        <translation>Filen är ingen textfil (den innehåller NUL-tecken)</translation>
+    </message>
+    <message>
+        <source>Filen er større end 64 MB</source>
+        <translation>Filen är större än 64 MB</translation>
+    </message>
+    <message>
+        <source>Filen &quot;%1&quot; kunne ikke åbnes: %2.</source>
+        <translation>Filen &quot;%1&quot; kunde inte öppnas: %2.</translation>
+    </message>
+    <message>
+        <source>Artiklen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Artikeln kunde inte sparas i &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Auction</name>
+    <message>
+        <source>meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>budet &apos;%1&apos; kan inte läsas</translation>
+    </message>
+    <message>
+        <source>meldingerne kan ikke læses uden en giver i Giver/zone</source>
+        <translation>budgivningen kan inte läsas utan en giv i Giv/zon</translation>
+    </message>
+    <message>
+        <source>udspillet &apos;%1&apos; kan ikke læses</source>
+        <translation>utspelet &apos;%1&apos; kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Meldingen fortsætter efter de afsluttende pas</source>
+        <translation>Budgivningen fortsätter efter de avslutande passen</translation>
+    </message>
+    <message>
+        <source>Meldingen &apos;?&apos; er ukendt, så kontrakten kan ikke findes</source>
+        <translation>Budet &apos;?&apos; är okänt, så kontraktet kan inte fastställas</translation>
+    </message>
+    <message>
+        <source>%1 kan ikke meldes efter %2</source>
+        <translation>%1 kan inte bjudas efter %2</translation>
+    </message>
+    <message>
+        <source>D kan kun meldes efter en udoblet melding fra modparten</source>
+        <translation>D kan bara bjudas efter ett odubblat bud från motståndarna</translation>
+    </message>
+    <message>
+        <source>RD kan kun meldes efter modpartens dobling</source>
+        <translation>RD kan bara bjudas efter motståndarnas dubbling</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>Inget kontrakt i budgivningen</translation>
+    </message>
+    <message>
+        <source>Meldingen er ikke slut</source>
+        <translation>Budgivningen är inte slut</translation>
+    </message>
+</context>
+<context>
+    <name>DealCheck</name>
+    <message>
+        <source>kort &apos;%1&apos; uden farve hos %2</source>
+        <translation>kort &apos;%1&apos; utan färg hos %2</translation>
+    </message>
+    <message>
+        <source>ukendt kort &apos;%1&apos; hos %2</source>
+        <translation>okänt kort &apos;%1&apos; hos %2</translation>
+    </message>
+    <message>
+        <source>%1 står to gange</source>
+        <translation>%1 står två gånger</translation>
+    </message>
+    <message>
+        <source>%1 har %2 kort</source>
+        <translation>%1 har %2 kort</translation>
+    </message>
+    <message>
+        <source>der er ingen kort i spillet</source>
+        <translation>det finns inga kort i given</translation>
+    </message>
+</context>
+<context>
+    <name>DealForms</name>
+    <message>
+        <source>Teksten i filen er ikke et spil: %1</source>
+        <translation>Texten i filen är ingen giv: %1</translation>
+    </message>
+    <message>
+        <source>Teksten på clipboardet er ikke et spil: %1</source>
+        <translation>Texten i urklippet är ingen giv: %1</translation>
+    </message>
+    <message>
+        <source>Spillet i filen kan ikke bruges: %1</source>
+        <translation>Given i filen kan inte användas: %1</translation>
+    </message>
+    <message>
+        <source>Spillet på clipboardet kan ikke bruges: %1</source>
+        <translation>Given i urklippet kan inte användas: %1</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke skrives ud: %1</source>
+        <translation>Given kan inte skrivas ut: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>Filen findes ikke</source>
+        <translation>Filen finns inte</translation>
+    </message>
+    <message>
+        <source>Mappen findes ikke</source>
+        <translation>Mappen finns inte</translation>
+    </message>
+    <message>
+        <source>En del af stien er ikke en mappe</source>
+        <translation>En del av sökvägen är ingen mapp</translation>
+    </message>
+    <message>
+        <source>Navnet er en mappe</source>
+        <translation>Namnet är en mapp</translation>
+    </message>
+    <message>
+        <source>Adgang nægtet</source>
+        <translation>Åtkomst nekad</translation>
+    </message>
+    <message>
+        <source>Filsystemet er skrivebeskyttet</source>
+        <translation>Filsystemet är skrivskyddat</translation>
+    </message>
+    <message>
+        <source>Der er ikke mere plads på disken</source>
+        <translation>Det finns inget mer utrymme på disken</translation>
+    </message>
+    <message>
+        <source>Din diskkvote er brugt op</source>
+        <translation>Din diskkvot är förbrukad</translation>
+    </message>
+    <message>
+        <source>Filen er for stor til filsystemet</source>
+        <translation>Filen är för stor för filsystemet</translation>
+    </message>
+    <message>
+        <source>Disken meldte en fejl ved læsning eller skrivning</source>
+        <translation>Disken rapporterade ett fel vid läsning eller skrivning</translation>
+    </message>
+    <message>
+        <source>Navnet er for langt</source>
+        <translation>Namnet är för långt</translation>
+    </message>
+    <message>
+        <source>Stien indeholder for mange symbolske links</source>
+        <translation>Sökvägen innehåller för många symboliska länkar</translation>
+    </message>
+    <message>
+        <source>Der er for mange åbne filer</source>
+        <translation>Det finns för många öppna filer</translation>
+    </message>
+    <message>
+        <source>Der er ikke hukommelse nok</source>
+        <translation>Det finns inte tillräckligt med minne</translation>
+    </message>
+    <message>
+        <source>Filen er i brug</source>
+        <translation>Filen används</translation>
+    </message>
+    <message>
+        <source>Navnet kan ikke bruges på dette filsystem</source>
+        <translation>Namnet kan inte användas på detta filsystem</translation>
+    </message>
+    <message>
+        <source>Enheden findes ikke</source>
+        <translation>Enheten finns inte</translation>
+    </message>
+    <message>
+        <source>Filen findes ikke længere på netværksdrevet</source>
+        <translation>Filen finns inte längre på nätverksenheten</translation>
+    </message>
+    <message>
+        <source>Netværksdrevet svarer ikke</source>
+        <translation>Nätverksenheten svarar inte</translation>
+    </message>
+    <message>
+        <source>Ukendt fejl nr. %1 fra systemet</source>
+        <translation>Okänt fel nr %1 från systemet</translation>
+    </message>
+    <message>
+        <source>Navnet er ikke en almindelig fil</source>
+        <translation>Namnet är ingen vanlig fil</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>

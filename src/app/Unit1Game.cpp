@@ -27,10 +27,13 @@ using namespace vedholt;
 
 namespace {
 
-// A reason said after a colon, inside the message's sentence.
-QString lowerFirst(const QString &reason)
+// A reason said after a colon, inside the message's sentence. German keeps the reason's capital:
+// its reasons open with a noun or make a whole clause, and both are written capitalised there.
+QString lowerFirst(const QString &reason, deal::Language language)
 {
-    return reason.isEmpty() ? reason : reason.first(1).toLower() + reason.sliced(1);
+    if (reason.isEmpty() || language == deal::Language::German)
+        return reason;
+    return reason.first(1).toLower() + reason.sliced(1);
 }
 
 } // namespace
@@ -277,15 +280,16 @@ std::optional<QString> TForm1::readGameFile(const QString &path)
 {
     const text::FileReading file = text::ReadFileBytes(path, formats::MaxGameFileSize);
     if (!file.bytes) {
-        ui::ShowMessage(tr("Filen kan ikke læses: %1.")
-                            .arg(file.tooLarge ? tr("den er større end 20 MB") : lowerFirst(file.reason)));
+        ui::ShowMessage(
+            tr("Filen kan ikke læses: %1.")
+                .arg(file.tooLarge ? tr("den er større end 20 MB") : lowerFirst(file.reason, language())));
         return std::nullopt;
     }
     // Read as "Åbn" reads an article: UTF-8 without its BOM, else Windows-1252 as older result files
     // are written; a file holding NUL is no text.
     const text::ArticleReading decoded = text::DecodeArticle(*file.bytes);
     if (!decoded.text) {
-        ui::ShowMessage(tr("Filen kan ikke læses: %1.").arg(lowerFirst(decoded.reason)));
+        ui::ShowMessage(tr("Filen kan ikke læses: %1.").arg(lowerFirst(decoded.reason, language())));
         return std::nullopt;
     }
     return decoded.text;

@@ -8,6 +8,7 @@
 #include "deal/vocabulary.h"
 #include "text/strings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -143,16 +144,18 @@ std::optional<QString> ReadPlay(const Deal &deal, Play &play, Language language)
         for (const QString &word : AuctionWords(*deal.auction)) {
             const auto call = ReadCall(word, language);
             if (!call)
-                return u"meldingen '%1' kan ikke læses"_s.arg(word);
+                return QCoreApplication::translate("Auction", "meldingen '%1' kan ikke læses").arg(word);
             play.calls << *call;
         }
         if (!play.calls.isEmpty() && !deal.dealer)
-            return u"meldingerne kan ikke læses uden en giver i Giver/zone"_s;
+            return QCoreApplication::translate(
+                "Auction", "meldingerne kan ikke læses uden en giver i Giver/zone");
     }
     if (deal.lead && !text::TrimmedView(*deal.lead).isEmpty()) {
         play.lead = ReadCard(text::TrimmedView(*deal.lead), language);
         if (!play.lead)
-            return u"udspillet '%1' kan ikke læses"_s.arg(text::Trim(*deal.lead));
+            return QCoreApplication::translate("Auction", "udspillet '%1' kan ikke læses")
+                .arg(text::Trim(*deal.lead));
     }
     return std::nullopt;
 }
@@ -211,7 +214,8 @@ ContractReading FinalContract(Seat dealer, const QList<Call> &calls)
     for (qsizetype i = 0; i < calls.size(); ++i) {
         const Call &call = calls[i];
         if (passes >= (lastBid < 0 ? 4 : 3))
-            return { std::nullopt, u"Meldingen fortsætter efter de afsluttende pas"_s };
+            return { std::nullopt,
+                QCoreApplication::translate("Auction", "Meldingen fortsætter efter de afsluttende pas") };
         // Partners call two apart, so the bidding side calls at even distances from its last bid.
         const bool biddingSide = lastBid >= 0 && (i - lastBid) % 2 == 0;
         switch (call.kind) {
@@ -219,22 +223,28 @@ ContractReading FinalContract(Seat dealer, const QList<Call> &calls)
             ++passes;
             continue;
         case Call::Kind::Unknown:
-            return { std::nullopt, u"Meldingen '?' er ukendt, så kontrakten kan ikke findes"_s };
+            return { std::nullopt,
+                QCoreApplication::translate(
+                    "Auction", "Meldingen '?' er ukendt, så kontrakten kan ikke findes") };
         case Call::Kind::Bid:
             if (lastBid >= 0 && rank(call) <= rank(calls[lastBid]))
                 return { std::nullopt,
-                    u"%1 kan ikke meldes efter %2"_s.arg(Words().call(call), Words().call(calls[lastBid])) };
+                    QCoreApplication::translate("Auction", "%1 kan ikke meldes efter %2")
+                        .arg(Words().call(call), Words().call(calls[lastBid])) };
             lastBid = i;
             doubled = 0;
             break;
         case Call::Kind::Double:
             if (lastBid < 0 || biddingSide || doubled != 0)
-                return { std::nullopt, u"D kan kun meldes efter en udoblet melding fra modparten"_s };
+                return { std::nullopt,
+                    QCoreApplication::translate(
+                        "Auction", "D kan kun meldes efter en udoblet melding fra modparten") };
             doubled = 1;
             break;
         case Call::Kind::Redouble:
             if (lastBid < 0 || !biddingSide || doubled != 1)
-                return { std::nullopt, u"RD kan kun meldes efter modpartens dobling"_s };
+                return { std::nullopt,
+                    QCoreApplication::translate("Auction", "RD kan kun meldes efter modpartens dobling") };
             doubled = 2;
             break;
         }
@@ -243,16 +253,17 @@ ContractReading FinalContract(Seat dealer, const QList<Call> &calls)
     // An auction that has begun and not yet ended may still reach a contract; the writer is told so,
     // rather than that there is none.
     if (calls.isEmpty() || (lastBid < 0 && passes >= 4))
-        return { std::nullopt, u"Ingen kontrakt i meldingen"_s };
+        return { std::nullopt, QCoreApplication::translate("Auction", "Ingen kontrakt i meldingen") };
     if (lastBid < 0 || passes < 3)
-        return { std::nullopt, u"Meldingen er ikke slut"_s };
+        return { std::nullopt, QCoreApplication::translate("Auction", "Meldingen er ikke slut") };
     const Call &bid = calls[lastBid];
     return { Contract { bid.level, bid.strain, doubled, *Declarer(dealer, calls) }, QString() };
 }
 
 ContractReading PlayedContract(const Deal &deal)
 {
-    ContractReading reading { std::nullopt, u"Ingen kontrakt i meldingen"_s };
+    ContractReading reading { std::nullopt,
+        QCoreApplication::translate("Auction", "Ingen kontrakt i meldingen") };
     Play play;
     if (const std::optional<QString> failure = ReadPlay(deal, play))
         reading.reason = *failure;

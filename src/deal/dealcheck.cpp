@@ -5,6 +5,7 @@
 
 #include "deal/vocabulary.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <bitset>
 
@@ -80,24 +81,29 @@ std::optional<QString> CheckDeal(Deal &deal)
         if (!hand)
             continue;
         if (!hand->suitless.isEmpty())
-            return u"kort '%1' uden farve hos %2"_s.arg(hand->suitless.front(), Words().seatName(seat));
+            return QCoreApplication::translate("DealCheck", "kort '%1' uden farve hos %2")
+                .arg(hand->suitless.front(), Words().seatName(seat));
         for (int suit = 0; suit < 4; ++suit) {
             for (const QChar c : hand->suits[suit]) {
                 const qsizetype rank = Ranks.indexOf(c);
                 if (rank < 0)
-                    return u"ukendt kort '%1' hos %2"_s.arg(c, Words().seatName(seat));
+                    return QCoreApplication::translate("DealCheck", "ukendt kort '%1' hos %2")
+                        .arg(c, Words().seatName(seat));
                 const auto bit = static_cast<std::size_t>(suit * HandSize + rank);
                 if (seen.test(bit))
-                    return u"%1 står to gange"_s.arg(cardName(suit, rank));
+                    return QCoreApplication::translate("DealCheck", "%1 står to gange")
+                        .arg(cardName(suit, rank));
                 seen.set(bit);
             }
         }
         if (hand->cardCount() > HandSize)
-            return u"%1 har %2 kort"_s.arg(Words().seatName(seat)).arg(hand->cardCount());
+            return QCoreApplication::translate("DealCheck", "%1 har %2 kort")
+                .arg(Words().seatName(seat))
+                .arg(hand->cardCount());
         cards += hand->cardCount();
     }
     if (cards == 0)
-        return u"der er ingen kort i spillet"_s;
+        return QCoreApplication::translate("DealCheck", "der er ingen kort i spillet");
 
     std::optional<Seat> unknown;
     int known = 0;
@@ -113,7 +119,9 @@ std::optional<QString> CheckDeal(Deal &deal)
     for (const Seat seat : Seats) {
         const auto &hand = deal.hand(seat);
         if (hand && hand->cardCount() != most)
-            return u"%1 har %2 kort"_s.arg(Words().seatName(seat)).arg(hand->cardCount());
+            return QCoreApplication::translate("DealCheck", "%1 har %2 kort")
+                .arg(Words().seatName(seat))
+                .arg(hand->cardCount());
     }
     if (known == 3 && most == HandSize) {
         Hand rest;

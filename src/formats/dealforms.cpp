@@ -12,6 +12,7 @@
 #include "formats/pbn.h"
 #include "text/strings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -61,13 +62,15 @@ QString FailureMessage(const ReadingFailure &failure, TextOrigin origin)
     const bool file = origin == TextOrigin::File;
     switch (failure.kind) {
     case ReadingFailure::Kind::NotADeal:
-        return (file ? u"Teksten i filen er ikke et spil: "_s : u"Teksten på clipboardet er ikke et spil: "_s)
-            + failure.reason;
+        return (file ? QCoreApplication::translate("DealForms", "Teksten i filen er ikke et spil: %1")
+                     : QCoreApplication::translate("DealForms", "Teksten på clipboardet er ikke et spil: %1"))
+            .arg(failure.reason);
     case ReadingFailure::Kind::DealUnusable:
         break;
     }
-    return (file ? u"Spillet i filen kan ikke bruges: "_s : u"Spillet på clipboardet kan ikke bruges: "_s)
-        + failure.reason;
+    return (file ? QCoreApplication::translate("DealForms", "Spillet i filen kan ikke bruges: %1")
+                 : QCoreApplication::translate("DealForms", "Spillet på clipboardet kan ikke bruges: %1"))
+        .arg(failure.reason);
 }
 
 std::optional<QString> ClipboardDealReading::message(TextOrigin origin) const
@@ -153,7 +156,8 @@ DealExport ExportDeal(
     if (!failure)
         failure = ReadPlay(deal, play, language);
     if (failure)
-        return { {}, u"Spillet kan ikke skrives ud: "_s + *failure };
+        return { {},
+            QCoreApplication::translate("DealForms", "Spillet kan ikke skrives ud: %1").arg(*failure) };
     FitPlay(deal, play);
     switch (form) {
     case DealForm::Pbn:

@@ -3,6 +3,7 @@
 
 #include "text/articlefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -289,7 +290,9 @@ std::optional<ArticleReading> decodeUtf16(const QByteArray &bytes)
             text[i] = QChar::ReplacementCharacter;
     }
     if (text.contains(QChar(0)))
-        return ArticleReading { std::nullopt, u"Filen er ikke en tekstfil (den indeholder NUL-tegn)"_s };
+        return ArticleReading { std::nullopt,
+            QCoreApplication::translate(
+                "ArticleFile", "Filen er ikke en tekstfil (den indeholder NUL-tegn)") };
     return ArticleReading { withCrLfBreaks(text), {} };
 }
 
@@ -309,7 +312,9 @@ ArticleReading DecodeArticle(const QByteArray &bytes)
     // first such byte, so the bytes are looked at again in full.
     const ByteScan scan = utf8.text ? utf8.scan : scanBytes(bytes);
     if (scan.nul)
-        return { std::nullopt, u"Filen er ikke en tekstfil (den indeholder NUL-tegn)"_s };
+        return { std::nullopt,
+            QCoreApplication::translate(
+                "ArticleFile", "Filen er ikke en tekstfil (den indeholder NUL-tegn)") };
     QString text = utf8.text ? std::move(*utf8.text) : FromWindows1252(bytes);
     return { scan.bareBreak ? withCrLfBreaks(text) : text, {} };
 }
@@ -329,7 +334,7 @@ ArticleReading ReadArticleFile(const QString &path)
 {
     const FileReading reading = ReadFileBytes(path, MaxArticleFileSize);
     if (reading.tooLarge)
-        return { std::nullopt, u"Filen er større end 64 MB"_s };
+        return { std::nullopt, QCoreApplication::translate("ArticleFile", "Filen er større end 64 MB") };
     if (!reading.bytes)
         return { std::nullopt, reading.reason };
     return DecodeArticle(*reading.bytes);
@@ -337,12 +342,14 @@ ArticleReading ReadArticleFile(const QString &path)
 
 QString OpenFailureMessage(const QString &path, const QString &reason)
 {
-    return u"Filen \"%1\" kunne ikke åbnes: %2."_s.arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("ArticleFile", "Filen \"%1\" kunne ikke åbnes: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString SaveFailureMessage(const QString &path, const QString &reason)
 {
-    return u"Artiklen kunne ikke gemmes i \"%1\": %2."_s.arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("ArticleFile", "Artiklen kunne ikke gemmes i \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace vedholt::text

@@ -3,6 +3,7 @@
 
 #include "text/fileaccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -92,51 +93,54 @@ QString FileErrorReason(int error, FileAction action)
 {
     switch (error) {
     case ENOENT:
-        return action == FileAction::Read ? u"Filen findes ikke"_s : u"Mappen findes ikke"_s;
+        return action == FileAction::Read ? QCoreApplication::translate("FileAccess", "Filen findes ikke")
+                                          : QCoreApplication::translate("FileAccess", "Mappen findes ikke");
     case ENOTDIR:
-        return action == FileAction::Read ? u"Filen findes ikke"_s : u"En del af stien er ikke en mappe"_s;
+        return action == FileAction::Read
+            ? QCoreApplication::translate("FileAccess", "Filen findes ikke")
+            : QCoreApplication::translate("FileAccess", "En del af stien er ikke en mappe");
     case EISDIR:
-        return u"Navnet er en mappe"_s;
+        return QCoreApplication::translate("FileAccess", "Navnet er en mappe");
     case EACCES:
     case EPERM:
-        return u"Adgang nægtet"_s;
+        return QCoreApplication::translate("FileAccess", "Adgang nægtet");
     case EROFS:
-        return u"Filsystemet er skrivebeskyttet"_s;
+        return QCoreApplication::translate("FileAccess", "Filsystemet er skrivebeskyttet");
     case ENOSPC:
-        return u"Der er ikke mere plads på disken"_s;
+        return QCoreApplication::translate("FileAccess", "Der er ikke mere plads på disken");
     case EDQUOT:
-        return u"Din diskkvote er brugt op"_s;
+        return QCoreApplication::translate("FileAccess", "Din diskkvote er brugt op");
     case EFBIG:
-        return u"Filen er for stor til filsystemet"_s;
+        return QCoreApplication::translate("FileAccess", "Filen er for stor til filsystemet");
     case EIO:
-        return u"Disken meldte en fejl ved læsning eller skrivning"_s;
+        return QCoreApplication::translate("FileAccess", "Disken meldte en fejl ved læsning eller skrivning");
     case ENAMETOOLONG:
-        return u"Navnet er for langt"_s;
+        return QCoreApplication::translate("FileAccess", "Navnet er for langt");
     case ELOOP:
-        return u"Stien indeholder for mange symbolske links"_s;
+        return QCoreApplication::translate("FileAccess", "Stien indeholder for mange symbolske links");
     case EMFILE:
     case ENFILE:
-        return u"Der er for mange åbne filer"_s;
+        return QCoreApplication::translate("FileAccess", "Der er for mange åbne filer");
     case ENOMEM:
-        return u"Der er ikke hukommelse nok"_s;
+        return QCoreApplication::translate("FileAccess", "Der er ikke hukommelse nok");
     case EBUSY:
     case ETXTBSY:
-        return u"Filen er i brug"_s;
+        return QCoreApplication::translate("FileAccess", "Filen er i brug");
     case EINVAL:
-        return u"Navnet kan ikke bruges på dette filsystem"_s;
+        return QCoreApplication::translate("FileAccess", "Navnet kan ikke bruges på dette filsystem");
     case ENXIO:
     case ENODEV:
-        return u"Enheden findes ikke"_s;
+        return QCoreApplication::translate("FileAccess", "Enheden findes ikke");
     case ESTALE:
-        return u"Filen findes ikke længere på netværksdrevet"_s;
+        return QCoreApplication::translate("FileAccess", "Filen findes ikke længere på netværksdrevet");
     case ETIMEDOUT:
     case EHOSTDOWN:
     case EHOSTUNREACH:
     case ENETDOWN:
     case ENETUNREACH:
-        return u"Netværksdrevet svarer ikke"_s;
+        return QCoreApplication::translate("FileAccess", "Netværksdrevet svarer ikke");
     default:
-        return u"Ukendt fejl nr. %1 fra systemet"_s.arg(error);
+        return QCoreApplication::translate("FileAccess", "Ukendt fejl nr. %1 fra systemet").arg(error);
     }
 }
 
@@ -151,9 +155,10 @@ FileReading ReadFileBytes(const QString &path, qint64 limit)
     if (::fstat(file.descriptor(), &status) != 0)
         return { std::nullopt, readReason(errno) };
     if (S_ISDIR(status.st_mode))
-        return { std::nullopt, u"Navnet er en mappe"_s };
+        return { std::nullopt, QCoreApplication::translate("FileAccess", "Navnet er en mappe") };
     if (!S_ISREG(status.st_mode))
-        return { std::nullopt, u"Navnet er ikke en almindelig fil"_s };
+        return { std::nullopt,
+            QCoreApplication::translate("FileAccess", "Navnet er ikke en almindelig fil") };
     if (status.st_size > limit)
         return { std::nullopt, {}, true };
     // The file may grow while it is read: no more than one byte over the limit is read.
@@ -187,9 +192,9 @@ std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray
     struct stat status = {};
     const bool exists = ::stat(name.constData(), &status) == 0;
     if (exists && S_ISDIR(status.st_mode))
-        return u"Navnet er en mappe"_s;
+        return QCoreApplication::translate("FileAccess", "Navnet er en mappe");
     if (exists && !S_ISREG(status.st_mode))
-        return u"Navnet er ikke en almindelig fil"_s;
+        return QCoreApplication::translate("FileAccess", "Navnet er ikke en almindelig fil");
     // A file that may not be written is not replaced either, though its folder would allow it.
     if (exists && ::access(name.constData(), W_OK) != 0)
         return writeReason(errno);
@@ -241,7 +246,7 @@ std::optional<QString> MakeFolders(const QString &path)
             if (error != EEXIST || ::stat(folder.constData(), &status) != 0)
                 return writeReason(error);
             if (!S_ISDIR(status.st_mode))
-                return u"En del af stien er ikke en mappe"_s;
+                return QCoreApplication::translate("FileAccess", "En del af stien er ikke en mappe");
         }
         if (slash < 0)
             return std::nullopt;

@@ -8,17 +8,24 @@
 #include "app/LanguageChoice.h"
 #include "app/LeadPanel.h"
 #include "app/windowtest.h"
+#include "formats/exampledeal.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/edit.h"
+#include "ui/memo.h"
 #include "ui/translations.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace vedholt;
 using namespace Qt::StringLiterals;
@@ -231,6 +238,73 @@ private Q_SLOTS:
         QCOMPARE(app::storedLanguage(), deal::Language::German);
         choose(*form, deal::Language::Danish);
         QCOMPARE(app::storedLanguage(), deal::Language::Danish);
+    }
+
+    // The messages the program builds below its windows come in the chosen language too, as whole
+    // sentences; German keeps the capital of a reason after a colon, where English lowers it.
+    void messagesFromBelowTheWindow_data()
+    {
+        QTest::addColumn<deal::Language>("language");
+        QTest::addColumn<QString>("action"); // "open", "games", "paste", "play" or "leads"
+        QTest::addColumn<QString>("input"); // the clipboard's text to paste, or the auction typed
+        QTest::addColumn<QString>("message"); // %1 is the missing file's path
+
+        QTest::newRow("a missing article")
+            << deal::Language::English << u"open"_s << QString()
+            << u"The file \"%1\" could not be opened: The file does not exist."_s;
+        QTest::newRow("a missing game file") << deal::Language::English << u"games"_s << QString()
+                                             << u"The file cannot be read: the file does not exist."_s;
+        QTest::newRow("a missing game file, in German")
+            << deal::Language::German << u"games"_s << QString()
+            << u"Die Datei kann nicht gelesen werden: Die Datei existiert nicht."_s;
+        QTest::newRow("a deal on the clipboard that is none")
+            << deal::Language::English << u"paste"_s
+            << u"Hej Ole,\r\n\r\nJeg sender spillet fra i går.\r\nMed venlig hilsen\r\nNiels\r\n"_s
+            << u"The text on the clipboard is not a deal: "_s;
+        QTest::newRow("the play of no cards")
+            << deal::Language::English << u"play"_s << QString() << u"There are no cards in the deal"_s;
+        QTest::newRow("an auction not over") << deal::Language::English << u"leads"_s
+                                             << u"2h p p x p 3nt p p"_s << u"The auction is not over"_s;
+        QTest::newRow("a double out of turn")
+            << deal::Language::English << u"leads"_s << u"1h x x p p p"_s
+            << u"Dbl is only allowed after an undoubled bid by the opponents"_s;
+    }
+    void messagesFromBelowTheWindow()
+    {
+        QFETCH(deal::Language, language);
+        QFETCH(QString, action);
+        QFETCH(QString, input);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(u"ingen.txt"_s);
+        const ui::FileDialogPresenter previous
+            = ui::setFileDialogPresenter([&](const ui::FileDialogRequest &) { return missing; });
+        choose(*form, language);
+        if (action == u"paste"_s) {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::mouseClick(form->Button8, Qt::LeftButton);
+        } else if (!input.isEmpty()) {
+            for (const deal::FieldAssignment &field : testing::exampleBoardAndHoldings())
+                form->dealEdit(field.edit)->SetText(field.text);
+            form->Edit39->SetText(input);
+        }
+        QAction *item = action == u"paste"_s ? nullptr
+            : action == u"open"_s            ? form->bn1
+            : action == u"games"_s           ? form->Indstspilfrafil1
+            : action == u"play"_s            ? form->insertPlay
+                                             : form->insertLeadAnalysis;
+        if (item)
+            item->trigger();
+        ui::setFileDialogPresenter(previous);
+        QCOMPARE(boxes->boxes.size(), 1);
+        const QString shown = boxes->boxes.front().text;
+        // A message that ends at its colon is a sentence whose reason is not looked at here.
+        if (message.endsWith(u": "_s))
+            QVERIFY2(shown.startsWith(message), qPrintable(shown));
+        else
+            QCOMPARE(
+                shown, message.contains(u"%1"_s) ? message.arg(QDir::toNativeSeparators(missing)) : message);
+        boxes->boxes.clear();
     }
 
     void anUnknownKeptLanguageIsDanish()
