@@ -606,6 +606,34 @@
         <translation>Ends&amp;tellung einfügen</translation>
     </message>
     <message>
+        <source>Åbn a&amp;ftenens spil…</source>
+        <translation>Boards des &amp;Abends öffnen…</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;resultater</source>
+        <translation>Ergebn&amp;isse einfügen</translation>
+    </message>
+    <message>
+        <source>Åbn aftenens spil</source>
+        <translation>Boards des Abends öffnen</translation>
+    </message>
+    <message>
+        <source>Resultatfiler (*.pbn *.lin);;Alle filer (*)</source>
+        <translation>Ergebnisdateien (*.pbn *.lin);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke sættes på diagramsiden: %1.</source>
+        <translation>Das Board kann nicht auf die Diagrammseite gesetzt werden: %1.</translation>
+    </message>
+    <message>
+        <source>filen har ikke dets kort</source>
+        <translation>die Datei enthält seine Karten nicht</translation>
+    </message>
+    <message>
+        <source>Der er ingen resultater at indsætte: åbn aftenens spil (Filer → Åbn aftenens spil…), og vælg et spil i listen.</source>
+        <translation>Es gibt keine Ergebnisse zum Einfügen: Öffnen Sie die Boards des Abends (Datei → Boards des Abends öffnen…) und wählen Sie ein Board in der Liste.</translation>
+    </message>
+    <message>
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Endstellung mit &amp;besten Karten einfügen</translation>
     </message>
@@ -678,6 +706,145 @@
     <message>
         <source>Ud</source>
         <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::SessionWindow</name>
+    <message>
+        <source>Spil</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Teiler/Gefahr</translation>
+    </message>
+    <message>
+        <source>Hænder</source>
+        <translation>Hände</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Kontrakter</source>
+        <translation>Kontrakte</translation>
+    </message>
+    <message>
+        <source>NS-score</source>
+        <translation>NS-Score</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Markierungen</translation>
+    </message>
+    <message>
+        <source>Slem</source>
+        <translation>Schlemm</translation>
+    </message>
+    <message>
+        <source>Under par</source>
+        <translation>Unter Par</translation>
+    </message>
+    <message>
+        <source>Sving</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Ausspiel</translation>
+    </message>
+    <message>
+        <source>Stik mod dobbelt dummy</source>
+        <translation>Stiche gegen Double Dummy</translation>
+    </message>
+    <message>
+        <source>Fordeling</source>
+        <translation>Verteilung</translation>
+    </message>
+    <message>
+        <source>Styrke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Aftenens spil</source>
+        <translation>Boards des Abends</translation>
+    </message>
+    <message>
+        <source>Spillene</source>
+        <translation>Die Boards</translation>
+    </message>
+    <message>
+        <source>Et spil pr. linje. Enter eller dobbeltklik sætter spillet på diagramsiden.</source>
+        <translation>Ein Board pro Zeile. Eingabe oder Doppelklick setzt das Board auf die Diagrammseite.</translation>
+    </message>
+    <message>
+        <source>Vis spil med flaget</source>
+        <translation>Boards mit der Markierung zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Vis:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>Sortér efter</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>S&amp;ortér efter:</source>
+        <translation>S&amp;ortieren nach:</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ldende</source>
+        <translation>Absteige&amp;nd</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes</source>
+        <translation>Double Dummy wird berechnet</translation>
+    </message>
+    <message>
+        <source>%v af %m</source>
+        <translation>%v von %m</translation>
+    </message>
+    <message>
+        <source>Aftenens spil – %1</source>
+        <translation>Boards des Abends – %1</translation>
+    </message>
+    <message>
+        <source>Vores par og filens optimale score er forskellige</source>
+        <translation>Unser Par und der optimale Score der Datei unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>1 række kan ikke læses</source>
+        <translation>1 Zeile kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 rækker kan ikke læses</source>
+        <translation>%1 Zeilen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Alle spil (%1)</source>
+        <translation>Alle Boards (%1)</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Double Dummy wird berechnet: %1 von %2 Tabellen</translation>
+    </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Ausspiele werden berechnet: %1 übrig</translation>
+    </message>
+    <message>
+        <source>Beregningen er standset: %1 af %2 tabeller</source>
+        <translation>Berechnung angehalten: %1 von %2 Tabellen</translation>
+    </message>
+    <message>
+        <source>%1 spil</source>
+        <translation>%1 Boards</translation>
+    </message>
+    <message>
+        <source>; %1 kunne ikke beregnes</source>
+        <translation>; %1 konnten nicht berechnet werden</translation>
     </message>
 </context>
 <context>

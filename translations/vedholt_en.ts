@@ -606,6 +606,34 @@
         <translation>Insert &amp;end position</translation>
     </message>
     <message>
+        <source>Åbn a&amp;ftenens spil…</source>
+        <translation>Open the &amp;evening&apos;s boards…</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;resultater</source>
+        <translation>Insert resul&amp;ts</translation>
+    </message>
+    <message>
+        <source>Åbn aftenens spil</source>
+        <translation>Open the evening&apos;s boards</translation>
+    </message>
+    <message>
+        <source>Resultatfiler (*.pbn *.lin);;Alle filer (*)</source>
+        <translation>Result files (*.pbn *.lin);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke sættes på diagramsiden: %1.</source>
+        <translation>The board cannot be put on the diagram page: %1.</translation>
+    </message>
+    <message>
+        <source>filen har ikke dets kort</source>
+        <translation>the file does not have its cards</translation>
+    </message>
+    <message>
+        <source>Der er ingen resultater at indsætte: åbn aftenens spil (Filer → Åbn aftenens spil…), og vælg et spil i listen.</source>
+        <translation>There are no results to insert: open the evening&apos;s boards (File → Open the evening&apos;s boards…) and choose a board in the list.</translation>
+    </message>
+    <message>
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Insert end position &amp;with best cards</translation>
     </message>
@@ -678,6 +706,145 @@
     <message>
         <source>Ud</source>
         <translation>Lead</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::SessionWindow</name>
+    <message>
+        <source>Spil</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Dealer/vul</translation>
+    </message>
+    <message>
+        <source>Hænder</source>
+        <translation>Hands</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Kontrakter</source>
+        <translation>Contracts</translation>
+    </message>
+    <message>
+        <source>NS-score</source>
+        <translation>NS score</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Slem</source>
+        <translation>Slam</translation>
+    </message>
+    <message>
+        <source>Under par</source>
+        <translation>Below par</translation>
+    </message>
+    <message>
+        <source>Sving</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>Stik mod dobbelt dummy</source>
+        <translation>Tricks against double dummy</translation>
+    </message>
+    <message>
+        <source>Fordeling</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Styrke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Aftenens spil</source>
+        <translation>The evening&apos;s boards</translation>
+    </message>
+    <message>
+        <source>Spillene</source>
+        <translation>The boards</translation>
+    </message>
+    <message>
+        <source>Et spil pr. linje. Enter eller dobbeltklik sætter spillet på diagramsiden.</source>
+        <translation>One board a line. Enter or a double click puts the board on the diagram page.</translation>
+    </message>
+    <message>
+        <source>Vis spil med flaget</source>
+        <translation>Show boards with the flag</translation>
+    </message>
+    <message>
+        <source>&amp;Vis:</source>
+        <translation>Sho&amp;w:</translation>
+    </message>
+    <message>
+        <source>Sortér efter</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>S&amp;ortér efter:</source>
+        <translation>S&amp;ort by:</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ldende</source>
+        <translation>Desce&amp;nding</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes</source>
+        <translation>Calculating double dummy</translation>
+    </message>
+    <message>
+        <source>%v af %m</source>
+        <translation>%v of %m</translation>
+    </message>
+    <message>
+        <source>Aftenens spil – %1</source>
+        <translation>The evening&apos;s boards – %1</translation>
+    </message>
+    <message>
+        <source>Vores par og filens optimale score er forskellige</source>
+        <translation>Our par and the file&apos;s optimum score differ</translation>
+    </message>
+    <message>
+        <source>1 række kan ikke læses</source>
+        <translation>1 row cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 rækker kan ikke læses</source>
+        <translation>%1 rows cannot be read</translation>
+    </message>
+    <message>
+        <source>Alle spil (%1)</source>
+        <translation>All boards (%1)</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Calculating double dummy: %1 of %2 tables</translation>
+    </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Analysing the leads: %1 left</translation>
+    </message>
+    <message>
+        <source>Beregningen er standset: %1 af %2 tabeller</source>
+        <translation>Calculation stopped: %1 of %2 tables</translation>
+    </message>
+    <message>
+        <source>%1 spil</source>
+        <translation>%1 boards</translation>
+    </message>
+    <message>
+        <source>; %1 kunne ikke beregnes</source>
+        <translation>; %1 could not be calculated</translation>
     </message>
 </context>
 <context>

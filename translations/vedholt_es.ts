@@ -606,6 +606,34 @@
         <translation>Insertar la posi&amp;ción final</translation>
     </message>
     <message>
+        <source>Åbn a&amp;ftenens spil…</source>
+        <translation>Abrir las manos de la &amp;noche…</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;resultater</source>
+        <translation>Insertar res&amp;ultados</translation>
+    </message>
+    <message>
+        <source>Åbn aftenens spil</source>
+        <translation>Abrir las manos de la noche</translation>
+    </message>
+    <message>
+        <source>Resultatfiler (*.pbn *.lin);;Alle filer (*)</source>
+        <translation>Ficheros de resultados (*.pbn *.lin);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke sættes på diagramsiden: %1.</source>
+        <translation>La mano no se puede poner en la página del diagrama: %1.</translation>
+    </message>
+    <message>
+        <source>filen har ikke dets kort</source>
+        <translation>el fichero no tiene sus cartas</translation>
+    </message>
+    <message>
+        <source>Der er ingen resultater at indsætte: åbn aftenens spil (Filer → Åbn aftenens spil…), og vælg et spil i listen.</source>
+        <translation>No hay resultados que insertar: abra las manos de la noche (Archivo → Abrir las manos de la noche…) y elija una mano de la lista.</translation>
+    </message>
+    <message>
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Insertar la posición final con las mejores car&amp;tas</translation>
     </message>
@@ -678,6 +706,145 @@
     <message>
         <source>Ud</source>
         <translation>Sal.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::SessionWindow</name>
+    <message>
+        <source>Spil</source>
+        <translation>Mano</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Dador/vuln.</translation>
+    </message>
+    <message>
+        <source>Hænder</source>
+        <translation>Manos</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Kontrakter</source>
+        <translation>Contratos</translation>
+    </message>
+    <message>
+        <source>NS-score</source>
+        <translation>Puntuación NS</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Slem</source>
+        <translation>Slam</translation>
+    </message>
+    <message>
+        <source>Under par</source>
+        <translation>Bajo par</translation>
+    </message>
+    <message>
+        <source>Sving</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Stik mod dobbelt dummy</source>
+        <translation>Bazas frente al doble muerto</translation>
+    </message>
+    <message>
+        <source>Fordeling</source>
+        <translation>Distribución</translation>
+    </message>
+    <message>
+        <source>Styrke</source>
+        <translation>Fuerza</translation>
+    </message>
+    <message>
+        <source>Aftenens spil</source>
+        <translation>Manos de la noche</translation>
+    </message>
+    <message>
+        <source>Spillene</source>
+        <translation>Las manos</translation>
+    </message>
+    <message>
+        <source>Et spil pr. linje. Enter eller dobbeltklik sætter spillet på diagramsiden.</source>
+        <translation>Una mano por línea. Intro o un doble clic pone la mano en la página del diagrama.</translation>
+    </message>
+    <message>
+        <source>Vis spil med flaget</source>
+        <translation>Mostrar las manos con la marca</translation>
+    </message>
+    <message>
+        <source>&amp;Vis:</source>
+        <translation>&amp;Ver:</translation>
+    </message>
+    <message>
+        <source>Sortér efter</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>S&amp;ortér efter:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ldende</source>
+        <translation>Desce&amp;ndente</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes</source>
+        <translation>Calculando el doble muerto</translation>
+    </message>
+    <message>
+        <source>%v af %m</source>
+        <translation>%v de %m</translation>
+    </message>
+    <message>
+        <source>Aftenens spil – %1</source>
+        <translation>Manos de la noche – %1</translation>
+    </message>
+    <message>
+        <source>Vores par og filens optimale score er forskellige</source>
+        <translation>Nuestro par y la puntuación óptima del fichero difieren</translation>
+    </message>
+    <message>
+        <source>1 række kan ikke læses</source>
+        <translation>1 fila no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 rækker kan ikke læses</source>
+        <translation>%1 filas no se pueden leer</translation>
+    </message>
+    <message>
+        <source>Alle spil (%1)</source>
+        <translation>Todas las manos (%1)</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Calculando el doble muerto: %1 de %2 tablas</translation>
+    </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Analizando las salidas: quedan %1</translation>
+    </message>
+    <message>
+        <source>Beregningen er standset: %1 af %2 tabeller</source>
+        <translation>Cálculo detenido: %1 de %2 tablas</translation>
+    </message>
+    <message>
+        <source>%1 spil</source>
+        <translation>%1 manos</translation>
+    </message>
+    <message>
+        <source>; %1 kunne ikke beregnes</source>
+        <translation>; %1 no se pudieron calcular</translation>
     </message>
 </context>
 <context>

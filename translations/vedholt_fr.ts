@@ -606,6 +606,34 @@
         <translation>Insérer la po&amp;sition finale</translation>
     </message>
     <message>
+        <source>Åbn a&amp;ftenens spil…</source>
+        <translation>Ouvrir les donnes de la soi&amp;rée…</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;resultater</source>
+        <translation>Insérer les r&amp;ésultats</translation>
+    </message>
+    <message>
+        <source>Åbn aftenens spil</source>
+        <translation>Ouvrir les donnes de la soirée</translation>
+    </message>
+    <message>
+        <source>Resultatfiler (*.pbn *.lin);;Alle filer (*)</source>
+        <translation>Fichiers de résultats (*.pbn *.lin);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke sættes på diagramsiden: %1.</source>
+        <translation>La donne ne peut pas être mise sur la page du diagramme : %1.</translation>
+    </message>
+    <message>
+        <source>filen har ikke dets kort</source>
+        <translation>le fichier n&apos;a pas ses cartes</translation>
+    </message>
+    <message>
+        <source>Der er ingen resultater at indsætte: åbn aftenens spil (Filer → Åbn aftenens spil…), og vælg et spil i listen.</source>
+        <translation>Il n&apos;y a aucun résultat à insérer : ouvrez les donnes de la soirée (Fichier → Ouvrir les donnes de la soirée…) et choisissez une donne dans la liste.</translation>
+    </message>
+    <message>
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Insérer la position finale avec les &amp;meilleures cartes</translation>
     </message>
@@ -678,6 +706,145 @@
     <message>
         <source>Ud</source>
         <translation>Ent.</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::SessionWindow</name>
+    <message>
+        <source>Spil</source>
+        <translation>Donne</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Donneur/vuln.</translation>
+    </message>
+    <message>
+        <source>Hænder</source>
+        <translation>Mains</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Kontrakter</source>
+        <translation>Contrats</translation>
+    </message>
+    <message>
+        <source>NS-score</source>
+        <translation>Score NS</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>Slem</source>
+        <translation>Chelem</translation>
+    </message>
+    <message>
+        <source>Under par</source>
+        <translation>Sous le par</translation>
+    </message>
+    <message>
+        <source>Sving</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Entame</translation>
+    </message>
+    <message>
+        <source>Stik mod dobbelt dummy</source>
+        <translation>Levées contre le double mort</translation>
+    </message>
+    <message>
+        <source>Fordeling</source>
+        <translation>Répartition</translation>
+    </message>
+    <message>
+        <source>Styrke</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Aftenens spil</source>
+        <translation>Donnes de la soirée</translation>
+    </message>
+    <message>
+        <source>Spillene</source>
+        <translation>Les donnes</translation>
+    </message>
+    <message>
+        <source>Et spil pr. linje. Enter eller dobbeltklik sætter spillet på diagramsiden.</source>
+        <translation>Une donne par ligne. Entrée ou un double clic met la donne sur la page du diagramme.</translation>
+    </message>
+    <message>
+        <source>Vis spil med flaget</source>
+        <translation>Afficher les donnes avec la marque</translation>
+    </message>
+    <message>
+        <source>&amp;Vis:</source>
+        <translation>&amp;Voir :</translation>
+    </message>
+    <message>
+        <source>Sortér efter</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>S&amp;ortér efter:</source>
+        <translation>&amp;Trier par :</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ldende</source>
+        <translation>Décroi&amp;ssant</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes</source>
+        <translation>Calcul du double mort</translation>
+    </message>
+    <message>
+        <source>%v af %m</source>
+        <translation>%v sur %m</translation>
+    </message>
+    <message>
+        <source>Aftenens spil – %1</source>
+        <translation>Donnes de la soirée – %1</translation>
+    </message>
+    <message>
+        <source>Vores par og filens optimale score er forskellige</source>
+        <translation>Notre par et le score optimal du fichier diffèrent</translation>
+    </message>
+    <message>
+        <source>1 række kan ikke læses</source>
+        <translation>1 ligne ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>%1 rækker kan ikke læses</source>
+        <translation>%1 lignes ne peuvent pas être lues</translation>
+    </message>
+    <message>
+        <source>Alle spil (%1)</source>
+        <translation>Toutes les donnes (%1)</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Calcul du double mort : %1 tables sur %2</translation>
+    </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Analyse des entames : %1 restantes</translation>
+    </message>
+    <message>
+        <source>Beregningen er standset: %1 af %2 tabeller</source>
+        <translation>Calcul arrêté : %1 tables sur %2</translation>
+    </message>
+    <message>
+        <source>%1 spil</source>
+        <translation>%1 donnes</translation>
+    </message>
+    <message>
+        <source>; %1 kunne ikke beregnes</source>
+        <translation>; %1 n&apos;ont pas pu être calculées</translation>
     </message>
 </context>
 <context>

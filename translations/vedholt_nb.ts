@@ -606,8 +606,36 @@
         <translation>Sett inn sluttst&amp;illing</translation>
     </message>
     <message>
+        <source>Åbn a&amp;ftenens spil…</source>
+        <translation>Åpne k&amp;veldens spill…</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;resultater</source>
+        <translation>Sett inn &amp;resultater</translation>
+    </message>
+    <message>
+        <source>Åbn aftenens spil</source>
+        <translation>Åpne kveldens spill</translation>
+    </message>
+    <message>
+        <source>Resultatfiler (*.pbn *.lin);;Alle filer (*)</source>
+        <translation>Resultatfiler (*.pbn *.lin);;Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke sættes på diagramsiden: %1.</source>
+        <translation>Spillet kan ikke settes på diagramsiden: %1.</translation>
+    </message>
+    <message>
+        <source>filen har ikke dets kort</source>
+        <translation>filen har ikke kortene</translation>
+    </message>
+    <message>
+        <source>Der er ingen resultater at indsætte: åbn aftenens spil (Filer → Åbn aftenens spil…), og vælg et spil i listen.</source>
+        <translation>Det er ingen resultater å sette inn: åpne kveldens spill (Fil → Åpne kveldens spill…), og velg et spill i listen.</translation>
+    </message>
+    <message>
         <source>Indsæt slutposition med bedste kor&amp;t</source>
-        <translation>Sett inn sluttstilling med beste ko&amp;rt</translation>
+        <translation>Sett inn sluttstilling med beste k&amp;ort</translation>
     </message>
 </context>
 <context>
@@ -678,6 +706,145 @@
     <message>
         <source>Ud</source>
         <translation>Ut</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::SessionWindow</name>
+    <message>
+        <source>Spil</source>
+        <translation>Spill</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Giver/sone</translation>
+    </message>
+    <message>
+        <source>Hænder</source>
+        <translation>Hender</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Kontrakter</source>
+        <translation>Kontrakter</translation>
+    </message>
+    <message>
+        <source>NS-score</source>
+        <translation>NS-score</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Flagg</translation>
+    </message>
+    <message>
+        <source>Slem</source>
+        <translation>Slem</translation>
+    </message>
+    <message>
+        <source>Under par</source>
+        <translation>Under par</translation>
+    </message>
+    <message>
+        <source>Sving</source>
+        <translation>Sving</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Utspill</translation>
+    </message>
+    <message>
+        <source>Stik mod dobbelt dummy</source>
+        <translation>Stikk mot dobbel dummy</translation>
+    </message>
+    <message>
+        <source>Fordeling</source>
+        <translation>Fordeling</translation>
+    </message>
+    <message>
+        <source>Styrke</source>
+        <translation>Styrke</translation>
+    </message>
+    <message>
+        <source>Aftenens spil</source>
+        <translation>Kveldens spill</translation>
+    </message>
+    <message>
+        <source>Spillene</source>
+        <translation>Spillene</translation>
+    </message>
+    <message>
+        <source>Et spil pr. linje. Enter eller dobbeltklik sætter spillet på diagramsiden.</source>
+        <translation>Ett spill per linje. Enter eller dobbeltklikk setter spillet på diagramsiden.</translation>
+    </message>
+    <message>
+        <source>Vis spil med flaget</source>
+        <translation>Vis spill med flagget</translation>
+    </message>
+    <message>
+        <source>&amp;Vis:</source>
+        <translation>&amp;Vis:</translation>
+    </message>
+    <message>
+        <source>Sortér efter</source>
+        <translation>Sorter etter</translation>
+    </message>
+    <message>
+        <source>S&amp;ortér efter:</source>
+        <translation>S&amp;orter etter:</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ldende</source>
+        <translation>S&amp;ynkende</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes</source>
+        <translation>Dobbel dummy beregnes</translation>
+    </message>
+    <message>
+        <source>%v af %m</source>
+        <translation>%v av %m</translation>
+    </message>
+    <message>
+        <source>Aftenens spil – %1</source>
+        <translation>Kveldens spill – %1</translation>
+    </message>
+    <message>
+        <source>Vores par og filens optimale score er forskellige</source>
+        <translation>Vår par og filens optimale score er forskjellige</translation>
+    </message>
+    <message>
+        <source>1 række kan ikke læses</source>
+        <translation>1 rad kan ikke leses</translation>
+    </message>
+    <message>
+        <source>%1 rækker kan ikke læses</source>
+        <translation>%1 rader kan ikke leses</translation>
+    </message>
+    <message>
+        <source>Alle spil (%1)</source>
+        <translation>Alle spill (%1)</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Dobbel dummy beregnes: %1 av %2 tabeller</translation>
+    </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Utspillene beregnes: %1 igjen</translation>
+    </message>
+    <message>
+        <source>Beregningen er standset: %1 af %2 tabeller</source>
+        <translation>Beregningen er stanset: %1 av %2 tabeller</translation>
+    </message>
+    <message>
+        <source>%1 spil</source>
+        <translation>%1 spill</translation>
+    </message>
+    <message>
+        <source>; %1 kunne ikke beregnes</source>
+        <translation>; %1 kunne ikke beregnes</translation>
     </message>
 </context>
 <context>

@@ -606,8 +606,36 @@
         <translation>Infoga slut&amp;ställning</translation>
     </message>
     <message>
+        <source>Åbn a&amp;ftenens spil…</source>
+        <translation>Öppna &amp;kvällens giv…</translation>
+    </message>
+    <message>
+        <source>Indsæt &amp;resultater</source>
+        <translation>Infoga &amp;resultat</translation>
+    </message>
+    <message>
+        <source>Åbn aftenens spil</source>
+        <translation>Öppna kvällens giv</translation>
+    </message>
+    <message>
+        <source>Resultatfiler (*.pbn *.lin);;Alle filer (*)</source>
+        <translation>Resultatfiler (*.pbn *.lin);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke sættes på diagramsiden: %1.</source>
+        <translation>Givet kan inte sättas på diagramsidan: %1.</translation>
+    </message>
+    <message>
+        <source>filen har ikke dets kort</source>
+        <translation>filen har inte dess kort</translation>
+    </message>
+    <message>
+        <source>Der er ingen resultater at indsætte: åbn aftenens spil (Filer → Åbn aftenens spil…), og vælg et spil i listen.</source>
+        <translation>Det finns inga resultat att infoga: öppna kvällens giv (Arkiv → Öppna kvällens giv…) och välj ett giv i listan.</translation>
+    </message>
+    <message>
         <source>Indsæt slutposition med bedste kor&amp;t</source>
-        <translation>Infoga slutställning med bästa ko&amp;rt</translation>
+        <translation>Infoga slutställning med bäst&amp;a kort</translation>
     </message>
 </context>
 <context>
@@ -678,6 +706,145 @@
     <message>
         <source>Ud</source>
         <translation>Ut</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::SessionWindow</name>
+    <message>
+        <source>Spil</source>
+        <translation>Giv</translation>
+    </message>
+    <message>
+        <source>Giver/zone</source>
+        <translation>Givare/zon</translation>
+    </message>
+    <message>
+        <source>Hænder</source>
+        <translation>Händer</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Kontrakter</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>NS-score</source>
+        <translation>NS-poäng</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Flaggor</translation>
+    </message>
+    <message>
+        <source>Slem</source>
+        <translation>Slam</translation>
+    </message>
+    <message>
+        <source>Under par</source>
+        <translation>Under par</translation>
+    </message>
+    <message>
+        <source>Sving</source>
+        <translation>Sving</translation>
+    </message>
+    <message>
+        <source>Udspil</source>
+        <translation>Utspel</translation>
+    </message>
+    <message>
+        <source>Stik mod dobbelt dummy</source>
+        <translation>Stick mot dubbeldummy</translation>
+    </message>
+    <message>
+        <source>Fordeling</source>
+        <translation>Fördelning</translation>
+    </message>
+    <message>
+        <source>Styrke</source>
+        <translation>Styrka</translation>
+    </message>
+    <message>
+        <source>Aftenens spil</source>
+        <translation>Kvällens giv</translation>
+    </message>
+    <message>
+        <source>Spillene</source>
+        <translation>Given</translation>
+    </message>
+    <message>
+        <source>Et spil pr. linje. Enter eller dobbeltklik sætter spillet på diagramsiden.</source>
+        <translation>Ett giv per rad. Enter eller dubbelklick sätter givet på diagramsidan.</translation>
+    </message>
+    <message>
+        <source>Vis spil med flaget</source>
+        <translation>Visa giv med flaggan</translation>
+    </message>
+    <message>
+        <source>&amp;Vis:</source>
+        <translation>&amp;Visa:</translation>
+    </message>
+    <message>
+        <source>Sortér efter</source>
+        <translation>Sortera efter</translation>
+    </message>
+    <message>
+        <source>S&amp;ortér efter:</source>
+        <translation>S&amp;ortera efter:</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ldende</source>
+        <translation>Fa&amp;llande</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes</source>
+        <translation>Dubbeldummy beräknas</translation>
+    </message>
+    <message>
+        <source>%v af %m</source>
+        <translation>%v av %m</translation>
+    </message>
+    <message>
+        <source>Aftenens spil – %1</source>
+        <translation>Kvällens giv – %1</translation>
+    </message>
+    <message>
+        <source>Vores par og filens optimale score er forskellige</source>
+        <translation>Vårt par och filens optimala resultat skiljer sig åt</translation>
+    </message>
+    <message>
+        <source>1 række kan ikke læses</source>
+        <translation>1 rad kan inte läsas</translation>
+    </message>
+    <message>
+        <source>%1 rækker kan ikke læses</source>
+        <translation>%1 rader kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Alle spil (%1)</source>
+        <translation>Alla giv (%1)</translation>
+    </message>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Dubbeldummy beräknas: %1 av %2 tabeller</translation>
+    </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Utspelen beräknas: %1 kvar</translation>
+    </message>
+    <message>
+        <source>Beregningen er standset: %1 af %2 tabeller</source>
+        <translation>Beräkningen har stoppats: %1 av %2 tabeller</translation>
+    </message>
+    <message>
+        <source>%1 spil</source>
+        <translation>%1 giv</translation>
+    </message>
+    <message>
+        <source>; %1 kunne ikke beregnes</source>
+        <translation>; %1 kunde inte beräknas</translation>
     </message>
 </context>
 <context>

@@ -6,10 +6,12 @@
 #include "analysis/protocol.h"
 #include "app/Calculator.h"
 #include "ui/placement.h"
+#include "ui/translations.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,24 +47,20 @@ constexpr int HandsWidth = 220;
 constexpr int ContractsWidth = 300;
 constexpr int MinimumWidth = 480;
 
+constexpr const char *Context = "vedholt::app::SessionWindow";
+
 QString columnName(int column)
 {
-    switch (column) {
-    case SessionWindow::Board:
-        return u"Spil"_s;
-    case SessionWindow::DealerZone:
-        return u"Giver/zone"_s;
-    case SessionWindow::Hands:
-        return u"Hænder"_s;
-    case SessionWindow::Par:
-        return u"Par"_s;
-    case SessionWindow::Contracts:
-        return u"Kontrakter"_s;
-    case SessionWindow::Spread:
-        return u"NS-score"_s;
-    default:
-        return u"Flag"_s;
-    }
+    static constexpr std::array<const char *, SessionWindow::ColumnCount> names {
+        QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "Spil"),
+        QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "Giver/zone"),
+        QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "Hænder"),
+        QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "Par"),
+        QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "Kontrakter"),
+        QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "NS-score"),
+        QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "Flag"),
+    };
+    return QCoreApplication::translate(Context, names[std::clamp(column, 0, SessionWindow::ColumnCount - 1)]);
 }
 
 QString fileNameOf(const QString &path)
@@ -76,19 +74,19 @@ QString SessionWindow::flagName(BoardFlag flag)
 {
     switch (flag) {
     case BoardFlag::Slam:
-        return u"Slem"_s;
+        return tr("Slem");
     case BoardFlag::ParMissed:
-        return u"Under par"_s;
+        return tr("Under par");
     case BoardFlag::Swing:
-        return u"Sving"_s;
+        return tr("Sving");
     case BoardFlag::Lead:
-        return u"Udspil"_s;
+        return tr("Udspil");
     case BoardFlag::Tricks:
-        return u"Stik mod dobbelt dummy"_s;
+        return tr("Stik mod dobbelt dummy");
     case BoardFlag::Shape:
-        return u"Fordeling"_s;
+        return tr("Fordeling");
     case BoardFlag::Strength:
-        return u"Styrke"_s;
+        return tr("Styrke");
     }
     return {};
 }
@@ -97,8 +95,7 @@ SessionWindow::SessionWindow(QWidget *parent)
     : QWidget(parent)
 {
     setWindowFlag(Qt::Window);
-    setWindowTitle(u"Aftenens spil"_s);
-    setAccessibleName(u"Aftenens spil"_s);
+    ui::setTranslated(this, "accessibleName", Context, QT_TR_NOOP("Aftenens spil"));
     // Closing the main window ends the program, whether this window shows or not.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -110,8 +107,6 @@ SessionWindow::SessionWindow(QWidget *parent)
     });
 
     model = new QStandardItemModel(0, ColumnCount, this);
-    for (int column = 0; column < ColumnCount; ++column)
-        model->setHeaderData(column, Qt::Horizontal, columnName(column));
     sorted = new QSortFilterProxyModel(this);
     sorted->setSourceModel(model);
     sorted->setSortRole(SortRole);
@@ -120,9 +115,9 @@ SessionWindow::SessionWindow(QWidget *parent)
 
     list = new QTableView(this);
     list->setObjectName(u"sessionList"_s);
-    list->setAccessibleName(u"Spillene"_s);
-    list->setAccessibleDescription(
-        u"Et spil pr. linje. Enter eller dobbeltklik sætter spillet på diagramsiden."_s);
+    ui::setTranslated(list, "accessibleName", Context, QT_TR_NOOP("Spillene"));
+    ui::setTranslated(list, "accessibleDescription", Context,
+        QT_TR_NOOP("Et spil pr. linje. Enter eller dobbeltklik sætter spillet på diagramsiden."));
     list->setModel(sorted);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -142,7 +137,7 @@ SessionWindow::SessionWindow(QWidget *parent)
 
     flagFilter = new QComboBox(this);
     flagFilter->setObjectName(u"flagFilter"_s);
-    flagFilter->setAccessibleName(u"Vis spil med flaget"_s);
+    ui::setTranslated(flagFilter, "accessibleName", Context, QT_TR_NOOP("Vis spil med flaget"));
     flagFilter->addItem(QString());
     for (const BoardFlag flag : analysis::BoardFlags)
         flagFilter->addItem(QString(), static_cast<int>(flag));
@@ -152,28 +147,31 @@ SessionWindow::SessionWindow(QWidget *parent)
                 ? u'|' + analysis::FlagCode(static_cast<BoardFlag>(flag.toInt())) + u'|'
                 : QString());
     });
-    auto *filterLabel = new QLabel(u"&Vis:"_s, this);
+    auto *filterLabel = new QLabel(this);
+    ui::setTranslated(filterLabel, "text", Context, QT_TR_NOOP("&Vis:"));
     filterLabel->setBuddy(flagFilter);
 
     // The header sorts by a click; these sort by keys alone. Their access keys are not the main
     // window's menus' (Alt+F, Alt+S), which answer in this window too.
-    auto *sortBy = new QComboBox(this);
+    sortBy = new QComboBox(this);
     sortBy->setObjectName(u"sortBy"_s);
-    sortBy->setAccessibleName(u"Sortér efter"_s);
+    ui::setTranslated(sortBy, "accessibleName", Context, QT_TR_NOOP("Sortér efter"));
     for (int column = 0; column < ColumnCount; ++column)
-        sortBy->addItem(columnName(column));
-    auto *sortLabel = new QLabel(u"S&ortér efter:"_s, this);
+        sortBy->addItem(QString());
+    auto *sortLabel = new QLabel(this);
+    ui::setTranslated(sortLabel, "text", Context, QT_TR_NOOP("S&ortér efter:"));
     sortLabel->setBuddy(sortBy);
-    auto *descending = new QCheckBox(u"Fa&ldende"_s, this);
+    auto *descending = new QCheckBox(this);
+    ui::setTranslated(descending, "text", Context, QT_TR_NOOP("Fa&ldende"));
     descending->setObjectName(u"descending"_s);
-    const auto sortAsChosen = [this, sortBy, descending] {
+    const auto sortAsChosen = [this, descending] {
         list->sortByColumn(
             sortBy->currentIndex(), descending->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
     };
     connect(sortBy, &QComboBox::currentIndexChanged, this, sortAsChosen);
     connect(descending, &QCheckBox::toggled, this, sortAsChosen);
     connect(list->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-        [sortBy, descending](int column, Qt::SortOrder order) {
+        [this, descending](int column, Qt::SortOrder order) {
             const QSignalBlocker blockSort(sortBy);
             const QSignalBlocker blockOrder(descending);
             sortBy->setCurrentIndex(column);
@@ -182,9 +180,9 @@ SessionWindow::SessionWindow(QWidget *parent)
 
     progress = new QProgressBar(this);
     progress->setObjectName(u"tablesProgress"_s);
-    progress->setAccessibleName(u"Dobbelt dummy beregnes"_s);
+    ui::setTranslated(progress, "accessibleName", Context, QT_TR_NOOP("Dobbelt dummy beregnes"));
     progress->setTextVisible(true);
-    progress->setFormat(u"%v af %m"_s);
+    ui::setTranslated(progress, "format", Context, QT_TR_NOOP("%v af %m"));
     status = new QLabel(this);
     status->setObjectName(u"sessionStatus"_s);
     status->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -207,7 +205,45 @@ SessionWindow::SessionWindow(QWidget *parent)
     setTabOrder(sortBy, descending);
     setTabOrder(descending, list);
     setFocusProxy(list);
+    showTexts();
     resize(PreferredWidth, 600);
+}
+
+void SessionWindow::setLanguage(deal::Language language)
+{
+    if (language == m_language)
+        return;
+    m_language = language;
+    refillRows();
+}
+
+void SessionWindow::showTexts()
+{
+    setWindowTitle(m_fileName.isEmpty() ? tr("Aftenens spil") : tr("Aftenens spil – %1").arg(m_fileName));
+    for (int column = 0; column < ColumnCount; ++column) {
+        model->setHeaderData(column, Qt::Horizontal, columnName(column));
+        sortBy->setItemText(column, columnName(column));
+    }
+    updateFilterCounts();
+    updateProgress();
+}
+
+void SessionWindow::refillRows()
+{
+    for (qsizetype board = 0; board < m_session.boards.size(); ++board)
+        fillRow(board);
+    updateFilterCounts();
+}
+
+void SessionWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui::retranslate(this);
+        showTexts();
+        // the flags' names and the texts around the results are the window's
+        refillRows();
+    }
+    QWidget::changeEvent(event);
 }
 
 SessionWindow::~SessionWindow() = default;
@@ -247,7 +283,8 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     m_taken.reset();
     m_failed = 0;
     m_done = 0;
-    setWindowTitle(u"Aftenens spil – "_s + fileNameOf(fileName));
+    m_fileName = fileNameOf(fileName);
+    setWindowTitle(tr("Aftenens spil – %1").arg(m_fileName));
 
     readSolverDeals();
     // The rows are filled apart from the sorted view, which then takes them in one reset, so that a
@@ -366,25 +403,27 @@ void SessionWindow::fillRow(qsizetype board)
     }
     first->setData(flags, FlagsRole);
 
-    const QString zone = deal::DealerVulnerabilityText(number, listed.dealer(), listed.vulnerability());
+    const QString zone
+        = deal::DealerVulnerabilityText(number, listed.dealer(), listed.vulnerability(), m_language);
     cell(DealerZone, zone, zone);
 
     int strongest = 0;
     for (const std::optional<analysis::HandShape> &hand : row.hands)
         strongest = std::max(strongest, hand ? hand->points : 0);
-    cell(Hands, analysis::HandsText(row), strongest)->setToolTip(analysis::HandsText(row));
+    const QString hands = analysis::HandsText(row, m_language);
+    cell(Hands, hands, strongest)->setToolTip(hands);
 
-    QStandardItem *par = cell(Par, analysis::ParText(row),
+    QStandardItem *par = cell(Par, analysis::ParText(row, m_language),
         row.par                          ? row.par->score
             : row.optimumScoreNorthSouth ? *row.optimumScoreNorthSouth
                                          : INT_MIN);
     QFont parFont = par->font();
     parFont.setBold(row.parDiffers());
     par->setFont(parFont);
-    par->setToolTip(row.parDiffers() ? u"Vores par og filens optimale score er forskellige"_s : QString());
+    par->setToolTip(row.parDiffers() ? tr("Vores par og filens optimale score er forskellige") : QString());
 
     // A board that cannot be used, or rows that cannot be read, say so where the results stand.
-    QString contracts = analysis::ContractsText(row);
+    QString contracts = analysis::ContractsText(row, m_language);
     QStringList reasons;
     if (!listed.reason.isEmpty())
         reasons << listed.reason;
@@ -396,8 +435,8 @@ void SessionWindow::fillRow(qsizetype board)
         contracts = listed.reason;
     else if (row.unreadResults > 0)
         contracts += (contracts.isEmpty() ? QString() : u"; "_s)
-            + u"%1 %2 kan ikke læses"_s.arg(row.unreadResults)
-                  .arg(row.unreadResults == 1 ? u"række"_s : u"rækker"_s);
+            + (row.unreadResults == 1 ? tr("1 række kan ikke læses")
+                                      : tr("%1 rækker kan ikke læses").arg(row.unreadResults));
     QStandardItem *played = cell(Contracts, contracts, contracts);
     played->setToolTip((QStringList { contracts } + reasons).join(u'\n'));
 
@@ -416,7 +455,7 @@ void SessionWindow::updateFilterCounts()
                 ++counts[flag];
         }
     }
-    flagFilter->setItemText(0, u"Alle spil (%1)"_s.arg(model->rowCount()));
+    flagFilter->setItemText(0, tr("Alle spil (%1)").arg(model->rowCount()));
     for (std::size_t flag = 0; flag < analysis::BoardFlags.size(); ++flag) {
         flagFilter->setItemText(static_cast<int>(flag) + 1,
             u"%1 (%2)"_s.arg(flagName(analysis::BoardFlags[flag])).arg(counts[flag]));
@@ -431,15 +470,15 @@ void SessionWindow::updateProgress()
     progress->setVisible(tablesLeft() > 0);
     QString text;
     if (tablesLeft() > 0)
-        text = u"Dobbelt dummy beregnes: %1 af %2 tabeller"_s.arg(done).arg(m_wanted);
+        text = tr("Dobbelt dummy beregnes: %1 af %2 tabeller").arg(done).arg(m_wanted);
     else if (leadsLeft() > 0)
-        text = u"Udspillene regnes ud: %1 tilbage"_s.arg(leadsLeft());
+        text = tr("Udspillene regnes ud: %1 tilbage").arg(leadsLeft());
     else if (done < m_wanted)
-        text = u"Beregningen er standset: %1 af %2 tabeller"_s.arg(done).arg(m_wanted);
+        text = tr("Beregningen er standset: %1 af %2 tabeller").arg(done).arg(m_wanted);
     else
-        text = u"%1 spil"_s.arg(m_session.boards.size());
+        text = tr("%1 spil").arg(m_session.boards.size());
     if (m_failed > 0)
-        text += u"; %1 kunne ikke beregnes"_s.arg(m_failed);
+        text += tr("; %1 kunne ikke beregnes").arg(m_failed);
     status->setText(text);
 }
 

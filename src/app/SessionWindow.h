@@ -72,6 +72,11 @@ public:
     qsizetype leadsLeft() const { return m_leadQueue.size() + (m_leadAsked ? 1 : 0); }
     bool calculating() const { return tablesLeft() > 0 || leadsLeft() > 0; }
 
+    // The language the rows' bridge texts are written in (contracts, par, hands); the rows are
+    // written again when it changes.
+    void setLanguage(deal::Language language);
+    deal::Language language() const { return m_language; }
+
     // The flag the list is filtered by; none shows every board.
     void filterBy(std::optional<analysis::BoardFlag> flag);
     // The flag's name as the list and its filter say it: "Slem", "Sving".
@@ -84,6 +89,7 @@ public:
     QLabel *status = nullptr;
     QStandardItemModel *model = nullptr;
     QSortFilterProxyModel *sorted = nullptr;
+    QComboBox *sortBy = nullptr;
 
 Q_SIGNALS:
     // The writer took the board at that place in session().boards.
@@ -94,10 +100,14 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fillRow(qsizetype board);
+    void refillRows();
+    // The texts the window builds itself, in the language of the catalogues installed.
+    void showTexts();
     void updateFilterCounts();
     void updateProgress();
     void askNext();
@@ -119,6 +129,8 @@ private:
     QList<std::optional<deal::Deal>> m_solverDeals; // by board
     QStringList m_keys; // by board: DoubleDummyCache::keyOf, empty for none
     QString m_text;
+    QString m_fileName;
+    deal::Language m_language = deal::Language::Danish;
     QList<deal::Deal> m_pending; // deals not yet asked for, one a distinct table
     QList<deal::Deal> m_asked; // the batch under way
     QList<analysis::LeadsRequest> m_leadQueue;

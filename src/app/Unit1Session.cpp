@@ -81,8 +81,8 @@ void TForm1::dropEvent(QDropEvent *event)
 void TForm1::openSessionClick()
 {
     const QString path = ui::ChooseFile(this,
-        { ui::FileDialogKind::Open, u"Åbn aftenens spil"_s, QString(),
-            u"Resultatfiler (*.pbn *.lin);;Alle filer (*)"_s });
+        { ui::FileDialogKind::Open, tr("Åbn aftenens spil"), QString(),
+            tr("Resultatfiler (*.pbn *.lin);;Alle filer (*)") });
     if (!path.isEmpty())
         openSessionFile(path);
 }
@@ -96,6 +96,8 @@ void TForm1::openSessionFile(const QString &path)
     }
     if (!sessionWindow) {
         sessionWindow = new app::SessionWindow(this);
+        sessionWindow->setLanguage(language());
+        connect(this, &TForm1::languageChanged, sessionWindow, &app::SessionWindow::setLanguage);
         connect(sessionWindow, &app::SessionWindow::boardChosen, this,
             [this](qsizetype board) { ui::runHandler([&] { takeSessionBoard(board); }); });
     }
@@ -109,8 +111,8 @@ void TForm1::takeSessionBoard(qsizetype board)
     // paste of that game gives: hands, number, dealer and zone, event, date, names, auction and lead.
     const formats::SessionBoard &listed = sessionWindow->session().boards[board];
     if (listed.game < 0) {
-        ui::ShowMessage(u"Spillet kan ikke sættes på diagramsiden: %1."_s.arg(
-            listed.reason.isEmpty() ? u"filen har ikke dets kort"_s : listed.reason));
+        ui::ShowMessage(tr("Spillet kan ikke sættes på diagramsiden: %1.")
+                            .arg(listed.reason.isEmpty() ? tr("filen har ikke dets kort") : listed.reason));
         return;
     }
     formats::FileGameReading game = formats::GameInFile(sessionWindow->text(), listed.game);
@@ -122,8 +124,8 @@ void TForm1::insertResultsClick()
 {
     const std::optional<qsizetype> board = sessionWindow ? sessionWindow->currentBoard() : std::nullopt;
     if (!board) {
-        ui::ShowMessage(u"Der er ingen resultater at indsætte: åbn aftenens spil (Filer → Åbn aftenens "
-                        u"spil…), og vælg et spil i listen."_s);
+        ui::ShowMessage(tr("Der er ingen resultater at indsætte: åbn aftenens spil (Filer → Åbn aftenens "
+                           "spil…), og vælg et spil i listen."));
         return;
     }
     Memo2->InsertBlockAtCaret(analysis::ResultsBlock(

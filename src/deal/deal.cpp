@@ -215,12 +215,13 @@ QString SuitLetterHand(const std::optional<Hand> &hand)
     return text;
 }
 
-QString DealerVulnerabilityText(
-    std::optional<int> board, std::optional<Seat> dealer, std::optional<Vulnerability> vulnerable)
+QString DealerVulnerabilityText(std::optional<int> board, std::optional<Seat> dealer,
+    std::optional<Vulnerability> vulnerable, Language language)
 {
     const DealerAndVulnerability given = completedByBoard({ dealer, vulnerable }, board);
-    return (given.dealer ? Words().seatLetter(*given.dealer) + u'/' : QString())
-        + (given.vulnerable ? Words().vulnerability(*given.vulnerable) : QString());
+    const Vocabulary &words = Words(language);
+    return (given.dealer ? words.seatLetter(*given.dealer) + u'/' : QString())
+        + (given.vulnerable ? words.vulnerability(*given.vulnerable) : QString());
 }
 
 QList<FieldAssignment> FieldsOfDeal(const Deal &deal)

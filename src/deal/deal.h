@@ -81,9 +81,9 @@ QList<FieldAssignment> FieldsOfDeal(const Deal &deal);
 DealFields DealFieldsOf(const Deal &deal);
 
 // "Giver/zone" as FieldsOfDeal writes it ("Ø/NS"), the board's place in the cycle standing in for
-// what the form lacks; empty when neither is known.
-QString DealerVulnerabilityText(
-    std::optional<int> board, std::optional<Seat> dealer, std::optional<Vulnerability> vulnerable);
+// what the form lacks; empty when neither is known. In another language its letters and zones ("E/NS").
+QString DealerVulnerabilityText(std::optional<int> board, std::optional<Seat> dealer,
+    std::optional<Vulnerability> vulnerable, Language language = Language::Danish);
 
 // The deal the fields hold, for writing it out in a file form. Holdings may use the Danish letters
 // (E K D B) or the English ones (A K Q J), T or 10, in any case, with blanks; "-" or an empty field is

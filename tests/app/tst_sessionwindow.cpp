@@ -17,6 +17,7 @@
 #include "ui/controls.h"
 #include "ui/edit.h"
 #include "ui/memo.h"
+#include "ui/translations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -381,6 +383,65 @@ private Q_SLOTS:
                 && boxes->boxes.front().text.contains(u"har ingen spil"_s),
             qPrintable(boxes->boxes.front().text));
         QVERIFY(!form->sessionWindow || !form->sessionWindow->isVisible());
+    }
+
+    // The list speaks the language chosen in "Sprog", whether it is chosen before the list opens or
+    // while it shows: its captions are the window's, the contracts and par the diagrams' words, and
+    // Danish comes back as it was.
+    void inTheChosenLanguage_data()
+    {
+        QTest::addColumn<bool>("chosenFirst");
+        QTest::newRow("chosen before the list opens") << true;
+        QTest::newRow("chosen while it shows") << false;
+    }
+
+    void inTheChosenLanguage()
+    {
+        QFETCH(bool, chosenFirst);
+        const auto choose = [this](QAction *item) {
+            item->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCoreApplication::processEvents();
+        };
+        const auto danishAgain = qScopeGuard([&] { choose(form->Dansk1); });
+        if (chosenFirst)
+            choose(form->Engelsk1);
+        app::SessionWindow *window = openByMenu(writtenFile(u"aften.pbn"_s, eveningFile));
+        QVERIFY(window);
+        QVERIFY(waitForTables(window));
+        if (!chosenFirst)
+            choose(form->Engelsk1);
+
+        const auto header
+            = [window](int column) { return window->model->headerData(column, Qt::Horizontal).toString(); };
+        const auto contracts = [window](int row) {
+            return window->sorted->index(row, app::SessionWindow::Contracts).data().toString();
+        };
+        const int slamEntry = static_cast<int>(analysis::BoardFlag::Slam) + 1;
+        QCOMPARE(header(app::SessionWindow::Board), u"Board"_s);
+        QCOMPARE(header(app::SessionWindow::Contracts), u"Contracts"_s);
+        QCOMPARE(window->sortBy->itemText(app::SessionWindow::Hands), u"Hands"_s);
+        QCOMPARE(window->flagFilter->itemText(0), u"All boards (3)"_s);
+        QVERIFY2(window->flagFilter->itemText(slamEntry).startsWith(u"Slam ("_s),
+            qPrintable(window->flagFilter->itemText(slamEntry)));
+        QCOMPARE(window->windowTitle(), u"The evening's boards – aften.pbn"_s);
+        QCOMPARE(window->status->text(), u"3 boards"_s);
+        QVERIFY2(
+            contracts(0).contains(u"4♥E"_s) && contracts(0).contains(u"3NTS"_s), qPrintable(contracts(0)));
+        QVERIFY2(!contracts(0).contains(u"4♥Ø"_s), qPrintable(contracts(0)));
+        // board 2: East deals, North-South vulnerable
+        QCOMPARE(window->sorted->index(1, app::SessionWindow::DealerZone).data().toString(), u"E/NS"_s);
+        QVERIFY2(contracts(2).contains(u"1 row cannot be read"_s), qPrintable(contracts(2)));
+
+        choose(form->Dansk1);
+        QCOMPARE(header(app::SessionWindow::Board), u"Spil"_s);
+        QCOMPARE(window->flagFilter->itemText(0), u"Alle spil (3)"_s);
+        QVERIFY(window->flagFilter->itemText(slamEntry).startsWith(u"Slem ("_s));
+        QCOMPARE(window->windowTitle(), u"Aftenens spil – aften.pbn"_s);
+        QVERIFY2(
+            contracts(0).contains(u"4♥Ø"_s) && contracts(0).contains(u"3UTS"_s), qPrintable(contracts(0)));
+        QVERIFY(contracts(2).contains(u"1 række kan ikke læses"_s));
+        QCOMPARE(window->sorted->index(1, app::SessionWindow::DealerZone).data().toString(), u"Ø/NS"_s);
     }
 
     void accessibleNames()
