@@ -128,10 +128,12 @@ check "the leads typed after a click and after Tab are in the article's diagrams
 # --- A window manager that comes later -----------------------------------------------------------
 
 # Without a window manager the window has no frame and takes the screen's whole height; one started
-# while the editor runs frames the window where it stands and tells it only by showing it anew.
+# while the editor runs frames the window where it stands and tells it only by showing it anew. The X
+# server lays the window out anew once the manager is gone; on a machine busy with other builds that
+# has taken more than ten seconds, so the wait is longer than the rest.
 kill -TERM -- "-$session_wm_pid"
 wait_for 10 sh -c "! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" || true
-check "without a frame the window is as tall as the screen" wait_for 10 sh -c \
+check "without a frame the window is as tall as the screen" wait_for 30 sh -c \
     "xwininfo -id $wid | grep -q '^  Height: 768\$'"
 session_spawn "$session_dir/openbox-later.log" openbox --sm-disable
 check "framed anew, the window fits the screen again" wait_for 10 fits_the_screen
