@@ -39,9 +39,9 @@ deal::Strain strainOf(QStringView code)
 
 // "4SX S 9 -50 D3 imps=7": contract as the tables write it, declarer, tricks, North-South's score,
 // the lead and the IMPs when given; "Pass" alone for a board passed out.
-formats::SessionResult resultOf(const QString &spec)
+formats::SessionResult resultOf(const QString &described)
 {
-    const QStringList words = spec.split(u' ');
+    const QStringList words = described.split(u' ');
     formats::SessionResult result;
     const formats::TableValue<formats::TableContract> contract = formats::TableContractOf(words[0]);
     if (contract.value.passedOut) {
@@ -63,12 +63,12 @@ formats::SessionResult resultOf(const QString &spec)
 }
 
 // "S S 9, N NT 12": declarer, strain and tricks set in a table whose other entries are 7.
-TrickTable tableOf(const QString &spec)
+TrickTable tableOf(const QString &described)
 {
     TrickTable table;
     for (auto &seat : table.tricks)
         seat.fill(7);
-    for (const QString &entry : spec.split(u", "_s, Qt::SkipEmptyParts)) {
+    for (const QString &entry : described.split(u", "_s, Qt::SkipEmptyParts)) {
         const QStringList words = entry.split(u' ');
         table.at(seatOf(words[0]), strainOf(words[1])) = words[2].toInt();
     }
@@ -76,10 +76,10 @@ TrickTable tableOf(const QString &spec)
 }
 
 // "D3=10 H5=9": declarer's tricks after each lead against the first result's contract.
-LeadResult leadsOf(const QString &spec, const deal::Contract &contract)
+LeadResult leadsOf(const QString &described, const deal::Contract &contract)
 {
     LeadResult result { contract, {} };
-    for (const QString &entry : spec.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString &entry : described.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList parts = entry.split(u'=');
         result.leads.append({ formats::TableLeadOf(parts[0]).value, parts[1].toInt() });
     }
@@ -91,8 +91,8 @@ formats::SessionBoard boardOf(const QStringList &results, deal::Vulnerability vu
     formats::SessionBoard board;
     board.deal.board = 1;
     board.deal.vulnerable = vulnerable;
-    for (const QString &spec : results)
-        board.results << resultOf(spec);
+    for (const QString &described : results)
+        board.results << resultOf(described);
     return board;
 }
 
