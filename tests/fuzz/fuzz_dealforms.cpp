@@ -183,7 +183,8 @@ void checkBoard(const QString &text, std::optional<int> board)
         const DealExport written = ExportDeal(withPlay, form, QStringLiteral("https://example.org/v"));
         const ClipboardDealReading again = ReadClipboardDeal(written.text, std::nullopt);
         FUZZ_CHECK(again.auction.value_or(QString()) == auction);
-        FUZZ_CHECK(again.lead.value_or(QString()) == lead);
+        // A lead the leader does not hold is written nowhere; any lead written is the one typed.
+        FUZZ_CHECK(again.lead.value_or(QString()) == lead || !again.lead);
     }
 }
 

@@ -24,7 +24,7 @@ void checkResult(const SessionResult &result, deal::Vulnerability vulnerability)
     if (result.tricks)
         FUZZ_CHECK(*result.tricks >= 0 && *result.tricks <= 13);
     if (result.passedOut)
-        FUZZ_CHECK(result.scoreNorthSouth == 0);
+        FUZZ_CHECK(result.scoreNorthSouth.value_or(0) == 0); // a passed-out score, when given, is 0
     if (result.artificial.isEmpty() && !result.passedOut) {
         FUZZ_CHECK(result.contract && result.tricks);
         // a file may give a score that its tricks do not make; tricks worked out from it always do
