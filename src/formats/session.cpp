@@ -61,6 +61,8 @@ QString boardKey(const deal::Deal &deal)
 // Why a result that the row's cells gave cannot be counted; empty when it can.
 QString resultReason(const SessionResult &result)
 {
+    if (result.passedOut && result.scoreNorthSouth.value_or(0) != 0)
+        return u"Spillet er meldt pas rundt, men rækken giver en score; ret kontrakten eller scoren."_s;
     if (!result.artificial.isEmpty() || result.passedOut)
         return {};
     if (!result.contract)
@@ -174,7 +176,7 @@ std::optional<SessionResult> resultOfGame(
             result.artificial = score;
     }
     if (result.passedOut) {
-        result.scoreNorthSouth = 0;
+        result.scoreNorthSouth = result.scoreNorthSouth.value_or(0);
         result.tricks.reset();
     } else if (result.contract && !result.tricks && result.scoreNorthSouth) {
         result.tricks = deal::TricksOfScore(result.contract, vulnerability, *result.scoreNorthSouth);

@@ -87,6 +87,9 @@ private Q_SLOTS:
         QTest::newRow("passed out") << u" 5 Pass -  - -        0      -  6"_s << u"None"_s << u"pass 0"_s;
         QTest::newRow("passed out as AP")
             << u" 6 AP   -  - -        -      -  6"_s << u"None"_s << u"pass 0"_s;
+        // nobody scores on a board passed out: the row says one thing or the other is wrong
+        QTest::newRow("passed out with a score")
+            << u" 6 Pass -  - -      \"50\"      -  6"_s << u"None"_s << u"unread"_s;
         QTest::newRow("artificial average plus")
             << u" 7 -    -  - -       A+      -  6"_s << u"None"_s << u"artificial A+"_s;
         QTest::newRow("artificial percentage")
