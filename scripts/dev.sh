@@ -40,6 +40,13 @@ run)
     exec "$root/build/dev/src/app/vedholt"
     ;;
 test)
+    started=$SECONDS
+    last=$SECONDS
+    # took WHAT: how long the step just ended took, so that a slow stage shows in CI's log.
+    took() {
+        echo "-- $1: $((SECONDS - last)) s"
+        last=$SECONDS
+    }
     ensure_packages "${packages[@]}"
     # Every further stage (scripts/test-*.sh) installs what it needs before anything runs.
     for stage in scripts/test-*.sh; do
@@ -53,21 +60,27 @@ test)
         >build/later-builds.log 2>&1 &
     builder=$!
     trap 'kill -- -"$builder" 2>/dev/null || true' EXIT
+    took "the build"
     ctest --preset dev -j "$(nproc)"
+    took "ctest"
     for stage in scripts/test-*.sh; do
         [[ " ${later[*]} " == *" $stage "* ]] && continue
         echo "== $stage"
         bash "$stage"
+        took "$stage"
     done
     echo "== the builds of ${later[*]}"
     if ! wait "$builder"; then
         tail -n 60 build/later-builds.log
         exit 1
     fi
+    took "waiting for those builds"
     for stage in "${later[@]}"; do
         echo "== $stage"
         bash "$stage"
+        took "$stage"
     done
+    echo "all stages passed in $((SECONDS - started)) s"
     ;;
 bench)
     ensure_packages "${packages[@]}"
