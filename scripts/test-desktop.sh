@@ -21,32 +21,53 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev --target vedholt vedholt-text vedholt_manpages vedholt_changelog vedholt_guide >/dev/null
 stage_stops_after build
 
-echo "-- the editor on a desktop"
-bash tests/desktop/e2e.sh build/dev/src/app/vedholt
-echo "-- a result file of several boards pasted"
-bash tests/desktop/dealpaste.sh build/dev/src/app/vedholt
-echo "-- the evening's results file listed, sorted, filtered, a board taken to the deal page"
-bash tests/desktop/evening.sh build/dev/src/app/vedholt
-echo "-- saved, killed, recovered and undone"
-bash tests/desktop/files.sh build/dev/src/app/vedholt
-echo "-- the double-dummy table of a pasted deal"
-bash tests/desktop/doubledummy.sh build/dev/src/app/vedholt
-echo "-- the lead table of a play record with its auction, inserted at the caret"
-bash tests/desktop/leads.sh build/dev/src/app/vedholt
-echo "-- a game with its auction pasted, turned and copied out"
-bash tests/desktop/auction.sh build/dev/src/app/vedholt
-echo "-- the deal as a picture, the article as a web page and a PDF"
-bash tests/desktop/picture.sh build/dev/src/app/vedholt
-echo "-- the web view as a screen reader finds it, its text selected and copied"
-bash tests/desktop/accessibility.sh build/dev/src/app/vedholt
-echo "-- Sprog: the window and Qt's dialogs in English at once, and pixel for pixel Danish again"
-bash tests/desktop/language.sh build/dev/src/app/vedholt
-echo "-- the article as text and as HTML on the clipboard, Qt's file dialog in Danish"
-bash tests/desktop/richpaste.sh build/dev/src/app/vedholt
-echo "-- writing a column: the keyboard in the article, diagrams at the caret, a deal taken back"
-bash tests/desktop/writing.sh build/dev/src/app/vedholt
-echo "-- a laptop's screen: the window fits and the deal page scrolls"
-bash tests/desktop/smallscreen.sh build/dev/src/app/vedholt
+# Each script drives its own X server, window manager and settings folder, and mostly waits on the
+# window: they run side by side, a few at a time, and their reports print in order once all are done.
+scripts=(
+    "e2e|the editor on a desktop"
+    "dealpaste|a result file of several boards pasted"
+    "evening|the evening's results file listed, sorted, filtered, a board taken to the deal page"
+    "files|saved, killed, recovered and undone"
+    "doubledummy|the double-dummy table of a pasted deal"
+    "leads|the lead table of a play record with its auction, inserted at the caret"
+    "auction|a game with its auction pasted, turned and copied out"
+    "picture|the deal as a picture, the article as a web page and a PDF"
+    "accessibility|the web view as a screen reader finds it, its text selected and copied"
+    "language|Sprog: the window and Qt's dialogs in English at once, and pixel for pixel Danish again"
+    "richpaste|the article as text and as HTML on the clipboard, Qt's file dialog in Danish"
+    "writing|writing a column: the keyboard in the article, diagrams at the caret, a deal taken back"
+    "smallscreen|a laptop's screen: the window fits and the deal page scrolls"
+)
+side_by_side=${DESKTOP_JOBS:-3}
+out=build/desktop
+rm -rf "$out"
+mkdir -p "$out"
+for entry in "${scripts[@]}"; do
+    name=${entry%%|*}
+    while [ "$(jobs -rp | wc -l)" -ge "$side_by_side" ]; do
+        wait -n || true
+    done
+    (
+        start=$SECONDS
+        status=0
+        bash "tests/desktop/$name.sh" build/dev/src/app/vedholt >"$out/$name.log" 2>&1 || status=$?
+        echo "$status $((SECONDS - start))" >"$out/$name.status"
+    ) &
+done
+wait
+failed=0
+for entry in "${scripts[@]}"; do
+    name=${entry%%|*}
+    read -r status took <"$out/$name.status"
+    echo "-- ${entry#*|} ($took s)"
+    cat "$out/$name.log"
+    if [ "$status" -ne 0 ]; then
+        echo "FAILED: tests/desktop/$name.sh (exit $status)"
+        failed=1
+    fi
+done
+[ "$failed" -eq 0 ] || exit 1
+
 echo "-- install and package"
 if [ -n "${CI:-}" ]; then
     export INSTALL_DEB=${INSTALL_DEB:-1}

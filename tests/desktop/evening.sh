@@ -82,7 +82,7 @@ import -window "$list" "$session_dir/session-list.png"
 
 # "Sortér efter" (Alt+O) is the board already; "Faldende" (Alt+L) turns it round; Tab reaches the list.
 press alt+o Home alt+l Tab ctrl+Home Return
-check "the list stays open" xdotool search --onlyvisible --name "^Aftenens spil – " >/dev/null
+check "the list stays open" sh -c "xdotool search --onlyvisible --name '^Aftenens spil – ' >/dev/null"
 board_on_page "Return took the highest board, $highest, to the deal page" "$highest"
 
 if [ -n "$strongest" ]; then

@@ -21,8 +21,7 @@ shots=${2:-}
 source "$here/session.sh"
 
 session_start
-# The drafts and the saved article stay in the session's folder.
-export XDG_DATA_HOME=$session_dir/data
+# The drafts (in XDG_DATA_HOME) and the saved article stay in the session's folder.
 mkdir -p "$session_dir/articles"
 drafts=$XDG_DATA_HOME/Vedholt/kladder
 

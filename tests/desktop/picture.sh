@@ -23,7 +23,6 @@ shots=${2:-}
 source "$here/session.sh"
 
 session_start
-export XDG_DATA_HOME=$session_dir/data
 out=$session_dir/out
 mkdir -p "$out"
 

@@ -105,8 +105,8 @@ session_start() {
 
     # Settings, caches and runtime files of this desktop stay in its folder.
     export XDG_CONFIG_HOME=$session_dir/config XDG_CACHE_HOME=$session_dir/cache
-    export XDG_RUNTIME_DIR=$session_dir/runtime
-    mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR=$session_dir/runtime XDG_DATA_HOME=$session_dir/data
+    mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
 
     # -displayfd writes the display number the server chose once it accepts clients.
     session_spawn "$session_dir/xvfb.log" \
