@@ -23,8 +23,10 @@ build=build/fuzz
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(linelist strtoint html suits preformat clipboarddeal dealforms diagramblock conversion handanalysis articlefile scoretable play session)
 
+# Optimised lightly, with line tables for the reports: a quarter less to compile, and a dozen seconds
+# of fuzzing hardly notice the difference.
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVEDHOLT_FUZZ=ON -DVEDHOLT_WERROR=ON >/dev/null
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" -DVEDHOLT_FUZZ=ON -DVEDHOLT_WERROR=ON >/dev/null
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 stage_stops_after build
 

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 stage_step=${1:-}
 
-ensure_packages g++ cmake ninja-build pkg-config help2man qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libdds-dev \
+ensure_packages clang libclang-rt-14-dev g++ cmake ninja-build pkg-config help2man qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libdds-dev \
     fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n
 stage_stops_after install
 

@@ -36,8 +36,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The sanitizers look for memory faults, which do not depend on the size, and slow every step many
-// times over; the sizes that show the time a user waits are the unsanitized build's.
-#if defined(__SANITIZE_ADDRESS__)
+// times over; the sizes that show the time a user waits are the unsanitized build's. (gcc says it
+// builds with the address sanitizer by a macro, clang by a feature.)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEDHOLT_SANITIZED_BUILD
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VEDHOLT_SANITIZED_BUILD)
 constexpr qsizetype pastedBytes = 2 * 1000 * 1000;
 constexpr int articleLines = 20000;
 #else

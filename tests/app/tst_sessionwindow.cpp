@@ -398,7 +398,7 @@ private Q_SLOTS:
     void inTheChosenLanguage()
     {
         QFETCH(bool, chosenFirst);
-        const auto choose = [this](QAction *item) {
+        const auto choose = [](QAction *item) {
             item->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
             QCoreApplication::processEvents();
