@@ -1051,8 +1051,8 @@ std::vector<PlayRecord> playRecords(int count)
 
 // A record pasted whole, from "Indsæt fra clipboard" to every card's value on screen (the
 // calculator's process, as the window runs it), over the library's play analysis called in this
-// process for the same play; then one step to the next trick with the values in (no calculation)
-// over a repaint of the whole panel.
+// process for the same play; then one step to the next trick with the values in (no calculation),
+// the key's handling and the painting it causes, over a repaint of the whole panel with its children.
 void runPlay(const Options &options)
 {
     if (!options.wants(u"play"_s))
@@ -1105,9 +1105,15 @@ void runPlay(const Options &options)
             QTest::keyClick(tricks, Qt::Key_Down);
             settle();
             step.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-            // The panel painted anew as the window paints it: asked for, then drawn in the same turn.
+            // The whole panel painted anew with all of its children, the rows and headings of the table
+            // included, as when the page comes into sight. An update() or repaint() of the panel alone
+            // would not do: the toolkit takes the table's opaque insides to be up to date and paints
+            // only what lies around them.
+            const QList<QWidget *> children = form.playPanel->findChildren<QWidget *>();
             timer.restart();
             form.playPanel->update();
+            for (QWidget *child : children)
+                child->update();
             settle();
             repaint.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
         }

@@ -102,7 +102,7 @@ convert "$session_dir/start.png" -strip docs/guide/vindue.png
 cut_window "$session_dir/error.png" docs/guide/fejlboks.png
 convert "$session_dir/help-menu.png" -crop "${vedholt_width}x160+${win_x}+${win_y}" +repage -strip docs/guide/hjaelp-menu.png
 convert "$session_dir/file-menu.png" -crop "${vedholt_width}x230+${win_x}+${win_y}" +repage -strip docs/guide/filer-menu.png
-convert "$session_dir/game-menu.png" -crop "${vedholt_width}x380+${win_x}+${win_y}" +repage -strip docs/guide/spil-menu.png
+convert "$session_dir/game-menu.png" -crop "${vedholt_width}x424+${win_x}+${win_y}" +repage -strip docs/guide/spil-menu.png
 # the double-dummy table and the lead table beside it, under the hands
 convert "$session_dir/diagram.png" -crop "494x150+$((page_left + 69))+$((page_top + 209 + 440 + vedholt_menu))" +repage \
     -strip docs/guide/udspil.png

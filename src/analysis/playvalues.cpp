@@ -5,7 +5,6 @@
 
 #include "analysis/tabletext.h"
 #include "deal/playblock.h"
-#include "formats/codes.h"
 #include "text/strings.h"
 
 #include <algorithm>
@@ -40,11 +39,6 @@ QString cardCell(const PlayedCardValue &card, const deal::Vocabulary &words)
 {
     return words.seatLetter(card.seat) + u' ' + words.card(card.card) + (card.wins ? u"*"_s : QString())
         + u' ' + valueText(card);
-}
-
-QString seatCode(deal::Seat seat)
-{
-    return QString(deal::SeatCodes[static_cast<qsizetype>(deal::IndexOf(seat))]);
 }
 
 } // namespace
@@ -232,28 +226,6 @@ QStringList PlayTableLines(const PlayTable &table, deal::Language language)
         lines.append(words.claimLine.arg(*table.claim));
     lines.append(costly ? words.playLegend : words.playLegend.section(u", "_s, 0, 0));
     return lines;
-}
-
-QString PlayTableJson(const PlayTable &table)
-{
-    static constexpr std::array<QLatin1StringView, 5> strainCodes { "S"_L1, "H"_L1, "D"_L1, "C"_L1, "NT"_L1 };
-    const auto number = [](const std::optional<int> &n) { return n ? text::IntToStr(*n) : u"null"_s; };
-    QString json = u"{\"declarer\": \""_s + seatCode(table.contract.declarer) + u"\", \"strain\": \""_s
-        + strainCodes[deal::IndexOf(table.contract.strain)] + u"\", \"dd_start\": "_s + number(table.start)
-        + u", \"claim\": "_s + number(table.claim) + u", \"tricks\": ["_s;
-    for (qsizetype r = 0; r < table.rows.size(); ++r) {
-        const TrickRow &row = table.rows[r];
-        QStringList cards, values;
-        for (const PlayedCardValue &card : row.cards) {
-            cards.append(u'"' + formats::CardCode(card.card) + u'"');
-            values.append(number(card.after));
-        }
-        json += (r > 0 ? u", "_s : QString()) + u"{\"leader\": \""_s + seatCode(row.leader)
-            + u"\", \"cards\": ["_s + cards.join(u", "_s) + u"], \"winner\": "_s
-            + (row.winner ? u'"' + seatCode(*row.winner) + u'"' : u"null"_s) + u", \"dd\": ["_s
-            + values.join(u", "_s) + u"]}"_s;
-    }
-    return json + u"]}\n"_s;
 }
 
 } // namespace vedholt::analysis

@@ -132,9 +132,4 @@ QStringList PlayTableLines(const PlayTable &table, deal::Language language = dea
 // One trick's line of that table without the number, as the play panel shows it.
 QString TrickRowText(const TrickRow &row, deal::Language language = deal::Language::Danish);
 
-// The table as data, in the JSON of "play --json": declarer, strain, dd_start, claim and the tricks,
-// each with its leader, cards as card codes ("ST" the ten of spades), winner (null for a trick not
-// finished) and dd, the value after each card. Keys in that order, LF at the end.
-QString PlayTableJson(const PlayTable &table);
-
 } // namespace vedholt::analysis

@@ -11,6 +11,7 @@
 #include "deal/vocabulary.h"
 #include "text/strings.h"
 #include "ui/fonts.h"
+#include "ui/textpages.h"
 #include "ui/translations.h"
 
 #include <QFontMetrics>
@@ -74,16 +75,14 @@ PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
     m_tricks->verticalHeader()->setDefaultSectionSize(RowHeight);
     m_claimLine = new QLabel(this);
     m_claimLine->setFont(compactFont());
-    m_position = new QLabel(this);
+    // Room for the position block's fifteen lines.
+    m_position = new ui::TextPages(columnFont(), 15, this);
     ui::setTranslated(
         m_position, "accessibleName", "vedholt::app::PlayPanel", QT_TR_NOOP("Stilling efter stikket"));
-    m_position->setFont(columnFont());
-    // Plain text: a step to the next trick sets it, and rich text would be laid out anew each time.
-    m_position->setTextFormat(Qt::PlainText);
-    m_position->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Room for the position block's fifteen lines, so that a new position needs no new layout.
-    m_position->setFixedHeight(15 * QFontMetrics(columnFont()).lineSpacing());
-    makeStatusLine()->setFont(compactFont());
+    QLabel *status = makeStatusLine();
+    status->setFont(compactFont());
+    // Room for a reason on two lines, so that the panel's height is known before it has one.
+    status->setMinimumHeight(2 * QFontMetrics(compactFont()).lineSpacing());
 
     m_tricks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The tricks across the panel, eight rows in sight; under them the position after the chosen
@@ -208,7 +207,7 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
     }
     // The position after each trick, made once, so that stepping through the tricks only shows it. The
     // trick the play stops in shows the position before it.
-    m_positions.clear();
+    QList<QStringList> positions;
     m_wholeTricks.clear();
     for (const analysis::TrickRow &row : table.rows) {
         const int whole = row.winner ? row.number : row.number - 1;
@@ -221,9 +220,10 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
             lines.removeFirst();
             lines.removeLast();
         }
-        m_positions << lines;
+        positions << lines;
         m_wholeTricks << whole;
     }
+    m_position->setPages(positions);
     m_claimLine->setText(claimText());
     m_claimLine->setVisible(!claimText().isEmpty());
     // A new play starts at its first trick; new values for the same tricks keep the one chosen.
@@ -275,9 +275,12 @@ std::optional<int> PlayPanel::chosenPosition() const
 
 void PlayPanel::showPosition()
 {
-    m_positionLines
-        = m_chosen > 0 && m_chosen <= m_positions.size() ? m_positions[m_chosen - 1] : QStringList();
-    m_position->setText(m_positionLines.join(u'\n'));
+    m_position->showPage(m_chosen - 1);
+}
+
+QStringList PlayPanel::positionLines() const
+{
+    return m_position->shownLines();
 }
 
 QStringList PlayPanel::lines() const

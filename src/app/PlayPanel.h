@@ -14,6 +14,10 @@
 class QLabel;
 class QTableWidget;
 
+namespace vedholt::ui {
+class TextPages;
+}
+
 namespace vedholt::app {
 
 class Calculator;
@@ -63,7 +67,7 @@ public:
     const analysis::PlayTable &table() const { return m_table; }
     QStringList lines() const;
     QString claimText() const;
-    QStringList positionLines() const { return m_positionLines; }
+    QStringList positionLines() const;
     QTableWidget *tricksView() const { return m_tricks; }
 
 Q_SIGNALS:
@@ -89,9 +93,7 @@ private:
     deal::Language m_shownLanguage = deal::Language::Danish;
     int m_chosen = 0;
     bool m_chosenByWriter = false;
-    QList<QStringList> m_positions; // after each trick
-    QList<int> m_wholeTricks; // the whole tricks before each of them
-    QStringList m_positionLines;
+    QList<int> m_wholeTricks; // the whole tricks before each trick's position
 
     // The best cards of a position asked for, apart from the play's values and never on screen.
     LiveCalculation *m_bestCards = nullptr;
@@ -100,7 +102,8 @@ private:
 
     QTableWidget *m_tricks = nullptr;
     QLabel *m_claimLine = nullptr;
-    QLabel *m_position = nullptr;
+    // The position after each trick, laid out when the tricks are new: a step only shows another.
+    ui::TextPages *m_position = nullptr;
 };
 
 } // namespace vedholt::app

@@ -52,8 +52,10 @@ void TForm1::buildDoubleDummy()
     leadTable->setGeometry(beside.adjusted(0, 0, TabSheet12->width() - beside.left() - 4, 0));
     // Under the deal and its tables, across the page: a row per trick, the position under them.
     playPanel = new app::PlayPanel(*calculator, TabSheet12);
-    playPanel->setGeometry(
-        Panel1->x() + 16, Panel1->geometry().bottom() + 4, TabSheet12->width() - Panel1->x() - 20, 250);
+    // As tall as the rows, the position, the claim and the status line need: the page scrolls when
+    // the window is shorter.
+    playPanel->setGeometry(Panel1->x() + 16, Panel1->geometry().bottom() + 4,
+        TabSheet12->width() - Panel1->x() - 20, playPanel->sizeHint().height());
     bindDealDocument();
     connect(dealDocument, &deal::DealDocument::changed, this, ui::guarded(this, &TForm1::DealChanged));
     // A new language reads the fields in its letters first, so that the tables show the deal as the

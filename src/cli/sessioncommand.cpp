@@ -4,6 +4,7 @@
 #include "cli/sessioncommand.h"
 
 #include "analysis/tabletext.h"
+#include "cli/json.h"
 
 #include <QHash>
 
@@ -28,38 +29,6 @@ QString seatCode(deal::Seat seat)
     return deal::SeatCodes.sliced(static_cast<qsizetype>(seat), 1).toString();
 }
 
-QString jsonString(QStringView text)
-{
-    QString quoted = u"\""_s;
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            quoted += u'\\' + QString(c);
-        else if (c.unicode() < 0x20)
-            quoted += u"\\u%1"_s.arg(static_cast<int>(c.unicode()), 4, 16, QChar(u'0'));
-        else
-            quoted += c;
-    }
-    return quoted + u'"';
-}
-
-QString jsonNumber(const std::optional<int> &n)
-{
-    return n ? QString::number(*n) : u"null"_s;
-}
-
-QString jsonObject(const QList<std::pair<QStringView, QString>> &members)
-{
-    QStringList parts;
-    for (const auto &[name, value] : members)
-        parts << jsonString(name) + u": "_s + value;
-    return u'{' + parts.join(u", "_s) + u'}';
-}
-
-QString jsonArray(const QStringList &values)
-{
-    return u'[' + values.join(u", "_s) + u']';
-}
-
 QString cardCode(const deal::Card &card)
 {
     return deal::SuitCodes.sliced(static_cast<qsizetype>(card.suit), 1).toString() + deal::Ranks[card.rank];
@@ -73,33 +42,33 @@ QString parJson(const analysis::ParResult &par)
         const QString code = QString::number(contract.level) + StrainCodes[deal::IndexOf(contract.strain)]
             + (contract.result < 0 ? u"X"_s : QString())
             + DeclarersCodes[static_cast<std::size_t>(contract.declarers)];
-        contracts << jsonString(code);
+        contracts << json::String(code);
     }
-    return jsonObject(
-        { { u"score_ns", QString::number(par.score) }, { u"contracts", jsonArray(contracts) } });
+    return json::Object(
+        { { u"score_ns", QString::number(par.score) }, { u"contracts", json::Array(contracts) } });
 }
 
 QString resultJson(const SessionResult &result)
 {
-    QString contract = u"null"_s;
-    QString declarer = u"null"_s;
-    QString doubled = u"\"\""_s;
+    QString contract = json::Null();
+    QString declarer = json::Null();
+    QString doubled = json::String(QString());
     if (result.passedOut) {
-        contract = u"\"Pass\""_s;
+        contract = json::String(u"Pass");
     } else if (result.contract) {
         const QString code
             = QString::number(result.contract->level) + StrainCodes[deal::IndexOf(result.contract->strain)];
-        contract = jsonString(code);
-        declarer = jsonString(seatCode(result.contract->declarer));
-        doubled = jsonString(DoublingCodes[static_cast<std::size_t>(result.contract->doubled)]);
+        contract = json::String(code);
+        declarer = json::String(seatCode(result.contract->declarer));
+        doubled = json::String(DoublingCodes[static_cast<std::size_t>(result.contract->doubled)]);
     }
-    QList<std::pair<QStringView, QString>> members { { u"contract", contract }, { u"declarer", declarer },
-        { u"doubled", doubled }, { u"tricks", jsonNumber(result.tricks) },
-        { u"score_ns", jsonNumber(result.scoreNorthSouth) },
-        { u"lead", result.lead ? jsonString(cardCode(*result.lead)) : u"null"_s } };
+    QList<json::Member> members { { u"contract", contract }, { u"declarer", declarer },
+        { u"doubled", doubled }, { u"tricks", json::Number(result.tricks) },
+        { u"score_ns", json::Number(result.scoreNorthSouth) },
+        { u"lead", result.lead ? json::String(cardCode(*result.lead)) : json::Null() } };
     if (!result.artificial.isEmpty())
-        members.append({ u"artificial", jsonString(result.artificial) });
-    return jsonObject(members);
+        members.append({ u"artificial", json::String(result.artificial) });
+    return json::Object(members);
 }
 
 bool listed(const analysis::SessionRow &row, const QList<BoardFlag> &flags)
@@ -116,23 +85,23 @@ QString boardJson(const SessionBoard &board, const BoardAnalysis &analysis, cons
         if (result.isRead())
             results << resultJson(result);
         else
-            unread << jsonObject(
-                { { u"line", jsonString(result.line) }, { u"reason", jsonString(result.reason) } });
+            unread << json::Object(
+                { { u"line", json::String(result.line) }, { u"reason", json::String(result.reason) } });
     }
     QStringList flags;
     for (const BoardFlag flag : row.flags)
-        flags << jsonString(analysis::FlagCode(flag));
-    QList<std::pair<QStringView, QString>> members { { u"board", jsonNumber(board.number()) },
-        { u"dealer", jsonString(seatCode(board.dealer())) },
-        { u"vulnerable", jsonString(VulnerabilityCodes[static_cast<std::size_t>(board.vulnerability())]) },
-        { u"par", analysis.doubleDummy ? parJson(analysis.doubleDummy->par) : u"null"_s },
-        { u"optimum_score_ns", jsonNumber(board.optimumScoreNorthSouth) }, { u"results", jsonArray(results) },
-        { u"flags", jsonArray(flags) } };
+        flags << json::String(analysis::FlagCode(flag));
+    QList<json::Member> members { { u"board", json::Number(board.number()) },
+        { u"dealer", json::String(seatCode(board.dealer())) },
+        { u"vulnerable", json::String(VulnerabilityCodes[static_cast<std::size_t>(board.vulnerability())]) },
+        { u"par", analysis.doubleDummy ? parJson(analysis.doubleDummy->par) : json::Null() },
+        { u"optimum_score_ns", json::Number(board.optimumScoreNorthSouth) },
+        { u"results", json::Array(results) }, { u"flags", json::Array(flags) } };
     if (!unread.isEmpty())
-        members.append({ u"unread", jsonArray(unread) });
+        members.append({ u"unread", json::Array(unread) });
     if (!board.reason.isEmpty())
-        members.append({ u"reason", jsonString(board.reason) });
-    return jsonObject(members);
+        members.append({ u"reason", json::String(board.reason) });
+    return json::Object(members);
 }
 
 BoardAnalysis analysisAt(const QList<BoardAnalysis> &analyses, qsizetype i)

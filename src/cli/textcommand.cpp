@@ -3,6 +3,7 @@
 
 #include "cli/textcommand.h"
 
+#include "cli/json.h"
 #include "cli/sessioncommand.h"
 
 #include "analysis/doubledummy.h"
@@ -37,11 +38,10 @@
 #include "text/strings.h"
 
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -341,17 +341,18 @@ QString position(QStringView input, const DiagramOptions &options, deal::Languag
     if (!options.json)
         return text::AppendedLines(
             true, deal::BuildPositionBlock(position, options.shown, {}, language).lines());
-    QJsonObject hands;
+    QList<json::Member> hands;
     for (const deal::Seat seat : deal::Seats) {
         const deal::Hand &hand = position.hands[deal::IndexOf(seat)];
-        hands.insert(deal::SeatCodes.sliced(static_cast<qsizetype>(seat), 1).toString(),
-            QStringList(hand.suits.begin(), hand.suits.end()).join(u'.'));
+        hands.append({ deal::SeatCodes.sliced(static_cast<qsizetype>(seat), 1),
+            json::String(QStringList(hand.suits.begin(), hand.suits.end()).join(u'.')) });
     }
-    const QJsonObject data { { u"after"_s, position.after },
-        { u"leader"_s, deal::SeatCodes.sliced(static_cast<qsizetype>(position.leader), 1).toString() },
-        { u"hands"_s, hands }, { u"tricks_ns"_s, position.tricksNS }, { u"tricks_ew"_s, position.tricksEW } };
-    return text::AppendedLines(
-        true, { QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)) });
+    return json::Object({ { u"after", json::Number(position.after) },
+               { u"leader",
+                   json::String(deal::SeatCodes.sliced(static_cast<qsizetype>(position.leader), 1)) },
+               { u"hands", json::Object(hands) }, { u"tricks_ns", json::Number(position.tricksNS) },
+               { u"tricks_ew", json::Number(position.tricksEW) } })
+        + u'\n';
 }
 
 QString analyse(QStringView input)
@@ -619,6 +620,32 @@ deal::DealFields playFields(QStringView input, std::optional<int> board)
     return fields;
 }
 
+// The play's table as data: declarer, strain, dd_start, claim and the tricks, each with its leader,
+// cards as card codes ("ST" the ten of spades), winner (null for a trick not finished) and dd, the
+// value after each card.
+QString playJson(const analysis::PlayTable &table)
+{
+    static constexpr std::array<QStringView, 5> StrainCodes { u"S", u"H", u"D", u"C", u"NT" };
+    const auto seat = [](deal::Seat seat) {
+        return json::String(deal::SeatCodes.sliced(static_cast<qsizetype>(seat), 1));
+    };
+    QStringList tricks;
+    for (const analysis::TrickRow &row : table.rows) {
+        QStringList cards, values;
+        for (const analysis::PlayedCardValue &card : row.cards) {
+            cards << json::String(formats::CardCode(card.card));
+            values << json::Number(card.after);
+        }
+        tricks << json::Object({ { u"leader", seat(row.leader) }, { u"cards", json::Array(cards) },
+            { u"winner", row.winner ? seat(*row.winner) : json::Null() }, { u"dd", json::Array(values) } });
+    }
+    return json::Object({ { u"declarer", seat(table.contract.declarer) },
+               { u"strain", json::String(StrainCodes[deal::IndexOf(table.contract.strain)]) },
+               { u"dd_start", json::Number(table.start) }, { u"claim", json::Number(table.claim) },
+               { u"tricks", json::Array(tricks) } })
+        + u'\n';
+}
+
 QString playTable(QStringView input, const PlayOptions &options, deal::Language language)
 {
     const deal::DealPlay ready = deal::ReadDealPlay(deal::ReadDealFields(playFields(input, options.board)));
@@ -636,7 +663,7 @@ QString playTable(QStringView input, const PlayOptions &options, deal::Language 
     const analysis::PlayTable table
         = analysis::MakePlayTable(ready.contract, ready.check, ready.claim, values);
     if (options.json)
-        return analysis::PlayTableJson(table);
+        return playJson(table);
     return text::AppendedLines(true, analysis::PlayTableLines(table, language));
 }
 
@@ -916,8 +943,9 @@ Deal page:
                      diagram), then who is on lead, the tricks of each pair and the trumps ("Syd
                      spiller ud; NS har 8 stik, ØV 2", "Trumf: ingen"). The contract is the
                      auction's, else Kontrakt=. --json writes it as data on one line:
-                     {"after":N,"hands":{"E":"T8..74.8765",...},"leader":"S","tricks_ew":2,
-                     "tricks_ns":6}, each hand as a PBN hand, suits apart by dots, spades first.
+                     {"after": N, "leader": "S", "hands": {"N": "AK.Q2..", "E": "T8..74.8765",
+                     ...}, "tricks_ns": 6, "tricks_ew": 2}, the hands N E S W, each as a PBN
+                     hand, suits apart by dots, spades first.
                      A deal that fails its check, no play, no contract, a play that does not fit
                      or fewer whole tricks than N: the reason, exit status 1
   clipboard-deal [--board N]

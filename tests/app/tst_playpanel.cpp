@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 
+#include <algorithm>
+
 using namespace vedholt;
 using namespace Qt::StringLiterals;
 
@@ -131,6 +133,57 @@ private Q_SLOTS:
         form->dealDocument->setFields(spadesAndClubs(u"S2 SA H2 D2 SK H3 D3 C3 SQ"_s, 11));
         QCOMPARE(panel()->chosenTrick(), 2);
         QCOMPARE(panel()->claimText(), u"Krav: spilfører får 11 stik i alt"_s);
+    }
+
+    // A step to another trick repaints the rows and the position and nothing more: no new layout of
+    // the panel, whose parts stay where they are, one under the other and inside it, so that the
+    // position covers none of the rows.
+    void stepAsksNoLayout()
+    {
+        form->dealDocument->setFields(spadesAndClubs(u"S2 SA H2 D2 SK H3 D3 C3 SQ"_s, 12));
+        QVERIFY(waitForValues());
+        form->PageControl2->setActivePage(form->TabSheet12);
+        QVERIFY(panel()->isVisible());
+        QTableWidget *view = panel()->tricksView();
+        view->setFocus();
+        QCoreApplication::processEvents();
+
+        struct LayoutRequests : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                count += event->type() == QEvent::LayoutRequest;
+                return false;
+            }
+        } requests;
+        panel()->installEventFilter(&requests);
+        QList<QRect> before;
+        for (const QWidget *part : panel()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            before << part->geometry();
+        QTest::keyClick(view, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(panel()->chosenTrick(), 2);
+        QCOMPARE(requests.count, 0);
+        QList<QRect> after;
+        for (const QWidget *part : panel()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            after << part->geometry();
+        QCOMPARE(after, before);
+        panel()->removeEventFilter(&requests);
+
+        QList<QWidget *> shown;
+        for (QWidget *part : panel()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (part->isVisible())
+                shown << part;
+        }
+        std::sort(
+            shown.begin(), shown.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+        int bottom = 0;
+        for (const QWidget *part : shown) {
+            QVERIFY2(part->y() >= bottom, part->metaObject()->className());
+            QVERIFY2(panel()->rect().contains(part->geometry()), part->metaObject()->className());
+            bottom = part->geometry().bottom() + 1;
+        }
     }
 
     // A play that does not fit the deal, or a deal without a contract, shows why and no tricks.

@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "cli/json.h"
 #include "cli/textcommand.h"
 #include "support/workedexamples.h"
 
 #include "support/files.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +25,17 @@ QByteArray lines(const QStringList &lines, const char *breakAfter = "\r\n")
     for (const QString &line : lines)
         text += line.toUtf8() + breakAfter;
     return text;
+}
+
+// The output of a --json command that did its work reads as JSON: the order of the keys is ours, the
+// syntax the format's.
+void verifyJson(const QStringList &args, int status, const QByteArray &out)
+{
+    if (!args.contains(u"--json"_s) || status != Done)
+        return;
+    QJsonParseError error;
+    QJsonDocument::fromJson(out, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
 }
 
 // What the calculator answers to the requests, given line by line as a window writes them.
@@ -477,22 +492,24 @@ private Q_SLOTS:
             << QByteArray() << int(Done);
         QTest::newRow("position --json --after=10: the same as data")
             << QStringList { u"position"_s, u"--json"_s, u"--after=10"_s } << lines(squeezeInput, "\n")
-            << QByteArray("{\"after\":10,\"hands\":{\"E\":\"543...\",\"N\":\".A2.3.\",\"S\":\".3.Q.A\","
-                          "\"W\":\".KQ.K.\"},\"leader\":\"S\",\"tricks_ew\":2,\"tricks_ns\":8}\r\n")
+            << QByteArray(
+                   "{\"after\": 10, \"leader\": \"S\", \"hands\": {\"N\": \".A2.3.\", \"E\": \"543...\", "
+                   "\"S\": \".3.Q.A\", \"W\": \".KQ.K.\"}, \"tricks_ns\": 8, \"tricks_ew\": 2}\n")
             << QByteArray() << int(Done);
         QTest::newRow("position --json: after the last whole trick, North won it")
             << QStringList { u"position"_s, u"--json"_s } << lines(squeezeInput, "\n")
-            << QByteArray("{\"after\":13,\"hands\":{\"E\":\"...\",\"N\":\"...\",\"S\":\"...\",\"W\":\"...\"},"
-                          "\"leader\":\"N\",\"tricks_ew\":2,\"tricks_ns\":11}\r\n")
+            << QByteArray("{\"after\": 13, \"leader\": \"N\", \"hands\": {\"N\": \"...\", \"E\": \"...\", "
+                          "\"S\": \"...\", \"W\": \"...\"}, \"tricks_ns\": 11, \"tricks_ew\": 2}\n")
             << QByteArray() << int(Done);
         // The auction stops after two passes; the contract comes from the line beside it.
         QTest::newRow("position: the contract a form named beside an auction not ended")
             << QStringList { u"position"_s, u"--json"_s, u"--after"_s, u"0"_s }
             << lines(squeezeFields + QStringList { u"Melding=3ut p p"_s, u"Kontrakt=3NT S"_s, squeezePlay },
                    "\n")
-            << QByteArray("{\"after\":0,\"hands\":{\"E\":\"T86543..74.87653\",\"N\":\"AKQ.A76542.632.2\","
-                          "\"S\":\"J97.3.Q85.AKQJT9\",\"W\":\"2.KQJT98.AKJT9.4\"},\"leader\":\"W\","
-                          "\"tricks_ew\":0,\"tricks_ns\":0}\r\n")
+            << QByteArray(
+                   "{\"after\": 0, \"leader\": \"W\", \"hands\": {\"N\": \"AKQ.A76542.632.2\", "
+                   "\"E\": \"T86543..74.87653\", \"S\": \"J97.3.Q85.AKQJT9\", \"W\": \"2.KQJT98.AKJT9.4\"}, "
+                   "\"tricks_ns\": 0, \"tricks_ew\": 0}\n")
             << QByteArray() << int(Done);
         QTest::newRow("position: an auction not ended and no contract beside it")
             << QStringList { u"position"_s }
@@ -737,6 +754,49 @@ private Q_SLOTS:
             << usageError("dealer needs 1 argument(s)") << int(BadUsage);
     }
 
+    // The commands' JSON writer: strings escaped so that any JSON reader gets the text back, members in
+    // the order given rather than sorted.
+    void jsonString_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a PBN hand as it is") << u"AK.Q2.."_s << u"\"AK.Q2..\""_s;
+        QTest::newRow("empty, as an undoubled contract's doubling") << QString() << u"\"\""_s;
+        QTest::newRow("a quote and a backslash escaped")
+            << u"4Z \"S\" a\\b"_s << u"\"4Z \\\"S\\\" a\\\\b\""_s;
+        QTest::newRow("control characters as their codes")
+            << u"a\tb\nc\u001f"_s << u"\"a\\u0009b\\u000ac\\u001f\""_s;
+        QTest::newRow("a NUL from a file as its code") << QString(QChar(u'\0')) << u"\"\\u0000\""_s;
+        QTest::newRow("letters and suit signs beyond ASCII as they are") << u"Øst ♠E"_s << u"\"Øst ♠E\""_s;
+    }
+
+    void jsonString()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(json::String(text), expected);
+        // a reader gets the text back
+        QJsonParseError error;
+        const QJsonDocument read = QJsonDocument::fromJson((u'[' + expected + u']').toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(read.array().at(0).toString(), text);
+    }
+
+    // The members stay where they are put, null and nested values included.
+    void jsonObjectKeepsOrder()
+    {
+        const QString written = json::Object({ { u"declarer", json::String(u"S") },
+            { u"claim", json::Number(std::nullopt) }, { u"dd_start", json::Number(-9) },
+            { u"tricks", json::Array({ json::Object({ { u"winner", json::Null() } }), json::Array({}) }) } });
+        QCOMPARE(written,
+            u"{\"declarer\": \"S\", \"claim\": null, \"dd_start\": -9, \"tricks\": [{\"winner\": null}, []]}"_s);
+        QJsonParseError error;
+        const QJsonObject read = QJsonDocument::fromJson(written.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(read.value(u"dd_start").toInt(), -9);
+        QVERIFY(read.value(u"claim").isNull());
+    }
+
     void commands()
     {
         QFETCH(QStringList, args);
@@ -751,6 +811,7 @@ private Q_SLOTS:
         QCOMPARE(out, expectedOut);
         QCOMPARE(err, expectedErr);
         QCOMPARE(status, expectedStatus);
+        verifyJson(args, status, out);
     }
 
     // "--language CODE" before the command: the worked example (East opens 2♥, South plays 3UT, West
@@ -1031,6 +1092,7 @@ private Q_SLOTS:
             QCOMPARE(out, expectedOut);
         QCOMPARE(err, expectedErr);
         QCOMPARE(status, expectedStatus);
+        verifyJson(args, status, out);
     }
 
     void sessionFileMissing()
