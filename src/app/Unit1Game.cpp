@@ -301,7 +301,7 @@ std::optional<formats::ClipboardDealReading> TForm1::readChosenGame(
     const std::optional<int> typed = text::TryStrToInt(dealFields()[37]);
     const QList<formats::BoardSummary> boards = formats::BoardsInFile(text);
     if (boards.size() <= 1)
-        return formats::ReadClipboardDeal(text, typed);
+        return formats::ReadClipboardDeal(text, typed, language());
     // Several games: the writer sees them all, also when "Spil nummer" names one of them, since the
     // number may be left from the deal before.
     const auto typedGame = std::find_if(boards.begin(), boards.end(),
@@ -317,5 +317,5 @@ std::optional<formats::ClipboardDealReading> TForm1::readChosenGame(
     if (!chosen)
         return std::nullopt;
     formats::FileGameReading game = formats::GameInFile(text, *chosen);
-    return formats::ReadFileGame(std::move(game.game), game.source);
+    return formats::ReadFileGame(std::move(game.game), game.source, language());
 }

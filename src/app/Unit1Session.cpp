@@ -116,7 +116,8 @@ void TForm1::takeSessionBoard(qsizetype board)
         return;
     }
     formats::FileGameReading game = formats::GameInFile(sessionWindow->text(), listed.game);
-    const formats::ClipboardDealReading reading = formats::ReadFileGame(std::move(game.game), game.source);
+    const formats::ClipboardDealReading reading
+        = formats::ReadFileGame(std::move(game.game), game.source, language());
     replaceDeal([&] { applyDealReading(reading, formats::TextOrigin::File); });
 }
 

@@ -8,6 +8,8 @@
 #include "formats/lin.h"
 #include "formats/pbn.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -68,13 +70,13 @@ QString roomText(const FileGame &game)
 {
     QStringList parts;
     if (game.room.compare(u"Open", Qt::CaseInsensitive) == 0)
-        parts << u"Åbent rum"_s;
+        parts << QCoreApplication::translate("GameFile", "Åbent rum");
     else if (game.room.compare(u"Closed", Qt::CaseInsensitive) == 0)
-        parts << u"Lukket rum"_s;
+        parts << QCoreApplication::translate("GameFile", "Lukket rum");
     else if (!game.room.isEmpty())
         parts << game.room;
     if (!game.table.isEmpty())
-        parts << u"bord "_s + game.table;
+        parts << QCoreApplication::translate("GameFile", "bord %1").arg(game.table);
     return parts.join(u", "_s);
 }
 
