@@ -89,7 +89,7 @@ void TForm1::openSessionClick()
 
 void TForm1::openSessionFile(const QString &path)
 {
-    formats::SessionFile file = formats::ReadSessionFile(path);
+    formats::SessionFile file = formats::ReadSessionFile(path, language());
     if (!file.reason.isEmpty()) {
         ui::ShowMessage(file.reason);
         return;

@@ -250,6 +250,10 @@ SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room)
 class BoardGathering
 {
 public:
+    explicit BoardGathering(deal::Language language)
+        : m_language(language)
+    { }
+
     SessionBoard &boardOf(const deal::Deal &dealt, qsizetype game)
     {
         const QString key = boardKey(dealt);
@@ -260,7 +264,7 @@ public:
         board.deal = dealt;
         board.game = game;
         // The check fills in a fourth hand that three whole ones leave over, as the paste does.
-        if (const std::optional<QString> problem = deal::CheckDeal(board.deal))
+        if (const std::optional<QString> problem = deal::CheckDeal(board.deal, m_language))
             board.reason = sentence(*problem);
         else if (!std::all_of(board.deal.hands.begin(), board.deal.hands.end(),
                      [](const std::optional<deal::Hand> &hand) { return hand && hand->cardCount() == 13; }))
@@ -292,6 +296,7 @@ public:
 private:
     Session m_session;
     QHash<QString, qsizetype> m_places;
+    deal::Language m_language;
 };
 
 bool hasResults(const PbnGameTags &game)
@@ -299,9 +304,9 @@ bool hasResults(const PbnGameTags &game)
     return tagNamed(game, u"ScoreTable") || !unknown(tagValue(game, u"Contract"));
 }
 
-Session readPbnSession(QStringView text, qsizetype &deals)
+Session readPbnSession(QStringView text, qsizetype &deals, deal::Language language)
 {
-    BoardGathering gathering;
+    BoardGathering gathering(language);
     VisitPbnGameDeals(text, [&](const PbnGameTags &game, const std::optional<FormReading> &reading) {
         // A deal that cannot be read is listed with its reason; a game of no deal only when it has
         // results (a file's first game may hold only the event's tables).
@@ -384,9 +389,9 @@ std::optional<SessionResult> matchResult(
     return resultOfCode(match->results[place], board.vulnerability());
 }
 
-Session readLinSession(QStringView text)
+Session readLinSession(QStringView text, deal::Language language)
 {
-    BoardGathering gathering;
+    BoardGathering gathering(language);
     qsizetype deals = 0;
     const std::optional<LinMatchResults> match = LinResultsOf(text);
     VisitLinBoards(text, [&](FormReading &&reading, QStringView room) {
@@ -428,23 +433,23 @@ Seat SessionBoard::dealer() const
                       : Seat::North;
 }
 
-Session ReadSession(QStringView text)
+Session ReadSession(QStringView text, deal::Language language)
 {
     // The readers in the order BoardsInFile tries them, each taken when it finds a game with a deal,
     // so that a board's game is the one that list holds.
     qsizetype deals = 0;
     if (StartsWithRecordKey(text)) {
-        Session session = readLinSession(text);
-        return session.boards.isEmpty() ? readPbnSession(text, deals) : session;
+        Session session = readLinSession(text, language);
+        return session.boards.isEmpty() ? readPbnSession(text, deals, language) : session;
     }
-    Session session = readPbnSession(text, deals);
+    Session session = readPbnSession(text, deals, language);
     if (deals > 0)
         return session;
-    Session record = readLinSession(text);
+    Session record = readLinSession(text, language);
     return record.boards.isEmpty() ? session : record;
 }
 
-SessionFile ReadSessionFile(const QString &path)
+SessionFile ReadSessionFile(const QString &path, deal::Language language)
 {
     SessionFile file;
     const text::FileReading bytes = text::ReadFileBytes(path, MaxGameFileSize);
@@ -461,7 +466,7 @@ SessionFile ReadSessionFile(const QString &path)
         return file;
     }
     file.text = std::move(*decoded.text);
-    file.session = ReadSession(file.text);
+    file.session = ReadSession(file.text, language);
     if (file.session.boards.isEmpty())
         file.reason = text::OpenFailureMessage(
             path, QCoreApplication::translate("Session", "den har ingen spil i PBN- eller LIN-form"));

@@ -353,6 +353,27 @@ private Q_SLOTS:
         boxes->boxes.clear();
     }
 
+    // The list of a file's games is written in the chosen language: the board, the dealer and zone, the
+    // room, the contract, the hands and the points.
+    void gamesListedInTheLanguage()
+    {
+        const QString board
+            = u"md|1SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|ah|Board 1|"_s;
+        QTemporaryDir dir;
+        unansweredDialogs->file = dir.filePath(u"kamp.lin"_s);
+        QVERIFY(testing::writeBytes(unansweredDialogs->file,
+            (u"pn|Ann,Bo,Cy,Di,Eva,Finn,Gro,Hans|qx|o1|"_s + board + u"mb|1N|mb|p|mb|p|mb|p|mc|8|qx|c1|"_s
+                + board + u"mb|p|mb|p|mb|p|mb|p|"_s)
+                .toUtf8()));
+        choose(*form, deal::Language::English);
+        form->Indstspilfrafil1->trigger();
+        QCOMPARE(unansweredDialogs->listed,
+            (QStringList {
+                u"Board 1  S/None  Open room    1NTS +1  N ♠KQ5 ♥A843 ♦1072 ♣K96  S ♠A62 ♥975 ♦J864 ♣J102  HCP N 12 E 12 S  6 W 10  NS Cy - Ann  EW Di - Bo"_s,
+                u"Board 1  S/None  Closed room  Pass     N ♠KQ5 ♥A843 ♦1072 ♣K96  S ♠A62 ♥975 ♦J864 ♣J102  HCP N 12 E 12 S  6 W 10  NS Gro - Eva  EW Hans - Finn"_s,
+            }));
+    }
+
     void anUnknownKeptLanguageIsDanish()
     {
         QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + u"/vedholt.conf"_s,
