@@ -64,6 +64,60 @@
     </message>
 </context>
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 hat %2 nicht</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke følges, før %1s hånd kendes</source>
+        <translation>Das Spiel kann erst verfolgt werden, wenn die Hand von %1 bekannt ist</translation>
+    </message>
+    <message>
+        <source>Spilforløbet kan ikke følges uden en kontrakt i meldingen</source>
+        <translation>Der Spielverlauf kann ohne Kontrakt in der Reizung nicht verfolgt werden</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 har ikke %3</source>
+        <translation>Stich %1: %2 hat %3 nicht</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 er allerede spillet i stik %3</source>
+        <translation>Stich %1: %2 wurde schon in Stich %3 gespielt</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 spiller %3, men har %4 og skal bekende</source>
+        <translation>Stich %1: %2 spielt %3, hat aber %4 und muss bedienen</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille ud, ikke %3</source>
+        <translation>Stich %1: %2 muss ausspielen, nicht %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille, ikke %3</source>
+        <translation>Stich %1: %2 ist am Zug, nicht %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: kravet på %2 stik passer ikke, da spilfører har %3 og %4 stik er tilbage</source>
+        <translation>Stich %1: der Claim von %2 Stichen passt nicht, da der Alleinspieler %3 hat und %4 Stiche übrig sind</translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>Et diagram skal indeholde præcis 12 linier med indhold</source>
+        <translation>Ein Diagramm muss genau 12 Zeilen mit Inhalt haben</translation>
+    </message>
+    <message>
+        <source>Fra BBO: fandt kun %1 af 16 farver</source>
+        <translation>Von BBO: nur %1 von 16 Farben gefunden</translation>
+    </message>
+    <message>
+        <source>Indsæt 4, 8, 12 eller 16 linier med indhold</source>
+        <translation>Fügen Sie 4, 8, 12 oder 16 Zeilen mit Inhalt ein</translation>
+    </message>
+</context>
+<context>
     <name>DealCheck</name>
     <message>
         <source>kort &apos;%1&apos; uden farve hos %2</source>
@@ -107,6 +161,17 @@
     <message>
         <source>Spillet kan ikke skrives ud: %1</source>
         <translation>Das Board kann nicht ausgegeben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DealString</name>
+    <message>
+        <source>PBN-spillets Deal-tag kan ikke læses</source>
+        <translation>Der Deal-Tag des PBN-Boards ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>hånden hos %1 har ikke fire farver</source>
+        <translation>die Hand von %1 hat nicht vier Farben</translation>
     </message>
 </context>
 <context>
@@ -197,6 +262,90 @@
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>Åbent rum</source>
+        <translation>Offener Raum</translation>
+    </message>
+    <message>
+        <source>Lukket rum</source>
+        <translation>Geschlossener Raum</translation>
+    </message>
+    <message>
+        <source>bord %1</source>
+        <translation>Tisch %1</translation>
+    </message>
+</context>
+<context>
+    <name>Leads</name>
+    <message>
+        <source>Meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>Das Gebot &apos;%1&apos; ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Meldingen kan ikke læses uden en giver i Giver/zone</source>
+        <translation>Die Reizung ist ohne Teiler in Teiler/Gefahr nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>Kein Kontrakt in der Reizung</translation>
+    </message>
+</context>
+<context>
+    <name>PlayValues</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 hat %2 nicht</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har ikke %1 kort</source>
+        <translation>Der Spielverlauf hat keine %1 Karten</translation>
+    </message>
+    <message>
+        <source>Et stik under vejs har højst tre kort</source>
+        <translation>Ein laufender Stich hat höchstens drei Karten</translation>
+    </message>
+    <message>
+        <source>%1 er med to gange</source>
+        <translation>%1 ist zweimal dabei</translation>
+    </message>
+    <message>
+        <source>%1s hånd kendes ikke</source>
+        <translation>Die Hand von %1 ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>%1s hånd har kort uden farve</source>
+        <translation>Die Hand von %1 hat Karten ohne Farbe</translation>
+    </message>
+    <message>
+        <source>%1s hånd har et ukendt kort</source>
+        <translation>Die Hand von %1 hat eine unbekannte Karte</translation>
+    </message>
+    <message>
+        <source>Hænderne passer ikke til stikket under vejs</source>
+        <translation>Die Hände passen nicht zum laufenden Stich</translation>
+    </message>
+    <message>
+        <source>Der er ingen kort at spille</source>
+        <translation>Es gibt keine Karten zu spielen</translation>
+    </message>
+</context>
+<context>
+    <name>Position</name>
+    <message>
+        <source>Spillet har intet spilforløb</source>
+        <translation>Das Board hat keinen Spielverlauf</translation>
+    </message>
+    <message>
+        <source>Stikket skal være fra 0 til 13, ikke %1</source>
+        <translation>Der Stich muss zwischen 0 und 13 liegen, nicht %1</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har kun %1 hele stik</source>
+        <translation>Der Spielverlauf hat nur %1 vollständige Stiche</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -225,6 +374,80 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som score; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Das Feld „%1“ in der Spalte %2 ist als Score nicht lesbar; korrigieren Sie es, oder schreiben Sie - für nichts oder ? für unbekannt.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som kontrakt; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Das Feld „%1“ in der Spalte %2 ist als Kontrakt nicht lesbar; korrigieren Sie es, oder schreiben Sie - für nichts oder ? für unbekannt.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som spilfører; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Das Feld „%1“ in der Spalte %2 ist als Alleinspieler nicht lesbar; korrigieren Sie es, oder schreiben Sie - für nichts oder ? für unbekannt.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som antal stik; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Das Feld „%1“ in der Spalte %2 ist als Stichzahl nicht lesbar; korrigieren Sie es, oder schreiben Sie - für nichts oder ? für unbekannt.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som udspil; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Das Feld „%1“ in der Spalte %2 ist als Ausspiel nicht lesbar; korrigieren Sie es, oder schreiben Sie - für nichts oder ? für unbekannt.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har et anførselstegn, der ikke bliver lukket; luk navnet med et anførselstegn.</source>
+        <translation>Die Zeile „%1“ hat ein Anführungszeichen, das nicht geschlossen wird; schließen Sie den Namen mit einem Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har %2 felter, men tabellen %3 har %4 kolonner; giv rækken ét felt for hver kolonne.</source>
+        <translation>Die Zeile „%1“ hat %2 Felder, aber die Tabelle %3 hat %4 Spalten; geben Sie der Zeile ein Feld für jede Spalte.</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Spillet er meldt pas rundt, men rækken giver en score; ret kontrakten eller scoren.</source>
+        <translation>Das Board wurde eingepasst, aber die Zeile gibt einen Score an; korrigieren Sie den Kontrakt oder den Score.</translation>
+    </message>
+    <message>
+        <source>Rækken siger ikke både kontrakt og spillefører; skriv dem, så resultatet kan regnes ud.</source>
+        <translation>Die Zeile nennt nicht Kontrakt und Alleinspieler zugleich; schreiben Sie beide, damit das Ergebnis berechnet werden kann.</translation>
+    </message>
+    <message>
+        <source>Rækken har hverken stik eller en score, kontrakten kan give; ret Result eller scoren.</source>
+        <translation>Die Zeile hat weder Stiche noch einen Score, den der Kontrakt ergeben kann; korrigieren Sie Result oder den Score.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen meldinger, så kontrakten er ukendt.</source>
+        <translation>Das Board hat keine Reizung, daher ist der Kontrakt unbekannt.</translation>
+    </message>
+    <message>
+        <source>Spilforløbet slutter før sidste stik uden et krav, så stikkene er ukendte.</source>
+        <translation>Der Spielverlauf endet vor dem letzten Stich ohne Claim, daher sind die Stiche unbekannt.</translation>
+    </message>
+    <message>
+        <source>Spillet har ikke fire hænder på 13 kort, så det kan ikke regnes på.</source>
+        <translation>Das Board hat nicht vier Hände zu 13 Karten, daher kann es nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen hænder i filen.</source>
+        <translation>Das Board hat keine Hände in der Datei.</translation>
+    </message>
+    <message>
+        <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
+        <translation>Der Kontrakt in der Reizung ist nicht der, den die Ergebniszeile des Kampfes angibt.</translation>
+    </message>
+    <message>
+        <source>den er større end %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>den har ingen spil i PBN- eller LIN-form</source>
+        <translation>sie enthält keine Boards im PBN- oder LIN-Format</translation>
     </message>
 </context>
 <context>

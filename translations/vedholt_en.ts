@@ -64,6 +64,60 @@
     </message>
 </context>
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 does not hold %2</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke følges, før %1s hånd kendes</source>
+        <translation>The play cannot be followed until %1&apos;s hand is known</translation>
+    </message>
+    <message>
+        <source>Spilforløbet kan ikke følges uden en kontrakt i meldingen</source>
+        <translation>The play cannot be followed without a contract in the auction</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 har ikke %3</source>
+        <translation>Trick %1: %2 does not hold %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 er allerede spillet i stik %3</source>
+        <translation>Trick %1: %2 was already played in trick %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 spiller %3, men har %4 og skal bekende</source>
+        <translation>Trick %1: %2 plays %3 but holds %4 and must follow suit</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille ud, ikke %3</source>
+        <translation>Trick %1: %2 is on lead, not %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille, ikke %3</source>
+        <translation>Trick %1: %2 is to play, not %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: kravet på %2 stik passer ikke, da spilfører har %3 og %4 stik er tilbage</source>
+        <translation>Trick %1: the claim of %2 tricks does not fit, as declarer has %3 and %4 tricks are left</translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>Et diagram skal indeholde præcis 12 linier med indhold</source>
+        <translation>A diagram must have exactly 12 lines with content</translation>
+    </message>
+    <message>
+        <source>Fra BBO: fandt kun %1 af 16 farver</source>
+        <translation>From BBO: found only %1 of 16 suits</translation>
+    </message>
+    <message>
+        <source>Indsæt 4, 8, 12 eller 16 linier med indhold</source>
+        <translation>Paste 4, 8, 12 or 16 lines with content</translation>
+    </message>
+</context>
+<context>
     <name>DealCheck</name>
     <message>
         <source>kort &apos;%1&apos; uden farve hos %2</source>
@@ -107,6 +161,17 @@
     <message>
         <source>Spillet kan ikke skrives ud: %1</source>
         <translation>The deal cannot be written out: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DealString</name>
+    <message>
+        <source>PBN-spillets Deal-tag kan ikke læses</source>
+        <translation>the PBN deal&apos;s Deal tag cannot be read</translation>
+    </message>
+    <message>
+        <source>hånden hos %1 har ikke fire farver</source>
+        <translation>%1&apos;s hand does not have four suits</translation>
     </message>
 </context>
 <context>
@@ -197,6 +262,90 @@
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>Åbent rum</source>
+        <translation>Open room</translation>
+    </message>
+    <message>
+        <source>Lukket rum</source>
+        <translation>Closed room</translation>
+    </message>
+    <message>
+        <source>bord %1</source>
+        <translation>table %1</translation>
+    </message>
+</context>
+<context>
+    <name>Leads</name>
+    <message>
+        <source>Meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>The call &apos;%1&apos; cannot be read</translation>
+    </message>
+    <message>
+        <source>Meldingen kan ikke læses uden en giver i Giver/zone</source>
+        <translation>The auction cannot be read without a dealer in Dealer/vul.</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>No contract in the auction</translation>
+    </message>
+</context>
+<context>
+    <name>PlayValues</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 does not hold %2</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har ikke %1 kort</source>
+        <translation>The play does not have %1 cards</translation>
+    </message>
+    <message>
+        <source>Et stik under vejs har højst tre kort</source>
+        <translation>A trick under way has at most three cards</translation>
+    </message>
+    <message>
+        <source>%1 er med to gange</source>
+        <translation>%1 is there twice</translation>
+    </message>
+    <message>
+        <source>%1s hånd kendes ikke</source>
+        <translation>%1&apos;s hand is not known</translation>
+    </message>
+    <message>
+        <source>%1s hånd har kort uden farve</source>
+        <translation>%1&apos;s hand has cards without a suit</translation>
+    </message>
+    <message>
+        <source>%1s hånd har et ukendt kort</source>
+        <translation>%1&apos;s hand has an unknown card</translation>
+    </message>
+    <message>
+        <source>Hænderne passer ikke til stikket under vejs</source>
+        <translation>The hands do not fit the trick under way</translation>
+    </message>
+    <message>
+        <source>Der er ingen kort at spille</source>
+        <translation>There are no cards to play</translation>
+    </message>
+</context>
+<context>
+    <name>Position</name>
+    <message>
+        <source>Spillet har intet spilforløb</source>
+        <translation>The deal has no play</translation>
+    </message>
+    <message>
+        <source>Stikket skal være fra 0 til 13, ikke %1</source>
+        <translation>The trick must be from 0 to 13, not %1</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har kun %1 hele stik</source>
+        <translation>The play has only %1 complete tricks</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -225,6 +374,80 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som score; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>The field “%1” in the column %2 cannot be read as a score; correct it, or write - for none or ? for unknown.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som kontrakt; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>The field “%1” in the column %2 cannot be read as a contract; correct it, or write - for none or ? for unknown.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som spilfører; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>The field “%1” in the column %2 cannot be read as declarer; correct it, or write - for none or ? for unknown.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som antal stik; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>The field “%1” in the column %2 cannot be read as a number of tricks; correct it, or write - for none or ? for unknown.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som udspil; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>The field “%1” in the column %2 cannot be read as a lead; correct it, or write - for none or ? for unknown.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har et anførselstegn, der ikke bliver lukket; luk navnet med et anførselstegn.</source>
+        <translation>The row “%1” has a quotation mark that is never closed; close the name with a quotation mark.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har %2 felter, men tabellen %3 har %4 kolonner; giv rækken ét felt for hver kolonne.</source>
+        <translation>The row “%1” has %2 fields, but the table %3 has %4 columns; give the row one field for each column.</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Spillet er meldt pas rundt, men rækken giver en score; ret kontrakten eller scoren.</source>
+        <translation>The deal was passed out, but the row gives a score; correct the contract or the score.</translation>
+    </message>
+    <message>
+        <source>Rækken siger ikke både kontrakt og spillefører; skriv dem, så resultatet kan regnes ud.</source>
+        <translation>The row does not give both contract and declarer; write them so the result can be worked out.</translation>
+    </message>
+    <message>
+        <source>Rækken har hverken stik eller en score, kontrakten kan give; ret Result eller scoren.</source>
+        <translation>The row has neither tricks nor a score the contract can give; correct Result or the score.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen meldinger, så kontrakten er ukendt.</source>
+        <translation>The deal has no auction, so the contract is unknown.</translation>
+    </message>
+    <message>
+        <source>Spilforløbet slutter før sidste stik uden et krav, så stikkene er ukendte.</source>
+        <translation>The play ends before the last trick without a claim, so the tricks are unknown.</translation>
+    </message>
+    <message>
+        <source>Spillet har ikke fire hænder på 13 kort, så det kan ikke regnes på.</source>
+        <translation>The deal does not have four hands of 13 cards, so it cannot be analysed.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen hænder i filen.</source>
+        <translation>The deal has no hands in the file.</translation>
+    </message>
+    <message>
+        <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
+        <translation>The contract in the auction is not the one the match&apos;s result line gives.</translation>
+    </message>
+    <message>
+        <source>den er større end %1 MB</source>
+        <translation>it is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>den har ingen spil i PBN- eller LIN-form</source>
+        <translation>it has no deals in PBN or LIN form</translation>
     </message>
 </context>
 <context>

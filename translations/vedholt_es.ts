@@ -64,6 +64,60 @@
     </message>
 </context>
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 no tiene %2</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke følges, før %1s hånd kendes</source>
+        <translation>El juego no se puede seguir hasta conocer la mano de %1</translation>
+    </message>
+    <message>
+        <source>Spilforløbet kan ikke følges uden en kontrakt i meldingen</source>
+        <translation>El desarrollo del juego no se puede seguir sin un contrato en la subasta</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 har ikke %3</source>
+        <translation>Baza %1: %2 no tiene %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 er allerede spillet i stik %3</source>
+        <translation>Baza %1: %2 ya se jugó en la baza %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 spiller %3, men har %4 og skal bekende</source>
+        <translation>Baza %1: %2 juega %3, pero tiene %4 y debe asistir</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille ud, ikke %3</source>
+        <translation>Baza %1: sale %2, no %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille, ikke %3</source>
+        <translation>Baza %1: juega %2, no %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: kravet på %2 stik passer ikke, da spilfører har %3 og %4 stik er tilbage</source>
+        <translation>Baza %1: la reclamación de %2 bazas no cuadra, pues el declarante tiene %3 y quedan %4 bazas</translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>Et diagram skal indeholde præcis 12 linier med indhold</source>
+        <translation>Un diagrama debe tener exactamente 12 líneas con contenido</translation>
+    </message>
+    <message>
+        <source>Fra BBO: fandt kun %1 af 16 farver</source>
+        <translation>Desde BBO: solo se encontraron %1 de 16 palos</translation>
+    </message>
+    <message>
+        <source>Indsæt 4, 8, 12 eller 16 linier med indhold</source>
+        <translation>Pegue 4, 8, 12 o 16 líneas con contenido</translation>
+    </message>
+</context>
+<context>
     <name>DealCheck</name>
     <message>
         <source>kort &apos;%1&apos; uden farve hos %2</source>
@@ -107,6 +161,17 @@
     <message>
         <source>Spillet kan ikke skrives ud: %1</source>
         <translation>La mano no se puede escribir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DealString</name>
+    <message>
+        <source>PBN-spillets Deal-tag kan ikke læses</source>
+        <translation>la etiqueta Deal de la mano PBN no se puede leer</translation>
+    </message>
+    <message>
+        <source>hånden hos %1 har ikke fire farver</source>
+        <translation>la mano de %1 no tiene cuatro palos</translation>
     </message>
 </context>
 <context>
@@ -197,6 +262,90 @@
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>Åbent rum</source>
+        <translation>Sala abierta</translation>
+    </message>
+    <message>
+        <source>Lukket rum</source>
+        <translation>Sala cerrada</translation>
+    </message>
+    <message>
+        <source>bord %1</source>
+        <translation>mesa %1</translation>
+    </message>
+</context>
+<context>
+    <name>Leads</name>
+    <message>
+        <source>Meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>La voz &apos;%1&apos; no se puede leer</translation>
+    </message>
+    <message>
+        <source>Meldingen kan ikke læses uden en giver i Giver/zone</source>
+        <translation>La subasta no se puede leer sin un dador en Dador/vuln.</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>No hay contrato en la subasta</translation>
+    </message>
+</context>
+<context>
+    <name>PlayValues</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 no tiene %2</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har ikke %1 kort</source>
+        <translation>El desarrollo del juego no tiene %1 cartas</translation>
+    </message>
+    <message>
+        <source>Et stik under vejs har højst tre kort</source>
+        <translation>Una baza en curso tiene como máximo tres cartas</translation>
+    </message>
+    <message>
+        <source>%1 er med to gange</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1s hånd kendes ikke</source>
+        <translation>No se conoce la mano de %1</translation>
+    </message>
+    <message>
+        <source>%1s hånd har kort uden farve</source>
+        <translation>La mano de %1 tiene cartas sin palo</translation>
+    </message>
+    <message>
+        <source>%1s hånd har et ukendt kort</source>
+        <translation>La mano de %1 tiene una carta desconocida</translation>
+    </message>
+    <message>
+        <source>Hænderne passer ikke til stikket under vejs</source>
+        <translation>Las manos no encajan con la baza en curso</translation>
+    </message>
+    <message>
+        <source>Der er ingen kort at spille</source>
+        <translation>No hay cartas que jugar</translation>
+    </message>
+</context>
+<context>
+    <name>Position</name>
+    <message>
+        <source>Spillet har intet spilforløb</source>
+        <translation>La mano no tiene desarrollo del juego</translation>
+    </message>
+    <message>
+        <source>Stikket skal være fra 0 til 13, ikke %1</source>
+        <translation>La baza debe ser de 0 a 13, no %1</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har kun %1 hele stik</source>
+        <translation>El desarrollo del juego solo tiene %1 bazas completas</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -225,6 +374,80 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som score; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>El campo «%1» de la columna %2 no se puede leer como puntuación; corríjalo, o escriba - para nada o ? para desconocido.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som kontrakt; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>El campo «%1» de la columna %2 no se puede leer como contrato; corríjalo, o escriba - para nada o ? para desconocido.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som spilfører; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>El campo «%1» de la columna %2 no se puede leer como declarante; corríjalo, o escriba - para nada o ? para desconocido.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som antal stik; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>El campo «%1» de la columna %2 no se puede leer como número de bazas; corríjalo, o escriba - para nada o ? para desconocido.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som udspil; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>El campo «%1» de la columna %2 no se puede leer como salida; corríjalo, o escriba - para nada o ? para desconocido.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har et anførselstegn, der ikke bliver lukket; luk navnet med et anførselstegn.</source>
+        <translation>La fila «%1» tiene unas comillas que no se cierran; cierre el nombre con comillas.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har %2 felter, men tabellen %3 har %4 kolonner; giv rækken ét felt for hver kolonne.</source>
+        <translation>La fila «%1» tiene %2 campos, pero la tabla %3 tiene %4 columnas; dé a la fila un campo por cada columna.</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Spillet er meldt pas rundt, men rækken giver en score; ret kontrakten eller scoren.</source>
+        <translation>La mano se pasó, pero la fila da una puntuación; corrija el contrato o la puntuación.</translation>
+    </message>
+    <message>
+        <source>Rækken siger ikke både kontrakt og spillefører; skriv dem, så resultatet kan regnes ud.</source>
+        <translation>La fila no da a la vez el contrato y el declarante; escríbalos para que se pueda calcular el resultado.</translation>
+    </message>
+    <message>
+        <source>Rækken har hverken stik eller en score, kontrakten kan give; ret Result eller scoren.</source>
+        <translation>La fila no tiene ni bazas ni una puntuación que el contrato pueda dar; corrija Result o la puntuación.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen meldinger, så kontrakten er ukendt.</source>
+        <translation>La mano no tiene subasta, así que el contrato es desconocido.</translation>
+    </message>
+    <message>
+        <source>Spilforløbet slutter før sidste stik uden et krav, så stikkene er ukendte.</source>
+        <translation>El desarrollo del juego termina antes de la última baza sin reclamación, así que las bazas son desconocidas.</translation>
+    </message>
+    <message>
+        <source>Spillet har ikke fire hænder på 13 kort, så det kan ikke regnes på.</source>
+        <translation>La mano no reparte 13 cartas a cada jugador, así que no se puede calcular.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen hænder i filen.</source>
+        <translation>La mano no tiene cartas en el archivo.</translation>
+    </message>
+    <message>
+        <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
+        <translation>El contrato de la subasta no es el que da la línea de resultado del partido.</translation>
+    </message>
+    <message>
+        <source>den er større end %1 MB</source>
+        <translation>ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>den har ingen spil i PBN- eller LIN-form</source>
+        <translation>no contiene manos en formato PBN o LIN</translation>
     </message>
 </context>
 <context>

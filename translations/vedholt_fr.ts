@@ -64,6 +64,60 @@
     </message>
 </context>
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 n&apos;a pas %2</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke følges, før %1s hånd kendes</source>
+        <translation>Le jeu ne peut pas être suivi tant que la main de %1 n&apos;est pas connue</translation>
+    </message>
+    <message>
+        <source>Spilforløbet kan ikke følges uden en kontrakt i meldingen</source>
+        <translation>Le déroulement du jeu ne peut pas être suivi sans contrat dans les enchères</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 har ikke %3</source>
+        <translation>Levée %1 : %2 n&apos;a pas %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 er allerede spillet i stik %3</source>
+        <translation>Levée %1 : %2 a déjà été joué à la levée %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 spiller %3, men har %4 og skal bekende</source>
+        <translation>Levée %1 : %2 joue %3, mais a du %4 et doit fournir</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille ud, ikke %3</source>
+        <translation>Levée %1 : c&apos;est à %2 de jouer en premier, pas à %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille, ikke %3</source>
+        <translation>Levée %1 : c&apos;est à %2 de jouer, pas à %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: kravet på %2 stik passer ikke, da spilfører har %3 og %4 stik er tilbage</source>
+        <translation>Levée %1 : la revendication de %2 levées ne convient pas, car le déclarant en a %3 et il en reste %4</translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>Et diagram skal indeholde præcis 12 linier med indhold</source>
+        <translation>Un diagramme doit contenir exactement 12 lignes non vides</translation>
+    </message>
+    <message>
+        <source>Fra BBO: fandt kun %1 af 16 farver</source>
+        <translation>Depuis BBO : seulement %1 couleurs trouvées sur 16</translation>
+    </message>
+    <message>
+        <source>Indsæt 4, 8, 12 eller 16 linier med indhold</source>
+        <translation>Collez 4, 8, 12 ou 16 lignes non vides</translation>
+    </message>
+</context>
+<context>
     <name>DealCheck</name>
     <message>
         <source>kort &apos;%1&apos; uden farve hos %2</source>
@@ -107,6 +161,17 @@
     <message>
         <source>Spillet kan ikke skrives ud: %1</source>
         <translation>La donne ne peut pas être écrite : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DealString</name>
+    <message>
+        <source>PBN-spillets Deal-tag kan ikke læses</source>
+        <translation>la balise Deal de la donne PBN est illisible</translation>
+    </message>
+    <message>
+        <source>hånden hos %1 har ikke fire farver</source>
+        <translation>la main de %1 n&apos;a pas quatre couleurs</translation>
     </message>
 </context>
 <context>
@@ -197,6 +262,90 @@
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>Åbent rum</source>
+        <translation>Salle ouverte</translation>
+    </message>
+    <message>
+        <source>Lukket rum</source>
+        <translation>Salle fermée</translation>
+    </message>
+    <message>
+        <source>bord %1</source>
+        <translation>table %1</translation>
+    </message>
+</context>
+<context>
+    <name>Leads</name>
+    <message>
+        <source>Meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>L&apos;enchère &apos;%1&apos; est illisible</translation>
+    </message>
+    <message>
+        <source>Meldingen kan ikke læses uden en giver i Giver/zone</source>
+        <translation>Les enchères sont illisibles sans donneur dans Donneur/vuln.</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>Pas de contrat dans les enchères</translation>
+    </message>
+</context>
+<context>
+    <name>PlayValues</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 n&apos;a pas %2</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har ikke %1 kort</source>
+        <translation>Le déroulement du jeu n&apos;a pas %1 cartes</translation>
+    </message>
+    <message>
+        <source>Et stik under vejs har højst tre kort</source>
+        <translation>Une levée en cours a au plus trois cartes</translation>
+    </message>
+    <message>
+        <source>%1 er med to gange</source>
+        <translation>%1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>%1s hånd kendes ikke</source>
+        <translation>La main de %1 n&apos;est pas connue</translation>
+    </message>
+    <message>
+        <source>%1s hånd har kort uden farve</source>
+        <translation>La main de %1 a des cartes sans couleur</translation>
+    </message>
+    <message>
+        <source>%1s hånd har et ukendt kort</source>
+        <translation>La main de %1 a une carte inconnue</translation>
+    </message>
+    <message>
+        <source>Hænderne passer ikke til stikket under vejs</source>
+        <translation>Les mains ne correspondent pas à la levée en cours</translation>
+    </message>
+    <message>
+        <source>Der er ingen kort at spille</source>
+        <translation>Il n&apos;y a aucune carte à jouer</translation>
+    </message>
+</context>
+<context>
+    <name>Position</name>
+    <message>
+        <source>Spillet har intet spilforløb</source>
+        <translation>La donne n&apos;a pas de déroulement du jeu</translation>
+    </message>
+    <message>
+        <source>Stikket skal være fra 0 til 13, ikke %1</source>
+        <translation>La levée doit être de 0 à 13, pas %1</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har kun %1 hele stik</source>
+        <translation>Le déroulement du jeu n&apos;a que %1 levées complètes</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -225,6 +374,80 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som score; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Le champ « %1 » de la colonne %2 ne peut pas être lu comme un score ; corrigez-le, ou écrivez - pour rien ou ? pour inconnu.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som kontrakt; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Le champ « %1 » de la colonne %2 ne peut pas être lu comme un contrat ; corrigez-le, ou écrivez - pour rien ou ? pour inconnu.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som spilfører; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Le champ « %1 » de la colonne %2 ne peut pas être lu comme un déclarant ; corrigez-le, ou écrivez - pour rien ou ? pour inconnu.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som antal stik; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Le champ « %1 » de la colonne %2 ne peut pas être lu comme un nombre de levées ; corrigez-le, ou écrivez - pour rien ou ? pour inconnu.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som udspil; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Le champ « %1 » de la colonne %2 ne peut pas être lu comme une entame ; corrigez-le, ou écrivez - pour rien ou ? pour inconnu.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har et anførselstegn, der ikke bliver lukket; luk navnet med et anførselstegn.</source>
+        <translation>La ligne « %1 » a un guillemet qui n&apos;est pas fermé ; fermez le nom par un guillemet.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har %2 felter, men tabellen %3 har %4 kolonner; giv rækken ét felt for hver kolonne.</source>
+        <translation>La ligne « %1 » a %2 champs, mais la table %3 a %4 colonnes ; donnez à la ligne un champ par colonne.</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Spillet er meldt pas rundt, men rækken giver en score; ret kontrakten eller scoren.</source>
+        <translation>La donne a été passée, mais la ligne donne un score ; corrigez le contrat ou le score.</translation>
+    </message>
+    <message>
+        <source>Rækken siger ikke både kontrakt og spillefører; skriv dem, så resultatet kan regnes ud.</source>
+        <translation>La ligne ne donne pas à la fois le contrat et le déclarant ; écrivez-les pour que le résultat puisse être calculé.</translation>
+    </message>
+    <message>
+        <source>Rækken har hverken stik eller en score, kontrakten kan give; ret Result eller scoren.</source>
+        <translation>La ligne n&apos;a ni levées ni un score que le contrat peut donner ; corrigez Result ou le score.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen meldinger, så kontrakten er ukendt.</source>
+        <translation>La donne n&apos;a pas d&apos;enchères, le contrat est donc inconnu.</translation>
+    </message>
+    <message>
+        <source>Spilforløbet slutter før sidste stik uden et krav, så stikkene er ukendte.</source>
+        <translation>Le déroulement du jeu s&apos;arrête avant la dernière levée sans revendication, les levées sont donc inconnues.</translation>
+    </message>
+    <message>
+        <source>Spillet har ikke fire hænder på 13 kort, så det kan ikke regnes på.</source>
+        <translation>La donne n&apos;a pas quatre mains de 13 cartes, elle ne peut donc pas être calculée.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen hænder i filen.</source>
+        <translation>La donne n&apos;a pas de mains dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
+        <translation>Le contrat des enchères n&apos;est pas celui que donne la ligne de résultat du match.</translation>
+    </message>
+    <message>
+        <source>den er større end %1 MB</source>
+        <translation>il dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>den har ingen spil i PBN- eller LIN-form</source>
+        <translation>il ne contient aucune donne au format PBN ou LIN</translation>
     </message>
 </context>
 <context>

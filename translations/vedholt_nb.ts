@@ -64,6 +64,60 @@
     </message>
 </context>
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 har ikke %2</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke følges, før %1s hånd kendes</source>
+        <translation>Spillet kan ikke følges før %1s hånd er kjent</translation>
+    </message>
+    <message>
+        <source>Spilforløbet kan ikke følges uden en kontrakt i meldingen</source>
+        <translation>Spilleforløpet kan ikke følges uten en kontrakt i meldingene</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 har ikke %3</source>
+        <translation>Stikk %1: %2 har ikke %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 er allerede spillet i stik %3</source>
+        <translation>Stikk %1: %2 er allerede spilt i stikk %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 spiller %3, men har %4 og skal bekende</source>
+        <translation>Stikk %1: %2 spiller %3, men har %4 og må følge farge</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille ud, ikke %3</source>
+        <translation>Stikk %1: %2 skal spille ut, ikke %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille, ikke %3</source>
+        <translation>Stikk %1: %2 skal spille, ikke %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: kravet på %2 stik passer ikke, da spilfører har %3 og %4 stik er tilbage</source>
+        <translation>Stikk %1: claimet på %2 stikk stemmer ikke, da spillefører har %3 og %4 stikk gjenstår</translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>Et diagram skal indeholde præcis 12 linier med indhold</source>
+        <translation>Et diagram skal inneholde nøyaktig 12 linjer med innhold</translation>
+    </message>
+    <message>
+        <source>Fra BBO: fandt kun %1 af 16 farver</source>
+        <translation>Fra BBO: fant bare %1 av 16 farger</translation>
+    </message>
+    <message>
+        <source>Indsæt 4, 8, 12 eller 16 linier med indhold</source>
+        <translation>Lim inn 4, 8, 12 eller 16 linjer med innhold</translation>
+    </message>
+</context>
+<context>
     <name>DealCheck</name>
     <message>
         <source>kort &apos;%1&apos; uden farve hos %2</source>
@@ -107,6 +161,17 @@
     <message>
         <source>Spillet kan ikke skrives ud: %1</source>
         <translation>Spillet kan ikke skrives ut: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DealString</name>
+    <message>
+        <source>PBN-spillets Deal-tag kan ikke læses</source>
+        <translation>PBN-spillets Deal-tagg kan ikke leses</translation>
+    </message>
+    <message>
+        <source>hånden hos %1 har ikke fire farver</source>
+        <translation>hånden til %1 har ikke fire farger</translation>
     </message>
 </context>
 <context>
@@ -197,6 +262,90 @@
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>Åbent rum</source>
+        <translation>Åpent rom</translation>
+    </message>
+    <message>
+        <source>Lukket rum</source>
+        <translation>Lukket rom</translation>
+    </message>
+    <message>
+        <source>bord %1</source>
+        <translation>bord %1</translation>
+    </message>
+</context>
+<context>
+    <name>Leads</name>
+    <message>
+        <source>Meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>Meldingen &apos;%1&apos; kan ikke leses</translation>
+    </message>
+    <message>
+        <source>Meldingen kan ikke læses uden en giver i Giver/zone</source>
+        <translation>Meldingene kan ikke leses uten en giver i Giver/sone</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>Ingen kontrakt i meldingene</translation>
+    </message>
+</context>
+<context>
+    <name>PlayValues</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 har ikke %2</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har ikke %1 kort</source>
+        <translation>Spilleforløpet har ikke %1 kort</translation>
+    </message>
+    <message>
+        <source>Et stik under vejs har højst tre kort</source>
+        <translation>Et stikk underveis har høyst tre kort</translation>
+    </message>
+    <message>
+        <source>%1 er med to gange</source>
+        <translation>%1 er med to ganger</translation>
+    </message>
+    <message>
+        <source>%1s hånd kendes ikke</source>
+        <translation>%1s hånd er ikke kjent</translation>
+    </message>
+    <message>
+        <source>%1s hånd har kort uden farve</source>
+        <translation>%1s hånd har kort uten farge</translation>
+    </message>
+    <message>
+        <source>%1s hånd har et ukendt kort</source>
+        <translation>%1s hånd har et ukjent kort</translation>
+    </message>
+    <message>
+        <source>Hænderne passer ikke til stikket under vejs</source>
+        <translation>Hendene passer ikke til stikket underveis</translation>
+    </message>
+    <message>
+        <source>Der er ingen kort at spille</source>
+        <translation>Det er ingen kort å spille</translation>
+    </message>
+</context>
+<context>
+    <name>Position</name>
+    <message>
+        <source>Spillet har intet spilforløb</source>
+        <translation>Spillet har intet spilleforløp</translation>
+    </message>
+    <message>
+        <source>Stikket skal være fra 0 til 13, ikke %1</source>
+        <translation>Stikket skal være fra 0 til 13, ikke %1</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har kun %1 hele stik</source>
+        <translation>Spilleforløpet har bare %1 hele stikk</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -225,6 +374,80 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nei</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som score; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Feltet «%1» i kolonnen %2 kan ikke leses som poengsum; rett det, eller skriv - for ingenting eller ? for ukjent.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som kontrakt; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Feltet «%1» i kolonnen %2 kan ikke leses som kontrakt; rett det, eller skriv - for ingenting eller ? for ukjent.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som spilfører; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Feltet «%1» i kolonnen %2 kan ikke leses som spillefører; rett det, eller skriv - for ingenting eller ? for ukjent.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som antal stik; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Feltet «%1» i kolonnen %2 kan ikke leses som antall stikk; rett det, eller skriv - for ingenting eller ? for ukjent.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som udspil; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Feltet «%1» i kolonnen %2 kan ikke leses som utspill; rett det, eller skriv - for ingenting eller ? for ukjent.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har et anførselstegn, der ikke bliver lukket; luk navnet med et anførselstegn.</source>
+        <translation>Raden «%1» har et anførselstegn som ikke lukkes; lukk navnet med et anførselstegn.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har %2 felter, men tabellen %3 har %4 kolonner; giv rækken ét felt for hver kolonne.</source>
+        <translation>Raden «%1» har %2 felt, men tabellen %3 har %4 kolonner; gi raden ett felt for hver kolonne.</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Spillet er meldt pas rundt, men rækken giver en score; ret kontrakten eller scoren.</source>
+        <translation>Spillet er passet rundt, men raden gir en poengsum; rett kontrakten eller poengsummen.</translation>
+    </message>
+    <message>
+        <source>Rækken siger ikke både kontrakt og spillefører; skriv dem, så resultatet kan regnes ud.</source>
+        <translation>Raden oppgir ikke både kontrakt og spillefører; skriv dem, så resultatet kan regnes ut.</translation>
+    </message>
+    <message>
+        <source>Rækken har hverken stik eller en score, kontrakten kan give; ret Result eller scoren.</source>
+        <translation>Raden har verken stikk eller en poengsum kontrakten kan gi; rett Result eller poengsummen.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen meldinger, så kontrakten er ukendt.</source>
+        <translation>Spillet har ingen meldinger, så kontrakten er ukjent.</translation>
+    </message>
+    <message>
+        <source>Spilforløbet slutter før sidste stik uden et krav, så stikkene er ukendte.</source>
+        <translation>Spilleforløpet slutter før siste stikk uten et claim, så stikkene er ukjente.</translation>
+    </message>
+    <message>
+        <source>Spillet har ikke fire hænder på 13 kort, så det kan ikke regnes på.</source>
+        <translation>Spillet har ikke fire hender på 13 kort, så det kan ikke regnes på.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen hænder i filen.</source>
+        <translation>Spillet har ingen hender i filen.</translation>
+    </message>
+    <message>
+        <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
+        <translation>Kontrakten i meldingene er ikke den kampens resultatlinje gir.</translation>
+    </message>
+    <message>
+        <source>den er større end %1 MB</source>
+        <translation>den er større enn %1 MB</translation>
+    </message>
+    <message>
+        <source>den har ingen spil i PBN- eller LIN-form</source>
+        <translation>den har ingen spill i PBN- eller LIN-form</translation>
     </message>
 </context>
 <context>

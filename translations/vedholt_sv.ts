@@ -64,6 +64,60 @@
     </message>
 </context>
 <context>
+    <name>CardPlay</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 har inte %2</translation>
+    </message>
+    <message>
+        <source>Spillet kan ikke følges, før %1s hånd kendes</source>
+        <translation>Spelet kan inte följas förrän %1s hand är känd</translation>
+    </message>
+    <message>
+        <source>Spilforløbet kan ikke følges uden en kontrakt i meldingen</source>
+        <translation>Spelförloppet kan inte följas utan ett kontrakt i budgivningen</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 har ikke %3</source>
+        <translation>Stick %1: %2 har inte %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 er allerede spillet i stik %3</source>
+        <translation>Stick %1: %2 är redan spelat i stick %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 spiller %3, men har %4 og skal bekende</source>
+        <translation>Stick %1: %2 spelar %3 men har %4 och måste bekänna</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille ud, ikke %3</source>
+        <translation>Stick %1: %2 ska spela ut, inte %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: %2 skal spille, ikke %3</source>
+        <translation>Stick %1: %2 ska spela, inte %3</translation>
+    </message>
+    <message>
+        <source>Stik %1: kravet på %2 stik passer ikke, da spilfører har %3 og %4 stik er tilbage</source>
+        <translation>Stick %1: anspråket på %2 stick stämmer inte, då spelföraren har %3 och %4 stick återstår</translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>Et diagram skal indeholde præcis 12 linier med indhold</source>
+        <translation>Ett diagram ska innehålla exakt 12 rader med innehåll</translation>
+    </message>
+    <message>
+        <source>Fra BBO: fandt kun %1 af 16 farver</source>
+        <translation>Från BBO: hittade bara %1 av 16 färger</translation>
+    </message>
+    <message>
+        <source>Indsæt 4, 8, 12 eller 16 linier med indhold</source>
+        <translation>Klistra in 4, 8, 12 eller 16 rader med innehåll</translation>
+    </message>
+</context>
+<context>
     <name>DealCheck</name>
     <message>
         <source>kort &apos;%1&apos; uden farve hos %2</source>
@@ -107,6 +161,17 @@
     <message>
         <source>Spillet kan ikke skrives ud: %1</source>
         <translation>Given kan inte skrivas ut: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DealString</name>
+    <message>
+        <source>PBN-spillets Deal-tag kan ikke læses</source>
+        <translation>PBN-givens Deal-tagg kan inte läsas</translation>
+    </message>
+    <message>
+        <source>hånden hos %1 har ikke fire farver</source>
+        <translation>handen hos %1 har inte fyra färger</translation>
     </message>
 </context>
 <context>
@@ -197,6 +262,90 @@
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>Åbent rum</source>
+        <translation>Öppet rum</translation>
+    </message>
+    <message>
+        <source>Lukket rum</source>
+        <translation>Slutet rum</translation>
+    </message>
+    <message>
+        <source>bord %1</source>
+        <translation>bord %1</translation>
+    </message>
+</context>
+<context>
+    <name>Leads</name>
+    <message>
+        <source>Meldingen &apos;%1&apos; kan ikke læses</source>
+        <translation>Budet &apos;%1&apos; kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Meldingen kan ikke læses uden en giver i Giver/zone</source>
+        <translation>Budgivningen kan inte läsas utan en giv i Giv/zon</translation>
+    </message>
+    <message>
+        <source>Ingen kontrakt i meldingen</source>
+        <translation>Inget kontrakt i budgivningen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayValues</name>
+    <message>
+        <source>%1 har ikke %2</source>
+        <translation>%1 har inte %2</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har ikke %1 kort</source>
+        <translation>Spelförloppet har inte %1 kort</translation>
+    </message>
+    <message>
+        <source>Et stik under vejs har højst tre kort</source>
+        <translation>Ett pågående stick har högst tre kort</translation>
+    </message>
+    <message>
+        <source>%1 er med to gange</source>
+        <translation>%1 finns med två gånger</translation>
+    </message>
+    <message>
+        <source>%1s hånd kendes ikke</source>
+        <translation>%1s hand är inte känd</translation>
+    </message>
+    <message>
+        <source>%1s hånd har kort uden farve</source>
+        <translation>%1s hand har kort utan färg</translation>
+    </message>
+    <message>
+        <source>%1s hånd har et ukendt kort</source>
+        <translation>%1s hand har ett okänt kort</translation>
+    </message>
+    <message>
+        <source>Hænderne passer ikke til stikket under vejs</source>
+        <translation>Händerna passar inte till det pågående sticket</translation>
+    </message>
+    <message>
+        <source>Der er ingen kort at spille</source>
+        <translation>Det finns inga kort att spela</translation>
+    </message>
+</context>
+<context>
+    <name>Position</name>
+    <message>
+        <source>Spillet har intet spilforløb</source>
+        <translation>Given har inget spelförlopp</translation>
+    </message>
+    <message>
+        <source>Stikket skal være fra 0 til 13, ikke %1</source>
+        <translation>Sticket ska vara från 0 till 13, inte %1</translation>
+    </message>
+    <message>
+        <source>Spilforløbet har kun %1 hele stik</source>
+        <translation>Spelförloppet har bara %1 hela stick</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -225,6 +374,80 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nej</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som score; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Fältet ”%1” i kolumnen %2 kan inte läsas som poäng; rätta det, eller skriv - för inget eller ? för okänt.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som kontrakt; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Fältet ”%1” i kolumnen %2 kan inte läsas som kontrakt; rätta det, eller skriv - för inget eller ? för okänt.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som spilfører; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Fältet ”%1” i kolumnen %2 kan inte läsas som spelförare; rätta det, eller skriv - för inget eller ? för okänt.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som antal stik; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Fältet ”%1” i kolumnen %2 kan inte läsas som antal stick; rätta det, eller skriv - för inget eller ? för okänt.</translation>
+    </message>
+    <message>
+        <source>Feltet »%1« i kolonnen %2 kan ikke læses som udspil; ret det, eller skriv - for intet eller ? for ukendt.</source>
+        <translation>Fältet ”%1” i kolumnen %2 kan inte läsas som utspel; rätta det, eller skriv - för inget eller ? för okänt.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har et anførselstegn, der ikke bliver lukket; luk navnet med et anførselstegn.</source>
+        <translation>Raden ”%1” har ett citattecken som inte stängs; stäng namnet med ett citattecken.</translation>
+    </message>
+    <message>
+        <source>Rækken »%1« har %2 felter, men tabellen %3 har %4 kolonner; giv rækken ét felt for hver kolonne.</source>
+        <translation>Raden ”%1” har %2 fält, men tabellen %3 har %4 kolumner; ge raden ett fält för varje kolumn.</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Spillet er meldt pas rundt, men rækken giver en score; ret kontrakten eller scoren.</source>
+        <translation>Given är passad runt, men raden ger en poäng; rätta kontraktet eller poängen.</translation>
+    </message>
+    <message>
+        <source>Rækken siger ikke både kontrakt og spillefører; skriv dem, så resultatet kan regnes ud.</source>
+        <translation>Raden anger inte både kontrakt och spelförare; skriv dem, så att resultatet kan räknas ut.</translation>
+    </message>
+    <message>
+        <source>Rækken har hverken stik eller en score, kontrakten kan give; ret Result eller scoren.</source>
+        <translation>Raden har varken stick eller en poäng som kontraktet kan ge; rätta Result eller poängen.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen meldinger, så kontrakten er ukendt.</source>
+        <translation>Given har ingen budgivning, så kontraktet är okänt.</translation>
+    </message>
+    <message>
+        <source>Spilforløbet slutter før sidste stik uden et krav, så stikkene er ukendte.</source>
+        <translation>Spelförloppet slutar före sista sticket utan ett anspråk, så sticken är okända.</translation>
+    </message>
+    <message>
+        <source>Spillet har ikke fire hænder på 13 kort, så det kan ikke regnes på.</source>
+        <translation>Given har inte fyra händer med 13 kort, så den kan inte räknas på.</translation>
+    </message>
+    <message>
+        <source>Spillet har ingen hænder i filen.</source>
+        <translation>Given har inga händer i filen.</translation>
+    </message>
+    <message>
+        <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
+        <translation>Kontraktet i budgivningen är inte det som matchens resultatrad anger.</translation>
+    </message>
+    <message>
+        <source>den er større end %1 MB</source>
+        <translation>den är större än %1 MB</translation>
+    </message>
+    <message>
+        <source>den har ingen spil i PBN- eller LIN-form</source>
+        <translation>den har inga givar i PBN- eller LIN-form</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "deal/vocabulary.h"
 #include "text/strings.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace vedholt::analysis {
@@ -38,15 +40,20 @@ LeadDeal DealForLeads(const deal::DealReading &fields)
     if (!ready.deal)
         return { std::nullopt, {}, ready.reason };
     if (fields.unreadableCall)
-        return { std::nullopt, {}, u"Meldingen '%1' kan ikke læses"_s.arg(*fields.unreadableCall) };
+        return {
+            std::nullopt, {},
+            QCoreApplication::translate("Leads", "Meldingen '%1' kan ikke læses").arg(*fields.unreadableCall)
+        };
     const QList<deal::Call> &calls = fields.calls;
     // The solver's deal stands in North as dealer when nothing names one; the auction must not.
     const std::optional<deal::Seat> dealer = fields.given.dealer;
     if (!calls.isEmpty() && !dealer)
-        return { std::nullopt, {}, u"Meldingen kan ikke læses uden en giver i Giver/zone"_s };
+        return { std::nullopt, {},
+            QCoreApplication::translate("Leads", "Meldingen kan ikke læses uden en giver i Giver/zone") };
     deal::ContractReading reading = dealer
         ? deal::FinalContract(*dealer, calls)
-        : deal::ContractReading { std::nullopt, u"Ingen kontrakt i meldingen"_s };
+        : deal::ContractReading { std::nullopt,
+              QCoreApplication::translate("Leads", "Ingen kontrakt i meldingen") };
     // A record that stops the auction early names the contract played beside it.
     if (!reading.contract && fields.given.contract)
         reading = { fields.given.contract, QString() };

@@ -7,6 +7,8 @@
 #include "deal/playblock.h"
 #include "text/strings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -91,7 +93,8 @@ PositionReading PositionAfterCards(
             const deal::Seat seat = deal::SeatAfter(trick.leader, static_cast<int>(position.trick.size()));
             if (!position.hands.hand(seat) || !removeCard(*position.hands.hand(seat), card))
                 return { std::nullopt,
-                    u"%1 har ikke %2"_s.arg(deal::Words().seatName(seat), deal::Words().card(card)) };
+                    QCoreApplication::translate("PlayValues", "%1 har ikke %2")
+                        .arg(deal::Words().seatName(seat), deal::Words().card(card)) };
             position.trick.append(card);
             --left;
         }
@@ -101,14 +104,16 @@ PositionReading PositionAfterCards(
         }
     }
     if (left > 0)
-        return { std::nullopt, u"Spilforløbet har ikke %1 kort"_s.arg(cards) };
+        return { std::nullopt,
+            QCoreApplication::translate("PlayValues", "Spilforløbet har ikke %1 kort").arg(cards) };
     return { position, QString() };
 }
 
-std::optional<QString> PositionProblem(const PositionQuestion &position)
+std::optional<QString> PositionProblem(const PositionQuestion &position, deal::Language language)
 {
+    const deal::Vocabulary &words = deal::Words(language);
     if (position.trick.size() > 3)
-        return u"Et stik under vejs har højst tre kort"_s;
+        return QCoreApplication::translate("PlayValues", "Et stik under vejs har højst tre kort");
     std::array<std::array<bool, deal::RankCount>, 4> seen {};
     const auto see = [&seen](const deal::Card &card) {
         bool &was = seen[deal::IndexOf(card.suit)][static_cast<std::size_t>(card.rank)];
@@ -118,22 +123,26 @@ std::optional<QString> PositionProblem(const PositionQuestion &position)
     };
     for (const deal::Card &card : position.trick) {
         if (!see(card))
-            return u"%1 er med to gange"_s.arg(deal::Words().card(card));
+            return QCoreApplication::translate("PlayValues", "%1 er med to gange").arg(words.card(card));
     }
     std::array<qsizetype, 4> sizes {};
     for (const deal::Seat seat : deal::Seats) {
         const auto &hand = position.hands.hand(seat);
         if (!hand)
-            return u"%1s hånd kendes ikke"_s.arg(deal::Words().seatName(seat));
+            return QCoreApplication::translate("PlayValues", "%1s hånd kendes ikke")
+                .arg(words.seatName(seat));
         if (!hand->suitless.isEmpty())
-            return u"%1s hånd har kort uden farve"_s.arg(deal::Words().seatName(seat));
+            return QCoreApplication::translate("PlayValues", "%1s hånd har kort uden farve")
+                .arg(words.seatName(seat));
         for (const deal::Suit suit : deal::Suits) {
             for (const QChar rank : hand->suits[deal::IndexOf(suit)]) {
                 const qsizetype at = deal::Ranks.indexOf(rank);
                 if (at < 0)
-                    return u"%1s hånd har et ukendt kort"_s.arg(deal::Words().seatName(seat));
+                    return QCoreApplication::translate("PlayValues", "%1s hånd har et ukendt kort")
+                        .arg(words.seatName(seat));
                 if (!see({ suit, static_cast<int>(at) }))
-                    return u"%1 er med to gange"_s.arg(deal::Words().card({ suit, static_cast<int>(at) }));
+                    return QCoreApplication::translate("PlayValues", "%1 er med to gange")
+                        .arg(words.card({ suit, static_cast<int>(at) }));
             }
         }
         sizes[deal::IndexOf(seat)] = hand->cardCount();
@@ -145,10 +154,10 @@ std::optional<QString> PositionProblem(const PositionQuestion &position)
         const deal::Seat seat = deal::SeatAfter(position.leader, i);
         const qsizetype expected = i < position.trick.size() ? toPlay - 1 : toPlay;
         if (sizes[deal::IndexOf(seat)] != expected)
-            return u"Hænderne passer ikke til stikket under vejs"_s;
+            return QCoreApplication::translate("PlayValues", "Hænderne passer ikke til stikket under vejs");
     }
     if (toPlay < 1 || toPlay > tabletext::HandSize)
-        return u"Der er ingen kort at spille"_s;
+        return QCoreApplication::translate("PlayValues", "Der er ingen kort at spille");
     return std::nullopt;
 }
 

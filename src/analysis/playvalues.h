@@ -80,10 +80,12 @@ struct PositionReading
 PositionReading PositionAfterCards(
     const deal::Deal &deal, const deal::Contract &contract, const QList<deal::Trick> &tricks, int cards);
 
-// Why a position cannot be put to the solver, as one Danish sentence without a full stop: a card
-// twice, hands that do not fit the trick under way (the players still to play to it hold one card
-// more than those who have played), a trick of four cards or none left at all; nothing when it can.
-std::optional<QString> PositionProblem(const PositionQuestion &position);
+// Why a position cannot be put to the solver, as one sentence without a full stop naming cards and
+// seats in the language's words: a card twice, hands that do not fit the trick under way (the players
+// still to play to it hold one card more than those who have played), a trick of four cards or none
+// left at all; nothing when it can.
+std::optional<QString> PositionProblem(
+    const PositionQuestion &position, deal::Language language = deal::Language::Danish);
 
 // One card of the trick table: who played it, the card, the value after it and the value before, and
 // whether it won its trick. A card costs its side a trick when the value moves against that side.

@@ -77,7 +77,7 @@ void LeadPanel::setDeal(const deal::DealDocument &document)
         m_calculation->showReason(ready.reason);
     // The lead is the play's first card: one the leader does not hold is said where the writer looks.
     const std::optional<QString> fault = ready.deal && reading.checked && m_lead
-        ? deal::LeadFaultText(*reading.checked, ready.contract, *m_lead)
+        ? deal::LeadFaultText(*reading.checked, ready.contract, *m_lead, deal::Words(m_language))
         : std::nullopt;
     m_leadFault->setText(fault.value_or(QString()));
     m_leadFault->setVisible(fault.has_value());

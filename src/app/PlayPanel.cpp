@@ -249,7 +249,7 @@ void PlayPanel::requestPositionBlock(const deal::Position &position, const deal:
     m_askedShown = shown;
     const analysis::PositionQuestion question = analysis::QuestionBetweenTricks(position);
     // A position the solver cannot take gives its reason, not a failed calculation.
-    if (const std::optional<QString> problem = analysis::PositionProblem(question))
+    if (const std::optional<QString> problem = analysis::PositionProblem(question, language()))
         m_bestCards->showReason(*problem);
     else
         m_bestCards->want(analysis::WriteRequest(analysis::PositionRequest { question }));

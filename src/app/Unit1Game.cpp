@@ -299,9 +299,9 @@ std::optional<formats::ClipboardDealReading> TForm1::readChosenGame(
     const QString &text, const QString &caption, const QString &where)
 {
     const std::optional<int> typed = text::TryStrToInt(dealFields()[37]);
-    const QList<formats::BoardSummary> boards = formats::BoardsInFile(text);
+    const QList<formats::BoardSummary> boards = formats::BoardsInFile(text, language());
     if (boards.size() <= 1)
-        return formats::ReadClipboardDeal(text, typed);
+        return formats::ReadClipboardDeal(text, typed, language());
     // Several games: the writer sees them all, also when "Spil nummer" names one of them, since the
     // number may be left from the deal before.
     const auto typedGame = std::find_if(boards.begin(), boards.end(),
@@ -310,12 +310,12 @@ std::optional<formats::ClipboardDealReading> TForm1::readChosenGame(
         typed && typedGame == boards.end()
             ? tr("Spil %1 findes ikke %2. Vælg et spil:").arg(*typed).arg(where)
             : tr("Vælg et spil:"),
-        formats::BoardCaptions(boards) };
+        formats::BoardCaptions(boards, language()) };
     request.current = typedGame == boards.end() ? 0 : static_cast<int>(typedGame - boards.begin());
     request.fixedPitch = true;
     const auto chosen = ui::ChooseFromList(this, request);
     if (!chosen)
         return std::nullopt;
     formats::FileGameReading game = formats::GameInFile(text, *chosen);
-    return formats::ReadFileGame(std::move(game.game), game.source);
+    return formats::ReadFileGame(std::move(game.game), game.source, language());
 }

@@ -89,7 +89,7 @@ void TForm1::openSessionClick()
 
 void TForm1::openSessionFile(const QString &path)
 {
-    formats::SessionFile file = formats::ReadSessionFile(path);
+    formats::SessionFile file = formats::ReadSessionFile(path, language());
     if (!file.reason.isEmpty()) {
         ui::ShowMessage(file.reason);
         return;
@@ -116,7 +116,8 @@ void TForm1::takeSessionBoard(qsizetype board)
         return;
     }
     formats::FileGameReading game = formats::GameInFile(sessionWindow->text(), listed.game);
-    const formats::ClipboardDealReading reading = formats::ReadFileGame(std::move(game.game), game.source);
+    const formats::ClipboardDealReading reading
+        = formats::ReadFileGame(std::move(game.game), game.source, language());
     replaceDeal([&] { applyDealReading(reading, formats::TextOrigin::File); });
 }
 

@@ -6,10 +6,10 @@
 #include "deal/auction.h"
 #include "deal/deal.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
-
-using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
 
@@ -163,51 +163,45 @@ bool Holds(const Hand &hand, const Card &card)
     return holds(holdingOf(hand), card);
 }
 
-namespace {
-
-QString notHeldText(Seat seat, const Card &card, const Vocabulary &words)
-{
-    return u"%1 har ikke %2"_s.arg(words.seatName(seat), words.card(card));
-}
-
-} // namespace
-
 std::optional<QString> LeadFaultText(
     const Deal &deal, const Contract &contract, const Card &lead, const Vocabulary &words)
 {
     const std::optional<Hand> &hand = deal.hand(contract.leader());
     if (!hand || Holds(*hand, lead))
         return std::nullopt;
-    return notHeldText(contract.leader(), lead, words);
+    return QCoreApplication::translate("CardPlay", "%1 har ikke %2")
+        .arg(words.seatName(contract.leader()), words.card(lead));
 }
 
 QString PlayFaultText(const PlayFault &fault, const Vocabulary &words)
 {
-    const QString trick = u"Stik %1: "_s.arg(fault.trick);
+    const QString trick = QString::number(fault.trick);
     const QString &seat = words.seatName(fault.seat);
     const QString card = words.card(fault.card);
     switch (fault.kind) {
     case PlayFault::Kind::HandUnknown:
-        return u"Spillet kan ikke følges, før %1s hånd kendes"_s.arg(seat);
+        return QCoreApplication::translate("CardPlay", "Spillet kan ikke følges, før %1s hånd kendes")
+            .arg(seat);
     case PlayFault::Kind::NoContract:
-        return u"Spilforløbet kan ikke følges uden en kontrakt i meldingen"_s;
+        return QCoreApplication::translate(
+            "CardPlay", "Spilforløbet kan ikke følges uden en kontrakt i meldingen");
     case PlayFault::Kind::NotHeld:
-        return trick + notHeldText(fault.seat, fault.card, words);
+        return QCoreApplication::translate("CardPlay", "Stik %1: %2 har ikke %3").arg(trick, seat, card);
     case PlayFault::Kind::PlayedTwice:
-        return trick + u"%1 er allerede spillet i stik %2"_s.arg(card).arg(fault.earlierTrick);
+        return QCoreApplication::translate("CardPlay", "Stik %1: %2 er allerede spillet i stik %3")
+            .arg(trick, card, QString::number(fault.earlierTrick));
     case PlayFault::Kind::Revoke:
-        return trick
-            + u"%1 spiller %2, men har %3 og skal bekende"_s.arg(
-                seat, card, words.suitNames[IndexOf(fault.led)]);
+        return QCoreApplication::translate("CardPlay", "Stik %1: %2 spiller %3, men har %4 og skal bekende")
+            .arg(trick, seat, card, words.suitNames[IndexOf(fault.led)]);
     case PlayFault::Kind::WrongHand:
-        return trick
-            + (fault.lead ? u"%1 skal spille ud, ikke %2"_s : u"%1 skal spille, ikke %2"_s)
-                  .arg(words.seatName(fault.expected), seat);
+        return (fault.lead ? QCoreApplication::translate("CardPlay", "Stik %1: %2 skal spille ud, ikke %3")
+                           : QCoreApplication::translate("CardPlay", "Stik %1: %2 skal spille, ikke %3"))
+            .arg(trick, words.seatName(fault.expected), seat);
     case PlayFault::Kind::Claim:
-        return trick
-            + u"kravet på %1 stik passer ikke, da spilfører har %2 og %3 stik er tilbage"_s.arg(fault.claim)
-                  .arg(fault.taken)
-                  .arg(fault.left);
+        return QCoreApplication::translate(
+            "CardPlay", "Stik %1: kravet på %2 stik passer ikke, da spilfører har %3 og %4 stik er tilbage")
+            .arg(trick, QString::number(fault.claim), QString::number(fault.taken),
+                QString::number(fault.left));
     }
     return QString();
 }

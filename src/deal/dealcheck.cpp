@@ -17,9 +17,9 @@ namespace {
 
 constexpr int HandSize = 13;
 
-QString cardName(int suit, qsizetype rank)
+QString cardName(int suit, qsizetype rank, const Vocabulary &words)
 {
-    return Words().card({ Suits[static_cast<std::size_t>(suit)], static_cast<int>(rank) });
+    return words.card({ Suits[static_cast<std::size_t>(suit)], static_cast<int>(rank) });
 }
 
 bool isCards(QStringView holding)
@@ -58,22 +58,24 @@ QString quotedPart(const QString &text)
 
 } // namespace
 
-std::optional<QString> CheckCopiedHoldings(const QList<FieldAssignment> &fields)
+std::optional<QString> CheckCopiedHoldings(const QList<FieldAssignment> &fields, Language language)
 {
+    const Vocabulary &words = Words(language);
     // The holding fields go North, West, East, South, four suits each.
     static constexpr Seat fieldSeats[] = { Seat::North, Seat::West, Seat::East, Seat::South };
     for (const FieldAssignment &field : fields) {
         const int holding = field.edit - DealFields::First;
         if (holding < 0 || holding >= 16 || isCards(field.text))
             continue;
-        return u"%1 %2 '%3'"_s.arg(Words().seatName(fieldSeats[holding / 4]),
-            Words().suit(Suits[static_cast<std::size_t>(holding % 4)]), quotedPart(field.text));
+        return u"%1 %2 '%3'"_s.arg(words.seatName(fieldSeats[holding / 4]),
+            words.suit(Suits[static_cast<std::size_t>(holding % 4)]), quotedPart(field.text));
     }
     return std::nullopt;
 }
 
-std::optional<QString> CheckDeal(Deal &deal)
+std::optional<QString> CheckDeal(Deal &deal, Language language)
 {
+    const Vocabulary &words = Words(language);
     std::bitset<52> seen;
     qsizetype cards = 0;
     for (const Seat seat : Seats) {
@@ -82,23 +84,23 @@ std::optional<QString> CheckDeal(Deal &deal)
             continue;
         if (!hand->suitless.isEmpty())
             return QCoreApplication::translate("DealCheck", "kort '%1' uden farve hos %2")
-                .arg(hand->suitless.front(), Words().seatName(seat));
+                .arg(hand->suitless.front(), words.seatName(seat));
         for (int suit = 0; suit < 4; ++suit) {
             for (const QChar c : hand->suits[suit]) {
                 const qsizetype rank = Ranks.indexOf(c);
                 if (rank < 0)
                     return QCoreApplication::translate("DealCheck", "ukendt kort '%1' hos %2")
-                        .arg(c, Words().seatName(seat));
+                        .arg(c, words.seatName(seat));
                 const auto bit = static_cast<std::size_t>(suit * HandSize + rank);
                 if (seen.test(bit))
                     return QCoreApplication::translate("DealCheck", "%1 står to gange")
-                        .arg(cardName(suit, rank));
+                        .arg(cardName(suit, rank, words));
                 seen.set(bit);
             }
         }
         if (hand->cardCount() > HandSize)
             return QCoreApplication::translate("DealCheck", "%1 har %2 kort")
-                .arg(Words().seatName(seat))
+                .arg(words.seatName(seat))
                 .arg(hand->cardCount());
         cards += hand->cardCount();
     }
@@ -120,7 +122,7 @@ std::optional<QString> CheckDeal(Deal &deal)
         const auto &hand = deal.hand(seat);
         if (hand && hand->cardCount() != most)
             return QCoreApplication::translate("DealCheck", "%1 har %2 kort")
-                .arg(Words().seatName(seat))
+                .arg(words.seatName(seat))
                 .arg(hand->cardCount());
     }
     if (known == 3 && most == HandSize) {

@@ -11,9 +11,10 @@ namespace vedholt::deal {
 DealReading ReadDealFields(const DealFields &fields, Language language)
 {
     DealReading reading;
+    reading.language = language;
     reading.given = DealFromFields(fields, language);
     Deal checked = reading.given;
-    if (const auto failure = CheckDeal(checked))
+    if (const auto failure = CheckDeal(checked, language))
         reading.problem = *failure;
     else
         reading.checked = std::move(checked);

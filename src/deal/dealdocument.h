@@ -33,6 +33,8 @@ struct DealReading
     QList<Call> calls;
     std::optional<QString> unreadableCall;
     std::optional<Card> lead;
+    // The language the fields were read in, whose words the messages name cards and seats with.
+    Language language = Language::Danish;
 };
 
 // The letters of the language are read as well as the Danish and English ones (DealFromFields,

@@ -6,6 +6,8 @@
 #include "deal/auction.h"
 #include "deal/dealdocument.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
@@ -66,7 +68,7 @@ DealPlay ReadDealPlay(const DealReading &reading)
     }
     const Deal &deal = *reading.checked;
     if (!deal.play) {
-        ready.problem = u"Spillet har intet spilforløb"_s;
+        ready.problem = QCoreApplication::translate("Position", "Spillet har intet spilforløb");
         return ready;
     }
     const ContractReading contract = PlayedContract(deal);
@@ -77,7 +79,7 @@ DealPlay ReadDealPlay(const DealReading &reading)
     ready.contract = *contract.contract;
     ready.check = CheckPlay(deal, ready.contract, *deal.play);
     if (ready.check.fault) {
-        ready.problem = PlayFaultText(*ready.check.fault);
+        ready.problem = PlayFaultText(*ready.check.fault, Words(reading.language));
         return ready;
     }
     ready.claim = deal.play->claim;
@@ -91,12 +93,14 @@ PositionReading ReadDealPosition(const DealReading &reading, std::optional<int> 
     if (!ready.deal)
         return { std::nullopt, ready.problem };
     if (after && (*after < 0 || *after > 13))
-        return { std::nullopt, u"Stikket skal være fra 0 til 13, ikke %1"_s.arg(*after) };
+        return { std::nullopt,
+            QCoreApplication::translate("Position", "Stikket skal være fra 0 til 13, ikke %1").arg(*after) };
     const int complete = CompleteTricks(ready.check);
     if (const auto position
         = PositionAfter(*ready.deal, ready.contract, ready.check, after.value_or(complete)))
         return { position, QString() };
-    return { std::nullopt, u"Spilforløbet har kun %1 hele stik"_s.arg(complete) };
+    return { std::nullopt,
+        QCoreApplication::translate("Position", "Spilforløbet har kun %1 hele stik").arg(complete) };
 }
 
 } // namespace vedholt::deal

@@ -85,7 +85,7 @@ FormReading ReadDealForm(QStringView text, std::optional<int> board)
     return readForm(text, board).reading;
 }
 
-ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board)
+ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board, Language language)
 {
     auto [reading, source] = readForm(text, board);
     ClipboardDealReading result;
@@ -93,21 +93,21 @@ ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> boar
     if (!reading.recognised()) {
         // Any other text is read line by line, as a deal copied as text, if its holdings are cards.
         QList<FieldAssignment> fields = ParseClipboardDeal(text);
-        if (auto garbage = CheckCopiedHoldings(fields))
+        if (auto garbage = CheckCopiedHoldings(fields, language))
             result.failure = ReadingFailure { ReadingFailure::Kind::NotADeal, *garbage };
         else
             result.fields = std::move(fields);
         return result;
     }
-    return ReadFileGame(std::move(reading), source);
+    return ReadFileGame(std::move(reading), source, language);
 }
 
-ClipboardDealReading ReadFileGame(FormReading game, DealSource source)
+ClipboardDealReading ReadFileGame(FormReading game, DealSource source, Language language)
 {
     ClipboardDealReading result;
     result.source = source;
     if (game.deal) {
-        if (auto failure = CheckDeal(*game.deal))
+        if (auto failure = CheckDeal(*game.deal, language))
             game.message = *failure;
     }
     if (!game.message.isEmpty() || !game.deal) {
@@ -152,7 +152,7 @@ DealExport ExportDeal(
 {
     Deal deal = DealFromFields(fields, language);
     Play play;
-    auto failure = CheckDeal(deal);
+    auto failure = CheckDeal(deal, language);
     if (!failure)
         failure = ReadPlay(deal, play, language);
     if (failure)

@@ -67,12 +67,15 @@ struct ClipboardDealReading
 // text, and a text whose mark stands in it without the form around it, is a deal copied as text
 // (ParseClipboardDeal), unless a holding it would fill holds anything but cards: then "Teksten på
 // clipboardet er ikke et spil: " and the seat, suit and text (CheckCopiedHoldings), and no field.
-// `board` is the board number the user has typed, which picks one game of several.
-ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board);
+// `board` is the board number the user has typed, which picks one game of several. The reasons name
+// cards and seats in the language's words.
+ClipboardDealReading ReadClipboardDeal(
+    QStringView text, std::optional<int> board, deal::Language language = deal::Language::Danish);
 
 // One game of a file of several (GameInFile), read as ReadClipboardDeal reads a text holding that
 // game alone, in the form it came in: its fields, or the message.
-ClipboardDealReading ReadFileGame(FormReading game, DealSource source);
+ClipboardDealReading ReadFileGame(
+    FormReading game, DealSource source, deal::Language language = deal::Language::Danish);
 
 // What a reading does to the deal page, by the table FieldFates: the fields the reading gives, then
 // every field its form empties and the reading left out, emptied, "Melding" and "Udspil" included

@@ -7,6 +7,7 @@
 
 #include "text/strings.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -107,7 +108,7 @@ FormReading ReadDealString(QStringView value)
         = value.size() >= 2 && value[1] == u':' ? SeatByLetter(value[0]) : std::nullopt;
     const QList<QStringView> hands = words(value.sliced(first ? 2 : 0));
     if (!first || hands.size() != 4) {
-        reading.message = u"PBN-spillets Deal-tag kan ikke læses"_s;
+        reading.message = QCoreApplication::translate("DealString", "PBN-spillets Deal-tag kan ikke læses");
         return reading;
     }
     Deal deal;
@@ -116,7 +117,8 @@ FormReading ReadDealString(QStringView value)
         if (hands[i] == u"-")
             continue;
         if (!isDottedHand(hands[i])) {
-            reading.message = u"hånden hos %1 har ikke fire farver"_s.arg(Words().seatName(seat));
+            reading.message = QCoreApplication::translate("DealString", "hånden hos %1 har ikke fire farver")
+                                  .arg(Words().seatName(seat));
             return reading;
         }
         deal.hand(seat) = dottedHand(hands[i]);

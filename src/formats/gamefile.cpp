@@ -8,6 +8,8 @@
 #include "formats/lin.h"
 #include "formats/pbn.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -46,11 +48,10 @@ int highCardPoints(const Hand &hand)
 }
 
 // "♠KD5 ♥E843 ♦T72 ♣K96", the cards as the deal page writes them.
-QString shortHand(const std::optional<Hand> &hand)
+QString shortHand(const std::optional<Hand> &hand, const deal::Vocabulary &words)
 {
     if (!hand)
         return {};
-    const deal::Vocabulary &words = deal::Words();
     QString written;
     written.reserve(24);
     for (std::size_t suit = 0; suit < hand->suits.size(); ++suit) {
@@ -68,21 +69,20 @@ QString roomText(const FileGame &game)
 {
     QStringList parts;
     if (game.room.compare(u"Open", Qt::CaseInsensitive) == 0)
-        parts << u"Åbent rum"_s;
+        parts << QCoreApplication::translate("GameFile", "Åbent rum");
     else if (game.room.compare(u"Closed", Qt::CaseInsensitive) == 0)
-        parts << u"Lukket rum"_s;
+        parts << QCoreApplication::translate("GameFile", "Lukket rum");
     else if (!game.room.isEmpty())
         parts << game.room;
     if (!game.table.isEmpty())
-        parts << u"bord "_s + game.table;
+        parts << QCoreApplication::translate("GameFile", "bord %1").arg(game.table);
     return parts.join(u", "_s);
 }
 
 // "4♥DN -1": the contract as the diagrams write it, declarer's letter, and the tricks over or under
 // the contract ("=" for just made) when the file gives them.
-QString playedText(const FileGame &game)
+QString playedText(const FileGame &game, const deal::Vocabulary &words)
 {
-    const deal::Vocabulary &words = deal::Words();
     if (game.passedOut)
         return words.pass;
     if (!game.contract)
@@ -101,9 +101,8 @@ QString playedText(const FileGame &game)
 }
 
 // "NS Ann - Bo  ØV Cy - Di", a pair left out where the file names neither of its players.
-QString playersText(const FileGame &game)
+QString playersText(const FileGame &game, const deal::Vocabulary &words)
 {
-    const deal::Vocabulary &words = deal::Words();
     QStringList pairs;
     for (const Seat seat : { Seat::North, Seat::East }) {
         const QString &first = game.names[IndexOf(seat)];
@@ -116,16 +115,18 @@ QString playersText(const FileGame &game)
     return pairs.join(u"  "_s);
 }
 
-BoardSummary summaryOf(const FileGame &game)
+BoardSummary summaryOf(const FileGame &game, deal::Language language)
 {
-    BoardSummary summary { game.board, DealerVulnerabilityText(game.board, game.dealer, game.vulnerable),
-        roomText(game), playedText(game), {}, {}, {}, playersText(game) };
+    const deal::Vocabulary &words = deal::Words(language);
+    BoardSummary summary { game.board,
+        DealerVulnerabilityText(game.board, game.dealer, game.vulnerable, language), roomText(game),
+        playedText(game, words), {}, {}, {}, playersText(game, words) };
     for (const Seat seat : Seats) {
         if (const std::optional<Hand> &hand = game.hands[static_cast<std::size_t>(seat)])
             summary.points[static_cast<std::size_t>(seat)] = highCardPoints(*hand);
     }
-    summary.north = shortHand(game.hands[static_cast<std::size_t>(Seat::North)]);
-    summary.south = shortHand(game.hands[static_cast<std::size_t>(Seat::South)]);
+    summary.north = shortHand(game.hands[static_cast<std::size_t>(Seat::North)], words);
+    summary.south = shortHand(game.hands[static_cast<std::size_t>(Seat::South)], words);
     return summary;
 }
 
@@ -141,12 +142,12 @@ void padColumn(QList<QStringList> &rows, qsizetype column)
 
 } // namespace
 
-QList<BoardSummary> BoardsInFile(QStringView text)
+QList<BoardSummary> BoardsInFile(QStringView text, deal::Language language)
 {
     // The same readers, in the same order, as the paste; a game's hands are summed up as it is read,
     // and not kept.
     QList<BoardSummary> boards;
-    const auto summarise = [&boards](FileGame &&game) { boards.append(summaryOf(game)); };
+    const auto summarise = [&boards, language](FileGame &&game) { boards.append(summaryOf(game, language)); };
     if (StartsWithRecordKey(text)) {
         if (VisitLinGames(text, summarise) == 0)
             VisitPbnGames(text, summarise);
@@ -167,7 +168,7 @@ FileGameReading GameInFile(QStringView text, qsizetype index)
     return PbnGame(text, 0).recognised() ? pbn() : lin();
 }
 
-QStringList BoardCaptions(const QList<BoardSummary> &summaries)
+QStringList BoardCaptions(const QList<BoardSummary> &summaries, deal::Language language)
 {
     const auto any = [&summaries](QString BoardSummary::*text) {
         return std::any_of(summaries.begin(), summaries.end(),
@@ -176,7 +177,7 @@ QStringList BoardCaptions(const QList<BoardSummary> &summaries)
     const bool rooms = any(&BoardSummary::room);
     const bool contracts = any(&BoardSummary::contract);
     const bool players = any(&BoardSummary::players);
-    const deal::Vocabulary &words = deal::Words();
+    const deal::Vocabulary &words = deal::Words(language);
     QList<QStringList> rows;
     for (const BoardSummary &summary : summaries) {
         QStringList row { words.boardLabel + u' '

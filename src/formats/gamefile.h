@@ -53,8 +53,9 @@ namespace vedholt::formats {
 // The games with a deal of a file, in file order, as the paste reads them: the games of a portable
 // bridge notation text (tags inherited, games without the empty line between them apart) or the
 // boards of a play record, the record first when the text starts with one of its keys; none for any
-// other text.
-QList<BoardSummary> BoardsInFile(QStringView text);
+// other text. The dealer and zone, the contracts, the hands and the pairs in the language's words, the
+// rooms in the program's translation.
+QList<BoardSummary> BoardsInFile(QStringView text, deal::Language language = deal::Language::Danish);
 
 // A game of a file read by its place, and the form it came in.
 struct FileGameReading
@@ -71,7 +72,8 @@ FileGameReading GameInFile(QStringView text, qsizetype index);
 // The games as the choice lists them, a line each, in columns that line up in a fixed-pitch font:
 // "Spil 14  Ø/Ingen  Åbent rum  3UTN +1  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø  8 S 11 V
 // 9  NS Ann - Bo  ØV Cy - Di". A board without a number is "Spil ?", a hand unknown "?"; no column for rooms,
-// contracts or players when no game has one.
-QStringList BoardCaptions(const QList<BoardSummary> &summaries);
+// contracts or players when no game has one. The board, seat and point words in the language's.
+QStringList BoardCaptions(
+    const QList<BoardSummary> &summaries, deal::Language language = deal::Language::Danish);
 
 } // namespace vedholt::formats

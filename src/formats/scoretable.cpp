@@ -8,6 +8,8 @@
 #include "deal/score.h"
 #include "text/strings.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace vedholt::formats {
@@ -121,21 +123,43 @@ QStringList rowLines(QStringView section)
     return lines;
 }
 
-// The kind each known column's cells must read as, and how a reason names it.
+// The kind each known column's cells must read as, and the reason when a cell does not: %1 the cell,
+// %2 the column.
 struct KnownColumn
 {
     QStringView name;
-    QStringView kind;
+    const char *reason;
     CellKind (*read)(QStringView cell);
 };
+const char *const ScoreReason = QT_TRANSLATE_NOOP("ScoreTable",
+    "Feltet »%1« i kolonnen %2 kan ikke læses som score; ret det, eller skriv - for intet eller ? for "
+    "ukendt.");
 const KnownColumn KnownColumns[] = {
-    { u"Contract", u"kontrakt", [](QStringView c) { return TableContractOf(c).kind; } },
-    { u"Declarer", u"spilfører", [](QStringView c) { return TableDeclarerOf(c).kind; } },
-    { u"Result", u"antal stik", [](QStringView c) { return TableTricksOf(c).kind; } },
-    { u"Score", u"score", [](QStringView c) { return TableScoreOf(c).kind; } },
-    { u"Score_NS", u"score", [](QStringView c) { return TableScoreOf(c).kind; } },
-    { u"Score_EW", u"score", [](QStringView c) { return TableScoreOf(c).kind; } },
-    { u"Lead", u"udspil", [](QStringView c) { return TableLeadOf(c).kind; } },
+    { u"Contract",
+        QT_TRANSLATE_NOOP("ScoreTable",
+            "Feltet »%1« i kolonnen %2 kan ikke læses som kontrakt; ret det, eller skriv - for intet eller ? "
+            "for ukendt."),
+        [](QStringView c) { return TableContractOf(c).kind; } },
+    { u"Declarer",
+        QT_TRANSLATE_NOOP("ScoreTable",
+            "Feltet »%1« i kolonnen %2 kan ikke læses som spilfører; ret det, eller skriv - for intet eller "
+            "? "
+            "for ukendt."),
+        [](QStringView c) { return TableDeclarerOf(c).kind; } },
+    { u"Result",
+        QT_TRANSLATE_NOOP("ScoreTable",
+            "Feltet »%1« i kolonnen %2 kan ikke læses som antal stik; ret det, eller skriv - for intet eller "
+            "? "
+            "for ukendt."),
+        [](QStringView c) { return TableTricksOf(c).kind; } },
+    { u"Score", ScoreReason, [](QStringView c) { return TableScoreOf(c).kind; } },
+    { u"Score_NS", ScoreReason, [](QStringView c) { return TableScoreOf(c).kind; } },
+    { u"Score_EW", ScoreReason, [](QStringView c) { return TableScoreOf(c).kind; } },
+    { u"Lead",
+        QT_TRANSLATE_NOOP("ScoreTable",
+            "Feltet »%1« i kolonnen %2 kan ikke læses som udspil; ret det, eller skriv - for intet eller ? "
+            "for ukendt."),
+        [](QStringView c) { return TableLeadOf(c).kind; } },
 };
 
 QString reasonOf(const ResultTable &table, const QStringList &cells)
@@ -143,8 +167,8 @@ QString reasonOf(const ResultTable &table, const QStringList &cells)
     for (const KnownColumn &known : KnownColumns) {
         const std::optional<qsizetype> at = table.column(known.name);
         if (at && known.read(cells[*at]) == CellKind::Unreadable)
-            return u"Feltet »%1« i kolonnen %2 kan ikke læses som %3; ret det, eller skriv - for intet "
-                   u"eller ? for ukendt."_s.arg(cells[*at], known.name, known.kind);
+            return QCoreApplication::translate("ScoreTable", known.reason)
+                .arg(cells[*at], known.name.toString());
     }
     return {};
 }
@@ -198,14 +222,15 @@ ResultTable ReadResultTable(QStringView tag, QStringView header, QStringView sec
         TableRow row { line, {}, {} };
         if (!splitCells(line, row.cells)) {
             row.cells.clear();
-            row.reason = u"Rækken »%1« har et anførselstegn, der ikke bliver lukket; luk navnet med et "
-                         u"anførselstegn."_s.arg(line);
+            row.reason = QCoreApplication::translate("ScoreTable",
+                "Rækken »%1« har et anførselstegn, der ikke bliver lukket; luk navnet med et anførselstegn.")
+                             .arg(line);
         } else if (row.cells.size() != table.columns.size()) {
-            row.reason = u"Rækken »%1« har %2 felter, men tabellen %3 har %4 kolonner; giv rækken ét "
-                         u"felt for hver kolonne."_s.arg(line)
-                             .arg(row.cells.size())
-                             .arg(table.tag)
-                             .arg(table.columns.size());
+            row.reason = QCoreApplication::translate("ScoreTable",
+                "Rækken »%1« har %2 felter, men tabellen %3 har %4 kolonner; giv rækken ét felt for hver "
+                "kolonne.")
+                             .arg(line, QString::number(row.cells.size()), table.tag,
+                                 QString::number(table.columns.size()));
             row.cells.clear();
         } else {
             row.reason = reasonOf(table, row.cells);

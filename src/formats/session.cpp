@@ -16,6 +16,7 @@
 #include "text/fileaccess.h"
 #include "text/strings.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -62,13 +63,16 @@ QString boardKey(const deal::Deal &deal)
 QString resultReason(const SessionResult &result)
 {
     if (result.passedOut && result.scoreNorthSouth.value_or(0) != 0)
-        return u"Spillet er meldt pas rundt, men rækken giver en score; ret kontrakten eller scoren."_s;
+        return QCoreApplication::translate(
+            "Session", "Spillet er meldt pas rundt, men rækken giver en score; ret kontrakten eller scoren.");
     if (!result.artificial.isEmpty() || result.passedOut)
         return {};
     if (!result.contract)
-        return u"Rækken siger ikke både kontrakt og spillefører; skriv dem, så resultatet kan regnes ud."_s;
+        return QCoreApplication::translate("Session",
+            "Rækken siger ikke både kontrakt og spillefører; skriv dem, så resultatet kan regnes ud.");
     if (!result.tricks)
-        return u"Rækken har hverken stik eller en score, kontrakten kan give; ret Result eller scoren."_s;
+        return QCoreApplication::translate("Session",
+            "Rækken har hverken stik eller en score, kontrakten kan give; ret Result eller scoren.");
     return {};
 }
 
@@ -204,7 +208,8 @@ SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room)
         return result;
     }
     if (play.calls.isEmpty()) {
-        result.reason = u"Spillet har ingen meldinger, så kontrakten er ukendt."_s;
+        result.reason
+            = QCoreApplication::translate("Session", "Spillet har ingen meldinger, så kontrakten er ukendt.");
         return result;
     }
     const Seat dealer = dealt.dealer.value_or(Seat::North);
@@ -236,7 +241,8 @@ SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room)
     if (result.tricks)
         result.scoreNorthSouth = deal::ScoreNorthSouth(result.contract, vulnerability, *result.tricks);
     else
-        result.reason = u"Spilforløbet slutter før sidste stik uden et krav, så stikkene er ukendte."_s;
+        result.reason = QCoreApplication::translate(
+            "Session", "Spilforløbet slutter før sidste stik uden et krav, så stikkene er ukendte.");
     return result;
 }
 
@@ -244,6 +250,10 @@ SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room)
 class BoardGathering
 {
 public:
+    explicit BoardGathering(deal::Language language)
+        : m_language(language)
+    { }
+
     SessionBoard &boardOf(const deal::Deal &dealt, qsizetype game)
     {
         const QString key = boardKey(dealt);
@@ -254,11 +264,12 @@ public:
         board.deal = dealt;
         board.game = game;
         // The check fills in a fourth hand that three whole ones leave over, as the paste does.
-        if (const std::optional<QString> problem = deal::CheckDeal(board.deal))
+        if (const std::optional<QString> problem = deal::CheckDeal(board.deal, m_language))
             board.reason = sentence(*problem);
         else if (!std::all_of(board.deal.hands.begin(), board.deal.hands.end(),
                      [](const std::optional<deal::Hand> &hand) { return hand && hand->cardCount() == 13; }))
-            board.reason = u"Spillet har ikke fire hænder på 13 kort, så det kan ikke regnes på."_s;
+            board.reason = QCoreApplication::translate(
+                "Session", "Spillet har ikke fire hænder på 13 kort, så det kan ikke regnes på.");
         m_session.boards.append(std::move(board));
         return m_session.boards.back();
     }
@@ -270,7 +281,9 @@ public:
         board.deal.board = game.board;
         board.deal.vulnerable = game.vulnerable;
         board.game = index;
-        board.reason = reason.isEmpty() ? u"Spillet har ingen hænder i filen."_s : sentence(reason);
+        board.reason = reason.isEmpty()
+            ? QCoreApplication::translate("Session", "Spillet har ingen hænder i filen.")
+            : sentence(reason);
         m_session.boards.append(std::move(board));
     }
 
@@ -283,6 +296,7 @@ public:
 private:
     Session m_session;
     QHash<QString, qsizetype> m_places;
+    deal::Language m_language;
 };
 
 bool hasResults(const PbnGameTags &game)
@@ -290,9 +304,9 @@ bool hasResults(const PbnGameTags &game)
     return tagNamed(game, u"ScoreTable") || !unknown(tagValue(game, u"Contract"));
 }
 
-Session readPbnSession(QStringView text, qsizetype &deals)
+Session readPbnSession(QStringView text, qsizetype &deals, deal::Language language)
 {
-    BoardGathering gathering;
+    BoardGathering gathering(language);
     VisitPbnGameDeals(text, [&](const PbnGameTags &game, const std::optional<FormReading> &reading) {
         // A deal that cannot be read is listed with its reason; a game of no deal only when it has
         // results (a file's first game may hold only the event's tables).
@@ -375,9 +389,9 @@ std::optional<SessionResult> matchResult(
     return resultOfCode(match->results[place], board.vulnerability());
 }
 
-Session readLinSession(QStringView text)
+Session readLinSession(QStringView text, deal::Language language)
 {
-    BoardGathering gathering;
+    BoardGathering gathering(language);
     qsizetype deals = 0;
     const std::optional<LinMatchResults> match = LinResultsOf(text);
     VisitLinBoards(text, [&](FormReading &&reading, QStringView room) {
@@ -392,7 +406,8 @@ Session readLinSession(QStringView text)
                 listed->names = played.names;
                 listed->lead = played.lead;
                 if (played.contract && listed->contract && *played.contract != *listed->contract)
-                    listed->reason = u"Kontrakten i meldingerne er ikke den, kampens resultatlinje giver."_s;
+                    listed->reason = QCoreApplication::translate(
+                        "Session", "Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.");
                 played = *listed;
             }
         }
@@ -418,29 +433,30 @@ Seat SessionBoard::dealer() const
                       : Seat::North;
 }
 
-Session ReadSession(QStringView text)
+Session ReadSession(QStringView text, deal::Language language)
 {
     // The readers in the order BoardsInFile tries them, each taken when it finds a game with a deal,
     // so that a board's game is the one that list holds.
     qsizetype deals = 0;
     if (StartsWithRecordKey(text)) {
-        Session session = readLinSession(text);
-        return session.boards.isEmpty() ? readPbnSession(text, deals) : session;
+        Session session = readLinSession(text, language);
+        return session.boards.isEmpty() ? readPbnSession(text, deals, language) : session;
     }
-    Session session = readPbnSession(text, deals);
+    Session session = readPbnSession(text, deals, language);
     if (deals > 0)
         return session;
-    Session record = readLinSession(text);
+    Session record = readLinSession(text, language);
     return record.boards.isEmpty() ? session : record;
 }
 
-SessionFile ReadSessionFile(const QString &path)
+SessionFile ReadSessionFile(const QString &path, deal::Language language)
 {
     SessionFile file;
     const text::FileReading bytes = text::ReadFileBytes(path, MaxGameFileSize);
     if (!bytes.bytes) {
         file.reason = text::OpenFailureMessage(path,
-            bytes.tooLarge ? u"den er større end %1 MB"_s.arg(MaxGameFileSize / (1024 * 1024))
+            bytes.tooLarge ? QCoreApplication::translate("Session", "den er større end %1 MB")
+                                 .arg(MaxGameFileSize / (1024 * 1024))
                            : bytes.reason);
         return file;
     }
@@ -450,9 +466,10 @@ SessionFile ReadSessionFile(const QString &path)
         return file;
     }
     file.text = std::move(*decoded.text);
-    file.session = ReadSession(file.text);
+    file.session = ReadSession(file.text, language);
     if (file.session.boards.isEmpty())
-        file.reason = text::OpenFailureMessage(path, u"den har ingen spil i PBN- eller LIN-form"_s);
+        file.reason = text::OpenFailureMessage(
+            path, QCoreApplication::translate("Session", "den har ingen spil i PBN- eller LIN-form"));
     return file;
 }
 

@@ -84,8 +84,9 @@ struct Session
 };
 
 // Reads a PBN text or a play record (as BoardsInFile tells them apart), each game once, so a file of
-// a thousand boards takes a thousand boards' time.
-Session ReadSession(QStringView text);
+// a thousand boards takes a thousand boards' time. A deal that does not add up names its cards and
+// seats in the language's words.
+Session ReadSession(QStringView text, deal::Language language = deal::Language::Danish);
 
 // A session file: its text as an article file is decoded (UTF-8, else Windows-1252; line breaks CR
 // LF), at most MaxGameFileSize, and its boards; or the reason it cannot be used, the message that
@@ -96,6 +97,6 @@ struct SessionFile
     Session session;
     QString reason;
 };
-SessionFile ReadSessionFile(const QString &path);
+SessionFile ReadSessionFile(const QString &path, deal::Language language = deal::Language::Danish);
 
 } // namespace vedholt::formats

@@ -9,6 +9,8 @@
 #include "text/linelist.h"
 #include "text/strings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -287,12 +289,14 @@ ConversionResult ConvertCardDistribution(
         // A 13th kept line already makes it no diagram: a pasted text can have a million lines.
         if (const auto raw = DiagramRawHoldings(KeptLines(editorLines, 13)))
             return wholeDeal(*raw);
-        return message(u"Et diagram skal indeholde præcis 12 linier med indhold"_s);
+        return message(QCoreApplication::translate(
+            "Conversion", "Et diagram skal indeholde præcis 12 linier med indhold"));
     case InputLayout::Bbo: {
         const QStringList runs = BboRuns(wholeText);
         if (const auto raw = BboRawHoldings(runs))
             return wholeDeal(*raw);
-        return message(u"Fra BBO: fandt kun %1 af 16 farver"_s.arg(runs.size()));
+        return message(
+            QCoreApplication::translate("Conversion", "Fra BBO: fandt kun %1 af 16 farver").arg(runs.size()));
     }
     case InputLayout::NorthWestEastSouth:
     case InputLayout::NorthEastSouthWest:
@@ -305,7 +309,7 @@ ConversionResult ConvertCardDistribution(
         return separateHands(kept);
     if (const auto raw = LineOrderRawHoldings(kept, layout))
         return wholeDeal(*raw);
-    return message(u"Indsæt 4, 8, 12 eller 16 linier med indhold"_s);
+    return message(QCoreApplication::translate("Conversion", "Indsæt 4, 8, 12 eller 16 linier med indhold"));
 }
 
 } // namespace vedholt::handimport

@@ -9,6 +9,7 @@
 #include "app/LeadPanel.h"
 #include "app/windowtest.h"
 #include "formats/exampledeal.h"
+#include "support/files.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
@@ -245,9 +246,12 @@ private Q_SLOTS:
     void messagesFromBelowTheWindow_data()
     {
         QTest::addColumn<deal::Language>("language");
-        QTest::addColumn<QString>("action"); // "open", "games", "paste", "play" or "leads"
-        QTest::addColumn<QString>("input"); // the clipboard's text to paste, or the auction typed
-        QTest::addColumn<QString>("message"); // %1 is the missing file's path
+        // "open", "games", "session", "paste", "paste, play" (the play pasted, then inserted), "play",
+        // "leads" or "import"
+        QTest::addColumn<QString>("action");
+        // the clipboard's text to paste, the auction typed, the file's text or the import page's lines
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("message"); // %1 is the file's path
 
         QTest::newRow("a missing article")
             << deal::Language::English << u"open"_s << QString()
@@ -261,6 +265,42 @@ private Q_SLOTS:
             << deal::Language::English << u"paste"_s
             << u"Hej Ole,\r\n\r\nJeg sender spillet fra i går.\r\nMed venlig hilsen\r\nNiels\r\n"_s
             << u"The text on the clipboard is not a deal: "_s;
+        // Each hand one whole suit: North spades, East hearts, South diamonds, West clubs.
+        const QString oneSuitEach = u"[Deal \"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. "
+                                    u"...AKQJT98765432\"]\r\n"_s;
+        QTest::newRow("a card twice, named as English prints it")
+            << deal::Language::English << u"paste"_s
+            << u"[Deal \"N:AKQJT98765432... A.AKQJT9876543.. - -\"]\r\n"_s
+            << u"The deal on the clipboard cannot be used: ♠A appears twice"_s;
+        QTest::newRow("a card twice, named as French prints it")
+            << deal::Language::French << u"paste"_s
+            << u"[Deal \"N:AKQJT98765432... K.AKQJT9876543.. - -\"]\r\n"_s
+            << u"La donne du presse-papiers est inutilisable : ♠R figure deux fois"_s;
+        QTest::newRow("a hand short, named as German prints it")
+            << deal::Language::German << u"paste"_s
+            << u"[Deal \"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT9876543. -\"]\r\n"_s
+            << u"Das Board in der Zwischenablage ist nicht verwendbar: Süd hat 12 Karten"_s;
+        QTest::newRow("a deal tag that is none")
+            << deal::Language::English << u"paste"_s << u"[Deal \"N:AKQ\"]\r\n"_s
+            << u"The deal on the clipboard cannot be used: the PBN deal's Deal tag cannot be read"_s;
+        const QString ledFromTheWrongHand = u"[Dealer \"S\"]\r\n[Vulnerable \"None\"]\r\n"_s + oneSuitEach
+            + u"[Declarer \"S\"]\r\n[Contract \"1NT\"]\r\n[Auction \"S\"]\r\n1NT Pass Pass Pass\r\n"
+              u"[Play \"W\"]\r\nSA - - -\r\n*\r\n"_s;
+        QTest::newRow("a card played that is not held")
+            << deal::Language::English << u"paste, play"_s << ledFromTheWrongHand
+            << u"Trick 1: West does not hold ♠A"_s;
+        QTest::newRow("a card played that is not held, in German")
+            << deal::Language::German << u"paste, play"_s << ledFromTheWrongHand
+            << u"Stich 1: West hat ♠A nicht"_s;
+        QTest::newRow("a deal without a play")
+            << deal::Language::English << u"play"_s << u"1nt p p p"_s << u"The deal has no play"_s;
+        QTest::newRow("a call not read for the lead table")
+            << deal::Language::English << u"leads"_s << u"1h zz p p p"_s << u"The call 'zz' cannot be read"_s;
+        QTest::newRow("an evening's file without boards")
+            << deal::Language::English << u"session"_s << u"Kære Ole\r\nspil 2 var flot\r\n"_s
+            << u"The file \"%1\" could not be opened: it has no deals in PBN or LIN form."_s;
+        QTest::newRow("lines that are no diagram") << deal::Language::English << u"import"_s << u"Hej\r\n"_s
+                                                   << u"Paste 4, 8, 12 or 16 lines with content"_s;
         QTest::newRow("the play of no cards")
             << deal::Language::English << u"play"_s << QString() << u"There are no cards in the deal"_s;
         QTest::newRow("an auction not over") << deal::Language::English << u"leads"_s
@@ -280,19 +320,25 @@ private Q_SLOTS:
         const ui::FileDialogPresenter previous
             = ui::setFileDialogPresenter([&](const ui::FileDialogRequest &) { return missing; });
         choose(*form, language);
-        if (action == u"paste"_s) {
+        if (action.startsWith(u"paste"_s)) {
             QGuiApplication::clipboard()->setText(input);
             QTest::mouseClick(form->Button8, Qt::LeftButton);
+        } else if (action == u"session"_s) {
+            QVERIFY(testing::writeBytes(missing, input.toUtf8()));
+        } else if (action == u"import"_s) {
+            form->Memo1->SetText(input);
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
         } else if (!input.isEmpty()) {
             for (const deal::FieldAssignment &field : testing::exampleBoardAndHoldings())
                 form->dealEdit(field.edit)->SetText(field.text);
             form->Edit39->SetText(input);
         }
-        QAction *item = action == u"paste"_s ? nullptr
-            : action == u"open"_s            ? form->bn1
-            : action == u"games"_s           ? form->Indstspilfrafil1
-            : action == u"play"_s            ? form->insertPlay
-                                             : form->insertLeadAnalysis;
+        QAction *item = action == u"paste"_s || action == u"import"_s ? nullptr
+            : action == u"open"_s                                     ? form->bn1
+            : action == u"games"_s                                    ? form->Indstspilfrafil1
+            : action == u"session"_s                                  ? form->openSession
+            : action.endsWith(u"play"_s)                              ? form->insertPlay
+                                                                      : form->insertLeadAnalysis;
         if (item)
             item->trigger();
         ui::setFileDialogPresenter(previous);
@@ -305,6 +351,27 @@ private Q_SLOTS:
             QCOMPARE(
                 shown, message.contains(u"%1"_s) ? message.arg(QDir::toNativeSeparators(missing)) : message);
         boxes->boxes.clear();
+    }
+
+    // The list of a file's games is written in the chosen language: the board, the dealer and zone, the
+    // room, the contract, the hands and the points.
+    void gamesListedInTheLanguage()
+    {
+        const QString board
+            = u"md|1SA62H975DJ864CJT2,SJT94HDAK53CQ8543,SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|ah|Board 1|"_s;
+        QTemporaryDir dir;
+        unansweredDialogs->file = dir.filePath(u"kamp.lin"_s);
+        QVERIFY(testing::writeBytes(unansweredDialogs->file,
+            (u"pn|Ann,Bo,Cy,Di,Eva,Finn,Gro,Hans|qx|o1|"_s + board + u"mb|1N|mb|p|mb|p|mb|p|mc|8|qx|c1|"_s
+                + board + u"mb|p|mb|p|mb|p|mb|p|"_s)
+                .toUtf8()));
+        choose(*form, deal::Language::English);
+        form->Indstspilfrafil1->trigger();
+        QCOMPARE(unansweredDialogs->listed,
+            (QStringList {
+                u"Board 1  S/None  Open room    1NTS +1  N ♠KQ5 ♥A843 ♦1072 ♣K96  S ♠A62 ♥975 ♦J864 ♣J102  HCP N 12 E 12 S  6 W 10  NS Cy - Ann  EW Di - Bo"_s,
+                u"Board 1  S/None  Closed room  Pass     N ♠KQ5 ♥A843 ♦1072 ♣K96  S ♠A62 ♥975 ♦J864 ♣J102  HCP N 12 E 12 S  6 W 10  NS Gro - Eva  EW Hans - Finn"_s,
+            }));
     }
 
     void anUnknownKeptLanguageIsDanish()

@@ -172,6 +172,10 @@ private Q_SLOTS:
         QCOMPARE(session.boards[2].game, 1);
         for (const SessionBoard &board : session.boards)
             QVERIFY(!board.reason.isEmpty());
+        QCOMPARE(session.boards[1].reason, u"Nord har 12 kort."_s);
+        // the seat as the language names it; the sentence is the program's translation
+        const QString english = ReadSession(text, deal::Language::English).boards[1].reason;
+        QVERIFY2(english.startsWith(u"North "_s), qPrintable(english));
         QCOMPARE(BoardsInFile(text).size(), 2);
     }
 

@@ -198,6 +198,9 @@ void checkListedGames(const QString &text)
         FUZZ_CHECK(game.game.recognised());
         FUZZ_CHECK(!game.game.deal || game.game.deal->board == boards[i].board);
         const ClipboardDealReading reading = ReadFileGame(game.game, game.source);
+        // another language words the failure otherwise, and fails the same games
+        FUZZ_CHECK(ReadFileGame(game.game, game.source, Language::French).failure.has_value()
+            == reading.failure.has_value());
         if (reading.failure) {
             FUZZ_CHECK(reading.fields.isEmpty());
         } else {
@@ -209,6 +212,8 @@ void checkListedGames(const QString &text)
     // a line a game, the contract column never in a file's own letters
     const QStringList captions = BoardCaptions(boards);
     FUZZ_CHECK(captions.size() == boards.size());
+    FUZZ_CHECK(
+        BoardCaptions(BoardsInFile(text, Language::English), Language::English).size() == boards.size());
     for (const BoardSummary &board : boards)
         FUZZ_CHECK(board.contract.isEmpty() || board.contract == u"pas" || board.contract[0].isDigit());
 }

@@ -7,6 +7,8 @@
 
 #include "fuzzinput.h"
 
+#include <algorithm>
+
 #include "deal/score.h"
 #include "formats/gamefile.h"
 #include "formats/session.h"
@@ -46,6 +48,15 @@ void check(const QString &text)
         }
         for (const SessionResult &result : board.results)
             checkResult(result, board.vulnerability());
+    }
+    // Another language words the reasons otherwise, and nothing else: the same boards, each with a
+    // reason where the Danish reading has one.
+    const Session german = ReadSession(text, deal::Language::German);
+    FUZZ_CHECK(german.boards.size() == session.boards.size());
+    for (qsizetype i = 0; i < std::min(german.boards.size(), session.boards.size()); ++i) {
+        FUZZ_CHECK(german.boards[i].game == session.boards[i].game);
+        FUZZ_CHECK(german.boards[i].reason.isEmpty() == session.boards[i].reason.isEmpty());
+        FUZZ_CHECK(german.boards[i].results.size() == session.boards[i].results.size());
     }
 }
 
