@@ -10,7 +10,8 @@
 #
 #   tests/desktop/evening.sh BINARY [FOLDER]
 #
-# Given a folder, it leaves a picture of the list there (session-list.png). The results file is read
+# Given a folder, it leaves a picture of the list there (session-list.png) and the article with the
+# first board's diagram and results (board-results.html). The results file is read
 # where it lies (VEDHOLT_SESSION_FILE, by default the Nordic scorer's file beside the checkout); the
 # check is skipped without it. Needs Xvfb, openbox, xdotool, xclip and ImageMagick.
 set -euo pipefail
@@ -84,6 +85,19 @@ import -window "$list" "$session_dir/session-list.png"
 press alt+o Home alt+l Tab ctrl+Home Return
 check "the list stays open" sh -c "xdotool search --onlyvisible --name '^Aftenens spil – ' >/dev/null"
 board_on_page "Return took the highest board, $highest, to the deal page" "$highest"
+
+# "Spil → Indsæt resultater" (Alt+S R) at the end of the article: the board's results under its
+# diagram, each distinct result a line and the par line last, read back through the HTML fragment.
+click Memo2
+press ctrl+End
+press alt+s r
+click Button12 # "Send html-kode til clipboard"
+wait_for 5 sh -c "xclip -o -selection clipboard -target UTF8_STRING | grep -q '^ Par: '" || true
+check "Spil → Indsæt resultater put the board's results and par under its diagram" sh -c \
+    "xclip -o -selection clipboard -target UTF8_STRING | grep -Eq '^ [1-7](♠|♥|♦|♣|UT)[NØSV]' &&
+     xclip -o -selection clipboard -target UTF8_STRING | grep -q '^ Par: '"
+clipboard_get >"$session_dir/board-$highest-results.html" || true
+[ -z "${2:-}" ] || cp "$session_dir/board-$highest-results.html" "$2/board-results.html"
 
 if [ -n "$strongest" ]; then
     xdotool windowactivate --sync "$list"
