@@ -45,6 +45,9 @@ constexpr int FlagsRole = Qt::UserRole + 3;
 // The rows a column is fitted to: about a window's height of them.
 constexpr int FittedRows = 40;
 
+// How long the calculation waits for the list's first paint, in milliseconds.
+constexpr int StartWithoutPaint = 200;
+
 constexpr int PreferredWidth = 900;
 constexpr int HandsWidth = 220;
 constexpr int ContractsWidth = 300;
@@ -215,6 +218,7 @@ SessionWindow::SessionWindow(QWidget *parent)
     list->horizontalHeader()->setStretchLastSection(true);
     list->sortByColumn(Board, Qt::AscendingOrder);
     list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
     connect(list, &QAbstractItemView::doubleClicked, this, &SessionWindow::takeSelected);
 
     flagFilter = new QComboBox(this);
@@ -409,8 +413,10 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     }
     updateFilterCounts();
     updateProgress();
-    // The list is shown first; the calculator's process starts after.
-    QTimer::singleShot(0, this, &SessionWindow::askNext);
+    // The list is shown first; the calculator's process starts after its first paint, or a moment
+    // after the list is filled when it is not painted (the window hidden).
+    m_startAfterPaint = true;
+    QTimer::singleShot(StartWithoutPaint, this, &SessionWindow::startCalculating);
 }
 
 void SessionWindow::showBeside(const QWidget &main)
@@ -583,6 +589,13 @@ void SessionWindow::updateProgress()
     status->setText(text);
 }
 
+void SessionWindow::startCalculating()
+{
+    if (!std::exchange(m_startAfterPaint, false))
+        return;
+    askNext();
+}
+
 void SessionWindow::askNext()
 {
     if (!m_asked.isEmpty())
@@ -599,6 +612,7 @@ void SessionWindow::askNext()
 
 void SessionWindow::stopCalculating()
 {
+    m_startAfterPaint = false;
     m_calculator->stop();
     m_pending.clear();
     m_asked.clear();
@@ -720,6 +734,8 @@ void SessionWindow::keyPressEvent(QKeyEvent *event)
 
 bool SessionWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == list->viewport() && event->type() == QEvent::Paint && m_startAfterPaint)
+        QTimer::singleShot(0, this, &SessionWindow::startCalculating);
     if (watched == list && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

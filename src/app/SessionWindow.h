@@ -116,6 +116,7 @@ private:
     void showTexts();
     void updateFilterCounts();
     void updateProgress();
+    void startCalculating();
     void askNext();
     void stopCalculating();
     void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
@@ -148,6 +149,7 @@ private:
     qsizetype m_failed = 0;
     std::optional<qsizetype> m_taken;
     bool m_placed = false;
+    bool m_startAfterPaint = false;
 };
 
 } // namespace vedholt::app
