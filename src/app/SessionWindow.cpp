@@ -9,6 +9,7 @@
 #include "ui/translations.h"
 
 #include <QAbstractTableModel>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -72,6 +73,14 @@ QString columnName(int column)
 QString fileNameOf(const QString &path)
 {
     return QFileInfo(path).fileName();
+}
+
+// Told to a screen reader as a window, named by its title (the file's name in it).
+QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<SessionWindow *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
@@ -181,8 +190,12 @@ QString SessionWindow::flagName(BoardFlag flag)
 SessionWindow::SessionWindow(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleWindow);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setWindowFlag(Qt::Window);
-    ui::setTranslated(this, "accessibleName", Context, QT_TR_NOOP("Aftenens spil"));
     // Closing the main window ends the program, whether this window shows or not.
     setAttribute(Qt::WA_QuitOnClose, false);
 

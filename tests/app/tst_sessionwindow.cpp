@@ -452,6 +452,11 @@ private Q_SLOTS:
                  static_cast<QWidget *>(window->flagFilter), static_cast<QWidget *>(window->progress),
                  static_cast<QWidget *>(window->findChild<QComboBox *>(u"sortBy"_s)) })
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        // a window to a screen reader, named by its title with the file's name
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(told);
+        QCOMPARE(told->role(), QAccessible::Window);
+        QCOMPARE(told->text(QAccessible::Name), window->windowTitle());
         // what a screen reader says for every control the keys reach, and for the progress bar
         QList<QWidget *> controls { window->progress };
         for (QWidget *child : window->findChildren<QWidget *>()) {
