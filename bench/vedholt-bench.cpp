@@ -1647,6 +1647,41 @@ void runSessionList(const Options &options)
         detail(options, name, onScreen.best(), reading.best());
         report(name, onScreen.best() / reading.best(), 2);
     }
+
+    // A congress: the editor's memory with the list of 1,000 boards open over with 500 open, each
+    // measured once its list is painted, the heap's free pages given back.
+    const auto residentWithList = [&](int boards) -> double {
+        const QString path = dir.filePath(u"kongres-%1.pbn"_s.arg(boards));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(sessionText(boards).toUtf8()) < 0)
+            return 0;
+        out.close();
+        if (form.sessionWindow)
+            form.sessionWindow->close();
+        settle();
+        bool painted = false;
+        PaintWatch watch(painted);
+        QElapsedTimer timer;
+        timer.start();
+        form.openSessionFile(path);
+        form.sessionWindow->list->viewport()->installEventFilter(&watch);
+        while (!painted && timer.elapsed() < 60000)
+            QCoreApplication::processEvents();
+        form.sessionWindow->list->viewport()->removeEventFilter(&watch);
+        const double resident = residentKb();
+        form.sessionWindow->close();
+        return resident;
+    };
+    const double half = residentWithList(500);
+    const double whole = residentWithList(1000);
+    if (half <= 0 || whole <= 0) {
+        std::fprintf(stderr, "session: the congress files could not be written\n");
+        allMet = false;
+        return;
+    }
+    detail(options, u"editor memory with the list of 1000 boards open, of 500"_s, whole / 1024, half / 1024,
+        "MB", 1);
+    report(u"editor memory with the list of 1000 boards open over 500"_s, whole / half, 1.1);
 }
 
 } // namespace

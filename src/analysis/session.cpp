@@ -392,7 +392,12 @@ QString DoubleDummyCache::keyOf(const deal::Deal &deal)
 
 const DoubleDummy *DoubleDummyCache::find(const deal::Deal &deal) const
 {
-    const auto found = m_tables.constFind(keyOf(deal));
+    return find(keyOf(deal));
+}
+
+const DoubleDummy *DoubleDummyCache::find(const QString &key) const
+{
+    const auto found = m_tables.constFind(key);
     return found == m_tables.cend() ? nullptr : &*found;
 }
 

@@ -138,6 +138,8 @@ class DoubleDummyCache
 public:
     static QString keyOf(const deal::Deal &deal);
     const DoubleDummy *find(const deal::Deal &deal) const;
+    // by the key keyOf gave, for a caller that keeps the keys of its deals
+    const DoubleDummy *find(const QString &key) const;
     void insert(const deal::Deal &deal, const DoubleDummy &result);
     qsizetype size() const { return m_tables.size(); }
 

@@ -224,6 +224,33 @@ LeadResult SolveLeads(const deal::Deal &dealt, const LeadContract &contract)
     return result;
 }
 
+LeadResult SolveLeads(const deal::Deal &dealt, const LeadContract &contract, const QList<deal::Card> &cards)
+{
+    setUpLibrary();
+    const deal::Seat leader = contract.leader();
+    const deal::Hand &hand = *dealt.hand(leader);
+    LeadResult result { contract, {} };
+    for (const deal::Card &card : cards) {
+        const int rank = libraryRank(card.rank);
+        if (!hand.suits[deal::IndexOf(card.suit)].contains(deal::Ranks[card.rank]))
+            continue;
+        ::deal input {};
+        input.trump = libraryStrain(contract.strain);
+        input.first = static_cast<int>(leader);
+        fillHoldings(input.remainCards, dealt);
+        // the card is on the table, no longer in the leader's hand
+        input.remainCards[static_cast<int>(leader)][deal::IndexOf(card.suit)] &= ~(1U << rank);
+        input.currentTrickSuit[0] = static_cast<int>(card.suit);
+        input.currentTrickRank[0] = rank;
+        futureTricks future {};
+        // The best card of dummy (1), whatever the score (-1), searching even a lone card (1); its
+        // score is declarer's side's tricks, the trick under way included.
+        expect(SolveBoard(input, -1, 1, 1, &future, 0));
+        result.leads.append({ card, future.score[0] });
+    }
+    return result;
+}
+
 PlayValues SolvePlay(const PlayQuestion &play)
 {
     if (play.cards.size() > 52)

@@ -31,6 +31,11 @@ QList<DoubleDummy> SolveTables(
 // strain. The same cautions hold as for Solve.
 LeadResult SolveLeads(const deal::Deal &deal, const LeadContract &contract);
 
+// The same for the given cards alone, in their order, each by a search of its own from the trick it
+// opens: a few cards cost a few searches, where every card costs a search of all of them. A card the
+// leader does not hold is left out. The same cautions hold as for Solve.
+LeadResult SolveLeads(const deal::Deal &deal, const LeadContract &contract, const QList<deal::Card> &cards);
+
 // Declarer's tricks before the lead and after each card of a play that CheckPlay accepted, for a deal
 // that CompleteDeal gave: the library's play analysis, the whole play in one call. The same cautions
 // hold as for Solve.

@@ -8,6 +8,8 @@
 #include "ui/placement.h"
 #include "ui/translations.h"
 
+#include <QAbstractTableModel>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,12 +36,18 @@ using analysis::BoardFlag;
 
 namespace {
 
-// What a row's cells keep beside their text: the value its column sorts by, the board's place in the
+// What a row's cells give beside their text: the value its column sorts by, the board's place in the
 // session (on the first cell) and its flags' codes between bars ("|slam|swing|"), which the filter
 // looks for.
 constexpr int SortRole = Qt::UserRole + 1;
 constexpr int BoardRole = Qt::UserRole + 2;
 constexpr int FlagsRole = Qt::UserRole + 3;
+
+// The rows a column is fitted to: about a window's height of them.
+constexpr int FittedRows = 40;
+
+// How long the calculation waits for the list's first paint, in milliseconds.
+constexpr int StartWithoutPaint = 200;
 
 constexpr int PreferredWidth = 900;
 constexpr int HandsWidth = 220;
@@ -68,7 +75,96 @@ QString fileNameOf(const QString &path)
     return QFileInfo(path).fileName();
 }
 
+// Told to a screen reader as a window, named by its title (the file's name in it).
+QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<SessionWindow *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
+
+// A row of the list as it shows: each column's text, the value it sorts by and its tooltip, the flags'
+// codes, and whether par is marked.
+struct ListedRow
+{
+    std::array<QString, SessionWindow::ColumnCount> texts;
+    std::array<QVariant, SessionWindow::ColumnCount> sortKeys;
+    std::array<QString, SessionWindow::ColumnCount> toolTips;
+    QString flags;
+    bool parDiffers = false;
+};
+
+// The rows are data already: the model hands them to the view as they are, without an item a cell.
+class SessionRows : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : SessionWindow::ColumnCount;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+            return {};
+        const ListedRow &row = m_rows[index.row()];
+        const int column = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+            return row.texts[column];
+        case Qt::ToolTipRole:
+            return row.toolTips[column].isEmpty() ? QVariant() : row.toolTips[column];
+        case Qt::FontRole:
+            if (column == SessionWindow::Par && row.parDiffers) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case SortRole:
+            return row.sortKeys[column];
+        case BoardRole:
+            return column == SessionWindow::Board ? QVariant::fromValue<qsizetype>(index.row()) : QVariant();
+        case FlagsRole:
+            return column == SessionWindow::Board ? row.flags : QVariant();
+        default:
+            return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+            && section < SessionWindow::ColumnCount)
+            return columnName(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    const ListedRow &row(qsizetype at) const { return m_rows[at]; }
+    void setRows(QList<ListedRow> rows)
+    {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    void setRow(qsizetype at, ListedRow row)
+    {
+        m_rows[at] = std::move(row);
+        const int changed = static_cast<int>(at);
+        Q_EMIT dataChanged(index(changed, 0), index(changed, SessionWindow::ColumnCount - 1));
+    }
+    // the columns' names are the catalogue's: a new language names them anew
+    void retranslate() { Q_EMIT headerDataChanged(Qt::Horizontal, 0, SessionWindow::ColumnCount - 1); }
+
+private:
+    QList<ListedRow> m_rows;
+};
 
 QString SessionWindow::flagName(BoardFlag flag)
 {
@@ -94,8 +190,12 @@ QString SessionWindow::flagName(BoardFlag flag)
 SessionWindow::SessionWindow(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleWindow);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setWindowFlag(Qt::Window);
-    ui::setTranslated(this, "accessibleName", Context, QT_TR_NOOP("Aftenens spil"));
     // Closing the main window ends the program, whether this window shows or not.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -106,7 +206,8 @@ SessionWindow::SessionWindow(QWidget *parent)
             failedBatch();
     });
 
-    model = new QStandardItemModel(0, ColumnCount, this);
+    m_rows = new SessionRows(this);
+    model = m_rows;
     sorted = new QSortFilterProxyModel(this);
     sorted->setSourceModel(model);
     sorted->setSortRole(SortRole);
@@ -128,11 +229,9 @@ SessionWindow::SessionWindow(QWidget *parent)
     list->verticalHeader()->hide();
     list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
     list->horizontalHeader()->setStretchLastSection(true);
-    // The columns fit the first rows' texts: measuring every row of a congress would keep the list
-    // from showing.
-    list->horizontalHeader()->setResizeContentsPrecision(64);
     list->sortByColumn(Board, Qt::AscendingOrder);
     list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
     connect(list, &QAbstractItemView::doubleClicked, this, &SessionWindow::takeSelected);
 
     flagFilter = new QComboBox(this);
@@ -220,18 +319,20 @@ void SessionWindow::setLanguage(deal::Language language)
 void SessionWindow::showTexts()
 {
     setWindowTitle(m_fileName.isEmpty() ? tr("Aftenens spil") : tr("Aftenens spil – %1").arg(m_fileName));
-    for (int column = 0; column < ColumnCount; ++column) {
-        model->setHeaderData(column, Qt::Horizontal, columnName(column));
+    m_rows->retranslate();
+    for (int column = 0; column < ColumnCount; ++column)
         sortBy->setItemText(column, columnName(column));
-    }
     updateFilterCounts();
     updateProgress();
 }
 
 void SessionWindow::refillRows()
 {
+    QList<ListedRow> rows;
+    rows.reserve(m_session.boards.size());
     for (qsizetype board = 0; board < m_session.boards.size(); ++board)
-        fillRow(board);
+        rows << listedRow(board);
+    m_rows->setRows(std::move(rows));
     updateFilterCounts();
 }
 
@@ -287,20 +388,13 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     setWindowTitle(tr("Aftenens spil – %1").arg(m_fileName));
 
     readSolverDeals();
-    // The rows are filled apart from the sorted view, which then takes them in one reset, so that a
-    // thousand boards are not sorted a cell at a time.
-    sorted->setSourceModel(nullptr);
-    model->removeRows(0, model->rowCount());
-    model->setRowCount(static_cast<int>(m_session.boards.size()));
+    // The rows come in one reset, which the sorted view sorts once.
+    QList<ListedRow> rows;
+    rows.reserve(m_session.boards.size());
     for (qsizetype board = 0; board < m_session.boards.size(); ++board)
-        fillRow(board);
-    sorted->setSourceModel(model);
-    list->sortByColumn(
-        list->horizontalHeader()->sortIndicatorSection(), list->horizontalHeader()->sortIndicatorOrder());
-    list->resizeColumnsToContents();
-    // the hands in short are long: the columns after them stay in view, the whole text in the tooltip
-    list->setColumnWidth(Hands, std::min(list->columnWidth(Hands), HandsWidth));
-    list->setColumnWidth(Contracts, std::min(list->columnWidth(Contracts), ContractsWidth));
+        rows << listedRow(board);
+    m_rows->setRows(std::move(rows));
+    fitColumns();
     if (sorted->rowCount() > 0)
         list->setCurrentIndex(sorted->index(0, Board));
 
@@ -308,9 +402,9 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     QSet<QString> asked;
     for (qsizetype board = 0; board < m_session.boards.size(); ++board) {
         const std::optional<deal::Deal> &dealt = solverDeal(board);
-        if (!dealt || m_cache.find(*dealt))
-            continue;
         const QString &key = m_keys[board];
+        if (!dealt || m_cache.find(key))
+            continue;
         if (asked.contains(key))
             continue;
         asked.insert(key);
@@ -323,7 +417,7 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
         if (!dealt)
             continue;
         for (const deal::Contract &contract : analysis::ContractsWithLeads(m_session.boards[board])) {
-            const QString key = leadKey(*dealt, contract);
+            const QString key = leadKey(m_keys[board], contract);
             if (m_leads.contains(key) || leadsAsked.contains(key))
                 continue;
             leadsAsked.insert(key);
@@ -332,8 +426,10 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     }
     updateFilterCounts();
     updateProgress();
-    // The list is shown first; the calculator's process starts after.
-    QTimer::singleShot(0, this, &SessionWindow::askNext);
+    // The list is shown first; the calculator's process starts after its first paint, or a moment
+    // after the list is filled when it is not painted (the window hidden).
+    m_startAfterPaint = true;
+    QTimer::singleShot(StartWithoutPaint, this, &SessionWindow::startCalculating);
 }
 
 void SessionWindow::showBeside(const QWidget &main)
@@ -344,11 +440,12 @@ void SessionWindow::showBeside(const QWidget &main)
 analysis::SessionRow SessionWindow::rowOf(qsizetype board) const
 {
     analysis::BoardAnalysis analysis;
-    if (const std::optional<deal::Deal> &dealt = solverDeal(board)) {
-        if (const analysis::DoubleDummy *table = m_cache.find(*dealt))
+    if (solverDeal(board)) {
+        const QString &key = m_keys[board];
+        if (const analysis::DoubleDummy *table = m_cache.find(key))
             analysis.doubleDummy = *table;
         for (const deal::Contract &contract : analysis::ContractsWithLeads(m_session.boards[board])) {
-            const auto found = m_leads.constFind(leadKey(*dealt, contract));
+            const auto found = m_leads.constFind(leadKey(key, contract));
             if (found != m_leads.cend())
                 analysis.leads << *found;
         }
@@ -358,8 +455,8 @@ analysis::SessionRow SessionWindow::rowOf(qsizetype board) const
 
 std::optional<analysis::ParResult> SessionWindow::parOf(qsizetype board) const
 {
-    if (const std::optional<deal::Deal> &dealt = solverDeal(board)) {
-        if (const analysis::DoubleDummy *table = m_cache.find(*dealt))
+    if (solverDeal(board)) {
+        if (const analysis::DoubleDummy *table = m_cache.find(m_keys[board]))
             return table->par;
     }
     return std::nullopt;
@@ -375,33 +472,26 @@ std::optional<qsizetype> SessionWindow::currentBoard() const
     return sorted->index(current.row(), Board).data(BoardRole).value<qsizetype>();
 }
 
-void SessionWindow::fillRow(qsizetype board)
+ListedRow SessionWindow::listedRow(qsizetype board) const
 {
     const formats::SessionBoard &listed = m_session.boards[board];
     const analysis::SessionRow row = rowOf(board);
-    const int at = static_cast<int>(board);
-    const auto cell = [&](int column, const QString &text, const QVariant &sortKey) {
-        QStandardItem *item = model->item(at, column);
-        if (!item) {
-            item = new QStandardItem;
-            model->setItem(at, column, item);
-        }
-        item->setText(text);
-        item->setData(sortKey, SortRole);
-        return item;
+    ListedRow shown;
+    const auto cell = [&shown](int column, QString text, QVariant sortKey, QString toolTip = {}) {
+        shown.texts[column] = std::move(text);
+        shown.sortKeys[column] = std::move(sortKey);
+        shown.toolTips[column] = std::move(toolTip);
     };
 
     const std::optional<int> number = listed.number();
-    QStandardItem *first = cell(Board, number ? QString::number(*number) : u"?"_s,
+    cell(Board, number ? QString::number(*number) : u"?"_s,
         static_cast<qlonglong>(number.value_or(INT_MAX)) * 1000000 + board);
-    first->setData(board, BoardRole);
-    QString flags = u"|"_s;
+    shown.flags = u"|"_s;
     QStringList flagNames;
     for (const BoardFlag flag : row.flags) {
-        flags += analysis::FlagCode(flag) + u'|';
+        shown.flags += analysis::FlagCode(flag) + u'|';
         flagNames << flagName(flag);
     }
-    first->setData(flags, FlagsRole);
 
     const QString zone
         = deal::DealerVulnerabilityText(number, listed.dealer(), listed.vulnerability(), m_language);
@@ -411,16 +501,14 @@ void SessionWindow::fillRow(qsizetype board)
     for (const std::optional<analysis::HandShape> &hand : row.hands)
         strongest = std::max(strongest, hand ? hand->points : 0);
     const QString hands = analysis::HandsText(row, m_language);
-    cell(Hands, hands, strongest)->setToolTip(hands);
+    cell(Hands, hands, strongest, hands);
 
-    QStandardItem *par = cell(Par, analysis::ParText(row, m_language),
+    shown.parDiffers = row.parDiffers();
+    cell(Par, analysis::ParText(row, m_language),
         row.par                          ? row.par->score
             : row.optimumScoreNorthSouth ? *row.optimumScoreNorthSouth
-                                         : INT_MIN);
-    QFont parFont = par->font();
-    parFont.setBold(row.parDiffers());
-    par->setFont(parFont);
-    par->setToolTip(row.parDiffers() ? tr("Vores par og filens optimale score er forskellige") : QString());
+                                         : INT_MIN,
+        row.parDiffers() ? tr("Vores par og filens optimale score er forskellige") : QString());
 
     // A board that cannot be used, or rows that cannot be read, say so where the results stand.
     QString contracts = analysis::ContractsText(row, m_language);
@@ -437,19 +525,51 @@ void SessionWindow::fillRow(qsizetype board)
         contracts += (contracts.isEmpty() ? QString() : u"; "_s)
             + (row.unreadResults == 1 ? tr("1 række kan ikke læses")
                                       : tr("%1 rækker kan ikke læses").arg(row.unreadResults));
-    QStandardItem *played = cell(Contracts, contracts, contracts);
-    played->setToolTip((QStringList { contracts } + reasons).join(u'\n'));
+    cell(Contracts, contracts, contracts, (QStringList { contracts } + reasons).join(u'\n'));
 
     cell(Spread, analysis::SpreadText(row),
         row.lowestNorthSouth && row.highestNorthSouth ? *row.highestNorthSouth - *row.lowestNorthSouth : -1);
     cell(Flags, flagNames.join(u", "_s), static_cast<int>(row.flags.size()));
+    return shown;
+}
+
+void SessionWindow::fillRow(qsizetype board)
+{
+    m_rows->setRow(board, listedRow(board));
+}
+
+void SessionWindow::fitColumns()
+{
+    // Measuring every row of a congress would keep the list from showing: the columns fit the
+    // texts of the rows in view, as the list is sorted, and their headings.
+    const QFontMetrics metrics = list->fontMetrics();
+    QFont boldFont = list->font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    // a cell's margins on either side and the focus frame, as the style draws them
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2;
+    const int rows = std::min(sorted->rowCount(), FittedRows);
+    QHeaderView *header = list->horizontalHeader();
+    for (int column = 0; column < ColumnCount; ++column) {
+        int width = header->sectionSizeHint(column);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex at = sorted->mapToSource(sorted->index(row, column));
+            const ListedRow &shown = m_rows->row(at.row());
+            const QFontMetrics &font = column == Par && shown.parDiffers ? bold : metrics;
+            width = std::max(width, font.horizontalAdvance(shown.texts[column]) + margins);
+        }
+        list->setColumnWidth(column, width);
+    }
+    // the hands in short are long: the columns after them stay in view, the whole text in the tooltip
+    list->setColumnWidth(Hands, std::min(list->columnWidth(Hands), HandsWidth));
+    list->setColumnWidth(Contracts, std::min(list->columnWidth(Contracts), ContractsWidth));
 }
 
 void SessionWindow::updateFilterCounts()
 {
     std::array<int, analysis::BoardFlags.size()> counts {};
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QString flags = model->item(row, Board)->data(FlagsRole).toString();
+    for (int row = 0; row < m_rows->rowCount(); ++row) {
+        const QString &flags = m_rows->row(row).flags;
         for (std::size_t flag = 0; flag < analysis::BoardFlags.size(); ++flag) {
             if (flags.contains(u'|' + analysis::FlagCode(analysis::BoardFlags[flag]) + u'|'))
                 ++counts[flag];
@@ -482,6 +602,13 @@ void SessionWindow::updateProgress()
     status->setText(text);
 }
 
+void SessionWindow::startCalculating()
+{
+    if (!std::exchange(m_startAfterPaint, false))
+        return;
+    askNext();
+}
+
 void SessionWindow::askNext()
 {
     if (!m_asked.isEmpty())
@@ -498,6 +625,7 @@ void SessionWindow::askNext()
 
 void SessionWindow::stopCalculating()
 {
+    m_startAfterPaint = false;
     m_calculator->stop();
     m_pending.clear();
     m_asked.clear();
@@ -539,15 +667,15 @@ void SessionWindow::refillBoardsOf(const QSet<QString> &dealKeys)
             fillRow(board);
     }
     // par is known now, and wider than the "?" the column was fitted to
-    list->resizeColumnToContents(Par);
+    fitColumns();
     updateFilterCounts();
     updateProgress();
 }
 
-QString SessionWindow::leadKey(const deal::Deal &deal, const deal::Contract &contract)
+QString SessionWindow::leadKey(const QString &dealKey, const deal::Contract &contract)
 {
     // the tricks after each lead depend on the strain and the declarer, not the level
-    return analysis::DoubleDummyCache::keyOf(deal) + u'/' + QString::number(static_cast<int>(contract.strain))
+    return dealKey + u'/' + QString::number(static_cast<int>(contract.strain))
         + QString::number(static_cast<int>(contract.declarer));
 }
 
@@ -566,8 +694,9 @@ void SessionWindow::answeredLead(const QByteArray &answer)
     const analysis::LeadsRequest asked = *std::exchange(m_leadAsked, std::nullopt);
     const std::optional<analysis::Answer> read = analysis::ReadAnswer(answer);
     if (const auto *leads = read ? std::get_if<analysis::LeadResult>(&*read) : nullptr) {
-        m_leads.insert(leadKey(asked.deal, asked.contract), *leads);
-        refillBoardsOf({ analysis::DoubleDummyCache::keyOf(asked.deal) });
+        const QString key = analysis::DoubleDummyCache::keyOf(asked.deal);
+        m_leads.insert(leadKey(key, asked.contract), *leads);
+        refillBoardsOf({ key });
     }
     askNextLead();
 }
@@ -618,6 +747,8 @@ void SessionWindow::keyPressEvent(QKeyEvent *event)
 
 bool SessionWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == list->viewport() && event->type() == QEvent::Paint && m_startAfterPaint)
+        QTimer::singleShot(0, this, &SessionWindow::startCalculating);
     if (watched == list && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

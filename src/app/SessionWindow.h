@@ -26,16 +26,18 @@
 
 #include <optional>
 
+class QAbstractItemModel;
 class QComboBox;
 class QLabel;
 class QProgressBar;
 class QSortFilterProxyModel;
-class QStandardItemModel;
 class QTableView;
 
 namespace vedholt::app {
 
 class Calculator;
+class SessionRows;
+struct ListedRow;
 
 class SessionWindow : public QWidget
 {
@@ -87,7 +89,7 @@ public:
     QComboBox *flagFilter = nullptr;
     QProgressBar *progress = nullptr;
     QLabel *status = nullptr;
-    QStandardItemModel *model = nullptr;
+    QAbstractItemModel *model = nullptr;
     QSortFilterProxyModel *sorted = nullptr;
     QComboBox *sortBy = nullptr;
 
@@ -104,19 +106,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A board's row as the list shows it, and the row shown anew.
+    ListedRow listedRow(qsizetype board) const;
     void fillRow(qsizetype board);
     void refillRows();
+    // The columns' widths from the texts of the rows in view.
+    void fitColumns();
     // The texts the window builds itself, in the language of the catalogues installed.
     void showTexts();
     void updateFilterCounts();
     void updateProgress();
+    void startCalculating();
     void askNext();
     void stopCalculating();
     void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
     void failedBatch();
     void askNextLead();
     void answeredLead(const QByteArray &answer);
-    static QString leadKey(const deal::Deal &deal, const deal::Contract &contract);
+    static QString leadKey(const QString &dealKey, const deal::Contract &contract);
     void refillBoardsOf(const QSet<QString> &dealKeys);
     void takeSelected();
     // The board's deal as the solver takes it (none for a board that cannot be used), and its key.
@@ -125,6 +132,7 @@ private:
 
     analysis::DoubleDummyCache m_cache;
     Calculator *m_calculator = nullptr;
+    SessionRows *m_rows = nullptr;
     formats::Session m_session;
     QList<std::optional<deal::Deal>> m_solverDeals; // by board
     QStringList m_keys; // by board: DoubleDummyCache::keyOf, empty for none
@@ -141,6 +149,7 @@ private:
     qsizetype m_failed = 0;
     std::optional<qsizetype> m_taken;
     bool m_placed = false;
+    bool m_startAfterPaint = false;
 };
 
 } // namespace vedholt::app

@@ -189,10 +189,25 @@ QList<BoardAnalysis> AnalyseSession(
     for (qsizetype i = 0; i < session.boards.size(); ++i) {
         if (!ready[i])
             continue;
-        if (const analysis::DoubleDummy *found = cache.find(*ready[i]))
-            analyses[i].doubleDummy = *found;
-        for (const deal::Contract &contract : analysis::ContractsWithLeads(session.boards[i]))
-            analyses[i].leads << solveLeads(*ready[i], contract);
+        const analysis::DoubleDummy *found = cache.find(*ready[i]);
+        if (!found)
+            continue;
+        analyses[i].doubleDummy = *found;
+        // A lead can only have given away a contract that fails double dummy: against one that makes,
+        // every lead lets it make. So only the cards tables led against such a contract are searched.
+        const SessionBoard &board = session.boards[i];
+        for (const deal::Contract &contract : analysis::ContractsWithLeads(board)) {
+            const int best = found->table.at(contract.declarer, contract.strain);
+            QList<deal::Card> cards;
+            for (const SessionResult &result : board.results) {
+                if (result.contract && result.lead && result.contract->strain == contract.strain
+                    && result.contract->declarer == contract.declarer && best < result.contract->target()
+                    && !cards.contains(*result.lead))
+                    cards << *result.lead;
+            }
+            if (!cards.isEmpty())
+                analyses[i].leads << solveLeads(*ready[i], contract, cards);
+        }
     }
     return analyses;
 }

@@ -34,12 +34,12 @@ struct SessionArguments
 SessionArguments ParseSessionArguments(const QStringList &args);
 
 // What the solver gives for the boards that can be used, by board in the session's order: the tables
-// by the batch call, each deal once, and the leads against the contracts that tables played with a
-// known lead. `solveTables` and `solveLeads` are the solver's calls, passed in so that the listing is
-// tested without it.
+// by the batch call, each deal once, and against the contracts that tables played with a known lead,
+// the tricks after the cards led where the Lead flag asks for them. `solveTables` and `solveLeads`
+// are the solver's calls, passed in so that the listing is tested without it.
 using TablesSolver = std::function<QList<analysis::DoubleDummy>(const QList<deal::Deal> &deals)>;
-using LeadsSolver
-    = std::function<analysis::LeadResult(const deal::Deal &dealt, const deal::Contract &contract)>;
+using LeadsSolver = std::function<analysis::LeadResult(
+    const deal::Deal &dealt, const deal::Contract &contract, const QList<deal::Card> &cards)>;
 QList<analysis::BoardAnalysis> AnalyseSession(
     const formats::Session &session, const TablesSolver &solveTables, const LeadsSolver &solveLeads);
 

@@ -548,7 +548,9 @@ QString session(const SessionOptions &options, deal::Language language)
         throw ShownMessage { file.reason };
     const QList<analysis::BoardAnalysis> analyses = AnalyseSession(
         file.session, [](const QList<deal::Deal> &deals) { return analysis::SolveTables(deals); },
-        analysis::SolveLeads);
+        [](const deal::Deal &dealt, const deal::Contract &contract, const QList<deal::Card> &cards) {
+            return analysis::SolveLeads(dealt, contract, cards);
+        });
     if (options.json)
         return SessionJson(file.session, analyses, options.flags);
     return SessionList(file.session, analyses, options.flags, language);

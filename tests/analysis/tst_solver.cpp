@@ -327,6 +327,23 @@ private Q_SLOTS:
                 const auto fewest = std::min_element(result.leads.begin(), result.leads.end(),
                     [](const LeadTricks &a, const LeadTricks &b) { return a.tricks < b.tricks; });
                 QCOMPARE(fewest->tricks, table.at(declarer, strain));
+                // a few cards searched one by one give what the search of every card gives them; a
+                // card the leader does not hold is left out
+                QList<deal::Card> some;
+                QList<LeadTricks> expected;
+                for (qsizetype i = result.leads.size() - 1; i >= 0; i -= 5) {
+                    some << result.leads[i].card;
+                    expected << result.leads[i];
+                }
+                const deal::Hand &declarers = *dealt.hand(declarer);
+                for (const deal::Suit suit : deal::Suits) {
+                    const QString &cards = declarers.suits[deal::IndexOf(suit)];
+                    if (!cards.isEmpty()) {
+                        some.insert(1, { suit, static_cast<int>(deal::Ranks.indexOf(cards.front())) });
+                        break;
+                    }
+                }
+                QCOMPARE(SolveLeads(dealt, contract, some).leads, expected);
             }
         }
     }

@@ -19,6 +19,7 @@
 #include "ui/memo.h"
 #include "ui/translations.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
@@ -31,7 +32,6 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -452,6 +452,23 @@ private Q_SLOTS:
                  static_cast<QWidget *>(window->flagFilter), static_cast<QWidget *>(window->progress),
                  static_cast<QWidget *>(window->findChild<QComboBox *>(u"sortBy"_s)) })
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        // a window to a screen reader, named by its title with the file's name
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(told);
+        QCOMPARE(told->role(), QAccessible::Window);
+        QCOMPARE(told->text(QAccessible::Name), window->windowTitle());
+        // what a screen reader says for every control the keys reach, and for the progress bar
+        QList<QWidget *> controls { window->progress };
+        for (QWidget *child : window->findChildren<QWidget *>()) {
+            if (child->focusPolicy() & Qt::TabFocus)
+                controls << child;
+        }
+        for (QWidget *control : std::as_const(controls)) {
+            QAccessibleInterface *said = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(said && !said->text(QAccessible::Name).trimmed().isEmpty(),
+                qPrintable(
+                    QString::fromLatin1(control->metaObject()->className()) + u' ' + control->objectName()));
+        }
         // Esc closes it
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window->list, Qt::Key_Escape);
