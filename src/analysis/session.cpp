@@ -103,13 +103,17 @@ const LeadResult *leadsAgainst(const QList<LeadResult> &leads, const deal::Contr
     return nullptr;
 }
 
-// A lead that gave the contract away (it makes after the lead, not against the best one), or that
-// alone beat it (it fails after the lead, and no lead of another suit beats it).
+// A lead that gave the contract away (a contract that fails double dummy makes after it), or that
+// alone beat it (it fails after the lead, and no lead of another suit beats it). Against a contract
+// that makes double dummy every lead lets it make, so neither can happen there.
 bool leadMatters(const SessionResult &result, const DoubleDummy &doubleDummy, const QList<LeadResult> &leads)
 {
     if (!result.contract || !result.lead)
         return false;
     const deal::Contract &contract = *result.contract;
+    const int target = contract.target();
+    if (doubleDummy.table.at(contract.declarer, contract.strain) >= target)
+        return false;
     const LeadResult *against = leadsAgainst(leads, contract);
     if (!against)
         return false;
@@ -117,12 +121,8 @@ bool leadMatters(const SessionResult &result, const DoubleDummy &doubleDummy, co
         [&](const LeadTricks &lead) { return lead.card == *result.lead; });
     if (led == against->leads.end())
         return false;
-    const int target = contract.target();
-    const int best = doubleDummy.table.at(contract.declarer, contract.strain);
-    if (best < target)
-        return led->tricks >= target;
     if (led->tricks >= target)
-        return false;
+        return true;
     return std::all_of(against->leads.begin(), against->leads.end(),
         [&](const LeadTricks &lead) { return lead.card.suit == result.lead->suit || lead.tricks >= target; });
 }

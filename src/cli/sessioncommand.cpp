@@ -193,20 +193,46 @@ QList<BoardAnalysis> AnalyseSession(
         if (!found)
             continue;
         analyses[i].doubleDummy = *found;
-        // A lead can only have given away a contract that fails double dummy: against one that makes,
-        // every lead lets it make. So only the cards tables led against such a contract are searched.
+        // A lead only matters against a contract that fails double dummy: against one that makes, every
+        // lead lets it make. So the cards tables led against such a contract are searched, and when one
+        // of them beat it, the leader's other suits too, to see whether it alone did.
         const SessionBoard &board = session.boards[i];
         for (const deal::Contract &contract : analysis::ContractsWithLeads(board)) {
             const int best = found->table.at(contract.declarer, contract.strain);
             QList<deal::Card> cards;
+            QList<std::pair<deal::Card, int>> tables; // each table's lead and its target
             for (const SessionResult &result : board.results) {
                 if (result.contract && result.lead && result.contract->strain == contract.strain
-                    && result.contract->declarer == contract.declarer && best < result.contract->target()
-                    && !cards.contains(*result.lead))
-                    cards << *result.lead;
+                    && result.contract->declarer == contract.declarer && best < result.contract->target()) {
+                    tables.append({ *result.lead, result.contract->target() });
+                    if (!cards.contains(*result.lead))
+                        cards << *result.lead;
+                }
             }
-            if (!cards.isEmpty())
-                analyses[i].leads << solveLeads(*ready[i], contract, cards);
+            if (cards.isEmpty())
+                continue;
+            analysis::LeadResult leads = solveLeads(*ready[i], contract, cards);
+            const bool beaten
+                = std::any_of(leads.leads.begin(), leads.leads.end(), [&](const analysis::LeadTricks &lead) {
+                      return std::any_of(tables.begin(), tables.end(), [&](const auto &table) {
+                          return table.first == lead.card && lead.tricks < table.second;
+                      });
+                  });
+            if (beaten) {
+                QList<deal::Card> others;
+                const deal::Hand &hand = *ready[i]->hand(deal::SeatAfter(contract.declarer));
+                for (const deal::Suit suit : deal::Suits) {
+                    const bool led = std::any_of(cards.begin(), cards.end(),
+                        [suit](const deal::Card &card) { return card.suit == suit; });
+                    if (led)
+                        continue;
+                    for (const QChar rank : hand.suits[deal::IndexOf(suit)])
+                        others << deal::Card { suit, static_cast<int>(deal::Ranks.indexOf(rank)) };
+                }
+                if (!others.isEmpty())
+                    leads.leads << solveLeads(*ready[i], contract, others).leads;
+            }
+            analyses[i].leads << leads;
         }
     }
     return analyses;

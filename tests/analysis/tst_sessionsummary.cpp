@@ -175,13 +175,17 @@ private Q_SLOTS:
         QTest::newRow("lead that kept the contract down")
             << QString() << QStringList { u"4S S 9 -50 D3"_s } << none << u"S S 9"_s << -50 << u"D3=9 H5=9"_s
             << QStringList();
-        // 4♠ by South makes double dummy; only a heart beats it
+        // 4♠ by South fails double dummy, but only a heart beats it: the table found the one suit
         QTest::newRow("lead that alone beat the contract")
-            << QString() << QStringList { u"4S S 10 420 H5"_s } << none << u"S S 10"_s << 420
+            << QString() << QStringList { u"4S S 9 -50 H5"_s } << none << u"S S 9"_s << -50
             << u"S2=10 H5=9 H4=9 D3=10 C2=10"_s << QStringList { u"lead"_s };
         QTest::newRow("lead that beat the contract with another suit's")
-            << QString() << QStringList { u"4S S 10 420 H5"_s } << none << u"S S 10"_s << 420
+            << QString() << QStringList { u"4S S 9 -50 H5"_s } << none << u"S S 9"_s << -50
             << u"S2=10 H5=9 D3=10 C2=9"_s << QStringList();
+        // against a contract that makes double dummy no lead beats it, whatever the leads list says
+        QTest::newRow("lead against a contract that makes")
+            << QString() << QStringList { u"4S S 10 420 H5"_s } << none << u"S S 10"_s << 420
+            << u"S2=10 H5=10 D3=10 C2=10"_s << QStringList();
         QTest::newRow("lead not known") << QString() << QStringList { u"4S S 9 -50"_s } << none << u"S S 9"_s
                                         << -50 << u"D3=10"_s << QStringList();
 

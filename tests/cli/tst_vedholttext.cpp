@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "analysis/session.h"
 #include "cli/json.h"
+#include "cli/sessioncommand.h"
 #include "cli/textcommand.h"
+#include "formats/session.h"
 #include "support/workedexamples.h"
 
 #include "support/files.h"
@@ -1093,6 +1096,62 @@ private Q_SLOTS:
         QCOMPARE(err, expectedErr);
         QCOMPARE(status, expectedStatus);
         verifyJson(args, status, out);
+    }
+
+    // The command searches only the leads the Lead flag needs: the card a table led against a contract
+    // that fails double dummy, and, when that card beat it, the leader's other suits, to see whether
+    // it alone did. 2♥ by East fails double dummy (7 tricks); South led ♠A.
+    void sessionLeadsAsTheFlagNeeds_data()
+    {
+        QTest::addColumn<int>("afterTheLead"); // East's tricks after ♠A
+        QTest::addColumn<int>("afterAnother"); // after ♦4; every other card leaves 8
+        QTest::addColumn<int>("searches");
+        QTest::addColumn<bool>("flagged");
+
+        QTest::newRow("the lead gave it away") << 8 << 8 << 1 << true;
+        QTest::newRow("the lead alone beat it") << 7 << 8 << 2 << true;
+        QTest::newRow("a diamond beat it too") << 7 << 7 << 2 << false;
+    }
+
+    void sessionLeadsAsTheFlagNeeds()
+    {
+        QFETCH(int, afterTheLead);
+        QFETCH(int, afterAnother);
+        QFETCH(int, searches);
+        QFETCH(bool, flagged);
+
+        using namespace vedholt;
+        const formats::Session session = formats::ReadSession(
+            u"[Board \"1\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n"
+            u"[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"
+            u"[ScoreTable \"Table;Contract;Declarer;Result;Lead;Score_NS\"]\n1 2H E 7 SA 50\n"_s);
+        const auto tables = [](const QList<deal::Deal> &deals) {
+            analysis::DoubleDummy one;
+            one.table.at(deal::Seat::East, deal::Strain::Hearts) = 7;
+            return QList<analysis::DoubleDummy>(deals.size(), one);
+        };
+        QList<QList<deal::Card>> asked;
+        const auto leads
+            = [&](const deal::Deal &, const deal::Contract &contract, const QList<deal::Card> &cards) {
+                  asked << cards;
+                  analysis::LeadResult result { contract, {} };
+                  for (const deal::Card &card : cards) {
+                      const bool spadeAce = card == deal::Card { deal::Suit::Spades, 0 };
+                      const bool diamondFour = card == deal::Card { deal::Suit::Diamonds, 10 };
+                      result.leads << analysis::LeadTricks { card,
+                          spadeAce          ? afterTheLead
+                              : diamondFour ? afterAnother
+                                            : 8 };
+                  }
+                  return result;
+              };
+        const QList<analysis::BoardAnalysis> analyses = cli::AnalyseSession(session, tables, leads);
+        QCOMPARE(asked.size(), searches);
+        QCOMPARE(asked.front(), (QList<deal::Card> { deal::Card { deal::Suit::Spades, 0 } }));
+        if (searches == 2) // South's hearts, diamonds and clubs, none of the suit led
+            QCOMPARE(asked.back().size(), 10);
+        const analysis::SessionRow row = analysis::SummariseBoard(session.boards[0], analyses[0]);
+        QCOMPARE(row.flags.contains(analysis::BoardFlag::Lead), flagged);
     }
 
     void sessionFileMissing()
