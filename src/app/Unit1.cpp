@@ -276,9 +276,13 @@ bool TForm1::event(QEvent *event)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     // A window manager that frames the window where it stands (one started after the editor, or
-    // with another theme) shows it anew, and tells the widget nothing.
-    if (watched == windowHandle() && event->type() == QEvent::Expose)
+    // with another theme) shows it anew, and tells the widget nothing; one that goes away hands the
+    // window back to the screen, and the native window may learn of its lost frame a moment after it
+    // shows anew. So the window looks at once and once more a little later.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
         QTimer::singleShot(0, this, &TForm1::fitToFrame);
+        QTimer::singleShot(500, this, &TForm1::fitToFrame);
+    }
     if (Memo2 && watched == Memo2->viewport() && takeSessionDrop(event))
         return true;
     return QMainWindow::eventFilter(watched, event);
