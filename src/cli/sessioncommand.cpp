@@ -109,6 +109,47 @@ BoardAnalysis analysisAt(const QList<BoardAnalysis> &analyses, qsizetype i)
     return i < analyses.size() ? analyses[i] : BoardAnalysis {};
 }
 
+// The leads the Lead flag needs against one contract, or none. A lead only matters against a
+// contract that fails double dummy: against one that makes, every lead lets it make. So the cards
+// tables led against such a contract are searched, and when one of them beat it, the leader's other
+// suits too, to see whether it alone did.
+std::optional<analysis::LeadResult> leadsTheFlagNeeds(const SessionBoard &board, const deal::Deal &dealt,
+    const deal::Contract &contract, const analysis::DoubleDummy &doubleDummy, const LeadsSolver &solveLeads)
+{
+    const int best = doubleDummy.table.at(contract.declarer, contract.strain);
+    QList<deal::Card> cards;
+    QList<std::pair<deal::Card, int>> tables; // each table's lead and its target
+    for (const SessionResult &result : board.results) {
+        if (result.contract && result.lead && result.contract->strain == contract.strain
+            && result.contract->declarer == contract.declarer && best < result.contract->target()) {
+            tables.append({ *result.lead, result.contract->target() });
+            if (!cards.contains(*result.lead))
+                cards << *result.lead;
+        }
+    }
+    if (cards.isEmpty())
+        return std::nullopt;
+    analysis::LeadResult leads = solveLeads(dealt, contract, cards);
+    const auto beat = [&](const analysis::LeadTricks &lead) {
+        return std::any_of(tables.begin(), tables.end(),
+            [&](const auto &table) { return table.first == lead.card && lead.tricks < table.second; });
+    };
+    if (std::none_of(leads.leads.begin(), leads.leads.end(), beat))
+        return leads;
+    QList<deal::Card> others;
+    const deal::Hand &hand = *dealt.hand(contract.leader());
+    for (const deal::Suit suit : deal::Suits) {
+        const auto ofSuit = [suit](const deal::Card &card) { return card.suit == suit; };
+        if (std::any_of(cards.begin(), cards.end(), ofSuit))
+            continue;
+        for (const QChar rank : hand.suits[deal::IndexOf(suit)])
+            others << deal::Card { suit, static_cast<int>(deal::Ranks.indexOf(rank)) };
+    }
+    if (!others.isEmpty())
+        leads.leads << solveLeads(dealt, contract, others).leads;
+    return leads;
+}
+
 } // namespace
 
 SessionArguments ParseSessionArguments(const QStringList &args)
@@ -193,46 +234,10 @@ QList<BoardAnalysis> AnalyseSession(
         if (!found)
             continue;
         analyses[i].doubleDummy = *found;
-        // A lead only matters against a contract that fails double dummy: against one that makes, every
-        // lead lets it make. So the cards tables led against such a contract are searched, and when one
-        // of them beat it, the leader's other suits too, to see whether it alone did.
-        const SessionBoard &board = session.boards[i];
-        for (const deal::Contract &contract : analysis::ContractsWithLeads(board)) {
-            const int best = found->table.at(contract.declarer, contract.strain);
-            QList<deal::Card> cards;
-            QList<std::pair<deal::Card, int>> tables; // each table's lead and its target
-            for (const SessionResult &result : board.results) {
-                if (result.contract && result.lead && result.contract->strain == contract.strain
-                    && result.contract->declarer == contract.declarer && best < result.contract->target()) {
-                    tables.append({ *result.lead, result.contract->target() });
-                    if (!cards.contains(*result.lead))
-                        cards << *result.lead;
-                }
-            }
-            if (cards.isEmpty())
-                continue;
-            analysis::LeadResult leads = solveLeads(*ready[i], contract, cards);
-            const bool beaten
-                = std::any_of(leads.leads.begin(), leads.leads.end(), [&](const analysis::LeadTricks &lead) {
-                      return std::any_of(tables.begin(), tables.end(), [&](const auto &table) {
-                          return table.first == lead.card && lead.tricks < table.second;
-                      });
-                  });
-            if (beaten) {
-                QList<deal::Card> others;
-                const deal::Hand &hand = *ready[i]->hand(deal::SeatAfter(contract.declarer));
-                for (const deal::Suit suit : deal::Suits) {
-                    const bool led = std::any_of(cards.begin(), cards.end(),
-                        [suit](const deal::Card &card) { return card.suit == suit; });
-                    if (led)
-                        continue;
-                    for (const QChar rank : hand.suits[deal::IndexOf(suit)])
-                        others << deal::Card { suit, static_cast<int>(deal::Ranks.indexOf(rank)) };
-                }
-                if (!others.isEmpty())
-                    leads.leads << solveLeads(*ready[i], contract, others).leads;
-            }
-            analyses[i].leads << leads;
+        for (const deal::Contract &contract : analysis::ContractsWithLeads(session.boards[i])) {
+            if (std::optional<analysis::LeadResult> leads
+                = leadsTheFlagNeeds(session.boards[i], *ready[i], contract, *found, solveLeads))
+                analyses[i].leads << std::move(*leads);
         }
     }
     return analyses;
