@@ -142,15 +142,13 @@ const KnownColumn KnownColumns[] = {
         [](QStringView c) { return TableContractOf(c).kind; } },
     { u"Declarer",
         QT_TRANSLATE_NOOP("ScoreTable",
-            "Feltet »%1« i kolonnen %2 kan ikke læses som spilfører; ret det, eller skriv - for intet eller "
-            "? "
-            "for ukendt."),
+            "Feltet »%1« i kolonnen %2 kan ikke læses som spilfører; ret det, "
+            "eller skriv - for intet eller ? for ukendt."),
         [](QStringView c) { return TableDeclarerOf(c).kind; } },
     { u"Result",
         QT_TRANSLATE_NOOP("ScoreTable",
-            "Feltet »%1« i kolonnen %2 kan ikke læses som antal stik; ret det, eller skriv - for intet eller "
-            "? "
-            "for ukendt."),
+            "Feltet »%1« i kolonnen %2 kan ikke læses som antal stik; ret det, "
+            "eller skriv - for intet eller ? for ukendt."),
         [](QStringView c) { return TableTricksOf(c).kind; } },
     { u"Score", ScoreReason, [](QStringView c) { return TableScoreOf(c).kind; } },
     { u"Score_NS", ScoreReason, [](QStringView c) { return TableScoreOf(c).kind; } },
