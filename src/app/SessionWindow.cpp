@@ -10,6 +10,7 @@
 
 #include <QAbstractTableModel>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,14 +20,19 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -94,6 +100,46 @@ struct ListedRow
     std::array<QString, SessionWindow::ColumnCount> toolTips;
     QString flags;
     bool parDiffers = false;
+};
+
+// The cells' texts laid out once for the file shown: laying a text out is most of what painting a
+// cell costs, the list repaints its rows as the tables come in, and many cells say the same ("?", a
+// zone, a par). Forgotten when another file is listed, and when there are so many that a congress
+// scrolled through would keep them all.
+class LaidOutTexts
+{
+public:
+    // shared, so that a text in use outlives its forgetting
+    std::shared_ptr<const QTextLayout> of(const QString &text, const QFont &font)
+    {
+        QHash<QString, std::shared_ptr<const QTextLayout>> &texts = m_texts[font.bold() ? 1 : 0];
+        if (const auto found = texts.constFind(text); found != texts.cend())
+            return *found;
+        if (texts.size() >= MaximumTexts)
+            texts.clear();
+        auto laidOut = std::make_shared<QTextLayout>(QString(text).replace(u'\n', u' '), font);
+        laidOut->setCacheEnabled(true);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        laidOut->setTextOption(option);
+        laidOut->beginLayout();
+        laidOut->createLine();
+        laidOut->endLayout();
+        return *texts.insert(text, std::move(laidOut));
+    }
+    qreal widthOf(const QString &text, const QFont &font)
+    {
+        return of(text, font)->lineAt(0).naturalTextWidth();
+    }
+    void forget()
+    {
+        for (auto &texts : m_texts)
+            texts.clear();
+    }
+
+private:
+    static constexpr qsizetype MaximumTexts = 4000;
+    std::array<QHash<QString, std::shared_ptr<const QTextLayout>>, 2> m_texts; // plain, bold
 };
 
 // The rows are data already: the model hands them to the view as they are, without an item a cell.
@@ -166,6 +212,79 @@ private:
     QList<ListedRow> m_rows;
 };
 
+// Paints a cell as the style paints an item (its background, selection and focus frame), with the
+// text laid out once and, where it is too long for the cell, cut short with an ellipsis without
+// being laid out again.
+class SessionCells : public QStyledItemDelegate
+{
+public:
+    SessionCells(
+        const SessionRows &rows, const QSortFilterProxyModel &sorted, LaidOutTexts &texts, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_rows(rows)
+        , m_sorted(sorted)
+        , m_texts(texts)
+    { }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const ListedRow &row = m_rows.row(m_sorted.mapToSource(index).row());
+        const int column = index.column();
+        const QWidget *widget = option.widget;
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        painter->save();
+        painter->setClipRect(option.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+
+        QPalette::ColorGroup group = QPalette::Disabled;
+        if (option.state & QStyle::State_Enabled)
+            group = option.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        QFont font = option.font;
+        if (column == SessionWindow::Par && row.parDiffers)
+            font.setBold(true);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+        const std::shared_ptr<const QTextLayout> text = m_texts.of(row.texts[column], font);
+        const QTextLine line = text->lineAt(0);
+        // centred on whole pixels, as the style centres an item's text
+        const int height = qRound(line.height());
+        const QPointF at(textRect.left(), textRect.top() + (textRect.height() - height) / 2);
+        if (line.naturalTextWidth() <= textRect.width()) {
+            text->draw(painter, at);
+        } else {
+            // cut between two characters where the ellipsis still fits after them
+            const std::shared_ptr<const QTextLayout> ellipsis = m_texts.of(u"…"_s, font);
+            const qreal room = textRect.width() - ellipsis->lineAt(0).naturalTextWidth();
+            int cursor = line.xToCursor(std::max<qreal>(room, 0), QTextLine::CursorBetweenCharacters);
+            while (cursor > 0 && line.cursorToX(cursor) > room)
+                cursor = text->previousCursorPosition(cursor);
+            const qreal cut = cursor > 0 ? line.cursorToX(cursor) : 0;
+            painter->save();
+            painter->setClipRect(QRectF(at, QSizeF(cut, line.height())), Qt::IntersectClip);
+            text->draw(painter, at);
+            painter->restore();
+            ellipsis->draw(painter, at + QPointF(cut, 0));
+        }
+
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.backgroundColor
+                = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+        painter->restore();
+    }
+
+private:
+    const SessionRows &m_rows;
+    const QSortFilterProxyModel &m_sorted;
+    LaidOutTexts &m_texts;
+};
+
 QString SessionWindow::flagName(BoardFlag flag)
 {
     switch (flag) {
@@ -189,6 +308,7 @@ QString SessionWindow::flagName(BoardFlag flag)
 
 SessionWindow::SessionWindow(QWidget *parent)
     : QWidget(parent)
+    , m_texts(std::make_unique<LaidOutTexts>())
 {
     static const bool accessible = [] {
         QAccessible::installFactory(accessibleWindow);
@@ -220,6 +340,7 @@ SessionWindow::SessionWindow(QWidget *parent)
     ui::setTranslated(list, "accessibleDescription", Context,
         QT_TR_NOOP("Et spil pr. linje. Enter eller dobbeltklik sætter spillet på diagramsiden."));
     list->setModel(sorted);
+    list->setItemDelegate(new SessionCells(*m_rows, *sorted, *m_texts, list));
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -344,6 +465,8 @@ void SessionWindow::changeEvent(QEvent *event)
         // the flags' names and the texts around the results are the window's
         refillRows();
     }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_texts->forget();
     QWidget::changeEvent(event);
 }
 
@@ -388,6 +511,7 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     setWindowTitle(tr("Aftenens spil – %1").arg(m_fileName));
 
     readSolverDeals();
+    m_texts->forget();
     // The rows come in one reset, which the sorted view sorts once.
     QList<ListedRow> rows;
     rows.reserve(m_session.boards.size());
@@ -542,10 +666,9 @@ void SessionWindow::fitColumns()
 {
     // Measuring every row of a congress would keep the list from showing: the columns fit the
     // texts of the rows in view, as the list is sorted, and their headings.
-    const QFontMetrics metrics = list->fontMetrics();
-    QFont boldFont = list->font();
-    boldFont.setBold(true);
-    const QFontMetrics bold(boldFont);
+    const QFont font = list->font();
+    QFont bold = font;
+    bold.setBold(true);
     // a cell's margins on either side and the focus frame, as the style draws them
     const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2;
     const int rows = std::min(sorted->rowCount(), FittedRows);
@@ -555,8 +678,9 @@ void SessionWindow::fitColumns()
         for (int row = 0; row < rows; ++row) {
             const QModelIndex at = sorted->mapToSource(sorted->index(row, column));
             const ListedRow &shown = m_rows->row(at.row());
-            const QFontMetrics &font = column == Par && shown.parDiffers ? bold : metrics;
-            width = std::max(width, font.horizontalAdvance(shown.texts[column]) + margins);
+            const qreal text
+                = m_texts->widthOf(shown.texts[column], column == Par && shown.parDiffers ? bold : font);
+            width = std::max(width, static_cast<int>(std::ceil(text)) + margins);
         }
         list->setColumnWidth(column, width);
     }

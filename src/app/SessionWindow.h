@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QAbstractItemModel;
@@ -36,6 +37,7 @@ class QTableView;
 namespace vedholt::app {
 
 class Calculator;
+class LaidOutTexts;
 class SessionRows;
 struct ListedRow;
 
@@ -133,6 +135,7 @@ private:
     analysis::DoubleDummyCache m_cache;
     Calculator *m_calculator = nullptr;
     SessionRows *m_rows = nullptr;
+    std::unique_ptr<LaidOutTexts> m_texts;
     formats::Session m_session;
     QList<std::optional<deal::Deal>> m_solverDeals; // by board
     QStringList m_keys; // by board: DoubleDummyCache::keyOf, empty for none

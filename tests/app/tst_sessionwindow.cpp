@@ -32,6 +32,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -170,6 +171,29 @@ private Q_SLOTS:
                     .toString()
                     .contains(u"1 række kan ikke læses"_s));
         QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // The list lays each cell's text out once and paints it itself; what it paints is what Qt's own
+    // item painting gives, a selected row, a bold par and a text cut short with an ellipsis included.
+    void cellsPaintAsQtPaintsThem()
+    {
+        // board 2's par is not the file's optimum score, and is shown in bold
+        const QString path = writtenFile(u"optimum.pbn"_s,
+            QString(eveningFile).replace(u"[Board \"2\"]"_s, u"[Board \"2\"]\n[OptimumScore \"NS 2220\"]"_s));
+        app::SessionWindow *window = openByMenu(path);
+        QVERIFY(window);
+        QVERIFY(waitForTables(window));
+        QVERIFY(window->sorted->index(1, app::SessionWindow::Par).data(Qt::FontRole).value<QFont>().bold());
+        window->list->setColumnWidth(app::SessionWindow::Hands, 90);
+        window->list->setColumnWidth(app::SessionWindow::Contracts, 70);
+        QTest::qWait(0);
+        const QImage painted = window->list->viewport()->grab().toImage();
+        QAbstractItemDelegate *own = window->list->itemDelegate();
+        QStyledItemDelegate qts;
+        window->list->setItemDelegate(&qts);
+        const QImage byQt = window->list->viewport()->grab().toImage();
+        window->list->setItemDelegate(own);
+        QCOMPARE(painted, byQt);
     }
 
     // Sorted by a column chosen with keys alone, or by a click on its header.
