@@ -56,17 +56,23 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableView>
@@ -75,6 +81,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -1343,7 +1350,10 @@ void runSession(const Options &options)
     report(u"32 tables through the calculator over the library's batch call in process"_s,
         served.best() / inProcess.best(), 1.3);
 
-    // A congress: the calculator's peak memory after 1,000 boards' tables over after 500.
+    // A congress: the calculator's memory after 1,000 boards' tables over after 500, and its peak.
+    // The peak is the library's bounded tables at their fullest, reached when the hardest deals so far
+    // come in, sooner or later by the way its two threads share them; the memory it keeps between
+    // batches is what must level off.
     const QList<deal::Deal> congress = solverDeals(1000);
     double half = 0;
     for (qsizetype start = 0; start < congress.size(); start += analysis::TablesPerRequest) {
@@ -1354,12 +1364,17 @@ void runSession(const Options &options)
             return;
         }
         if (half == 0 && start + analysis::TablesPerRequest >= congress.size() / 2)
-            half = residentKb(calculator.process.processId()).second;
+            half = residentKb(calculator.process.processId()).first;
     }
-    const double whole = residentKb(calculator.process.processId()).second;
-    detail(options, u"calculator peak memory after 1000 boards' tables, after 500"_s, whole / 1024,
-        half / 1024, "MB", 1);
-    report(u"calculator peak memory after 1000 boards' tables over after 500"_s, whole / half, 1.1);
+    const auto [whole, peak] = residentKb(calculator.process.processId());
+    detail(options, u"calculator memory after 1000 boards' tables, after 500"_s, whole / 1024, half / 1024,
+        "MB", 1);
+    report(u"calculator memory after 1000 boards' tables over after 500"_s, whole / half, 1.1);
+    constexpr double boundMb = 100;
+    detail(
+        options, u"calculator peak memory after 1000 boards' tables, bound"_s, peak / 1024, boundMb, "MB", 1);
+    report(u"calculator peak memory over 1000 boards' tables over its bound of 100 MB"_s,
+        peak / 1024 / boundMb, 1);
 }
 
 // ---- start-up ----------------------------------------------------------------------------------
@@ -1605,8 +1620,91 @@ private:
     bool &m_painted;
 };
 
+// Seconds from open() to the first paint of the viewport's rows.
+template <typename Open> double secondsUntilPainted(Open open)
+{
+    bool painted = false;
+    PaintWatch watch(painted);
+    QElapsedTimer timer;
+    timer.start();
+    QWidget *viewport = open();
+    viewport->installEventFilter(&watch);
+    while (!painted && timer.elapsed() < 60000)
+        QCoreApplication::processEvents();
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    viewport->removeEventFilter(&watch);
+    return seconds;
+}
+
+// The yardstick for the evening's list: the same rows, their texts made already, in a window of plain
+// Qt's own widgets of the same size, with the same controls around a QTableWidget whose columns fit
+// their contents, filled and shown anew as the list is.
+class PlainList
+{
+public:
+    explicit PlainList(const QRect &geometry)
+    {
+        auto *filter = new QComboBox;
+        filter->addItems({ u"Alle spil"_s, u"Slem"_s, u"Under par"_s, u"Sving"_s });
+        auto *sortBy = new QComboBox;
+        sortBy->addItems({ u"Spil"_s, u"Giver/zone"_s, u"Hænder"_s, u"Par"_s });
+        auto *controls = new QHBoxLayout;
+        controls->addWidget(new QLabel(u"Vis:"_s));
+        controls->addWidget(filter, 1);
+        controls->addWidget(new QLabel(u"Sortér efter:"_s));
+        controls->addWidget(sortBy);
+        controls->addWidget(new QCheckBox(u"Faldende"_s));
+        auto *footer = new QHBoxLayout;
+        footer->addWidget(new QLabel(u"Dobbelt dummy beregnes"_s), 1);
+        footer->addWidget(new QProgressBar);
+        m_table = new QTableWidget;
+        m_table->verticalHeader()->hide();
+        m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+        m_table->horizontalHeader()->setStretchLastSection(true);
+        auto *layout = new QVBoxLayout(&m_window);
+        layout->addLayout(controls);
+        layout->addWidget(m_table, 1);
+        layout->addLayout(footer);
+        m_window.setGeometry(geometry);
+    }
+
+    // Fills the table with the rows and shows the window; the viewport to watch.
+    QWidget *show(const QList<QStringList> &rows)
+    {
+        m_table->clear();
+        m_table->setRowCount(static_cast<int>(rows.size()));
+        m_table->setColumnCount(rows.isEmpty() ? 0 : static_cast<int>(rows.first().size()));
+        for (int row = 0; row < rows.size(); ++row) {
+            for (int column = 0; column < rows[row].size(); ++column)
+                m_table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+        }
+        m_table->resizeColumnsToContents();
+        m_window.show();
+        return m_table->viewport();
+    }
+    void hide() { m_window.hide(); }
+
+private:
+    QWidget m_window;
+    QTableWidget *m_table = nullptr;
+};
+
+// The texts of a model's rows, as its view shows them.
+QList<QStringList> shownTexts(const QAbstractItemModel &model)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < model.columnCount(); ++column)
+            texts << model.index(row, column).data().toString();
+        rows << texts;
+    }
+    return rows;
+}
+
 // The list of a results file on screen, from "Åbn aftenens spil" to its first paint (the tables are
-// calculated after, in the background), over reading the file and parsing its boards alone.
+// calculated after, in the background), over reading the file and parsing its boards alone, and over
+// the same rows shown in plain Qt.
 void runSessionList(const Options &options)
 {
     if (!options.wants(u"session"_s))
@@ -1623,29 +1721,44 @@ void runSessionList(const Options &options)
             return;
         }
         out.close();
-        Samples onScreen, reading;
-        for (int round = 0; round < options.rounds; ++round) {
+        Samples onScreen, reading, plainOnScreen;
+        std::optional<PlainList> plain;
+        QList<QStringList> rows;
+        for (int round = -1; round < options.rounds; ++round) {
             reading.add(secondsPerCall([&] { keep(formats::ReadSessionFile(path).session.boards.size()); }));
             if (form.sessionWindow)
                 form.sessionWindow->close();
             settle();
-            // until the list's rows are painted
-            bool painted = false;
-            PaintWatch watch(painted);
-            QElapsedTimer timer;
-            timer.start();
-            form.openSessionFile(path);
-            form.sessionWindow->list->viewport()->installEventFilter(&watch);
-            while (!painted && timer.elapsed() < 60000)
-                QCoreApplication::processEvents();
-            onScreen.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-            form.sessionWindow->list->viewport()->removeEventFilter(&watch);
+            const double seconds = secondsUntilPainted([&] {
+                form.openSessionFile(path);
+                return form.sessionWindow->list->viewport();
+            });
+            // the first round makes the windows and gives plain Qt the list's texts
+            if (round < 0) {
+                rows = shownTexts(*form.sessionWindow->model);
+                plain.emplace(form.sessionWindow->geometry());
+            } else {
+                onScreen.add(seconds);
+            }
+            form.sessionWindow->close();
+            plain->hide();
+            settle();
+            const double plainSeconds = secondsUntilPainted([&] { return plain->show(rows); });
+            if (round >= 0)
+                plainOnScreen.add(plainSeconds);
         }
-        form.sessionWindow->close();
+        plain->hide();
         const QString name
             = u"the list of %1 boards on screen over reading and parsing the file"_s.arg(boards);
         detail(options, name, onScreen.best(), reading.best());
         report(name, onScreen.best() / reading.best(), 2);
+        // What the list adds to reading the file, against what plain Qt takes to show its rows alone.
+        const QString overPlain
+            = u"the list of %1 boards on screen less reading the file, over the same rows in plain Qt"_s.arg(
+                boards);
+        const double showing = std::max(onScreen.best() - reading.best(), 0.0);
+        detail(options, overPlain, showing, plainOnScreen.best());
+        report(overPlain, showing / plainOnScreen.best(), 1.2);
     }
 
     // A congress: the editor's memory with the list of 1,000 boards open over with 500 open, each
@@ -1659,15 +1772,10 @@ void runSessionList(const Options &options)
         if (form.sessionWindow)
             form.sessionWindow->close();
         settle();
-        bool painted = false;
-        PaintWatch watch(painted);
-        QElapsedTimer timer;
-        timer.start();
-        form.openSessionFile(path);
-        form.sessionWindow->list->viewport()->installEventFilter(&watch);
-        while (!painted && timer.elapsed() < 60000)
-            QCoreApplication::processEvents();
-        form.sessionWindow->list->viewport()->removeEventFilter(&watch);
+        secondsUntilPainted([&] {
+            form.openSessionFile(path);
+            return form.sessionWindow->list->viewport();
+        });
         const double resident = residentKb();
         form.sessionWindow->close();
         return resident;
