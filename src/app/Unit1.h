@@ -100,6 +100,8 @@ public:
     void Gemsom1Click();
     void Afslut1Click();
     void DealChanged();
+    // The play panel, made the first time a deal has a play.
+    vedholt::app::PlayPanel &madePlayPanel();
     void Indstdobbeltdummy1Click();
     void insertLeadAnalysisClick();
     void insertPlayClick();
@@ -197,7 +199,7 @@ public:
     // for the contract of "Melding"; both calculated by one process of the solver's.
     vedholt::app::DoubleDummyPanel *DoubleDummy1 = nullptr;
     vedholt::app::LeadPanel *leadTable = nullptr;
-    vedholt::app::PlayPanel *playPanel = nullptr;
+    vedholt::app::PlayPanel *playPanel = nullptr; // made with the first deal that has a play
     vedholt::app::Calculator *calculator = nullptr;
 
     // "Journalist" (tab hidden, no handler uses it).

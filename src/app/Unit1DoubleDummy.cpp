@@ -50,12 +50,6 @@ void TForm1::buildDoubleDummy()
     leadTable = new app::LeadPanel(*calculator, TabSheet12);
     const QRect beside(Panel1->x() + 216, Panel1->y() + 450, 0, 128);
     leadTable->setGeometry(beside.adjusted(0, 0, TabSheet12->width() - beside.left() - 4, 0));
-    // Under the deal and its tables, across the page: a row per trick, the position under them.
-    playPanel = new app::PlayPanel(*calculator, TabSheet12);
-    // As tall as the rows, the position, the claim and the status line need: the page scrolls when
-    // the window is shorter.
-    playPanel->setGeometry(Panel1->x() + 16, Panel1->geometry().bottom() + 4,
-        TabSheet12->width() - Panel1->x() - 20, playPanel->sizeHint().height());
     bindDealDocument();
     connect(dealDocument, &deal::DealDocument::changed, this, ui::guarded(this, &TForm1::DealChanged));
     // A new language reads the fields in its letters first, so that the tables show the deal as the
@@ -63,35 +57,55 @@ void TForm1::buildDoubleDummy()
     connect(this, &TForm1::languageChanged, dealDocument, &deal::DealDocument::setLanguage);
     connect(this, &TForm1::languageChanged, DoubleDummy1, &app::CalculatedPanel::setLanguage);
     connect(this, &TForm1::languageChanged, leadTable, &app::CalculatedPanel::setLanguage);
-    connect(this, &TForm1::languageChanged, playPanel, &app::CalculatedPanel::setLanguage);
-    // A trick the writer chooses is the one the end position and the pictures show.
-    connect(
-        playPanel, &app::PlayPanel::trickChosen, this, [this] { chosenTrick = playPanel->chosenPosition(); });
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, doubleDummyBlockPlace); });
     });
     connect(leadTable, &app::LeadPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, leadBlockPlace); });
     });
+    DealChanged();
+}
+
+app::PlayPanel &TForm1::madePlayPanel()
+{
+    // Made for the first deal with a play, so that the window starts without it: most deals have none.
+    if (playPanel)
+        return *playPanel;
+    // Under the deal and its tables, across the page: a row per trick, the position under them.
+    playPanel = new app::PlayPanel(*calculator, TabSheet12);
+    playPanel->hide();
+    playPanel->setLanguage(language());
+    // As tall as the rows, the position, the claim and the status line need: the page scrolls when
+    // the window is shorter.
+    playPanel->setGeometry(Panel1->x() + 16, Panel1->geometry().bottom() + 4,
+        TabSheet12->width() - Panel1->x() - 20, playPanel->sizeHint().height());
+    connect(this, &TForm1::languageChanged, playPanel, &app::CalculatedPanel::setLanguage);
+    // A trick the writer chooses is the one the end position and the pictures show.
+    connect(
+        playPanel, &app::PlayPanel::trickChosen, this, [this] { chosenTrick = playPanel->chosenPosition(); });
     connect(playPanel, &app::PlayPanel::positionBlockDone, this, [this](const app::CalculatedBlock &block) {
         ui::runHandler([&] { insertBlock(*Memo2, block, positionBlockPlace); });
     });
-    DealChanged();
+    return *playPanel;
 }
 
 void TForm1::DealChanged()
 {
     DoubleDummy1->setDeal(*dealDocument);
     leadTable->setDeal(*dealDocument);
-    playPanel->setDeal(*dealDocument);
+    const std::optional<deal::CardPlay> &play = dealDocument->fields().play;
+    if (play && !play->cards.isEmpty())
+        madePlayPanel();
+    if (playPanel)
+        playPanel->setDeal(*dealDocument);
     // The trick chosen is the one the panel shows as long as the panel keeps it: new values or a new
     // claim for the same tricks keep it, a new play starts over with the whole deal. The hands shown
     // change what the pictures hide, not which trick they show.
     if (dealDocument->fields() != trickChosenIn) {
         trickChosenIn = dealDocument->fields();
-        chosenTrick = playPanel->chosenByWriter() ? playPanel->chosenPosition() : std::nullopt;
+        chosenTrick = playPanel && playPanel->chosenByWriter() ? playPanel->chosenPosition() : std::nullopt;
     }
-    if (playPanel->hasPlay() != playPanel->isVisibleTo(TabSheet12)) {
+    if (playPanel && playPanel->hasPlay() != playPanel->isVisibleTo(TabSheet12)) {
         playPanel->setVisible(playPanel->hasPlay());
         fitDiagramPage();
     }
@@ -142,5 +156,5 @@ void TForm1::insertEndPositionBestClick()
         return;
     }
     positionBlockPlace = Memo2->textCursor();
-    playPanel->requestPositionBlock(*read.position, shownHands());
+    madePlayPanel().requestPositionBlock(*read.position, shownHands());
 }

@@ -185,7 +185,8 @@ void TForm1::bn1Click()
         // a table still to come belongs to the article being replaced
         DoubleDummy1->cancelBlock();
         leadTable->cancelBlock();
-        playPanel->cancelPositionBlock();
+        if (playPanel)
+            playPanel->cancelPositionBlock();
         const ui::Memo::UndoStep step(*Memo2);
         Memo2->SetText(*reading.text);
     }
@@ -219,7 +220,8 @@ void TForm1::Gendankladde1Click()
         // a table still to come belongs to the article being replaced
         DoubleDummy1->cancelBlock();
         leadTable->cancelBlock();
-        playPanel->cancelPositionBlock();
+        if (playPanel)
+            playPanel->cancelPositionBlock();
         const ui::Memo::UndoStep step(*Memo2);
         Memo2->SetText(draft.article);
     }

@@ -12,6 +12,7 @@
 #include "support/guitest.h"
 #include "ui/controls.h"
 
+#include <QCheckBox>
 #include <QSignalSpy>
 #include <QTableWidget>
 
@@ -64,11 +65,13 @@ private Q_SLOTS:
     // hold it and shrinks back without. Named for a screen reader.
     void underTheTables()
     {
-        QCOMPARE(panel()->parentWidget(), form->TabSheet12);
-        QVERIFY(!panel()->isVisibleTo(form->TabSheet12));
+        // made with the first deal that has a play: the window starts without it
+        QVERIFY(!panel());
         const int pageHeight = form->TabSheet12->minimumHeight();
-        QVERIFY(pageHeight < panel()->geometry().top());
         form->dealDocument->setFields(spadesAndClubs(u"CA"_s, std::nullopt));
+        QVERIFY(panel());
+        QCOMPARE(panel()->parentWidget(), form->TabSheet12);
+        QVERIFY(pageHeight < panel()->geometry().top());
         QVERIFY(panel()->isVisibleTo(form->TabSheet12));
         const QRect deal = form->Panel1->geometry();
         QVERIFY(panel()->geometry().top() > deal.bottom());
@@ -82,6 +85,15 @@ private Q_SLOTS:
         QCOMPARE(panel()->chosenTrick(), 0);
         QVERIFY(panel()->lines().isEmpty());
         QCOMPARE(panel()->status(), QString());
+    }
+
+    // Tab reaches the tricks after the deal page's last control.
+    void tabReachesTheTricks()
+    {
+        form->dealDocument->setFields(spadesAndClubs(u"CA"_s, std::nullopt));
+        form->showWest->setFocus();
+        QTest::keyClick(form->showWest, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), panel()->tricksView());
     }
 
     // The tricks show at once, the values when the calculator has them; the costly ♠2 stands out with
