@@ -1385,13 +1385,34 @@ struct Startup
     double peakKb;
 };
 
+// The offscreen platform with one screen of 1920 × 1200 at 96 dpi, on which either program shows its
+// whole window: on the platform's own 800 × 600 the editor fits its window to the screen and scrolls
+// its deal page, which the plain program does not, and the two would not show the same screen.
+QString offscreenWithRoom()
+{
+    static const QTemporaryDir folder;
+    static const QString platform = []() -> QString {
+        const QString path = folder.filePath(u"screen.json"_s);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(
+                   R"({ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1200,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })"
+                   "\n")
+                < 0)
+            return u"offscreen"_s;
+        return u"offscreen:configfile="_s + path;
+    }();
+    return platform;
+}
+
 // One start, with the settings (the language kept from the last run) found in configFolder.
 std::optional<Startup> startOnce(const QString &program, const QString &configFolder)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"VEDHOLT_EXIT_WHEN_SHOWN"_s, u"1"_s);
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, offscreenWithRoom());
     environment.insert(u"XDG_CONFIG_HOME"_s, configFolder);
     process.setProcessEnvironment(environment);
     process.setProgram(program);
@@ -1490,7 +1511,7 @@ std::optional<Closing> closeOnce(
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"VEDHOLT_CLOSE_WHEN_SHOWN"_s, u"1"_s);
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, offscreenWithRoom());
     environment.insert(u"XDG_DATA_HOME"_s, dataFolder);
     // the toolkit's own runtime folder, which it would otherwise make in the temporary folder
     environment.insert(u"XDG_RUNTIME_DIR"_s, dataFolder);
