@@ -434,6 +434,14 @@ void SessionWindow::setLanguage(deal::Language language)
     if (language == m_language)
         return;
     m_language = language;
+    rereadRows();
+}
+
+void SessionWindow::rereadRows()
+{
+    // A board's reasons are worded as the file is read: the same text read again words them anew.
+    if (!m_text.isEmpty())
+        m_session = formats::ReadSession(m_text, m_language);
     refillRows();
 }
 
@@ -462,8 +470,8 @@ void SessionWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui::retranslate(this);
         showTexts();
-        // the flags' names and the texts around the results are the window's
-        refillRows();
+        // the flags' names, the texts around the results and the reasons are the catalogue's
+        rereadRows();
     }
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         m_texts->forget();

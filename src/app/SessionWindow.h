@@ -112,6 +112,8 @@ private:
     ListedRow listedRow(qsizetype board) const;
     void fillRow(qsizetype board);
     void refillRows();
+    // The rows with the file read again, in the language and catalogue now chosen.
+    void rereadRows();
     // The columns' widths from the texts of the rows in view.
     void fitColumns();
     // The texts the window builds itself, in the language of the catalogues installed.

@@ -456,6 +456,12 @@ private Q_SLOTS:
         // board 2: East deals, North-South vulnerable
         QCOMPARE(window->sorted->index(1, app::SessionWindow::DealerZone).data().toString(), u"E/NS"_s);
         QVERIFY2(contracts(2).contains(u"1 row cannot be read"_s), qPrintable(contracts(2)));
+        const auto reasons = [window](int row) {
+            return window->sorted->index(row, app::SessionWindow::Contracts).data(Qt::ToolTipRole).toString();
+        };
+        // the reason a row cannot be read is worded anew too
+        QVERIFY2(reasons(2).contains(u"“9Z” in the column Contract cannot be read as a contract"_s),
+            qPrintable(reasons(2)));
 
         choose(form->Dansk1);
         QCOMPARE(header(app::SessionWindow::Board), u"Spil"_s);
@@ -465,6 +471,7 @@ private Q_SLOTS:
         QVERIFY2(
             contracts(0).contains(u"4♥Ø"_s) && contracts(0).contains(u"3UTS"_s), qPrintable(contracts(0)));
         QVERIFY(contracts(2).contains(u"1 række kan ikke læses"_s));
+        QVERIFY2(!reasons(2).contains(u"cannot be read"_s), qPrintable(reasons(2)));
         QCOMPARE(window->sorted->index(1, app::SessionWindow::DealerZone).data().toString(), u"Ø/NS"_s);
     }
 
