@@ -51,7 +51,7 @@ LeadDeal DealForLeads(const deal::DealReading &fields)
         return { std::nullopt, {},
             QCoreApplication::translate("Leads", "Meldingen kan ikke læses uden en giver i Giver/zone") };
     deal::ContractReading reading = dealer
-        ? deal::FinalContract(*dealer, calls)
+        ? deal::FinalContract(*dealer, calls, fields.language)
         : deal::ContractReading { std::nullopt,
               QCoreApplication::translate("Leads", "Ingen kontrakt i meldingen") };
     // A record that stops the auction early names the contract played beside it.

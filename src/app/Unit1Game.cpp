@@ -316,6 +316,6 @@ std::optional<formats::ClipboardDealReading> TForm1::readChosenGame(
     const auto chosen = ui::ChooseFromList(this, request);
     if (!chosen)
         return std::nullopt;
-    formats::FileGameReading game = formats::GameInFile(text, *chosen);
+    formats::FileGameReading game = formats::GameInFile(text, *chosen, language());
     return formats::ReadFileGame(std::move(game.game), game.source, language());
 }

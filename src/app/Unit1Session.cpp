@@ -115,7 +115,7 @@ void TForm1::takeSessionBoard(qsizetype board)
                             .arg(listed.reason.isEmpty() ? tr("filen har ikke dets kort") : listed.reason));
         return;
     }
-    formats::FileGameReading game = formats::GameInFile(sessionWindow->text(), listed.game);
+    formats::FileGameReading game = formats::GameInFile(sessionWindow->text(), listed.game, language());
     const formats::ClipboardDealReading reading
         = formats::ReadFileGame(std::move(game.game), game.source, language());
     replaceDeal([&] { applyDealReading(reading, formats::TextOrigin::File); });

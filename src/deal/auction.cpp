@@ -204,8 +204,9 @@ std::optional<Seat> Declarer(Seat dealer, const QList<Call> &calls)
     return std::nullopt;
 }
 
-ContractReading FinalContract(Seat dealer, const QList<Call> &calls)
+ContractReading FinalContract(Seat dealer, const QList<Call> &calls, Language language)
 {
+    const Vocabulary &words = Words(language);
     // A bid outranks another by its level, then by its strain, clubs lowest and no trump highest.
     const auto rank = [](const Call &bid) { return bid.level * 5 + BiddingRank(bid.strain); };
     qsizetype lastBid = -1;
@@ -230,7 +231,7 @@ ContractReading FinalContract(Seat dealer, const QList<Call> &calls)
             if (lastBid >= 0 && rank(call) <= rank(calls[lastBid]))
                 return { std::nullopt,
                     QCoreApplication::translate("Auction", "%1 kan ikke meldes efter %2")
-                        .arg(Words().call(call), Words().call(calls[lastBid])) };
+                        .arg(words.call(call), words.call(calls[lastBid])) };
             lastBid = i;
             doubled = 0;
             break;
@@ -260,15 +261,15 @@ ContractReading FinalContract(Seat dealer, const QList<Call> &calls)
     return { Contract { bid.level, bid.strain, doubled, *Declarer(dealer, calls) }, QString() };
 }
 
-ContractReading PlayedContract(const Deal &deal)
+ContractReading PlayedContract(const Deal &deal, Language language)
 {
     ContractReading reading { std::nullopt,
         QCoreApplication::translate("Auction", "Ingen kontrakt i meldingen") };
     Play play;
-    if (const std::optional<QString> failure = ReadPlay(deal, play))
+    if (const std::optional<QString> failure = ReadPlay(deal, play, language))
         reading.reason = *failure;
     else if (deal.dealer)
-        reading = FinalContract(*deal.dealer, play.calls);
+        reading = FinalContract(*deal.dealer, play.calls, language);
     if (!reading.contract && deal.contract)
         return { deal.contract, QString() };
     return reading;

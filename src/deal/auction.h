@@ -77,13 +77,13 @@ struct ContractReading
     std::optional<Contract> contract;
     QString reason;
 };
-ContractReading FinalContract(Seat dealer, const QList<Call> &calls);
+ContractReading FinalContract(Seat dealer, const QList<Call> &calls, Language language = Language::Danish);
 
 // The contract a deal's cards are played in: its auction's (FinalContract), else the contract the
 // form names beside the auction (Deal::contract), since a record may stop the auction early and say
 // what was played in tags of its own; the auction's reason, or why it cannot be read, when neither
 // gives one.
-ContractReading PlayedContract(const Deal &deal);
+ContractReading PlayedContract(const Deal &deal, Language language = Language::Danish);
 
 // Whether the auction is over: four passes, or a bid and three passes at the end.
 bool AuctionEnded(const QList<Call> &calls);

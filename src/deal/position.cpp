@@ -71,7 +71,7 @@ DealPlay ReadDealPlay(const DealReading &reading)
         ready.problem = QCoreApplication::translate("Position", "Spillet har intet spilforløb");
         return ready;
     }
-    const ContractReading contract = PlayedContract(deal);
+    const ContractReading contract = PlayedContract(deal, reading.language);
     if (!contract.contract) {
         ready.problem = contract.reason;
         return ready;

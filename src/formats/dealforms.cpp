@@ -29,7 +29,7 @@ struct SourcedReading
     DealSource source = DealSource::CopiedText;
 };
 
-SourcedReading readForm(QStringView text, std::optional<int> board)
+SourcedReading readForm(QStringView text, std::optional<int> board, Language language)
 {
     if (FormReading address = ReadHandViewerAddress(text); address.recognised())
         return { std::move(address), DealSource::HandViewer };
@@ -38,13 +38,13 @@ SourcedReading readForm(QStringView text, std::optional<int> board)
         if (FormReading lin = ReadLin(text, board); lin.recognised())
             return { std::move(lin), DealSource::Lin };
     }
-    if (FormReading pbn = ReadPbn(text, board); pbn.recognised())
+    if (FormReading pbn = ReadPbn(text, board, language); pbn.recognised())
         return { std::move(pbn), DealSource::Pbn };
     if (!recordFirst) {
         if (FormReading lin = ReadLin(text, board); lin.recognised())
             return { std::move(lin), DealSource::Lin };
     }
-    if (FormReading bare = ReadBareDealString(text); bare.recognised())
+    if (FormReading bare = ReadBareDealString(text, language); bare.recognised())
         return { std::move(bare), DealSource::DealString };
     return {};
 }
@@ -80,14 +80,14 @@ std::optional<QString> ClipboardDealReading::message(TextOrigin origin) const
     return FailureMessage(*failure, origin);
 }
 
-FormReading ReadDealForm(QStringView text, std::optional<int> board)
+FormReading ReadDealForm(QStringView text, std::optional<int> board, Language language)
 {
-    return readForm(text, board).reading;
+    return readForm(text, board, language).reading;
 }
 
 ClipboardDealReading ReadClipboardDeal(QStringView text, std::optional<int> board, Language language)
 {
-    auto [reading, source] = readForm(text, board);
+    auto [reading, source] = readForm(text, board, language);
     ClipboardDealReading result;
     result.source = source;
     if (!reading.recognised()) {

@@ -86,7 +86,8 @@ ClipboardDealReading PageChange(ClipboardDealReading reading);
 
 // The reading of the first form whose mark the text carries, not yet checked; not recognised when the
 // text is in none of them.
-FormReading ReadDealForm(QStringView text, std::optional<int> board);
+FormReading ReadDealForm(
+    QStringView text, std::optional<int> board, deal::Language language = deal::Language::Danish);
 
 enum class DealForm { Pbn, Lin, HandViewer };
 

@@ -101,7 +101,7 @@ std::optional<Seat> SeatByLetter(QChar letter)
     }
 }
 
-FormReading ReadDealString(QStringView value)
+FormReading ReadDealString(QStringView value, Language language)
 {
     FormReading reading;
     const std::optional<Seat> first
@@ -118,7 +118,7 @@ FormReading ReadDealString(QStringView value)
             continue;
         if (!isDottedHand(hands[i])) {
             reading.message = QCoreApplication::translate("DealString", "hånden hos %1 har ikke fire farver")
-                                  .arg(Words().seatName(seat));
+                                  .arg(Words(language).seatName(seat));
             return reading;
         }
         deal.hand(seat) = dottedHand(hands[i]);
@@ -126,7 +126,7 @@ FormReading ReadDealString(QStringView value)
     return dealReading(std::move(deal));
 }
 
-FormReading ReadBareDealString(QStringView text)
+FormReading ReadBareDealString(QStringView text, Language language)
 {
     const QStringView trimmed = text::TrimmedView(text);
     if (trimmed.size() < 2 || trimmed.size() > LongestBareDeal)
@@ -138,7 +138,7 @@ FormReading ReadBareDealString(QStringView text)
         const bool shaped = hands.size() == 4
             && std::all_of(hands.begin(), hands.end(),
                 [](QStringView hand) { return hand == u"-" || isDottedHand(hand); });
-        return shaped ? ReadDealString(trimmed) : FormReading();
+        return shaped ? ReadDealString(trimmed, language) : FormReading();
     }
     return readSeatLetterHands(words(trimmed));
 }

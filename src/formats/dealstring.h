@@ -16,7 +16,8 @@ std::optional<deal::Seat> SeatByLetter(QChar letter);
 // A deal string of the portable bridge notation: "<first seat>:<hand> <hand> <hand> <hand>",
 // clockwise from the first seat (N, E, S, W in any case), the hands apart by blanks or tabs, each
 // "spades.hearts.diamonds.clubs" or "-" for an unknown hand. A string of another shape is a message.
-FormReading ReadDealString(QStringView value);
+// The message names a seat in the language's words.
+FormReading ReadDealString(QStringView value, deal::Language language = deal::Language::Danish);
 
 // The deal strings that stand alone on the clipboard, blanks around them allowed:
 // - the portable notation's deal string, "N:AKQ.JT9.8765.432 ..." (the form solvers and forums pass
@@ -25,6 +26,6 @@ FormReading ReadDealString(QStringView value);
 //   a seat letter (n, e, s, w) before each hand in the dotted form, "n AKQ.JT9.8765.432 e ...", on
 //   one line or one hand a line, at least two hands, each seat once.
 // A text of any other shape is not this form.
-FormReading ReadBareDealString(QStringView text);
+FormReading ReadBareDealString(QStringView text, deal::Language language = deal::Language::Danish);
 
 } // namespace vedholt::formats

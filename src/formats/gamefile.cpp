@@ -157,11 +157,11 @@ QList<BoardSummary> BoardsInFile(QStringView text, deal::Language language)
     return boards;
 }
 
-FileGameReading GameInFile(QStringView text, qsizetype index)
+FileGameReading GameInFile(QStringView text, qsizetype index, deal::Language language)
 {
     // The reader that listed the games, found as BoardsInFile finds it: the first in the paste's
     // order that has a game at all.
-    const auto pbn = [&] { return FileGameReading { PbnGame(text, index), DealSource::Pbn }; };
+    const auto pbn = [&] { return FileGameReading { PbnGame(text, index, language), DealSource::Pbn }; };
     const auto lin = [&] { return FileGameReading { LinGame(text, index), DealSource::Lin }; };
     if (StartsWithRecordKey(text))
         return LinGame(text, 0).recognised() ? lin() : pbn();

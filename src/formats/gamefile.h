@@ -67,7 +67,8 @@ struct FileGameReading
 // The game at index of those BoardsInFile lists, read as the paste reads it, so that the game chosen
 // is the one listed, also where two games have one board number (the two rooms of a match). Read
 // again from the text, since a file may hold tens of thousands of games and only one is taken.
-FileGameReading GameInFile(QStringView text, qsizetype index);
+FileGameReading GameInFile(
+    QStringView text, qsizetype index, deal::Language language = deal::Language::Danish);
 
 // The games as the choice lists them, a line each, in columns that line up in a fixed-pitch font:
 // "Spil 14  Ø/Ingen  Åbent rum  3UTN +1  N ♠KD5 ♥E843 ♦T72 ♣K96  S ♠E62 ♥975 ♦B864 ♣BT2  hp N 12 Ø  8 S 11 V

@@ -403,9 +403,9 @@ void readOutcome(const Game &game, FileGame &listed)
 }
 
 // Every tag of the game is at hand here (game.tag, game.value, game.section).
-FormReading dealOf(const Game &game)
+FormReading dealOf(const Game &game, Language language)
 {
-    FormReading reading = ReadDealString(game.value(u"Deal"));
+    FormReading reading = ReadDealString(game.value(u"Deal"), language);
     if (!reading.deal)
         return reading;
     Deal &deal = *reading.deal;
@@ -509,12 +509,13 @@ template <typename Read> auto readShown(QStringView text, Read read)
 
 } // namespace
 
-FormReading ReadPbn(QStringView text, std::optional<int> board)
+FormReading ReadPbn(QStringView text, std::optional<int> board, Language language)
 {
     if (!mayHoldDealTag(text))
         return {};
-    return readShown(
-        text, [board](QStringView shown) { return PickGame(board, DealGames(shown), boardOf, dealOf); });
+    const auto dealIn = [language](const Game &game) { return dealOf(game, language); };
+    return readShown(text,
+        [board, &dealIn](QStringView shown) { return PickGame(board, DealGames(shown), boardOf, dealIn); });
 }
 
 qsizetype VisitPbnGames(QStringView text, const std::function<void(FileGame &&game)> &visit)
@@ -545,15 +546,15 @@ qsizetype VisitPbnGames(QStringView text, const std::function<void(FileGame &&ga
     });
 }
 
-FormReading PbnGame(QStringView text, qsizetype index)
+FormReading PbnGame(QStringView text, qsizetype index, Language language)
 {
     if (!mayHoldDealTag(text))
         return {};
-    return readShown(text, [index](QStringView shown) {
+    return readShown(text, [index, language](QStringView shown) {
         DealGames next(shown);
         for (qsizetype i = 0; const std::optional<Game> game = next(); ++i) {
             if (i == index)
-                return dealOf(*game);
+                return dealOf(*game, language);
         }
         return FormReading {};
     });
@@ -807,14 +808,15 @@ qsizetype VisitPbnGameTags(QStringView text, const std::function<void(const PbnG
 }
 
 qsizetype VisitPbnGameDeals(QStringView text,
-    const std::function<void(const PbnGameTags &game, const std::optional<FormReading> &deal)> &visit)
+    const std::function<void(const PbnGameTags &game, const std::optional<FormReading> &deal)> &visit,
+    Language language)
 {
     // As PbnGame reads the text, so that the n-th game with a deal is the one it takes.
-    return readShown(text, [&visit](QStringView shown) {
+    return readShown(text, [&visit, language](QStringView shown) {
         qsizetype visited = 0;
         Scanner scanner(shown);
         while (const std::optional<Game> game = scanner.next()) {
-            visit(tagsOf(*game), game->hasDeal() ? std::optional(dealOf(*game)) : std::nullopt);
+            visit(tagsOf(*game), game->hasDeal() ? std::optional(dealOf(*game, language)) : std::nullopt);
             ++visited;
         }
         return visited;

@@ -35,14 +35,15 @@ namespace vedholt::formats {
 // Date, Board or a player is the value of that tag in the nearest earlier game; "##value" is the value
 // of its game and of the later ones, until a game gives one of its own, which then holds for the later
 // ones. On Dealer, Vulnerable and Deal "#" is unknown.
-FormReading ReadPbn(QStringView text, std::optional<int> board);
+FormReading ReadPbn(
+    QStringView text, std::optional<int> board, deal::Language language = deal::Language::Danish);
 
 // Visits every game of such a text that holds a deal, in order, its tags read as ReadPbn reads them
 // (the board inherited, the contract from the Contract tag); none for a text without a Deal tag. The
 // number of games visited.
 qsizetype VisitPbnGames(QStringView text, const std::function<void(FileGame &&game)> &visit);
 // The game at index of those, read as ReadPbn reads it; not recognised past the last.
-FormReading PbnGame(QStringView text, qsizetype index);
+FormReading PbnGame(QStringView text, qsizetype index, deal::Language language = deal::Language::Danish);
 
 // The deal as the Deal tag writes it: "E:AKQ.JT9.8765.432 - ...", clockwise from the dealer (from
 // North when there is none), the ranks falling, "-" for an unknown hand.
@@ -112,7 +113,8 @@ qsizetype VisitPbnGameTags(QStringView text, const std::function<void(const PbnG
 // reader that needs both of every game in one pass. The games with a deal come in the order of
 // VisitPbnGames, so the n-th of them is PbnGame's index n.
 qsizetype VisitPbnGameDeals(QStringView text,
-    const std::function<void(const PbnGameTags &game, const std::optional<FormReading> &deal)> &visit);
+    const std::function<void(const PbnGameTags &game, const std::optional<FormReading> &deal)> &visit,
+    deal::Language language = deal::Language::Danish);
 
 // The cards of a Play section in playing order, each with the seat that played it. Each row is a
 // trick, four words by seat clockwise from `first`, the seat the Play tag names, whoever led; so each

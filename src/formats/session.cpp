@@ -197,13 +197,13 @@ std::optional<SessionResult> resultOfGame(
 
 // A board of a play record: the contract from the calls, the tricks from the claim or from a play of
 // all thirteen tricks.
-SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room)
+SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room, deal::Language language)
 {
     SessionResult result;
     result.room = room.toString();
     result.names = dealt.names;
     deal::Play play;
-    if (const std::optional<QString> problem = deal::ReadPlay(dealt, play)) {
+    if (const std::optional<QString> problem = deal::ReadPlay(dealt, play, language)) {
         result.reason = sentence(*problem);
         return result;
     }
@@ -221,7 +221,7 @@ SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room)
         result.scoreNorthSouth = 0;
         return result;
     }
-    const deal::ContractReading contract = deal::FinalContract(dealer, play.calls);
+    const deal::ContractReading contract = deal::FinalContract(dealer, play.calls, language);
     if (!contract.contract) {
         result.reason = sentence(contract.reason);
         return result;
@@ -307,33 +307,37 @@ bool hasResults(const PbnGameTags &game)
 Session readPbnSession(QStringView text, qsizetype &deals, deal::Language language)
 {
     BoardGathering gathering(language);
-    VisitPbnGameDeals(text, [&](const PbnGameTags &game, const std::optional<FormReading> &reading) {
-        // A deal that cannot be read is listed with its reason; a game of no deal only when it has
-        // results (a file's first game may hold only the event's tables).
-        if (!reading || !reading->deal) {
-            if (reading || hasResults(game))
-                gathering.addWithoutDeal(game, reading ? deals : -1, reading ? reading->message : QString());
-            if (reading)
-                ++deals;
-            return;
-        }
-        SessionBoard &board = gathering.boardOf(*reading->deal, deals++);
-        const Vulnerability vulnerability = board.vulnerability();
-        if (!board.optimumScoreNorthSouth)
-            board.optimumScoreNorthSouth = SideScoreNorthSouth(tagValue(game, u"OptimumScore"));
-        bool tabled = false;
-        for (const ResultTable &table : ReadResultTables(game)) {
-            if (table.tag != u"ScoreTable")
-                continue;
-            tabled = true;
-            for (const TableRow &row : table.rows)
-                board.results.append(resultOfRow(table, row, vulnerability));
-        }
-        if (!tabled) {
-            if (std::optional<SessionResult> result = resultOfGame(game, *reading->deal, vulnerability))
-                board.results.append(std::move(*result));
-        }
-    });
+    VisitPbnGameDeals(
+        text,
+        [&](const PbnGameTags &game, const std::optional<FormReading> &reading) {
+            // A deal that cannot be read is listed with its reason; a game of no deal only when it has
+            // results (a file's first game may hold only the event's tables).
+            if (!reading || !reading->deal) {
+                if (reading || hasResults(game))
+                    gathering.addWithoutDeal(
+                        game, reading ? deals : -1, reading ? reading->message : QString());
+                if (reading)
+                    ++deals;
+                return;
+            }
+            SessionBoard &board = gathering.boardOf(*reading->deal, deals++);
+            const Vulnerability vulnerability = board.vulnerability();
+            if (!board.optimumScoreNorthSouth)
+                board.optimumScoreNorthSouth = SideScoreNorthSouth(tagValue(game, u"OptimumScore"));
+            bool tabled = false;
+            for (const ResultTable &table : ReadResultTables(game)) {
+                if (table.tag != u"ScoreTable")
+                    continue;
+                tabled = true;
+                for (const TableRow &row : table.rows)
+                    board.results.append(resultOfRow(table, row, vulnerability));
+            }
+            if (!tabled) {
+                if (std::optional<SessionResult> result = resultOfGame(game, *reading->deal, vulnerability))
+                    board.results.append(std::move(*result));
+            }
+        },
+        language);
     return gathering.take(DealSource::Pbn);
 }
 
@@ -398,7 +402,7 @@ Session readLinSession(QStringView text, deal::Language language)
         if (!reading.deal)
             return;
         SessionBoard &board = gathering.boardOf(*reading.deal, deals++);
-        SessionResult played = resultOfRecord(*reading.deal, room);
+        SessionResult played = resultOfRecord(*reading.deal, room, language);
         // The play may stop short of the last trick; the match's own line then says how it ended.
         if (!played.isRead() || !played.tricks) {
             if (std::optional<SessionResult> listed = matchResult(match, board, room)) {

@@ -308,6 +308,11 @@ private Q_SLOTS:
         QTest::newRow("a double out of turn")
             << deal::Language::English << u"leads"_s << u"1h x x p p p"_s
             << u"Dbl is only allowed after an undoubled bid by the opponents"_s;
+        QTest::newRow("a bid too low, named as English prints it")
+            << deal::Language::English << u"leads"_s << u"1nt 1s p p p"_s << u"1♠ cannot be bid after 1NT"_s;
+        QTest::newRow("a hand of no four suits, its seat named in English")
+            << deal::Language::English << u"paste"_s << u"[Deal \"N:AKQ.J - - -\"]\r\n"_s
+            << u"The deal on the clipboard cannot be used: North's hand does not have four suits"_s;
     }
     void messagesFromBelowTheWindow()
     {
