@@ -139,6 +139,10 @@
         <source>der er ingen kort i spillet</source>
         <translation>das Board enthält keine Karten</translation>
     </message>
+    <message>
+        <source>%1 har ingen kort</source>
+        <translation>%1 hat keine Karten</translation>
+    </message>
 </context>
 <context>
     <name>DealForms</name>

@@ -139,6 +139,10 @@
         <source>der er ingen kort i spillet</source>
         <translation>there are no cards in the deal</translation>
     </message>
+    <message>
+        <source>%1 har ingen kort</source>
+        <translation>%1 has no cards</translation>
+    </message>
 </context>
 <context>
     <name>DealForms</name>

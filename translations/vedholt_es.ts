@@ -139,6 +139,10 @@
         <source>der er ingen kort i spillet</source>
         <translation>no hay cartas en la mano</translation>
     </message>
+    <message>
+        <source>%1 har ingen kort</source>
+        <translation>%1 no tiene cartas</translation>
+    </message>
 </context>
 <context>
     <name>DealForms</name>

@@ -139,6 +139,10 @@
         <source>der er ingen kort i spillet</source>
         <translation>la donne ne contient aucune carte</translation>
     </message>
+    <message>
+        <source>%1 har ingen kort</source>
+        <translation>%1 n&apos;a aucune carte</translation>
+    </message>
 </context>
 <context>
     <name>DealForms</name>

@@ -139,6 +139,10 @@
         <source>der er ingen kort i spillet</source>
         <translation>det er ingen kort i spillet</translation>
     </message>
+    <message>
+        <source>%1 har ingen kort</source>
+        <translation>%1 har ingen kort</translation>
+    </message>
 </context>
 <context>
     <name>DealForms</name>

@@ -139,6 +139,10 @@
         <source>der er ingen kort i spillet</source>
         <translation>det finns inga kort i given</translation>
     </message>
+    <message>
+        <source>%1 har ingen kort</source>
+        <translation>%1 har inga kort</translation>
+    </message>
 </context>
 <context>
     <name>DealForms</name>

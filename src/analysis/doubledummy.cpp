@@ -9,6 +9,8 @@
 #include "deal/vocabulary.h"
 #include "text/strings.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace vedholt::analysis {
@@ -31,15 +33,16 @@ QString declarersText(Declarers declarers, const deal::Vocabulary &words)
 
 // A checked deal as the solver may take it: four hands of 13, North dealing and nobody vulnerable
 // when nothing says otherwise.
-SolverDeal completed(deal::Deal dealt)
+SolverDeal completed(deal::Deal dealt, deal::Language language)
 {
     for (const deal::Seat seat : deal::Seats) {
         const auto &hand = dealt.hand(seat);
+        const QString &name = deal::Words(language).seatName(seat);
         if (!hand)
-            return { std::nullopt, deal::Words().seatName(seat) + u" har ingen kort"_s };
+            return { std::nullopt, QCoreApplication::translate("DealCheck", "%1 har ingen kort").arg(name) };
         if (hand->cardCount() != HandSize)
             return { std::nullopt,
-                u"%1 har %2 kort"_s.arg(deal::Words().seatName(seat)).arg(hand->cardCount()) };
+                QCoreApplication::translate("DealCheck", "%1 har %2 kort").arg(name).arg(hand->cardCount()) };
     }
     if (!dealt.dealer)
         dealt.dealer = deal::Seat::North;
@@ -67,14 +70,14 @@ SolverDeal DealForSolver(const deal::DealReading &reading)
 {
     if (!reading.checked)
         return { std::nullopt, capitalised(reading.problem) };
-    return completed(*reading.checked);
+    return completed(*reading.checked, reading.language);
 }
 
-SolverDeal CompleteDeal(deal::Deal dealt)
+SolverDeal CompleteDeal(deal::Deal dealt, deal::Language language)
 {
-    if (auto failure = deal::CheckDeal(dealt))
+    if (auto failure = deal::CheckDeal(dealt, language))
         return { std::nullopt, capitalised(*failure) };
-    return completed(std::move(dealt));
+    return completed(std::move(dealt), language);
 }
 
 QString ParLine(const ParResult &par, deal::Language language)

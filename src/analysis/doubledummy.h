@@ -90,7 +90,7 @@ SolverDeal DealForSolver(const deal::DealFields &fields, deal::Language language
 // The same from what the fields say, read once (deal::ReadDealFields).
 SolverDeal DealForSolver(const deal::DealReading &reading);
 // The same check for a deal read otherwise (from the calculator's request).
-SolverDeal CompleteDeal(deal::Deal dealt);
+SolverDeal CompleteDeal(deal::Deal dealt, deal::Language language = deal::Language::Danish);
 
 // The par line: "Par: " and the contracts, each "4♠ NS" (in notrump "3UT ØV", tricks over or under
 // as "+1" or "-2", a doubled one with "D" after the strain, a single declarer as "N", "Ø", "S" or

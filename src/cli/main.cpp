@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vedholt developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "catalogues/catalogues.h"
 #include "cli/textcommand.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QString>
@@ -46,9 +48,10 @@ bool write(const QByteArray &bytes, std::FILE *stream)
 
 } // namespace
 
-// Takes no QCoreApplication: nothing here needs an event loop, and the arguments are decoded as the
-// system's locale encodes them. Only a picture needs fonts, and so an application; it draws with no
-// screen, whatever display there may be.
+// Takes no QCoreApplication for itself: nothing here needs an event loop, and the arguments are
+// decoded as the system's locale encodes them. A picture needs fonts, and so an application; it draws
+// with no screen, whatever display there may be. A language other than Danish needs its catalogue,
+// which an application holds.
 int main(int argc, char *argv[])
 {
     QStringList args;
@@ -65,6 +68,15 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "%s\n", qPrintable(message));
         });
         fonts = std::make_unique<QGuiApplication>(applicationArguments, argv);
+    }
+    std::unique_ptr<QCoreApplication> application;
+    std::unique_ptr<QTranslator> catalogue;
+    if (const std::optional<QString> code = vedholt::cli::CatalogueAsked(args)) {
+        if (!fonts)
+            application = std::make_unique<QCoreApplication>(applicationArguments, argv);
+        catalogue = vedholt::catalogues::Catalogue(*code);
+        if (catalogue)
+            QCoreApplication::installTranslator(catalogue.get());
     }
 
     if (vedholt::cli::ServesCalculations(args)) {

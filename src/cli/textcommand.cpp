@@ -650,11 +650,12 @@ QString playJson(const analysis::PlayTable &table)
 
 QString playTable(QStringView input, const PlayOptions &options, deal::Language language)
 {
-    const deal::DealPlay ready = deal::ReadDealPlay(deal::ReadDealFields(playFields(input, options.board)));
+    const deal::DealPlay ready
+        = deal::ReadDealPlay(deal::ReadDealFields(playFields(input, options.board), language));
     if (!ready.deal)
         throw ShownMessage { ready.problem };
     // The library crashes on some deals that are not whole; a play that fits is one of whole hands.
-    const analysis::SolverDeal whole = analysis::CompleteDeal(*ready.deal);
+    const analysis::SolverDeal whole = analysis::CompleteDeal(*ready.deal, language);
     if (!whole.deal)
         throw ShownMessage { whole.reason };
     analysis::PlayQuestion question { *whole.deal, ready.contract, {} };
@@ -849,6 +850,14 @@ bool NeedsFonts(const QStringList &args)
     return !command.isEmpty() && command.front() == u"picture";
 }
 
+std::optional<QString> CatalogueAsked(const QStringList &args)
+{
+    const LanguageOption option = languageOption(args);
+    if (!option.code || !deal::LanguageOfCode(*option.code) || *option.code == u"da")
+        return std::nullopt;
+    return option.code;
+}
+
 bool ServesCalculations(const QStringList &args)
 {
     return args == QStringList { u"dd"_s, u"--serve"_s };
@@ -894,7 +903,8 @@ Option:
                      French, es Spanish. The holdings, "Melding" and "Udspil" are read in its
                      letters as well as the Danish and English ones (the German "1K" is 1♦);
                      the holdings and "Giver/zone" are printed in the language. suits reads its
-                     suit letters and honours. An unknown code is a message with exit status 1.
+                     suit letters and honours. The messages of a deal that cannot be used are
+                     worded in it. An unknown code is a message with exit status 1.
                      The other commands and --raw are not changed by it
 
 Article:

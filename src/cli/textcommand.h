@@ -36,6 +36,10 @@ int runCommand(const QStringList &args, const QByteArray &input, QByteArray &out
 // that has them.
 bool NeedsFonts(const QStringList &args);
 
+// The language that "--language CODE" before the command chooses, when it names one of ours: the
+// messages below the command are worded in its catalogue, which main() installs (none for Danish).
+std::optional<QString> CatalogueAsked(const QStringList &args);
+
 // "dd --serve": the calculator that a program keeps running, so that the solver library is loaded and
 // its memory set up once. Reads request after request, each one's lines ended by an empty line (the
 // requests and answers of analysis/protocol.h), and answers each, until readLine gives nothing (the

@@ -3,6 +3,8 @@
 
 #include "ui/translations.h"
 
+#include "catalogues/catalogues.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -111,7 +113,7 @@ bool installTranslations(const QString &code)
     install(firstCatalogue(qtCatalogues(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     // Ours are built into the program; Danish is the language its texts are written in.
     if (code != u"da")
-        install(firstCatalogue({ u"vedholt_"_s + code }, u":/i18n"_s));
+        install(catalogues::Catalogue(code));
     return complete;
 }
 

@@ -1291,6 +1291,39 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(nowhere));
     }
 
+    // With a language chosen, the messages below the command come from its catalogue, as in the
+    // window, and not as Danish sentences around the language's seat names ("Süd har 12 kort").
+    void messagesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("message");
+        QByteArray southShort = lines(dealFieldLines, "\n");
+        southShort.replace("Edit32=BT2", "Edit32=BT");
+        // North holds the spades and East the hearts; the others are unknown
+        const QByteArray twoHands = "Edit17=EKDBT98765432\nEdit26=EKDBT98765432\n";
+        QTest::newRow("a hand short, in German")
+            << u"de"_s << southShort << QByteArray("Süd hat 12 Karten\n");
+        QTest::newRow("a hand short, in English")
+            << u"en"_s << southShort << QByteArray("South has 12 cards\n");
+        QTest::newRow("a hand short, in Danish") << u"da"_s << southShort << QByteArray("Syd har 12 kort\n");
+        QTest::newRow("a hand unknown, in French")
+            << u"fr"_s << twoHands << QByteArray("Sud n'a aucune carte\n");
+    }
+    void messagesInTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, message);
+        QProcess program;
+        program.start(QStringLiteral(VEDHOLT_TEXT_EXECUTABLE), { u"--language"_s, code, u"dd"_s });
+        program.write(input);
+        program.closeWriteChannel();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.readAllStandardError(), message);
+        QCOMPARE(program.exitCode(), int(Message));
+    }
+
     // "picture --after N" draws the position: the cards still held and the lines under them.
     void positionPicture()
     {
