@@ -56,10 +56,11 @@ int controlsBottom(const QWidget &page)
 }
 
 // A page whose tab's caption is a window text, in the chosen language.
-ui::TabSheet *addPage(ui::PageControl *pages, const char *caption, bool tabVisible = true)
+ui::TabSheet *addPage(ui::PageControl *pages, const char *caption, bool tabVisible = true,
+    ui::PageControl::Scrolling scrolling = ui::PageControl::Scrolling::None)
 {
     constexpr char context[] = "TForm1";
-    ui::TabSheet *page = pages->addPage(QCoreApplication::translate(context, caption), tabVisible);
+    ui::TabSheet *page = pages->addPage(QCoreApplication::translate(context, caption), tabVisible, scrolling);
     ui::setTranslated(page, "caption", context, caption);
     return page;
 }
@@ -121,7 +122,8 @@ TForm1::TForm1(QWidget *parent)
     TabSheet5 = addPage(PageControl2, QT_TR_NOOP("Tekst(kodefri)"), false);
     TabSheet4 = addPage(PageControl2, QT_TR_NOOP("HTML"), false);
     TabSheet6 = addPage(PageControl2, QT_TR_NOOP("PBN 2.1"), false);
-    TabSheet12 = addPage(PageControl2, QT_TR_NOOP("Diagram"));
+    // the deal page keeps all of its controls: in a window shorter than they need, it scrolls
+    TabSheet12 = addPage(PageControl2, QT_TR_NOOP("Diagram"), true, ui::PageControl::Scrolling::WhenTaller);
     const QSize innerPage(TabSheet1->width() - 2 * ui::PageControl::FrameWidth,
         TabSheet1->height() - ui::PageControl::StripHeight - ui::PageControl::FrameWidth);
     for (ui::TabSheet *page : { TabSheet3, TabSheet5, TabSheet4, TabSheet6, TabSheet12 })

@@ -288,20 +288,26 @@ void PageControl::revealFocus(QWidget *focus)
         bar->setValue(bar->minimum());
 }
 
-TabSheet *PageControl::addPage(const QString &caption, bool tabVisible)
+TabSheet *PageControl::addPage(const QString &caption, bool tabVisible, Scrolling scrolling)
 {
-    // Each page in a scroll area of its own, without a frame or a background, so that a page as tall
-    // as the control looks and behaves as a page alone.
-    auto *area = new QScrollArea(m_stack);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidgetResizable(true);
-    area->viewport()->setAutoFillBackground(false);
-    auto *page = new TabSheet(caption, area);
-    area->setWidget(page);
+    auto *page = new TabSheet(caption, m_stack);
+    if (scrolling == Scrolling::WhenTaller) {
+        // In a scroll area of its own, without a frame or a background, so that a page as tall as
+        // the control looks and behaves as a page alone. The others go without: a window's scroll
+        // areas are many widgets to make, lay out and polish at every start.
+        auto *area = new QScrollArea(m_stack);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->setWidgetResizable(true);
+        area->viewport()->setAutoFillBackground(false);
+        area->setWidget(page);
+        m_stack->addWidget(area);
+    } else {
+        m_stack->addWidget(page);
+    }
+    // the control's frame shows through the page (a scroll area would have it fill itself)
     page->setAutoFillBackground(false);
     m_pages.push_back(page);
-    m_stack->addWidget(area);
     const int index = m_tabs->addTab(caption);
     m_tabs->setTabVisible(index, tabVisible);
     connect(page, &TabSheet::captionChanged, this,

@@ -147,7 +147,10 @@ public:
 
     explicit PageControl(QWidget *parent);
 
-    TabSheet *addPage(const QString &caption, bool tabVisible = true);
+    // A page as large as the control; one that scrolls shows the whole of a page taller than the
+    // control (its minimum height) in a scroll area, and keeps the control with the focus in view.
+    enum class Scrolling { None, WhenTaller };
+    TabSheet *addPage(const QString &caption, bool tabVisible = true, Scrolling scrolling = Scrolling::None);
     void setActivePage(TabSheet *page);
     TabSheet *activePage() const;
     bool isTabVisible(TabSheet *page) const;

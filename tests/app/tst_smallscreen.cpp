@@ -62,7 +62,8 @@ private Q_SLOTS:
         QVERIFY(form->TabSheet12->height() >= form->Panel1->geometry().bottom());
         QCOMPARE(form->Panel2->width(), form->TabSheet12->width());
         testing::clickTab(form->PageControl2, u"Tekst"_s);
-        QVERIFY(!scrollerOf(form->TabSheet3)->verticalScrollBar()->isVisible());
+        // the article's page never scrolls: it has no scroll area
+        QVERIFY(!scrollerOf(form->TabSheet3));
         QCOMPARE(form->Memo2->geometry().bottom(), form->TabSheet3->height() - 1);
         QCOMPARE(form->Memo2->width(), form->TabSheet3->width());
     }
