@@ -864,12 +864,50 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Insérer la position finale avec les &amp;meilleures cartes</translation>
     </message>
+    <message>
+        <source>&amp;Hent spillet fra artiklen</source>
+        <translation>&amp;Reprendre la donne de l'article</translation>
+    </message>
+    <message>
+        <source>O&amp;pdatér spillet i artiklen</source>
+        <translation>&amp;Mettre à jour la donne dans l'article</translation>
+    </message>
+    <message>
+        <source>&amp;Artiklens sprog</source>
+        <translation>&amp;Langue de l'article</translation>
+    </message>
+    <message>
+        <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
+        <translation>Le curseur n'est pas dans un bloc avec une donne : placez-le dans un diagramme ou un tableau de l'article.</translation>
+    </message>
+    <message>
+        <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
+        <translation>son calcul pour la donne modifiée n'est pas là ; insérez-le de nouveau quand le tableau est prêt</translation>
+    </message>
+    <message>
+        <source>Blokken på linje %1: %2.</source>
+        <translation>Le bloc de la ligne %1 : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blok(ke) er ikke skrevet igen:</source>
+        <translation>
+            <numerusform>%n bloc n'a pas été réécrit :</numerusform>
+            <numerusform>%n blocs n'ont pas été réécrits :</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Nyheder/Programmeringslog</source>
         <translation>Nouveautés/Journal de développement</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleBlocks</name>
+    <message>
+        <source>rettet i hånden</source>
+        <translation>modifié à la main</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1121,13 @@
     <message>
         <source>Artiklen</source>
         <translation>L&apos;article</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::article</name>
+    <message>
+        <source>Blokken husker ingen beregning at skrive den ud fra</source>
+        <translation>Le bloc ne garde aucun calcul à partir duquel le réécrire</translation>
     </message>
 </context>
 <context>

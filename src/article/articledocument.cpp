@@ -203,7 +203,7 @@ QString WriteColumnFile(const Column &column)
         blocks.append(object);
     }
     QString file = CrLfText(column.text);
-    if (blocks.isEmpty() && column.language == deal::Language::Danish)
+    if (blocks.isEmpty())
         return file;
     const QJsonObject kept { { u"language"_s, deal::LanguageCode(column.language) }, { u"blocks"_s, blocks },
         { u"final-break"_s, column.text.isEmpty() || column.text.endsWith(u'\n') } };

@@ -4,8 +4,8 @@
 #pragma once
 
 // The article as a file: its text exactly as the editor shows it, so that any text editor reads it as
-// the article, and after it, when the article has live blocks or a language of its own, what made each
-// block, in a comment of three lines at the end:
+// the article, and after it, when the article has live blocks, what made each block and the article's
+// language, in a comment of three lines at the end:
 //
 //   <!-- vedholt-blocks 1
 //   {"language":"en","blocks":[{"line":4,"lines":20,"kind":"diagram","language":"en","deal":{…}}]}
@@ -30,8 +30,7 @@ struct Column
     deal::Language language = deal::Language::Danish;
 };
 
-// The file's text (CR LF breaks) of an article: the text, and the blocks' comment when there is
-// anything to keep. Gone blocks are not kept; a block the writer has edited by hand is kept as edited.
+// The file's text (CR LF breaks) of an article: the text, and the blocks' comment when it has blocks. Gone blocks are not kept; a block the writer has edited by hand is kept as edited.
 QString WriteColumnFile(const Column &column);
 
 // The article a file's text holds (CR LF or LF breaks); blocks whose lines are not in the text are

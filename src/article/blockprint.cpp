@@ -60,7 +60,7 @@ bool PrintedFromDealAlone(BlockKind kind)
     return kind == BlockKind::Diagram || kind == BlockKind::EndPosition;
 }
 
-PrintedBlock PrintBlock(const BlockSource &source, deal::Language language)
+PrintedBlock PrintBlock(const BlockSource &source, deal::Language language, deal::Language readIn)
 {
     const deal::DealFields &fields = source.deal.fields;
     switch (source.kind) {
@@ -78,16 +78,16 @@ PrintedBlock PrintBlock(const BlockSource &source, deal::Language language)
         return { {}, noAnswer() };
     case BlockKind::Play:
         return fromTold(deal::DealPlayBlock(
-            deal::ReadDealFields(fields), valuesOfPlay(answerOf<analysis::PlayValues>(source)), language));
+            deal::ReadDealFields(fields, readIn), valuesOfPlay(answerOf<analysis::PlayValues>(source)), language));
     case BlockKind::EndPosition:
         return fromTold(deal::DealPositionBlock(
-            deal::ReadDealFields(fields), source.trick, source.deal.shown, {}, language));
+            deal::ReadDealFields(fields, readIn), source.trick, source.deal.shown, {}, language));
     case BlockKind::EndPositionBest: {
         const auto values = answerOf<analysis::PositionValues>(source);
         if (!values)
             return { {}, noAnswer() };
         return fromTold(deal::DealPositionBlock(
-            deal::ReadDealFields(fields), source.trick, source.deal.shown, values->bestCards(), language));
+            deal::ReadDealFields(fields, readIn), source.trick, source.deal.shown, values->bestCards(), language));
     }
     case BlockKind::Results:
         break;

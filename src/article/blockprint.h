@@ -21,7 +21,10 @@ struct PrintedBlock
     QString problem;
 };
 
-PrintedBlock PrintBlock(const BlockSource &source, deal::Language language);
+// The deal's fields are read in readIn's letters as well as the Danish and English ones, and a reason
+// names cards and seats in its words: the language of the window that asks.
+PrintedBlock PrintBlock(
+    const BlockSource &source, deal::Language language, deal::Language readIn = deal::Language::Danish);
 
 // Whether a block of the kind is printed from its deal alone; the others word a calculator's answer,
 // which a changed deal must be asked for again.
