@@ -28,11 +28,6 @@ bool isLineBreak(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
-bool isTagNameCharacter(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_';
-}
-
 // A tag's value as ReadPbn takes it: blanks around it dropped, and when it holds \" or \\, every
 // backslash taking the character after it as it is.
 QString tagValueText(QStringView raw)
@@ -201,50 +196,21 @@ private:
         return true;
     }
 
-    // [Name "value"] on one line, blanks allowed around the name and the value, as ReadPbn reads a
-    // tag; anything else from the "[" on is a line as it stands.
+    // A tag pair as ReadPbn reads one; anything else from the "[" on is a line as it stands.
     void readTag()
     {
-        qsizetype at = m_at + 1;
-        const auto skipBlanks = [this, &at] {
-            while (at < m_text.size() && !isLineBreak(m_text[at]) && m_text[at].isSpace())
-                ++at;
-        };
-        skipBlanks();
-        const qsizetype nameStart = at;
-        while (at < m_text.size() && isTagNameCharacter(m_text[at]))
-            ++at;
-        const QStringView name = m_text.sliced(nameStart, at - nameStart);
-        skipBlanks();
-        if (name.isEmpty() || at >= m_text.size() || m_text[at] != u'"') {
-            add(Kind::Line, {}, restOfLine());
-            return;
-        }
-        ++at;
-        const qsizetype valueStart = at;
-        bool closed = false;
-        while (at < m_text.size() && !isLineBreak(m_text[at])) {
-            const QChar c = m_text[at++];
-            if (c == u'"') {
-                closed = true;
-                break;
-            }
-            if (c == u'\\' && at < m_text.size() && (m_text[at] == u'"' || m_text[at] == u'\\'))
-                ++at;
-        }
-        const QStringView value = m_text.sliced(valueStart, at - valueStart - (closed ? 1 : 0));
-        skipBlanks();
-        if (!closed || at >= m_text.size() || m_text[at] != u']') {
+        const std::optional<PbnTagPair> pair = ReadPbnTagPair(m_text, m_at);
+        if (!pair) {
             add(Kind::Line, {}, restOfLine());
             return;
         }
         // Once a game has its deal, its Event or Board tag again begins another game, as files
         // written without empty lines between the games need.
-        if ((name == u"Event" || name == u"Board") && m_game.tag(name) && hasDeal(m_game))
+        if ((pair->name == u"Event" || pair->name == u"Board") && m_game.tag(pair->name) && hasDeal(m_game))
             finishGame();
         m_sawTag = true;
-        add(Kind::Tag, name.toString(), value.toString());
-        m_at = at + 1;
+        add(Kind::Tag, pair->name.toString(), pair->value.toString());
+        m_at = pair->end;
     }
 
     // Text outside tags and comments, up to the line's end, a comment or a tag; a ";" comment runs to
