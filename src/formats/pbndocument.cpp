@@ -96,7 +96,7 @@ public:
         while (m_at < m_text.size()) {
             const QChar c = m_text[m_at];
             if (isLineBreak(c)) {
-                if (!lineHasContent && m_game.hasTags())
+                if (!lineHasContent && m_tags.any)
                     finishGame();
                 m_at += (c == u'\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\n') ? 2 : 1;
                 lineHasContent = false;
@@ -206,9 +206,17 @@ private:
         }
         // Once a game has its deal, its Event or Board tag again begins another game, as files
         // written without empty lines between the games need.
-        if ((pair->name == u"Event" || pair->name == u"Board") && m_game.tag(pair->name) && hasDeal(m_game))
+        const bool event = pair->name == u"Event", board = pair->name == u"Board";
+        if (((event && m_tags.event) || (board && m_tags.board)) && m_tags.deal.value_or(false))
             finishGame();
         m_sawTag = true;
+        m_tags.any = true;
+        m_tags.event = m_tags.event || event;
+        m_tags.board = m_tags.board || board;
+        if (!m_tags.deal && pair->name == u"Deal") {
+            const QString deal = tagValueText(pair->value);
+            m_tags.deal = !deal.isEmpty() && deal != u"?" && deal != u"#";
+        }
         add(Kind::Tag, pair->name.toString(), pair->value.toString());
         m_at = pair->end;
     }
@@ -229,22 +237,28 @@ private:
         add(Kind::Line, {}, text::TrimmedView(m_text.sliced(start, m_at - start)).toString());
     }
 
-    static bool hasDeal(const PbnDocumentGame &game)
-    {
-        const std::optional<QString> deal = game.tag(u"Deal");
-        return deal && !deal->isEmpty() && *deal != u"?" && *deal != u"#";
-    }
-
     void finishGame()
     {
         m_document.games.append(std::move(m_game));
         m_game = {};
+        m_tags = {};
     }
+
+    // What the game being read holds so far, kept as it is read so that no tag is looked for again.
+    struct GameTags
+    {
+        bool any = false;
+        bool event = false;
+        bool board = false;
+        // whether its first Deal tag gives a deal ("", "?" and "#" give none)
+        std::optional<bool> deal;
+    };
 
     QStringView m_text;
     qsizetype m_at = 0;
     PbnDocument m_document;
     PbnDocumentGame m_game;
+    GameTags m_tags;
     bool m_sawTag = false;
     bool m_sawVersion = false;
 };
