@@ -156,7 +156,7 @@ private:
     QString restOfLine()
     {
         const qsizetype end = lineEnd();
-        const QString rest = text::TrimmedView(m_text.sliced(m_at, end - m_at)).toString();
+        const QString rest = m_text.sliced(m_at, end - m_at).trimmed().toString();
         m_at = end;
         return rest;
     }
@@ -234,7 +234,7 @@ private:
             }
             ++m_at;
         }
-        add(Kind::Line, {}, text::TrimmedView(m_text.sliced(start, m_at - start)).toString());
+        add(Kind::Line, {}, m_text.sliced(start, m_at - start).trimmed().toString());
     }
 
     void finishGame()
@@ -286,7 +286,7 @@ QString writeDocument(const PbnDocument &document, QList<qsizetype> *gameStarts)
                 break;
             case Kind::Line:
                 // an empty line would end the game
-                if (!text::TrimmedView(element.text).isEmpty())
+                if (!element.text.trimmed().isEmpty())
                     writeLine(out, element.text);
                 break;
             case Kind::Commentary:

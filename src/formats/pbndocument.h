@@ -28,6 +28,8 @@ namespace vedholt::formats {
 //   split around it;
 // - Commentary: the text between the braces, its escapes (\S, \}, \\ …) kept, every line break "\n";
 // - Directive: a "%" line inside the document, from its "%" on.
+// A tag's name is letters, digits and "_", and its text, a line and a directive hold no line break;
+// so written they read back as they are.
 struct PbnElement
 {
     enum class Kind { Tag, Line, Commentary, Directive };
