@@ -106,8 +106,9 @@ public:
                 ++m_at;
                 continue;
             }
+            const bool lineStart = !lineHasContent;
             lineHasContent = true;
-            if (c == u'%') {
+            if (c == u'%' && lineStart) {
                 readDirective();
             } else if (c == u'{') {
                 if (!readCommentary())
@@ -221,17 +222,18 @@ private:
         m_at = pair->end;
     }
 
-    // Text outside tags and comments, up to the line's end, a comment or a tag; a ";" comment runs to
-    // the line's end whatever it holds.
+    // Text outside tags and comments, up to the line's end, a comment or a tag. A "[" that begins no
+    // tag, and a ";" comment, run to the line's end whatever follows, as ReadPbn reads them.
     void readLine()
     {
         const qsizetype start = m_at;
-        while (m_at < m_text.size() && !isLineBreak(m_text[m_at]) && m_text[m_at] != u'{'
-            && m_text[m_at] != u'[') {
-            if (m_text[m_at] == u';') {
+        while (m_at < m_text.size() && !isLineBreak(m_text[m_at]) && m_text[m_at] != u'{') {
+            if (m_text[m_at] == u';' || (m_text[m_at] == u'[' && !ReadPbnTagPair(m_text, m_at))) {
                 m_at = lineEnd();
                 break;
             }
+            if (m_text[m_at] == u'[')
+                break;
             ++m_at;
         }
         add(Kind::Line, {}, m_text.sliced(start, m_at - start).trimmed().toString());
@@ -279,24 +281,32 @@ QString writeDocument(const PbnDocument &document, QList<qsizetype> *gameStarts)
         out += u"\r\n";
         if (gameStarts)
             gameStarts->append(out.size());
+        bool lineOpen = false;
         for (const PbnElement &element : game.elements) {
+            // An empty line would end the game. A line that starts with "%" stood after a tag or a
+            // comment on its line, and stays there: at a line's start it would be a directive.
+            if (element.kind == Kind::Line && element.text.trimmed().isEmpty())
+                continue;
+            if (lineOpen && !(element.kind == Kind::Line && element.text.startsWith(u'%')))
+                out += u"\r\n";
             switch (element.kind) {
             case Kind::Tag:
-                writeLine(out, u'[' + element.name + u" \"" + element.text + u"\"]");
+                out += u'[' + element.name + u" \"" + element.text + u"\"]";
                 break;
             case Kind::Line:
-                // an empty line would end the game
-                if (!element.text.trimmed().isEmpty())
-                    writeLine(out, element.text);
+                out += element.text;
                 break;
             case Kind::Commentary:
-                writeLine(out, u'{' + withBreaks(element.text, u"\r\n") + u'}');
+                out += u'{' + withBreaks(element.text, u"\r\n") + u'}';
                 break;
             case Kind::Directive:
-                writeLine(out, element.text.startsWith(u'%') ? element.text : QString(u'%' + element.text));
+                out += element.text.startsWith(u'%') ? element.text : QString(u'%' + element.text);
                 break;
             }
+            lineOpen = true;
         }
+        if (lineOpen)
+            out += u"\r\n";
     }
     return out;
 }

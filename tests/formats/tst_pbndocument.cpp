@@ -136,6 +136,13 @@ private Q_SLOTS:
             << u"[Board \"1\"]\n[Event \"no end\n[ \"x\"] tail\n"_s
             << QStringList { u"== game"_s, u"[Board] 1"_s, u"line: [Event \"no end"_s,
                    u"line: [ \"x\"] tail"_s };
+        // ReadPbn reads the auction's words as they stand, so a word is never split at a "[".
+        QTest::newRow("a \"[\" inside a line that begins no tag stays in its word")
+            << u"[Auction \"N\"]\n1C x[E {c} Pass\n"_s
+            << QStringList { u"== game"_s, u"[Auction] N"_s, u"line: 1C x[E {c} Pass"_s };
+        QTest::newRow("a \"%\" after a tag on its line is no directive")
+            << u"[Board \"1\"]%50 [Dealer \"N\"]\n"_s
+            << QStringList { u"== game"_s, u"[Board] 1"_s, u"line: %50"_s, u"[Dealer] N"_s };
         QTest::newRow("a semicolon comment runs to the line's end, braces and all")
             << u"[Play \"E\"]\nDQ ; {not commentary} [Board \"2\"]\n"_s
             << QStringList { u"== game"_s, u"[Play] E"_s, u"line: DQ ; {not commentary} [Board \"2\"]"_s };
