@@ -57,19 +57,8 @@ void checkProse(const QString &prose)
     FUZZ_CHECK(back.document && back.document->games.size() == 1);
     FUZZ_CHECK(back.document->games.front().elements.front().text == commentary);
     // the marks <b> and <i> are dropped on the way back, as prose holds none
-    if (!prose.contains(u'<')) {
-        QString expected;
-        for (qsizetype i = 0; i < prose.size(); ++i) {
-            if (prose[i] == u'\r' || prose[i] == u'\n') {
-                if (prose[i] == u'\r' && i + 1 < prose.size() && prose[i + 1] == u'\n')
-                    ++i;
-                expected += QStringLiteral("\r\n");
-            } else {
-                expected += prose[i];
-            }
-        }
-        FUZZ_CHECK(CommentaryProse(commentary) == expected);
-    }
+    if (!prose.contains(u'<'))
+        FUZZ_CHECK(CommentaryProse(commentary) == fuzz::crLfModel(prose));
 }
 
 void check(const QString &text)
