@@ -271,8 +271,10 @@ void writeLine(QString &out, const QString &line)
     out += u"\r\n";
 }
 
-// The document's text, with the offset at which each game starts.
-QString writeDocument(const PbnDocument &document, QList<qsizetype> *gameStarts)
+// The document's text, with the offset at which each game starts; without the commentary's texts
+// ("{}" in their places) for a reader of the deals alone.
+QString writeDocument(
+    const PbnDocument &document, QList<qsizetype> *gameStarts = nullptr, bool commentary = true)
 {
     QString out = u"% PBN 2.1\r\n% EXPORT\r\n"_s;
     for (const QString &directive : document.directives)
@@ -297,7 +299,7 @@ QString writeDocument(const PbnDocument &document, QList<qsizetype> *gameStarts)
                 out += element.text;
                 break;
             case Kind::Commentary:
-                out += u'{' + withBreaks(element.text, u"\r\n") + u'}';
+                out += u'{' + (commentary ? withBreaks(element.text, u"\r\n") : QString()) + u'}';
                 break;
             case Kind::Directive:
                 out += element.text.startsWith(u'%') ? element.text : QString(u'%' + element.text);
@@ -365,7 +367,7 @@ PbnDocumentReading ReadPbnDocument(QStringView text)
 
 QString WritePbnDocument(const PbnDocument &document)
 {
-    return writeDocument(document, nullptr);
+    return writeDocument(document);
 }
 
 QString CommentaryProse(QStringView commentary)
@@ -434,9 +436,10 @@ QString ProseCommentary(QStringView prose)
 QList<PbnGameDeal> PbnDocumentDeals(const PbnDocument &document, Language language)
 {
     // The document is written once and read by ReadPbn's own reading, which resolves the "#" tags
-    // from game to game; each game it visits is placed by where its first tag stands.
+    // from game to game; each game it visits is placed by where its first tag stands. The commentary
+    // is left out: ReadPbn passes over comments, and ends them at any "}", escaped or not.
     QList<qsizetype> starts;
-    const QString text = writeDocument(document, &starts);
+    const QString text = writeDocument(document, &starts, false);
     QList<PbnGameDeal> deals(document.games.size());
     QList<bool> placed(document.games.size(), false);
     VisitPbnGameDeals(

@@ -288,6 +288,10 @@ private Q_SLOTS:
             << u"[Event \"Klub\"]\n[Deal \"%1\"]\n\n[Event \"#\"]\n[Deal \"%1\"]\n"_s.arg(wholeDeal)
             << QStringList { u"board  ; N KD5 E843 T72 K96; W BT94; shown NØSV; ; ; Klub"_s,
                    u"board  ; N KD5 E843 T72 K96; W BT94; shown NØSV; ; ; Klub"_s };
+        QTest::newRow("a tag in commentary after an escaped brace is no tag")
+            << u"[Board \"1\"]\n{a \\}\n\n[Deal \"N:AKQ.AKQ.AKQ.AKQJ - - -\"]}\n[Deal \"%1\"]\n"_s.arg(
+                   wholeDeal)
+            << QStringList { u"board 1 N/Ingen; N KD5 E843 T72 K96; W BT94; shown NØSV; ; ; "_s };
         QTest::newRow("a deal the check refuses gives its reason, the others still read")
             << u"[Board \"1\"]\n[Deal \"N:AKQ.AKQ.AKQ.AKQJ AKQ.AKQ.AKQ.AKQJ - -\"]\n\n[Board \"2\"]\n[Deal \"%1\"]\n"_s
                    .arg(wholeDeal)
