@@ -100,6 +100,7 @@ public:
                     finishGame();
                 m_at += (c == u'\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\n') ? 2 : 1;
                 lineHasContent = false;
+                m_lineHasElement = false;
                 continue;
             }
             if (c.isSpace()) {
@@ -164,7 +165,9 @@ private:
 
     void add(Kind kind, QString name, QString text)
     {
-        m_game.elements.append({ kind, std::move(name), std::move(text) });
+        const bool sameLine = m_lineHasElement && !m_game.elements.isEmpty();
+        m_game.elements.append({ kind, std::move(name), std::move(text), sameLine });
+        m_lineHasElement = true;
     }
 
     // A "%" line; those before anything else are the document's own.
@@ -261,6 +264,8 @@ private:
     PbnDocument m_document;
     PbnDocumentGame m_game;
     GameTags m_tags;
+    // whether an element of the game ends on the line being read
+    bool m_lineHasElement = false;
     bool m_sawTag = false;
     bool m_sawVersion = false;
 };
@@ -283,14 +288,14 @@ QString writeDocument(
         out += u"\r\n";
         if (gameStarts)
             gameStarts->append(out.size());
-        bool lineOpen = false;
+        bool first = true;
         for (const PbnElement &element : game.elements) {
-            // An empty line would end the game. A line that starts with "%" stood after a tag or a
-            // comment on its line, and stays there: at a line's start it would be a directive.
+            // an empty line would end the game
             if (element.kind == Kind::Line && element.text.trimmed().isEmpty())
                 continue;
-            if (lineOpen && !(element.kind == Kind::Line && element.text.startsWith(u'%')))
-                out += u"\r\n";
+            if (!first)
+                out += element.sameLine ? u" " : u"\r\n";
+            first = false;
             switch (element.kind) {
             case Kind::Tag:
                 out += u'[' + element.name + u" \"" + element.text + u"\"]";
@@ -305,9 +310,8 @@ QString writeDocument(
                 out += element.text.startsWith(u'%') ? element.text : QString(u'%' + element.text);
                 break;
             }
-            lineOpen = true;
         }
-        if (lineOpen)
+        if (!first)
             out += u"\r\n";
     }
     return out;

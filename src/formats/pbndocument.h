@@ -36,6 +36,10 @@ struct PbnElement
     Kind kind = Kind::Line;
     QString name; // a tag's name
     QString text;
+    // It stands on the line where the element before it in the game ends ("1C {strong} Pass"), and
+    // is written there, after a blank: a "%" there is no directive, and the words of an auction or
+    // a play stay as they were. Never so for a directive, nor for a game's first element.
+    bool sameLine = false;
 
     friend bool operator==(const PbnElement &, const PbnElement &) = default;
 };

@@ -19,22 +19,24 @@ namespace {
 const QString wholeDeal = u"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543"_s;
 
 // The document as one line a piece, so that a failed comparison shows where it differs: "%" lines,
-// "== game", then "[Name] value", "line: …", "{…}" (breaks as "|") and "directive: …".
+// "== game", then "[Name] value", "line: …", "{…}" (breaks as "|") and "directive: …", each after a
+// "+" when it stands on the line of the one before.
 QStringList described(const PbnDocument &document)
 {
     QStringList lines = document.directives;
     for (const PbnDocumentGame &game : document.games) {
         lines << u"== game"_s;
         for (const PbnElement &element : game.elements) {
+            const QString place = element.sameLine ? u"+"_s : QString();
             switch (element.kind) {
             case PbnElement::Kind::Tag:
-                lines << u'[' + element.name + u"] "_s + element.text;
+                lines << place + u'[' + element.name + u"] "_s + element.text;
                 break;
             case PbnElement::Kind::Line:
-                lines << u"line: "_s + element.text;
+                lines << place + u"line: "_s + element.text;
                 break;
             case PbnElement::Kind::Commentary:
-                lines << u'{' + QString(element.text).replace(u'\n', u'|') + u'}';
+                lines << place + u'{' + QString(element.text).replace(u'\n', u'|') + u'}';
                 break;
             case PbnElement::Kind::Directive:
                 lines << u"directive: "_s + element.text;
@@ -107,11 +109,11 @@ private Q_SLOTS:
             << u"{Intro}\n\n[Board \"1\"]\n"_s << QStringList { u"== game"_s, u"{Intro}"_s, u"[Board] 1"_s };
         QTest::newRow("commentary after a tag and on the tag's line")
             << u"[Board \"1\"] {first}\n{second}\n[Dealer \"N\"]\n"_s
-            << QStringList { u"== game"_s, u"[Board] 1"_s, u"{first}"_s, u"{second}"_s, u"[Dealer] N"_s };
+            << QStringList { u"== game"_s, u"[Board] 1"_s, u"+{first}"_s, u"{second}"_s, u"[Dealer] N"_s };
         QTest::newRow("commentary within the auction splits its line")
             << u"[Auction \"N\"]\n1C {strong} Pass 1H =1= Pass\n[Note \"1:five hearts\"]\n"_s
-            << QStringList { u"== game"_s, u"[Auction] N"_s, u"line: 1C"_s, u"{strong}"_s,
-                   u"line: Pass 1H =1= Pass"_s, u"[Note] 1:five hearts"_s };
+            << QStringList { u"== game"_s, u"[Auction] N"_s, u"line: 1C"_s, u"+{strong}"_s,
+                   u"+line: Pass 1H =1= Pass"_s, u"[Note] 1:five hearts"_s };
         QTest::newRow("an escaped brace does not close the commentary")
             << u"[Board \"1\"]\n{a \\} b \\\\}\n"_s
             << QStringList { u"== game"_s, u"[Board] 1"_s, u"{a \\} b \\\\}"_s };
@@ -142,7 +144,7 @@ private Q_SLOTS:
             << QStringList { u"== game"_s, u"[Auction] N"_s, u"line: 1C x[E {c} Pass"_s };
         QTest::newRow("a \"%\" after a tag on its line is no directive")
             << u"[Board \"1\"]%50 [Dealer \"N\"]\n"_s
-            << QStringList { u"== game"_s, u"[Board] 1"_s, u"line: %50"_s, u"[Dealer] N"_s };
+            << QStringList { u"== game"_s, u"[Board] 1"_s, u"+line: %50"_s, u"+[Dealer] N"_s };
         QTest::newRow("a semicolon comment runs to the line's end, braces and all")
             << u"[Play \"E\"]\nDQ ; {not commentary} [Board \"2\"]\n"_s
             << QStringList { u"== game"_s, u"[Play] E"_s, u"line: DQ ; {not commentary} [Board \"2\"]"_s };
@@ -208,12 +210,14 @@ private Q_SLOTS:
         document.directives << u"%BCOptions Justify"_s;
         document.games << PbnDocumentGame { { { PbnElement::Kind::Commentary, {}, u"Two\nlines"_s },
             { PbnElement::Kind::Tag, u"Board"_s, u"1"_s }, { PbnElement::Kind::Line, {}, u"1C Pass"_s },
-            { PbnElement::Kind::Line, {}, u"  "_s }, { PbnElement::Kind::Directive, {}, u"Font x"_s } } };
+            { PbnElement::Kind::Commentary, {}, u"strong"_s, true }, { PbnElement::Kind::Line, {}, u"  "_s },
+            { PbnElement::Kind::Directive, {}, u"Font x"_s } } };
         document.games << PbnDocumentGame { { { PbnElement::Kind::Tag, u"Board"_s, u"2"_s } } };
-        // An empty line would end the game, so a blank line element is left out; a directive gets its "%".
+        // An element on the line of the one before follows it after a blank. An empty line would end
+        // the game, so a blank line element is left out; a directive gets its "%".
         QCOMPARE(WritePbnDocument(document),
-            u"% PBN 2.1\r\n% EXPORT\r\n%BCOptions Justify\r\n\r\n{Two\r\nlines}\r\n[Board \"1\"]\r\n1C "
-            u"Pass\r\n"
+            u"% PBN 2.1\r\n% EXPORT\r\n%BCOptions Justify\r\n\r\n{Two\r\nlines}\r\n[Board \"1\"]\r\n1C Pass "
+            u"{strong}\r\n"
             "%Font x\r\n\r\n[Board \"2\"]\r\n"_s);
     }
 
