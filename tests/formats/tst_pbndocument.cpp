@@ -176,6 +176,30 @@ private Q_SLOTS:
         QCOMPARE(WritePbnDocument(again), written);
     }
 
+    void tag_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<std::optional<QString>>("value");
+
+        QTest::newRow("escapes undone, blanks around dropped")
+            << u"[Event \" a \\\"b\\\" \"]\n"_s << u"Event"_s << std::optional(u"a \"b\""_s);
+        QTest::newRow("the first of two")
+            << u"[Note \"1:x\"]\n[Note \"2:y\"]\n"_s << u"Note"_s << std::optional(u"1:x"_s);
+        QTest::newRow("a tag the game lacks")
+            << u"[Board \"1\"]\n"_s << u"Deal"_s << std::optional<QString>();
+    }
+
+    void tag()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(std::optional<QString>, value);
+        const PbnDocument document = readDocument(text);
+        QCOMPARE(document.games.size(), 1);
+        QCOMPARE(document.games.front().tag(name), value);
+    }
+
     void refused_data()
     {
         QTest::addColumn<QString>("text");
