@@ -24,10 +24,10 @@ namespace vedholt::formats {
 // One piece of a game, in the order of the text:
 // - Tag: [name "text"], the text as it stands between the quotes, its escapes \" and \\ kept;
 // - Line: what stands on a line outside tags and comments (a section's calls or cards, "=1=", "*",
-//   a ";" comment to the line's end), blanks around it dropped; a line holding a comment as well is
-//   split around it;
+//   a ";" comment or a "[" that begins no tag, each to the line's end), blanks around it dropped; a
+//   line holding a tag or a comment as well is split around it;
 // - Commentary: the text between the braces, its escapes (\S, \}, \\ …) kept, every line break "\n";
-// - Directive: a "%" line inside the document, from its "%" on.
+// - Directive: a line inside the document that starts with "%", from its "%" on.
 // A tag's name is letters, digits and "_", and its text, a line and a directive hold no line break;
 // so written they read back as they are.
 struct PbnElement
