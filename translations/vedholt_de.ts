@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>Der Kommentar, der in Zeile %1 beginnt, endet nicht mit }, sodass der Rest des Dokuments verloren ginge.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>Der Text ist kein PBN-Dokument: Er hat kein Tag wie [Board &quot;1&quot;] und beginnt nicht mit „% PBN“.</translation>
+    </message>
+</context>
+<context>
     <name>PlayValues</name>
     <message>
         <source>%1 har ikke %2</source>

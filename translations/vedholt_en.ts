@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>The comment that begins on line %1 does not end with }, so the rest of the document would be lost.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>The text is not a PBN document: it has no tag such as [Board &quot;1&quot;] and does not begin with &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>PlayValues</name>
     <message>
         <source>%1 har ikke %2</source>

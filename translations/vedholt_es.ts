@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>El comentario que empieza en la línea %1 no termina con }, así que se perdería el resto del documento.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>El texto no es un documento PBN: no tiene ninguna etiqueta como [Board &quot;1&quot;] y no empieza por «% PBN».</translation>
+    </message>
+</context>
+<context>
     <name>PlayValues</name>
     <message>
         <source>%1 har ikke %2</source>

@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>Le commentaire qui commence à la ligne %1 ne se termine pas par }, et le reste du document serait perdu.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>Le texte n&apos;est pas un document PBN : il n&apos;a aucune balise comme [Board &quot;1&quot;] et ne commence pas par « % PBN ».</translation>
+    </message>
+</context>
+<context>
     <name>PlayValues</name>
     <message>
         <source>%1 har ikke %2</source>

@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>Kommentaren som begynner på linje %1, slutter ikke med }, så resten av dokumentet ville gå tapt.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>Teksten er ikke et PBN-dokument: den har ingen tagg som [Board &quot;1&quot;] og begynner ikke med &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>PlayValues</name>
     <message>
         <source>%1 har ikke %2</source>
