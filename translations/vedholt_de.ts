@@ -906,6 +906,10 @@
             <numerusform>%n Blöcke wurden nicht neu geschrieben:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Als P&amp;BN speichern…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

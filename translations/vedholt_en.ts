@@ -906,6 +906,10 @@
             <numerusform>%n blocks were not written again:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Save as P&amp;BN…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

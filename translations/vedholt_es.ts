@@ -906,6 +906,10 @@
             <numerusform>%n bloques no se han vuelto a escribir:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Guardar como P&amp;BN…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

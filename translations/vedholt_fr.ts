@@ -877,23 +877,23 @@
     </message>
     <message>
         <source>&amp;Hent spillet fra artiklen</source>
-        <translation>&amp;Reprendre la donne de l'article</translation>
+        <translation>&amp;Reprendre la donne de l&apos;article</translation>
     </message>
     <message>
         <source>O&amp;pdatér spillet i artiklen</source>
-        <translation>&amp;Mettre à jour la donne dans l'article</translation>
+        <translation>&amp;Mettre à jour la donne dans l&apos;article</translation>
     </message>
     <message>
         <source>&amp;Artiklens sprog</source>
-        <translation>&amp;Langue de l'article</translation>
+        <translation>&amp;Langue de l&apos;article</translation>
     </message>
     <message>
         <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
-        <translation>Le curseur n'est pas dans un bloc avec une donne : placez-le dans un diagramme ou un tableau de l'article.</translation>
+        <translation>Le curseur n&apos;est pas dans un bloc avec une donne : placez-le dans un diagramme ou un tableau de l&apos;article.</translation>
     </message>
     <message>
         <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
-        <translation>son calcul pour la donne modifiée n'est pas là ; insérez-le de nouveau quand le tableau est prêt</translation>
+        <translation>son calcul pour la donne modifiée n&apos;est pas là ; insérez-le de nouveau quand le tableau est prêt</translation>
     </message>
     <message>
         <source>Blokken på linje %1: %2.</source>
@@ -902,9 +902,13 @@
     <message numerus="yes">
         <source>%n blok(ke) er ikke skrevet igen:</source>
         <translation>
-            <numerusform>%n bloc n'a pas été réécrit :</numerusform>
-            <numerusform>%n blocs n'ont pas été réécrits :</numerusform>
+            <numerusform>%n bloc n&apos;a pas été réécrit :</numerusform>
+            <numerusform>%n blocs n&apos;ont pas été réécrits :</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Enregistrer en P&amp;BN…</translation>
     </message>
 </context>
 <context>

@@ -906,6 +906,10 @@
             <numerusform>%n blokker er ikke skrevet på nytt:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Lagre som P&amp;BN…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -906,6 +906,10 @@
             <numerusform>%n block har inte skrivits om:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Spara som P&amp;BN…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -51,6 +51,7 @@ class TForm2;
 namespace vedholt::article {
 enum class BlockKind;
 struct BlockSource;
+struct Column;
 } // namespace vedholt::article
 
 namespace vedholt::app {
@@ -107,6 +108,7 @@ public:
     void Gem1Click();
     void Gemsom1Click();
     void Afslut1Click();
+    void saveAsPbnClick();
     void DealChanged();
     // The play panel, made the first time a deal has a play.
     vedholt::app::PlayPanel &madePlayPanel();
@@ -257,6 +259,8 @@ public:
     // "Spil": the deal of the block at the caret back on the page, and the blocks made from it written
     // again; "Sprog → Artiklens sprog": the language the article's blocks are printed in.
     QAction *fetchDeal = nullptr, *updateDeal = nullptr;
+    // "Filer": the column as a PBN document.
+    QAction *saveAsPbn = nullptr;
     QMenu *articleLanguageMenu = nullptr;
     std::array<std::pair<QAction *, vedholt::deal::Language>, 7> articleLanguageItems {};
     // Which ranges of the article are blocks of ours, and what made each.
@@ -335,8 +339,12 @@ private:
     bool saveArticle(bool askForName);
     // The article as its file holds it: the text (CR LF breaks) and, with blocks, what made them.
     QString articleFileText(const QString &rawText) const;
-    // An article's file text put in the editor, its blocks alive, as one step of the undo.
-    void putArticle(const QString &fileText);
+    // An article put in the editor, its blocks alive, as one step of the undo.
+    void putArticle(const vedholt::article::Column &column);
+    // The article as a PBN document, as "Gem som PBN…" writes it.
+    QByteArray pbnDocumentBytes() const;
+    // The "%" lines of the PBN document the article was opened from, written back with it.
+    QStringList pbnDirectives;
     bool mayReplaceArticle();
     // Where a save dialog starts: the article's folder, or the documents folder when it has no file.
     QString startFolder() const;

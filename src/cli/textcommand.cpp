@@ -27,6 +27,7 @@
 #include "formats/clipboarddeal.h"
 #include "formats/codes.h"
 #include "formats/dealforms.h"
+#include "cli/articlecommand.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
@@ -791,6 +792,15 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
     if (command == u"dealer") {
         expectArguments(args, 1);
         return dealer(args[1]);
+    }
+    if (command == u"article") {
+        const ArticleOutput result = ArticleCommand(
+            args.mid(1), readInput, option.arguments > 0 ? std::optional(language) : std::nullopt);
+        if (!result.usage.isEmpty())
+            throw UsageError { result.usage };
+        if (!result.message.isEmpty())
+            throw ShownMessage { result.message };
+        return result.text;
     }
     throw UsageError { u"unknown command '%1'"_s.arg(command) };
 }
