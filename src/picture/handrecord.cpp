@@ -26,6 +26,9 @@ namespace vedholt::picture {
 namespace {
 
 using Role = TextPiece::Role;
+
+constexpr QChar FigureSpace(0x2007);
+constexpr QChar FigureDash(0x2012);
 using deal::Seat;
 
 constexpr int TextPixels = 15; // as the deal's picture
@@ -40,12 +43,23 @@ constexpr qreal PageMarginMillimetres = 12;
 constexpr int PdfResolution = 96; // the records' own pixels
 constexpr qreal PlaceGap = 12; // between the places of a page
 
-QFont italic(int pixels)
+// The faces of a record and their measures, made once a record.
+struct Faces
 {
-    QFont f = PictureFont(pixels);
-    f.setItalic(true);
-    return f;
-}
+    QFont text = PictureFont(TextPixels);
+    QFont bold = PictureFont(TextPixels, true);
+    QFont italic = [] {
+        QFont f = PictureFont(TextPixels);
+        f.setItalic(true);
+        return f;
+    }();
+    QFontMetricsF textMetrics { text };
+    QFontMetricsF boldMetrics { bold };
+    QFontMetricsF italicMetrics { italic };
+    // Digits, the figure space and the figure dash are all this wide, so a run of them lines up in
+    // columns as one piece: one call to draw a row instead of one a cell.
+    qreal figure = textMetrics.horizontalAdvance(FigureSpace);
+};
 
 // A block of the record laid out at its own origin, to be placed later.
 struct Block
@@ -54,10 +68,9 @@ struct Block
     qreal width = 0;
     qreal height = 0;
 
-    void add(
-        const QString &text, qreal x, qreal top, const QFont &font, Role role, std::optional<Seat> seat = {})
+    void add(const QString &text, qreal x, qreal top, const QFont &font, const QFontMetricsF &metrics,
+        Role role, std::optional<Seat> seat = {})
     {
-        const QFontMetricsF metrics(font);
         const qreal advance = AddPieces(layout, text, QPointF(x, top + metrics.ascent()), font, role, seat);
         width = std::max(width, x + advance);
         height = std::max(height, top + metrics.lineSpacing());
@@ -73,62 +86,76 @@ void placeBlock(DiagramLayout &into, const Block &block, QPointF at)
     }
 }
 
-qreal widthOf(const QString &text, const QFont &font)
+// The table: the strains over their columns, and each seat's row as its letter and one piece of
+// the levels, a level or the figure dash each, apart by figure spaces; the par line under it.
+Block tableBlock(const HandRecordTexts &texts, deal::Language language, const Faces &faces)
 {
-    return QFontMetricsF(font).horizontalAdvance(text);
+    Block block;
+    const deal::Vocabulary &words = deal::Words(language);
+    qreal letters = 0;
+    for (const Seat seat : analysis::TableSeats)
+        letters = std::max(letters, faces.textMetrics.horizontalAdvance(words.seatLetter(seat)));
+    qreal widestStrain = 0;
+    for (const QString &strain : texts.strains)
+        widestStrain = std::max(widestStrain, faces.boldMetrics.horizontalAdvance(strain));
+    // a column is a figure and as many figure spaces as keep the strains apart
+    const int blanks = std::max(2, static_cast<int>(std::ceil((widestStrain + 4) / faces.figure)) - 1);
+    const qreal pitch = (blanks + 1) * faces.figure;
+    const qreal first = letters + CellGap;
+    for (std::size_t s = 0; s < texts.strains.size(); ++s) {
+        const qreal centre = first + static_cast<qreal>(s) * pitch + faces.figure / 2;
+        block.add(texts.strains[s], centre - faces.boldMetrics.horizontalAdvance(texts.strains[s]) / 2, 0,
+            faces.bold, faces.boldMetrics, Role::Table);
+    }
+    const QString apart(blanks, FigureSpace);
+    qreal top = faces.boldMetrics.lineSpacing();
+    for (std::size_t r = 0; r < analysis::TableSeats.size(); ++r) {
+        const Seat seat = analysis::TableSeats[r];
+        block.add(words.seatLetter(seat), 0, top, faces.text, faces.textMetrics, Role::Table, seat);
+        block.add(QStringList(texts.makes[r].begin(), texts.makes[r].end()).join(apart), first, top,
+            faces.text, faces.textMetrics, Role::Table, seat);
+        top += faces.textMetrics.lineSpacing();
+    }
+    block.add(texts.par, 0, top + 4, faces.text, faces.textMetrics, Role::Par);
+    return block;
 }
 
-// Cells in columns, each column as wide as its widest cell and the next after a gap; the first
-// column left-aligned when asked, the others right-aligned, or all centred.
-enum class Align { FirstLeft, Centred };
-Block columns(const QList<QStringList> &rows, const QList<QFont> &rowFonts, Align align, Role role,
-    const QList<std::optional<Seat>> &rowSeats = {})
+// The results: the contract, the tricks right-aligned, and the score right-aligned with the number
+// of tables after it in one piece.
+Block resultsBlock(const HandRecordTexts &texts, const Faces &faces)
 {
-    QList<qreal> widths;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        for (qsizetype c = 0; c < rows[r].size(); ++c) {
-            if (widths.size() <= c)
-                widths.append(0);
-            widths[c] = std::max(widths[c], widthOf(rows[r][c], rowFonts[r]));
-        }
-    }
-    if (align == Align::Centred) {
-        // even columns read better as a grid
-        const qreal widest = widths.size() > 1 ? *std::max_element(widths.begin() + 1, widths.end()) : 0;
-        for (qsizetype c = 1; c < widths.size(); ++c)
-            widths[c] = widest;
-    }
     Block block;
-    qreal top = 0;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        qreal x = 0;
-        const std::optional<Seat> seat = r < rowSeats.size() ? rowSeats[r] : std::nullopt;
-        for (qsizetype c = 0; c < rows[r].size(); ++c) {
-            const qreal own = widthOf(rows[r][c], rowFonts[r]);
-            qreal at = x + widths[c] - own;
-            if (c == 0)
-                at = x;
-            else if (align == Align::Centred)
-                at = x + (widths[c] - own) / 2;
-            if (!rows[r][c].isEmpty())
-                block.add(rows[r][c], at, top, rowFonts[r], role, seat);
-            x += widths[c] + CellGap;
-        }
-        top += QFontMetricsF(rowFonts[r]).lineSpacing();
+    qreal contracts = 0, tricks = 0, scores = 0;
+    for (const std::array<QString, 4> &result : texts.results) {
+        contracts = std::max(contracts, faces.textMetrics.horizontalAdvance(result[0]));
+        tricks = std::max(tricks, faces.textMetrics.horizontalAdvance(result[1]));
+        scores = std::max(scores, faces.textMetrics.horizontalAdvance(result[2]));
     }
-    block.height = top;
+    const qreal tricksEnd = contracts + CellGap + tricks;
+    const qreal scoresEnd = tricksEnd + CellGap + scores;
+    const QString apart(2, FigureSpace);
+    qreal top = 0;
+    for (const std::array<QString, 4> &result : texts.results) {
+        block.add(result[0], 0, top, faces.text, faces.textMetrics, Role::Result);
+        if (!result[1].isEmpty())
+            block.add(result[1], tricksEnd - faces.textMetrics.horizontalAdvance(result[1]), top, faces.text,
+                faces.textMetrics, Role::Result);
+        block.add(result[2] + apart + result[3], scoresEnd - faces.textMetrics.horizontalAdvance(result[2]),
+            top, faces.text, faces.textMetrics, Role::Result);
+        top += faces.textMetrics.lineSpacing();
+    }
     return block;
 }
 
 // The text in lines no wider than the width, broken between words; a word wider than a line has
 // one of its own.
-QStringList wrapped(const QString &text, const QFont &font, qreal width)
+QStringList wrapped(const QString &text, const QFontMetricsF &metrics, qreal width)
 {
     QStringList lines;
     QString line;
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && widthOf(longer, font) > width) {
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
             lines << line;
             line = word;
         } else {
@@ -175,48 +202,6 @@ void addPoints(DiagramLayout &layout, const std::array<QString, 4> &points, deal
     }
 }
 
-// The record's parts beside the deal's picture.
-struct Parts
-{
-    Block table; // with par under it
-    Block results;
-    QString reason;
-};
-
-Parts partsOf(const HandRecordTexts &texts, deal::Language language)
-{
-    const QFont text = PictureFont(TextPixels);
-    const QFont bold = PictureFont(TextPixels, true);
-    Parts parts;
-    if (!texts.par.isEmpty()) {
-        QList<QStringList> rows { QStringList { QString() }
-            + QStringList(texts.strains.begin(), texts.strains.end()) };
-        QList<QFont> fonts { bold };
-        QList<std::optional<Seat>> seats { std::nullopt };
-        for (std::size_t r = 0; r < analysis::TableSeats.size(); ++r) {
-            const Seat seat = analysis::TableSeats[r];
-            QStringList row { deal::Words(language).seatLetter(seat) };
-            row += QStringList(texts.makes[r].begin(), texts.makes[r].end());
-            rows << row;
-            fonts << text;
-            seats << seat;
-        }
-        parts.table = columns(rows, fonts, Align::Centred, Role::Table, seats);
-        parts.table.add(texts.par, 0, parts.table.height + 4, text, Role::Par);
-    }
-    if (!texts.results.isEmpty()) {
-        QList<QStringList> rows;
-        QList<QFont> fonts;
-        for (const std::array<QString, 4> &result : texts.results) {
-            rows << QStringList(result.begin(), result.end());
-            fonts << text;
-        }
-        parts.results = columns(rows, fonts, Align::FirstLeft, Role::Result);
-    }
-    parts.reason = texts.reason;
-    return parts;
-}
-
 } // namespace
 
 HandRecordBoard HandRecordOf(const formats::SessionBoard &board,
@@ -253,7 +238,7 @@ HandRecordTexts HandRecordTextsOf(const HandRecordBoard &board, deal::Language l
                 const int tricks
                     = board.doubleDummy->table.at(analysis::TableSeats[r], analysis::TableStrains[s]);
                 // a contract is made from seven tricks up: the level is the tricks over six
-                texts.makes[r][s] = tricks > 6 ? QString::number(tricks - 6) : u"–"_s;
+                texts.makes[r][s] = tricks > 6 ? QString::number(tricks - 6) : QString(FigureDash);
             }
         }
         texts.par = analysis::ParLine(board.doubleDummy->par, language);
@@ -279,52 +264,49 @@ DiagramLayout LayOutHandRecord(const HandRecordBoard &board, const QSizeF &place
     const HandRecordTexts texts = HandRecordTextsOf(board, language);
     DiagramLayout layout = LayOutDiagram(deal::DealFieldsOf(board.deal), {}, language);
     addPoints(layout, texts.points, language);
-    Parts parts = partsOf(texts, language);
+    const Faces faces;
+    const Block table = texts.par.isEmpty() ? Block {} : tableBlock(texts, language, faces);
+    const Block results = resultsBlock(texts, faces);
 
     const QSizeF diagram = layout.size;
-    const qreal tableWidth = parts.table.width;
-    const qreal resultsWidth = parts.results.width;
-    const bool bothBlocks = tableWidth > 0 && resultsWidth > 0;
+    const bool bothBlocks = table.width > 0 && results.width > 0;
     // Below: the table and the results side by side under the deal. Beside: one above the other to
     // its right.
-    const QSizeF below(
-        std::max(diagram.width(), Margin + tableWidth + (bothBlocks ? BlockGap : 0) + resultsWidth + Margin),
-        diagram.height() + std::max(parts.table.height, parts.results.height));
-    const qreal column = std::max(tableWidth, resultsWidth);
+    const QSizeF below(std::max(diagram.width(),
+                           Margin + table.width + (bothBlocks ? BlockGap : 0) + results.width + Margin),
+        diagram.height() + std::max(table.height, results.height));
+    const qreal column = std::max(table.width, results.width);
     const QSizeF beside(diagram.width() + (column > 0 ? column + Margin : 0),
         std::max(diagram.height(),
-            Margin + parts.table.height + (bothBlocks ? BlockGap / 2 : 0) + parts.results.height + Margin));
-    const QFont reasonFont = italic(TextPixels);
-    const auto reasonLines
-        = [&](qreal width) { return wrapped(parts.reason, reasonFont, width - 2 * Margin); };
-    const auto withReason = [&](const QSizeF &size) {
-        return size + QSizeF(0, reasonLines(size.width()).size() * QFontMetricsF(reasonFont).lineSpacing());
+            Margin + table.height + (bothBlocks ? BlockGap / 2 : 0) + results.height + Margin));
+    const QStringList reasonBelow = wrapped(texts.reason, faces.italicMetrics, below.width() - 2 * Margin);
+    const QStringList reasonBeside = wrapped(texts.reason, faces.italicMetrics, beside.width() - 2 * Margin);
+    const qreal reasonLine = faces.italicMetrics.lineSpacing();
+    const auto scaleIn = [&place](const QSizeF &size, const QStringList &reason, qreal line) {
+        const qreal height = size.height() + static_cast<qreal>(reason.size()) * line;
+        return std::min({ place.width() / size.width(), place.height() / height, MostScale });
     };
-    const auto scaleIn = [&place](const QSizeF &size) {
-        return std::min({ place.width() / size.width(), place.height() / size.height(), MostScale });
-    };
-    const bool besideFits = scaleIn(withReason(beside)) > scaleIn(withReason(below));
+    const bool besideFits
+        = scaleIn(beside, reasonBeside, reasonLine) > scaleIn(below, reasonBelow, reasonLine);
 
     QSizeF size;
     if (besideFits) {
-        placeBlock(layout, parts.table, QPointF(diagram.width(), Margin));
-        placeBlock(layout, parts.results,
-            QPointF(diagram.width(), Margin + parts.table.height + (bothBlocks ? BlockGap / 2 : 0)));
+        placeBlock(layout, table, QPointF(diagram.width(), Margin));
+        placeBlock(layout, results,
+            QPointF(diagram.width(), Margin + table.height + (bothBlocks ? BlockGap / 2 : 0)));
         size = beside;
     } else {
         const qreal top = diagram.height() - Margin / 2;
-        placeBlock(layout, parts.table, QPointF(Margin, top));
-        placeBlock(layout, parts.results, QPointF(Margin + tableWidth + (bothBlocks ? BlockGap : 0), top));
-        size = QSizeF(below.width(), top + std::max(parts.table.height, parts.results.height) + Margin);
+        placeBlock(layout, table, QPointF(Margin, top));
+        placeBlock(layout, results, QPointF(Margin + table.width + (bothBlocks ? BlockGap : 0), top));
+        size = QSizeF(below.width(), top + std::max(table.height, results.height) + Margin);
     }
 
-    if (!parts.reason.isEmpty()) {
-        const QFontMetricsF m(reasonFont);
-        qreal y = size.height() - Margin / 2;
-        for (const QString &line : reasonLines(size.width())) {
-            AddPieces(layout, line, QPointF(Margin, y + m.ascent()), reasonFont, Role::Reason);
-            y += m.lineSpacing();
-        }
+    qreal y = size.height() - Margin / 2;
+    for (const QString &line : besideFits ? reasonBeside : reasonBelow) {
+        AddPieces(
+            layout, line, QPointF(Margin, y + faces.italicMetrics.ascent()), faces.italic, Role::Reason);
+        y += reasonLine;
         size.setHeight(y + Margin);
     }
     for (const TextPiece &piece : std::as_const(layout.pieces))

@@ -51,8 +51,8 @@ struct HandRecordTexts
     QString dealerZone; // "Ø/Ingen"
     std::array<QString, 4> points; // by deal::Seat: "12"; empty for a hand the file leaves unknown
     // The table's heading, "UT ♠ ♥ ♦ ♣", and its rows in the order N, S, Ø, V: the seat's letter and
-    // the highest level each strain makes, "–" where it makes fewer than seven tricks. Empty without
-    // a table.
+    // the highest level each strain makes, the figure dash "‒" (as wide as a digit) where it makes
+    // fewer than seven tricks. Empty without a table.
     std::array<QString, 5> strains;
     std::array<std::array<QString, 5>, 4> makes; // by analysis::TableSeats, then TableStrains
     QString par; // "Par: 4♥ N, +420"; empty without a table

@@ -79,6 +79,12 @@ QStringList piecesOf(const DiagramLayout &layout, TextPiece::Role role, std::opt
     return texts;
 }
 
+// The figure spaces that keep a row's columns as single blanks.
+QString readable(QString text)
+{
+    return text.replace(QChar(0x2007), u' ').simplified();
+}
+
 QRectF boxOf(const DiagramLayout &layout, TextPiece::Role role)
 {
     QRectF box;
@@ -111,14 +117,14 @@ private Q_SLOTS:
 
         const QString tricks = u"8 10 6 9 7 / 8 10 7 9 7 / 5 3 7 4 6 / 5 3 6 4 6"_s;
         // seven tricks is the one level, six or fewer make nothing
-        const QString makes = u"2 4 – 3 1 / 2 4 1 3 1 / – – 1 – – / – – – – –"_s;
+        const QString makes = u"2 4 ‒ 3 1 / 2 4 1 3 1 / ‒ ‒ 1 ‒ ‒ / ‒ ‒ ‒ ‒ ‒"_s;
         QTest::newRow("points, levels and par")
             << u"da"_s << board1 << tricks << false << u"Spil 1"_s << u"N/Ingen"_s << u"10 7 15 8"_s
             << u"UT ♠ ♥ ♦ ♣"_s << makes << u"Par: 4♠ NS, +420"_s;
         QTest::newRow("a grand slam is the seven level, a trick over par its +1")
             << u"da"_s << board1 << u"13 13 13 13 13 / 0 0 0 0 0 / 7 7 7 7 7 / 6 6 6 6 6"_s << true
             << u"Spil 1"_s << u"N/Ingen"_s << u"10 7 15 8"_s << u"UT ♠ ♥ ♦ ♣"_s
-            << u"7 7 7 7 7 / – – – – – / 1 1 1 1 1 / – – – – –"_s << u"Par: 4♠+1 ØV, -650"_s;
+            << u"7 7 7 7 7 / ‒ ‒ ‒ ‒ ‒ / 1 1 1 1 1 / ‒ ‒ ‒ ‒ ‒"_s << u"Par: 4♠+1 ØV, -650"_s;
         QTest::newRow("a hand the file leaves unknown has no points")
             << u"da"_s << u"N:KQT6.AJT.T984.65 A2.K9876.72.9742 J543.43.AQ5.AKJ3 -"_s << QString() << false
             << u"Spil 1"_s << u"N/Ingen"_s << u"10 7 15 "_s << QString() << QString() << QString();
@@ -173,8 +179,8 @@ private Q_SLOTS:
         QVERIFY(boxes[deal::IndexOf(Seat::North)].bottom() <= boxes[deal::IndexOf(Seat::South)].top());
         QVERIFY(boxes[deal::IndexOf(Seat::West)].right() <= boxes[deal::IndexOf(Seat::East)].left());
 
-        const QMap<Seat, QString> rows { { Seat::North, u"N 2 4 – 3 1"_s }, { Seat::South, u"S 2 4 1 3 1"_s },
-            { Seat::East, u"Ø – – 1 – –"_s }, { Seat::West, u"V – – – – –"_s } };
+        const QMap<Seat, QString> rows { { Seat::North, u"N 2 4 ‒ 3 1"_s }, { Seat::South, u"S 2 4 1 3 1"_s },
+            { Seat::East, u"Ø ‒ ‒ 1 ‒ ‒"_s }, { Seat::West, u"V ‒ ‒ ‒ ‒ ‒"_s } };
         for (const Seat seat : analysis::TableSeats) {
             QList<const TextPiece *> row;
             for (const TextPiece &piece : layout.pieces) {
@@ -188,11 +194,11 @@ private Q_SLOTS:
                 QCOMPARE(piece->baseline.y(), row.front()->baseline.y());
                 texts << piece->text;
             }
-            QCOMPARE(texts.join(u' '), rows[seat]);
+            QCOMPARE(readable(texts.join(u' ')), rows[seat]);
         }
         QCOMPARE(piecesOf(layout, TextPiece::Role::Par).join(QString()), u"Par: 4♠ NS, +420"_s);
-        QCOMPARE(piecesOf(layout, TextPiece::Role::Result),
-            (QStringList { u"4♠S"_s, u"10"_s, u"+420"_s, u"×10"_s, u"pas"_s, u"0"_s, u"×2"_s }));
+        QCOMPARE(readable(piecesOf(layout, TextPiece::Role::Result).join(u" | "_s)),
+            u"4♠S | 10 | +420 ×10 | pas | 0 ×2"_s);
         // every piece within the picture
         for (const TextPiece &piece : layout.pieces)
             QVERIFY(QRectF(QPointF(0, 0), layout.size).contains(piece.box));
