@@ -415,9 +415,18 @@ void DrawDiagram(QPainter &painter, const DiagramLayout &layout)
     painter.setPen(QPen(frameGrey, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(layout.compass);
+    // the font and the ink are set only where they change: a PDF writer notes each change it is told
+    const QFont *font = nullptr;
+    std::optional<bool> inRed;
     for (const TextPiece &piece : layout.pieces) {
-        painter.setFont(piece.font);
-        painter.setPen(piece.red ? red : QColor(Qt::black));
+        if (!font || piece.font != *font) {
+            painter.setFont(piece.font);
+            font = &piece.font;
+        }
+        if (inRed != piece.red) {
+            painter.setPen(piece.red ? red : QColor(Qt::black));
+            inRed = piece.red;
+        }
         painter.drawText(piece.baseline, piece.text);
     }
     painter.restore();

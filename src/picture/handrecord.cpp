@@ -48,14 +48,15 @@ struct Faces
 {
     QFont text = PictureFont(TextPixels);
     QFont bold = PictureFont(TextPixels, true);
-    QFont italic = [] {
-        QFont f = PictureFont(TextPixels);
-        f.setItalic(true);
-        return f;
-    }();
+    // the reason in the text's own face: another face would be one more font in every PDF
+    QFont italic = text;
+    QFont points = PictureFont(PointsPixels);
+    QFont compassLetters = PictureFont(PointsPixels, true); // as the deal's picture has them
     QFontMetricsF textMetrics { text };
     QFontMetricsF boldMetrics { bold };
     QFontMetricsF italicMetrics { italic };
+    QFontMetricsF pointsMetrics { points };
+    QFontMetricsF compassMetrics { compassLetters };
     // Digits, the figure space and the figure dash are all this wide, so a run of them lines up in
     // columns as one piece: one call to draw a row instead of one a cell.
     qreal figure = textMetrics.horizontalAdvance(FigureSpace);
@@ -120,27 +121,22 @@ Block tableBlock(const HandRecordTexts &texts, deal::Language language, const Fa
     return block;
 }
 
-// The results: the contract, the tricks right-aligned, and the score right-aligned with the number
-// of tables after it in one piece.
+// The results: the contract with its result, and the score right-aligned with the number of tables
+// after it in one piece.
 Block resultsBlock(const HandRecordTexts &texts, const Faces &faces)
 {
     Block block;
-    qreal contracts = 0, tricks = 0, scores = 0;
-    for (const std::array<QString, 4> &result : texts.results) {
+    qreal contracts = 0, scores = 0;
+    for (const std::array<QString, 3> &result : texts.results) {
         contracts = std::max(contracts, faces.textMetrics.horizontalAdvance(result[0]));
-        tricks = std::max(tricks, faces.textMetrics.horizontalAdvance(result[1]));
-        scores = std::max(scores, faces.textMetrics.horizontalAdvance(result[2]));
+        scores = std::max(scores, faces.textMetrics.horizontalAdvance(result[1]));
     }
-    const qreal tricksEnd = contracts + CellGap + tricks;
-    const qreal scoresEnd = tricksEnd + CellGap + scores;
+    const qreal scoresEnd = contracts + CellGap + scores;
     const QString apart(2, FigureSpace);
     qreal top = 0;
-    for (const std::array<QString, 4> &result : texts.results) {
+    for (const std::array<QString, 3> &result : texts.results) {
         block.add(result[0], 0, top, faces.text, faces.textMetrics, Role::Result);
-        if (!result[1].isEmpty())
-            block.add(result[1], tricksEnd - faces.textMetrics.horizontalAdvance(result[1]), top, faces.text,
-                faces.textMetrics, Role::Result);
-        block.add(result[2] + apart + result[3], scoresEnd - faces.textMetrics.horizontalAdvance(result[2]),
+        block.add(result[1] + apart + result[2], scoresEnd - faces.textMetrics.horizontalAdvance(result[1]),
             top, faces.text, faces.textMetrics, Role::Result);
         top += faces.textMetrics.lineSpacing();
     }
@@ -169,12 +165,12 @@ QStringList wrapped(const QString &text, const QFontMetricsF &metrics, qreal wid
 
 // The points of each known hand inside the compass: North's under its letter, South's over its
 // letter, West's and East's beside theirs, toward the middle.
-void addPoints(DiagramLayout &layout, const std::array<QString, 4> &points, deal::Language language)
+void addPoints(
+    DiagramLayout &layout, const std::array<QString, 4> &points, deal::Language language, const Faces &faces)
 {
-    const QFont font = PictureFont(PointsPixels);
-    const QFont letters = PictureFont(PointsPixels, true);
-    const QFontMetricsF m(font);
-    const QFontMetricsF lm(letters);
+    const QFont &font = faces.points;
+    const QFontMetricsF &m = faces.pointsMetrics;
+    const QFontMetricsF &lm = faces.compassMetrics;
     const QRectF &c = layout.compass;
     const qreal inset = 3; // as the seat letters stand inside the frame
     const qreal gap = 3;
@@ -244,8 +240,13 @@ HandRecordTexts HandRecordTextsOf(const HandRecordBoard &board, deal::Language l
         texts.par = analysis::ParLine(board.doubleDummy->par, language);
     }
     for (const analysis::DistinctResult &result : board.results) {
-        texts.results << std::array<QString, 4> { analysis::PlayedContractText(result.contract, language),
-            result.tricks ? QString::number(*result.tricks) : QString(),
+        QString contract = analysis::PlayedContractText(result.contract, language);
+        // the tricks as the result of the contract: "=" when made exactly, "+1" over, "-2" down
+        if (result.contract && result.tricks) {
+            const int over = *result.tricks - result.contract->target();
+            contract += over == 0 ? u"="_s : analysis::tabletext::SignedNumber(over);
+        }
+        texts.results << std::array<QString, 3> { contract,
             result.scoreNorthSouth ? analysis::tabletext::SignedNumber(*result.scoreNorthSouth) : u"?"_s,
             u"×"_s + QString::number(result.tables) };
     }
@@ -259,12 +260,14 @@ bool IsBoardsPerPage(int boards)
         != BoardsPerPageChoices.end();
 }
 
-DiagramLayout LayOutHandRecord(const HandRecordBoard &board, const QSizeF &place, deal::Language language)
+namespace {
+
+DiagramLayout layOut(
+    const HandRecordBoard &board, const QSizeF &place, deal::Language language, const Faces &faces)
 {
     const HandRecordTexts texts = HandRecordTextsOf(board, language);
     DiagramLayout layout = LayOutDiagram(deal::DealFieldsOf(board.deal), {}, language);
-    addPoints(layout, texts.points, language);
-    const Faces faces;
+    addPoints(layout, texts.points, language, faces);
     const Block table = texts.par.isEmpty() ? Block {} : tableBlock(texts, language, faces);
     const Block results = resultsBlock(texts, faces);
 
@@ -317,6 +320,13 @@ DiagramLayout LayOutHandRecord(const HandRecordBoard &board, const QSizeF &place
     return layout;
 }
 
+} // namespace
+
+DiagramLayout LayOutHandRecord(const HandRecordBoard &board, const QSizeF &place, deal::Language language)
+{
+    return layOut(board, place, language, Faces());
+}
+
 bool DrawHandRecords(QPagedPaintDevice &device, const QList<HandRecordBoard> &boards, int boardsPerPage,
     deal::Language language)
 {
@@ -332,6 +342,7 @@ bool DrawHandRecords(QPagedPaintDevice &device, const QList<HandRecordBoard> &bo
     const QSizeF placeSize((area.width() - (columnsOnPage - 1) * PlaceGap) / columnsOnPage,
         (area.height() - (rowsOnPage - 1) * PlaceGap) / rowsOnPage);
 
+    const Faces faces;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -340,7 +351,7 @@ bool DrawHandRecords(QPagedPaintDevice &device, const QList<HandRecordBoard> &bo
         const int onPage = static_cast<int>(i % boardsPerPage);
         if (i > 0 && onPage == 0 && !device.newPage())
             return false;
-        const DiagramLayout layout = LayOutHandRecord(boards[i], placeSize, language);
+        const DiagramLayout layout = layOut(boards[i], placeSize, language, faces);
         const qreal scale = std::min({ placeSize.width() / layout.size.width(),
             placeSize.height() / layout.size.height(), MostScale });
         const QPointF corner((onPage % columnsOnPage) * (placeSize.width() + PlaceGap)
@@ -397,10 +408,11 @@ QString HandRecordsHtml(
           ".page:last-child { break-after: auto; }\n"
           ".board svg { display: block; max-width: 100%; height: auto; }\n"
           "</style>\n</head>\n<body>\n"_s.arg(columnsOnPage);
+    const Faces faces;
     for (qsizetype i = 0; i < boards.size(); ++i) {
         if (i % boardsPerPage == 0)
             html += i == 0 ? u"<div class=\"page\">\n"_s : u"</div>\n<div class=\"page\">\n"_s;
-        const DiagramLayout layout = LayOutHandRecord(boards[i], placeSize, language);
+        const DiagramLayout layout = layOut(boards[i], placeSize, language, faces);
         QString svg = QString::fromUtf8(DiagramSvg(layout));
         // the document's own declaration has no place inside a page
         if (const qsizetype start = svg.indexOf(u"<svg"_s); start > 0)

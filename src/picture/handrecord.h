@@ -56,8 +56,9 @@ struct HandRecordTexts
     std::array<QString, 5> strains;
     std::array<std::array<QString, 5>, 4> makes; // by analysis::TableSeats, then TableStrains
     QString par; // "Par: 4♥ N, +420"; empty without a table
-    // A row a distinct result: the contract with declarer, the tricks, North-South's score, "×3".
-    QList<std::array<QString, 4>> results;
+    // A row a distinct result: the contract with declarer and its result ("4♥S=", "3UTN+1", "4♠Ø-2";
+    // "pas" for a board passed out), North-South's score, and at how many tables: "×3".
+    QList<std::array<QString, 3>> results;
     QString reason;
 };
 HandRecordTexts HandRecordTextsOf(

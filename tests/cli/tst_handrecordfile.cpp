@@ -161,10 +161,13 @@ private Q_SLOTS:
             }
             for (qsizetype r = 0; r < distinct.size(); ++r) {
                 const QJsonObject &result = distinct[r];
-                if (result[u"contract"].toString() != u"Pass")
-                    expected << result[u"contract"].toString().left(1).toInt();
-                if (result[u"contract"].toString() != u"Pass" && !result[u"tricks"].isNull())
-                    expected << result[u"tricks"].toInt();
+                if (result[u"contract"].toString() != u"Pass") {
+                    const int level = result[u"contract"].toString().left(1).toInt();
+                    expected << level;
+                    // the tricks as over or under the contract; made exactly is "="
+                    if (!result[u"tricks"].isNull() && result[u"tricks"].toInt() != level + 6)
+                        expected << result[u"tricks"].toInt() - level - 6;
+                }
                 if (!result[u"score_ns"].isNull())
                     expected << result[u"score_ns"].toInt();
                 expected << tablesOf[r];

@@ -198,7 +198,7 @@ private Q_SLOTS:
         }
         QCOMPARE(piecesOf(layout, TextPiece::Role::Par).join(QString()), u"Par: 4♠ NS, +420"_s);
         QCOMPARE(readable(piecesOf(layout, TextPiece::Role::Result).join(u" | "_s)),
-            u"4♠S | 10 | +420 ×10 | pas | 0 ×2"_s);
+            u"4♠S= | +420 ×10 | pas | 0 ×2"_s);
         // every piece within the picture
         for (const TextPiece &piece : layout.pieces)
             QVERIFY(QRectF(QPointF(0, 0), layout.size).contains(piece.box));
