@@ -1102,8 +1102,9 @@ Session:
                      the club's hand records of a session file (read as session reads it): A4
                      pages of 4 boards (or 1, 2 or 6), each with its number, dealer and zone, the
                      four hands with their high-card points, the contracts each seat makes
-                     double dummy (the highest level in notrump and each suit, "–" for none),
-                     par, and the distinct results of the tables with how many had each.
+                     double dummy (the highest level in notrump and each suit, "‒" for none),
+                     par, and the distinct results of the tables ("4♥S+1  +450  ×3": contract
+                     and result, North-South's score, how many tables had it).
                      --pdf writes a PDF, --html one web page of the same that needs no other
                      file; at least one of them. Each file is written whole or not at all: an
                      earlier file stays as it was when the new one cannot be written. Reads no
