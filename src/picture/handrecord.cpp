@@ -42,6 +42,8 @@ constexpr qreal MostScale = 1.6;
 constexpr qreal PageMarginMillimetres = 12;
 constexpr int PdfResolution = 96; // the records' own pixels
 constexpr qreal PlaceGap = 12; // between the places of a page
+// The narrowest place that takes a record beside its deal: a deal's picture and a table's width.
+constexpr qreal WidePlace = 600;
 
 // The faces of a record and their measures, made once a record.
 struct Faces
@@ -282,15 +284,13 @@ DiagramLayout layOut(
     const QSizeF beside(diagram.width() + (column > 0 ? column + Margin : 0),
         std::max(diagram.height(),
             Margin + table.height + (bothBlocks ? BlockGap / 2 : 0) + results.height + Margin));
-    const QStringList reasonBelow = wrapped(texts.reason, faces.italicMetrics, below.width() - 2 * Margin);
-    const QStringList reasonBeside = wrapped(texts.reason, faces.italicMetrics, beside.width() - 2 * Margin);
+    // Every record of a page in the same arrangement, chosen by the place alone: beside the deal in
+    // a place wide enough for the deal and its table side by side (two boards a page), below it in
+    // any other.
+    const bool besideFits = place.width() > place.height() && place.width() >= WidePlace;
+    const QStringList reason
+        = wrapped(texts.reason, faces.italicMetrics, (besideFits ? beside : below).width() - 2 * Margin);
     const qreal reasonLine = faces.italicMetrics.lineSpacing();
-    const auto scaleIn = [&place](const QSizeF &size, const QStringList &reason, qreal line) {
-        const qreal height = size.height() + static_cast<qreal>(reason.size()) * line;
-        return std::min({ place.width() / size.width(), place.height() / height, MostScale });
-    };
-    const bool besideFits
-        = scaleIn(beside, reasonBeside, reasonLine) > scaleIn(below, reasonBelow, reasonLine);
 
     QSizeF size;
     if (besideFits) {
@@ -306,7 +306,7 @@ DiagramLayout layOut(
     }
 
     qreal y = size.height() - Margin / 2;
-    for (const QString &line : besideFits ? reasonBeside : reasonBelow) {
+    for (const QString &line : reason) {
         AddPieces(
             layout, line, QPointF(Margin, y + faces.italicMetrics.ascent()), faces.italic, Role::Reason);
         y += reasonLine;
@@ -318,6 +318,27 @@ DiagramLayout layOut(
     if (!texts.board.isEmpty())
         layout.title = texts.board;
     return layout;
+}
+
+// The records of the page that starts with the board at first.
+QList<DiagramLayout> pageLayouts(const QList<HandRecordBoard> &boards, qsizetype first, int boardsPerPage,
+    const QSizeF &place, deal::Language language, const Faces &faces)
+{
+    QList<DiagramLayout> layouts;
+    for (qsizetype i = first; i < boards.size() && i < first + boardsPerPage; ++i)
+        layouts << layOut(boards[i], place, language, faces);
+    return layouts;
+}
+
+// One scale for the records of a page, the largest at which each fits its place, so that a page's
+// records are of one size.
+qreal pageScale(const QList<DiagramLayout> &layouts, const QSizeF &place)
+{
+    qreal scale = MostScale;
+    for (const DiagramLayout &layout : layouts)
+        scale
+            = std::min({ scale, place.width() / layout.size.width(), place.height() / layout.size.height() });
+    return scale;
 }
 
 } // namespace
@@ -347,21 +368,23 @@ bool DrawHandRecords(QPagedPaintDevice &device, const QList<HandRecordBoard> &bo
     if (!painter.begin(&device))
         return false;
     painter.scale(toDevice, toDevice);
-    for (qsizetype i = 0; i < boards.size(); ++i) {
-        const int onPage = static_cast<int>(i % boardsPerPage);
-        if (i > 0 && onPage == 0 && !device.newPage())
+    for (qsizetype first = 0; first < boards.size(); first += boardsPerPage) {
+        if (first > 0 && !device.newPage())
             return false;
-        const DiagramLayout layout = layOut(boards[i], placeSize, language, faces);
-        const qreal scale = std::min({ placeSize.width() / layout.size.width(),
-            placeSize.height() / layout.size.height(), MostScale });
-        const QPointF corner((onPage % columnsOnPage) * (placeSize.width() + PlaceGap)
-                + (placeSize.width() - layout.size.width() * scale) / 2,
-            (onPage / columnsOnPage) * (placeSize.height() + PlaceGap));
-        painter.save();
-        painter.translate(corner);
-        painter.scale(scale, scale);
-        DrawDiagram(painter, layout);
-        painter.restore();
+        const QList<DiagramLayout> layouts
+            = pageLayouts(boards, first, boardsPerPage, placeSize, language, faces);
+        const qreal scale = pageScale(layouts, placeSize);
+        for (qsizetype onPage = 0; onPage < layouts.size(); ++onPage) {
+            const DiagramLayout &layout = layouts[onPage];
+            const QPointF corner((onPage % columnsOnPage) * (placeSize.width() + PlaceGap)
+                    + (placeSize.width() - layout.size.width() * scale) / 2,
+                static_cast<qreal>(onPage / columnsOnPage) * (placeSize.height() + PlaceGap));
+            painter.save();
+            painter.translate(corner);
+            painter.scale(scale, scale);
+            DrawDiagram(painter, layout);
+            painter.restore();
+        }
     }
     return painter.end();
 }
@@ -409,21 +432,22 @@ QString HandRecordsHtml(
           ".board svg { display: block; max-width: 100%; height: auto; }\n"
           "</style>\n</head>\n<body>\n"_s.arg(columnsOnPage);
     const Faces faces;
-    for (qsizetype i = 0; i < boards.size(); ++i) {
-        if (i % boardsPerPage == 0)
-            html += i == 0 ? u"<div class=\"page\">\n"_s : u"</div>\n<div class=\"page\">\n"_s;
-        const DiagramLayout layout = layOut(boards[i], placeSize, language, faces);
-        QString svg = QString::fromUtf8(DiagramSvg(layout));
-        // the document's own declaration has no place inside a page
-        if (const qsizetype start = svg.indexOf(u"<svg"_s); start > 0)
-            svg.remove(0, start);
-        const qreal scale = std::min({ placeSize.width() / layout.size.width(),
-            placeSize.height() / layout.size.height(), MostScale });
-        html += u"<div class=\"board\" style=\"width: %1px\">\n"_s.arg(qRound(layout.size.width() * scale))
-            + svg.trimmed() + u"\n</div>\n"_s;
-    }
-    if (!boards.isEmpty())
+    for (qsizetype first = 0; first < boards.size(); first += boardsPerPage) {
+        html += u"<div class=\"page\">\n"_s;
+        const QList<DiagramLayout> layouts
+            = pageLayouts(boards, first, boardsPerPage, placeSize, language, faces);
+        const qreal scale = pageScale(layouts, placeSize);
+        for (const DiagramLayout &layout : layouts) {
+            QString svg = QString::fromUtf8(DiagramSvg(layout));
+            // the document's own declaration has no place inside a page
+            if (const qsizetype start = svg.indexOf(u"<svg"_s); start > 0)
+                svg.remove(0, start);
+            html
+                += u"<div class=\"board\" style=\"width: %1px\">\n"_s.arg(qRound(layout.size.width() * scale))
+                + svg.trimmed() + u"\n</div>\n"_s;
+        }
         html += u"</div>\n"_s;
+    }
     html += u"</body>\n</html>\n"_s;
     return html;
 }

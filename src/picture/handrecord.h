@@ -69,8 +69,8 @@ inline constexpr std::array<int, 4> BoardsPerPageChoices { 1, 2, 4, 6 };
 bool IsBoardsPerPage(int boards);
 
 // One board's record laid out as a picture at 96 dpi: the deal's picture with the points in its
-// compass, and the table, par, results and reason below it or beside it, whichever lets the record
-// be drawn larger in a place of that size.
+// compass, and the table, par, results and reason below it, or beside it in a place wider than tall
+// and wide enough for both (two boards a page), so that every record of a page looks alike.
 DiagramLayout LayOutHandRecord(
     const HandRecordBoard &board, const QSizeF &place, deal::Language language = deal::Language::Danish);
 

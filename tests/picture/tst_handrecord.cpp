@@ -204,14 +204,17 @@ private Q_SLOTS:
             QVERIFY(QRectF(QPointF(0, 0), layout.size).contains(piece.box));
     }
 
-    // The table and the results go where the record can be drawn largest: under the deal in a place
-    // as narrow as half a page, beside it in a wide one; the reason under all, broken into lines.
+    // The table and the results go under the deal in a place as narrow as half a page or as tall as
+    // a whole one, beside it in a wide one (two boards a page); the reason under all, broken into
+    // lines.
     void arrangement_data()
     {
         QTest::addColumn<QSizeF>("place");
         QTest::addColumn<bool>("beside");
         QTest::newRow("a quarter page: below") << QSizeF(346, 510) << false;
         QTest::newRow("half a page: beside") << QSizeF(704, 510) << true;
+        QTest::newRow("a whole page: below") << QSizeF(704, 1033) << false;
+        QTest::newRow("a sixth of a page, wider than tall: below") << QSizeF(346, 336) << false;
     }
 
     void arrangement()
