@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>The hand records could not be saved to &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -1125,6 +1132,26 @@
     <message>
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 could not be calculated</translation>
+    </message>
+    <message>
+        <source>F&amp;iler</source>
+        <translation>F&amp;ile</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Save &amp;hand records as PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>The hand records can be saved once double dummy is calculated for every board.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Save hand records as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>

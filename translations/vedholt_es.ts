@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>No se pudieron guardar las hojas de manos en «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -1125,6 +1132,26 @@
     <message>
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 no se pudieron calcular</translation>
+    </message>
+    <message>
+        <source>F&amp;iler</source>
+        <translation>Arc&amp;hivo</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Guardar las &amp;hojas de manos como PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Las hojas de manos podrán guardarse cuando el doble muerto esté calculado para todas las manos.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Guardar las hojas de manos como PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer les fiches de donnes dans « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -1125,6 +1132,26 @@
     <message>
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 n&apos;ont pas pu être calculées</translation>
+    </message>
+    <message>
+        <source>F&amp;iler</source>
+        <translation>Fic&amp;hier</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Enregistrer les &amp;fiches de donnes en PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Les fiches de donnes pourront être enregistrées quand le double mort sera calculé pour toutes les donnes.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Enregistrer les fiches de donnes en PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Håndkortene kunne ikke lagres i &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -1125,6 +1132,26 @@
     <message>
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 kunne ikke beregnes</translation>
+    </message>
+    <message>
+        <source>F&amp;iler</source>
+        <translation>F&amp;il</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Lagre &amp;håndkort som PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Håndkortene kan lagres når dobbel dummy er beregnet for alle spill.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Lagre håndkort som PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Givlistorna kunde inte sparas i &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -1125,6 +1132,26 @@
     <message>
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 kunde inte beräknas</translation>
+    </message>
+    <message>
+        <source>F&amp;iler</source>
+        <translation>Ar&amp;kiv</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Spara &amp;givlistor som PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Givlistorna kan sparas när dubbeldummy är beräknad för alla given.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Spara givlistor som PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
 </context>
 <context>
