@@ -119,6 +119,8 @@ void TForm1::buildTextPage()
     Memo2->setFont(ui::pixelFont(courierNew, 13));
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui::setTranslated(Memo2, "accessibleName", context, QT_TR_NOOP("Artikel"));
+    // A click on "Tekst" is the writer going back to the article: the caret is where it was.
+    PageControl2->setClickFocus(TabSheet3, Memo2);
 
     Panel4 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet3);
     Panel4->setGeometry(0, 0, TabSheet3->width(), 81);
