@@ -52,9 +52,10 @@ void TForm1::buildDoubleDummy()
     leadTable->setGeometry(beside.adjusted(0, 0, TabSheet12->width() - beside.left() - 4, 0));
     bindDealDocument();
     connect(dealDocument, &deal::DealDocument::changed, this, ui::guarded(this, &TForm1::DealChanged));
-    // A new language reads the fields in its letters first, so that the tables show the deal as the
-    // fields now say it, and then words the tables anew.
+    // A new language words the document's messages and the tables anew; the fields show the same
+    // deal in its words.
     connect(this, &TForm1::languageChanged, dealDocument, &deal::DealDocument::setLanguage);
+    connect(this, &TForm1::languageChanged, this, ui::guarded(this, &TForm1::showDealPageLanguage));
     connect(this, &TForm1::languageChanged, DoubleDummy1, &app::CalculatedPanel::setLanguage);
     connect(this, &TForm1::languageChanged, leadTable, &app::CalculatedPanel::setLanguage);
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
