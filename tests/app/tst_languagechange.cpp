@@ -13,12 +13,15 @@
 #include "app/windowtest.h"
 #include "ui/controls.h"
 #include "ui/edit.h"
+#include "ui/memo.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QSet>
+#include <QTableWidget>
 
 #include <vector>
 
@@ -98,6 +101,10 @@ class TestLanguageChange : public testing::WindowTest
             QCOMPARE(form->language(), language);
             QVERIFY(action->isChecked());
             QVERIFY(form->playPanel && form->playPanel->isVisible());
+            // the play table's heading of its leaders' column whole ("Lead", not "Leac")
+            const QHeaderView *header = form->playPanel->tricksView()->horizontalHeader();
+            QVERIFY2(header->sectionSize(0) >= header->sectionSizeHint(0),
+                qPrintable(header->model()->headerData(0, Qt::Horizontal).toString()));
             QCOMPARE(form->Sprog1->title() == danishTitle, language == deal::Language::Danish);
         }
     }
@@ -135,6 +142,28 @@ private Q_SLOTS:
         QCOMPARE(form->DoubleDummy1->parLine(), u"Par: 1♥+2 ØV, -140"_s);
         QCOMPARE(form->leadTable->heading(), u"Udspil mod 3UT af Syd (Vest spiller ud)"_s);
         QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // A change of language while a table is calculated words its status line anew, the note of a
+    // block that waits for it too.
+    void calculatingNoteFollowsTheLanguage()
+    {
+        QGuiApplication::clipboard()->setText(linWithPlay);
+        form->Button8->click();
+        form->Indstdobbeltdummy1->trigger();
+        QCOMPARE(
+            form->DoubleDummy1->status(), u"Beregner … Tabellen sættes ind i artiklen, når den er klar."_s);
+        QCOMPARE(form->leadTable->status(), u"Beregner …"_s);
+        form->Engelsk1->trigger();
+        // Only the language change's own events, so that no answer comes in meanwhile.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(form->DoubleDummy1->status(),
+            u"Calculating … The table goes into the article when it is ready."_s);
+        QCOMPARE(form->leadTable->status(), u"Calculating …"_s);
+        QVERIFY(waitForTables());
+        QVERIFY(form->Memo2->Text().contains(u" Par: 1♥+2 EW, -140"_s));
+        form->Dansk1->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 };
 
