@@ -50,6 +50,9 @@ void TForm1::buildDoubleDummy()
     leadTable = new app::LeadPanel(*calculator, TabSheet12);
     const QRect beside(Panel1->x() + 216, Panel1->y() + 450, 0, 128);
     leadTable->setGeometry(beside.adjusted(0, 0, TabSheet12->width() - beside.left() - 4, 0));
+    // The page is narrower by its scroll bar when it scrolls (a play under the tables): the heading
+    // then wraps instead of running under the bar ("Leads against 3NT by South (West on lead)").
+    ui::StretchWithParent(*leadTable, Qt::Horizontal);
     bindDealDocument();
     connect(dealDocument, &deal::DealDocument::changed, this, ui::guarded(this, &TForm1::DealChanged));
     // A new language words the document's messages and the tables anew; the fields show the same

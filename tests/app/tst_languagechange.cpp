@@ -139,6 +139,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(form->language(), deal::Language::Danish);
+        // The play makes the page scroll; the lead table stays left of its scroll bar.
+        QVERIFY(form->leadTable->geometry().right() < form->TabSheet12->width());
         QCOMPARE(form->DoubleDummy1->parLine(), u"Par: 1♥+2 ØV, -140"_s);
         QCOMPARE(form->leadTable->heading(), u"Udspil mod 3UT af Syd (Vest spiller ud)"_s);
         QVERIFY(boxes->boxes.isEmpty());
