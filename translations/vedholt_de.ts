@@ -311,6 +311,18 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>Der Text ist kein PBN-Dokument: Er hat kein Tag wie [Board &quot;1&quot;] und beginnt nicht mit „% PBN“.</translation>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Die PDF-Datei konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>Das Bild konnte nicht erstellt werden: Es ist nicht genug Speicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Das Bild konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,18 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>The text is not a PBN document: it has no tag such as [Board &quot;1&quot;] and does not begin with &quot;% PBN&quot;.</translation>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>The PDF file could not be saved to &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>The picture could not be made: there is not enough memory.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>The picture could not be saved to &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,18 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>El texto no es un documento PBN: no tiene ninguna etiqueta como [Board &quot;1&quot;] y no empieza por «% PBN».</translation>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar el archivo PDF en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>No se pudo crear la imagen: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar la imagen en «%1»: %2.</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,18 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>Le texte n&apos;est pas un document PBN : il n&apos;a aucune balise comme [Board &quot;1&quot;] et ne commence pas par « % PBN ».</translation>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer le fichier PDF dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>Impossible de créer l&apos;image : la mémoire est insuffisante.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image dans « %1 » : %2.</translation>
     </message>
 </context>
 <context>

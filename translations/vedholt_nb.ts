@@ -311,6 +311,18 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>Teksten er ikke et PBN-dokument: den har ingen tagg som [Board &quot;1&quot;] og begynner ikke med &quot;% PBN&quot;.</translation>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>PDF-filen kunne ikke lagres i &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>Bildet kunne ikke lages: det er ikke nok minne.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Bildet kunne ikke lagres i &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>

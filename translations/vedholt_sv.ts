@@ -311,6 +311,18 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>Texten är inte ett PBN-dokument: den har ingen tagg som [Board &quot;1&quot;] och börjar inte med &quot;% PBN&quot;.</translation>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>PDF-filen kunde inte sparas i &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>Bilden kunde inte skapas: det finns inte tillräckligt med minne.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Bilden kunde inte sparas i &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "deal/dealdocument.h"
 #include "deal/dealfields.h"
 #include "deal/dealhistory.h"
+#include "deal/fieldlanguage.h"
 #include "deal/playblock.h"
 #include "deal/shownhands.h"
 #include "deal/vocabulary.h"
@@ -365,6 +366,16 @@ private:
     // The fields and boxes show the document's deal; the document takes what the writer types.
     void bindDealDocument();
     void showDealDocument();
+    // A field shows the document's Danish text in the window's language; what the writer types there
+    // goes into the document in the Danish form (deal/fieldlanguage.h). A field that says the same as
+    // the document already keeps its text, caret and undo, unless `again`, as for a new language.
+    void showDealField(
+        vedholt::ui::Edit *edit, vedholt::deal::PageField field, const QString &danish, bool again = false);
+    QString typedDealField(vedholt::deal::PageField field, const QString &typed) const;
+    // Every field of the deal page shown again in the language now chosen; the document is unchanged.
+    void showDealPageLanguage();
+    // While the fields are written from the document, what they say is not the writer's typing.
+    bool showingDealFields = false;
     // A deal read from the clipboard or a file: its message, or its fields filled in.
     void applyDealReading(const vedholt::formats::ClipboardDealReading &reading,
         vedholt::formats::TextOrigin origin = vedholt::formats::TextOrigin::Clipboard);

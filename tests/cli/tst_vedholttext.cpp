@@ -686,7 +686,7 @@ private Q_SLOTS:
         QTest::newRow("play: in English")
             << QStringList { u"--language"_s, u"en"_s, u"play"_s }
             << lines(spadesAndClubs + QStringList { u"Spilforløb=CA C2 H2 D2"_s }, "\n")
-            << lines({ u"Play: 1NT by South (West on lead), double dummy 1 tricks"_s,
+            << lines({ u"Play: 1NT by South (West on lead), double dummy 1 trick"_s,
                    u" 1. W ♣A* 1       N ♣2 1        E ♥2 1        S ♦2 1"_s, u"* wins the trick"_s })
             << QByteArray() << int(Done);
         QTest::newRow("play: a revoke refused, naming the trick and the card")
