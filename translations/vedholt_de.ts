@@ -311,6 +311,9 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>Der Text ist kein PBN-Dokument: Er hat kein Tag wie [Board &quot;1&quot;] und beginnt nicht mit „% PBN“.</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>

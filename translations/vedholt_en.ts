@@ -311,6 +311,9 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>The text is not a PBN document: it has no tag such as [Board &quot;1&quot;] and does not begin with &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>

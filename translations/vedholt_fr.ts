@@ -311,6 +311,9 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>Le texte n&apos;est pas un document PBN : il n&apos;a aucune balise comme [Board &quot;1&quot;] et ne commence pas par « % PBN ».</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>

@@ -311,6 +311,9 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>Texten är inte ett PBN-dokument: den har ingen tagg som [Board &quot;1&quot;] och börjar inte med &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
