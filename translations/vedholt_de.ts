@@ -864,6 +864,22 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Endstellung mit &amp;besten Karten einfügen</translation>
     </message>
+    <message>
+        <source>Gem som websid&amp;e…</source>
+        <translation>Als Webseite spei&amp;chern…</translation>
+    </message>
+    <message>
+        <source>Kopiér som websi&amp;de</source>
+        <translation>Als Webseite &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Gem som webside</source>
+        <translation>Als Webseite speichern</translation>
+    </message>
+    <message>
+        <source>Websider (*.html *.htm)</source>
+        <translation>Webseiten (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -864,6 +864,22 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Insert end position &amp;with best cards</translation>
     </message>
+    <message>
+        <source>Gem som websid&amp;e…</source>
+        <translation>Save as web pa&amp;ge…</translation>
+    </message>
+    <message>
+        <source>Kopiér som websi&amp;de</source>
+        <translation>Cop&amp;y as web page</translation>
+    </message>
+    <message>
+        <source>Gem som webside</source>
+        <translation>Save as web page</translation>
+    </message>
+    <message>
+        <source>Websider (*.html *.htm)</source>
+        <translation>Web pages (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -864,6 +864,22 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Insertar la posición final con las mejores car&amp;tas</translation>
     </message>
+    <message>
+        <source>Gem som websid&amp;e…</source>
+        <translation>Guardar como página w&amp;eb…</translation>
+    </message>
+    <message>
+        <source>Kopiér som websi&amp;de</source>
+        <translation>Copia&amp;r como página web</translation>
+    </message>
+    <message>
+        <source>Gem som webside</source>
+        <translation>Guardar como página web</translation>
+    </message>
+    <message>
+        <source>Websider (*.html *.htm)</source>
+        <translation>Páginas web (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

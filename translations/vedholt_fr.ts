@@ -864,6 +864,22 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Insérer la position finale avec les &amp;meilleures cartes</translation>
     </message>
+    <message>
+        <source>Gem som websid&amp;e…</source>
+        <translation>Enre&amp;gistrer en page web…</translation>
+    </message>
+    <message>
+        <source>Kopiér som websi&amp;de</source>
+        <translation>&amp;Copier en page web</translation>
+    </message>
+    <message>
+        <source>Gem som webside</source>
+        <translation>Enregistrer en page web</translation>
+    </message>
+    <message>
+        <source>Websider (*.html *.htm)</source>
+        <translation>Pages web (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

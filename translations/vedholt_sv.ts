@@ -864,6 +864,22 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Infoga slutställning med bäst&amp;a kort</translation>
     </message>
+    <message>
+        <source>Gem som websid&amp;e…</source>
+        <translation>Spara som w&amp;ebbsida…</translation>
+    </message>
+    <message>
+        <source>Kopiér som websi&amp;de</source>
+        <translation>Kopiera som webbsid&amp;a</translation>
+    </message>
+    <message>
+        <source>Gem som webside</source>
+        <translation>Spara som webbsida</translation>
+    </message>
+    <message>
+        <source>Websider (*.html *.htm)</source>
+        <translation>Webbsidor (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
