@@ -25,6 +25,8 @@ using deal::Seat;
 using deal::Vocabulary;
 
 constexpr QStringView PreOpen = u"<pre>";
+// The longest line that is a heading, and so the longest title taken from the text whole.
+constexpr qsizetype HeadingLength = 100;
 constexpr QStringView PreClose = u"</pre>";
 
 // The page's style. A monospace character is 0.6 of the font's size wide in the fonts named here, so
@@ -201,13 +203,20 @@ void PageWriter::openParagraph()
     m_body += u"<p>"_s;
 }
 
-// A column that opens with a line of its own has its title there.
+// A column that opens with a short line of its own has its title there. The editor keeps a
+// paragraph on one line, so a long line, or one that ends a sentence, is prose.
+bool isHeading(QStringView line)
+{
+    return line.size() <= HeadingLength && !line.endsWith(u'.') && !line.endsWith(u':')
+        && !line.endsWith(u',');
+}
+
 void PageWriter::closeParagraph()
 {
     if (!m_inParagraph)
         return;
     m_inParagraph = false;
-    if (m_paragraphIsFirst && m_paragraphLines == 1) {
+    if (m_paragraphIsFirst && m_paragraphLines == 1 && isHeading(m_firstLine)) {
         m_body.replace(m_paragraphStart, 3, u"<h1>"_s);
         m_body += u"</h1>\n"_s;
     } else {
@@ -514,8 +523,14 @@ QString BuildWebPage(
     writer.prose(text.sliced(done));
 
     QString pageTitle = title.trimmed();
-    if (pageTitle.isEmpty())
+    if (pageTitle.isEmpty()) {
         pageTitle = writer.firstLine();
+        // a paragraph's first line is cut at a word, so that a browser's tab shows where it starts
+        if (pageTitle.size() > HeadingLength) {
+            const qsizetype blank = pageTitle.lastIndexOf(u' ', HeadingLength);
+            pageTitle = pageTitle.first(blank > 0 ? blank : HeadingLength) + u'…';
+        }
+    }
     if (pageTitle.isEmpty())
         pageTitle = deal::Words(language).boardLabel;
     return writer.page(pageTitle);

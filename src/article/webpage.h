@@ -26,7 +26,7 @@ inline constexpr QStringView WebPageRed = u"#cc0000";
 //
 // The article's lines outside our blocks are prose: paragraphs apart by blank lines, a line break
 // kept inside a paragraph, "<", ">" and "&" shown as typed. An article whose first paragraph is one
-// line has it as the page's heading. Lines between a "<pre>" line and a "</pre>" line stay
+// short line (at most 100 characters, not ending in ".", ":" or ",") has it as the page's heading. Lines between a "<pre>" line and a "</pre>" line stay
 // preformatted, in a size that lets the longest line fit a phone's width.
 //
 // A block of ours whose text is still what it was printed as is written from its source: a diagram
@@ -38,8 +38,8 @@ inline constexpr QStringView WebPageRed = u"#cc0000";
 // text or across another block, is prose like the rest, so nothing the writer typed is lost.
 //
 // Every suit sign, in prose and blocks alike, carries its name for a screen reader in the language
-// of the text around it ("spar", "hearts"). The title is `title`, or the article's first line when
-// none is given.
+// of the text around it ("spar", "hearts"). The title is `title`, or the article's first line of
+// prose when none is given (cut at a word after 100 characters), or the word for a board.
 QString BuildWebPage(const QString &articleText, const QList<LiveBlock> &blocks,
     deal::Language language = deal::Language::Danish, const QString &title = {});
 

@@ -82,6 +82,11 @@ private Q_SLOTS:
         QTest::newRow("an opening paragraph of one line is the heading")
             << u"Dagens spil\r\n\r\nSyd spillede.\r\nVest sov."_s
             << u"<h1>Dagens spil</h1>\n<p>Syd spillede.<br>\nVest sov.</p>\n"_s;
+        QTest::newRow("an opening line that ends a sentence is prose")
+            << u"Syd vandt.\r\n\r\nVest sov\r\n"_s << u"<p>Syd vandt.</p>\n<p>Vest sov</p>\n"_s;
+        // the editor keeps a paragraph on one line
+        QTest::newRow("a long opening line is prose")
+            << QString(101, u'a') << u"<p>"_s + QString(101, u'a') + u"</p>\n"_s;
         QTest::newRow("lone LF and CR break lines too")
             << u"En\nto\rtre\n\nfire"_s << u"<p>En<br>\nto<br>\ntre</p>\n<p>fire</p>\n"_s;
         QTest::newRow("markup the writer typed is shown, not obeyed")
@@ -119,6 +124,9 @@ private Q_SLOTS:
             << u"<html lang=\"da\">|<title>Klemt &lt;Vest></title>|<meta charset=\"utf-8\">"_s;
         QTest::newRow("English, a title given") << u"Text"_s << deal::Language::English << u"Squeeze & co"_s
                                                 << u"<html lang=\"en\">|<title>Squeeze &amp; co</title>"_s;
+        QTest::newRow("a long first line, cut at a word for the title")
+            << u"ord "_s.repeated(30) << deal::Language::Danish << QString()
+            << u"<title>"_s + u"ord "_s.repeated(24) + u"ord…</title>"_s;
         QTest::newRow("Norwegian Bokmål, no text at all")
             << QString() << deal::Language::Norwegian << QString()
             << u"<html lang=\"nb\">|<title>Spill</title>"_s;
