@@ -81,116 +81,210 @@ QString escapedAttribute(QStringView text)
     return escaped;
 }
 
-// The suit signs of a language and the spans that show each with its name for a screen reader; a
-// screen reader would otherwise read the sign's Unicode name ("black spade suit") in English.
-struct SuitSpans
+// An attribute's value as it may stand: bare when it is one word of letters, else quoted.
+QString attributeValue(QStringView text)
+{
+    const bool bare
+        = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    return bare ? text.toString() : u'"' + escapedAttribute(text) + u'"';
+}
+
+// The hands in the order a reader takes them, North, West, East, South, each with the place the
+// grid puts it in and the first of its four holding fields.
+struct HandPlace
+{
+    Seat seat;
+    QStringView place;
+    int firstField;
+};
+constexpr std::array<HandPlace, 4> HandPlaces { { { Seat::North, u"north", 17 }, { Seat::West, u"west", 21 },
+    { Seat::East, u"east", 25 }, { Seat::South, u"south", 29 } } };
+
+// The markup of a language's words that every block of it repeats, made once: the suit signs and the
+// spans that show each with its name for a screen reader (which would otherwise read the sign's
+// Unicode name, "black spade suit", in English), the hands' openings named by seat, the compass, and
+// the auction's column headings by seat.
+struct LanguageMarkup
 {
     std::array<QChar, 4> signs;
     std::array<QString, 4> spans;
+    std::array<QString, 4> handOpenings; // by HandPlaces
+    QString compass;
+    std::array<QString, 4> seatHeadings; // by Seat
 
-    explicit SuitSpans(Language language)
+    explicit LanguageMarkup(Language language)
     {
-        static constexpr std::array<QStringView, 4> classes { u"s", u"h", u"d", u"c" };
+        // A column holds hundreds of signs, so their markup is kept short: the red suits' class
+        // only, and no quotes round a value that needs none.
+        static constexpr std::array<QStringView, 4> classes { u"", u" class=h", u" class=d", u"" };
         const Vocabulary &words = deal::Words(language);
         for (std::size_t i = 0; i < 4; ++i) {
             signs[i] = words.suitSigns[i].front();
-            spans[i] = u"<span class=\""_s + classes[i] + u"\" role=\"img\" aria-label=\""_s
-                + escapedAttribute(words.suitNames[i]) + u"\">"_s + words.suitSigns[i] + u"</span>"_s;
+            spans[i] = u"<span"_s + classes[i] + u" role=img aria-label="_s
+                + attributeValue(words.suitNames[i]) + u'>' + words.suitSigns[i] + u"</span>"_s;
+            handOpenings[i] = u"<div class=\"hand "_s + HandPlaces[i].place
+                + u"\" role=\"group\" aria-label=\""_s + escapedAttribute(words.seatName(HandPlaces[i].seat))
+                + u"\">"_s;
+            seatHeadings[i]
+                = u"<th scope=\"col\">"_s + escapedAttribute(words.seatName(deal::Seats[i])) + u"</th>"_s;
         }
+        // The compass is a picture for the eye; the hands' names say the same to a screen reader.
+        compass = u"<div class=\"compass\" aria-hidden=\"true\">"_s;
+        for (const Seat seat : deal::Seats)
+            compass += u"<span>"_s + escapedAttribute(words.seatLetter(seat)) + u"</span>"_s;
+        compass += u"</div>"_s;
     }
 };
 
-// Writes the body of the page, then the page around it (the title is known once the prose is read).
+const LanguageMarkup &markupOf(Language language)
+{
+    static const std::array<LanguageMarkup, deal::Languages.size()> all = [] {
+        return std::array<LanguageMarkup, deal::Languages.size()> { LanguageMarkup(deal::Languages[0]),
+            LanguageMarkup(deal::Languages[1]), LanguageMarkup(deal::Languages[2]),
+            LanguageMarkup(deal::Languages[3]), LanguageMarkup(deal::Languages[4]),
+            LanguageMarkup(deal::Languages[5]), LanguageMarkup(deal::Languages[6]) };
+    }();
+    return all[static_cast<std::size_t>(language)];
+}
+
+// The page as it is written: a few thousand short pieces, each copied straight into place. QString's
+// own append, made for any string, costs more than the copy of a piece this short.
+class PageText
+{
+public:
+    void reserve(qsizetype size) { grow(size); }
+    qsizetype size() const { return m_size; }
+
+    PageText &operator+=(QStringView piece)
+    {
+        if (m_size + piece.size() > m_text.size())
+            grow(2 * (m_size + piece.size()));
+        std::copy(piece.utf16(), piece.utf16() + piece.size(), m_data + m_size);
+        m_size += piece.size();
+        return *this;
+    }
+    PageText &operator+=(const QString &piece) { return *this += QStringView(piece); }
+    PageText &operator+=(QChar c) { return *this += QStringView(&c, 1); }
+    template <typename A, typename B> PageText &operator+=(const QStringBuilder<A, B> &pieces)
+    {
+        return *this += QString(pieces);
+    }
+
+    // The characters [at, at + length) become piece.
+    void replace(qsizetype at, qsizetype length, QStringView piece)
+    {
+        const QString after = QStringView(m_data + at + length, m_size - at - length).toString();
+        m_size = at;
+        *this += piece;
+        *this += after;
+    }
+
+    QString take()
+    {
+        m_text.resize(m_size);
+        return std::move(m_text);
+    }
+
+private:
+    void grow(qsizetype size)
+    {
+        m_text.resize(std::max(size, m_text.size()));
+        m_data = reinterpret_cast<char16_t *>(m_text.data());
+    }
+
+    QString m_text; // m_size characters written, the rest room to write
+    char16_t *m_data = nullptr;
+    qsizetype m_size = 0;
+};
+
+// Writes the page: its head with the title, then the prose and the blocks in the article's order.
 class PageWriter
 {
 public:
-    PageWriter(qsizetype textSize, Language language)
+    PageWriter(qsizetype sizeHint, Language language)
         : m_language(language)
     {
-        m_body.reserve(textSize * 2);
+        // the page is a few times the text: every suit sign becomes its span
+        m_out.reserve(sizeHint);
     }
 
+    void head(const QString &title);
     void prose(QStringView segment);
     void block(const LiveBlock &block);
-    QString page(const QString &title) const;
-    // The first line of prose, trimmed: the page's title when none is given.
-    const QString &firstLine() const { return m_firstLine; }
+    QString finish();
 
 private:
-    const SuitSpans &spans(Language language);
-    void append(QStringView text, const SuitSpans &spans);
-    void append(QStringView text) { append(text, spans(m_currentLanguage)); }
+    const LanguageMarkup &markup() const { return *m_markup; }
+    // The language whose suit names the text written next carries.
+    void setLanguage(Language language) { m_markup = &markupOf(language); }
+    void append(QStringView text);
     // The lines between open and close, a break between two; nothing at all for no lines.
     void element(QStringView open, const QStringList &lines, QStringView close);
     void openParagraph();
     void closeParagraph();
     void preformatted(const QList<QStringView> &lines, QStringView className = {});
     void printedBlock(const LiveBlock &block);
-    void hands(const deal::DealFields &fields, const deal::ShownHands &shown, const Vocabulary &words,
-        Language language, const QStringList &notes);
+    void hands(const deal::DealFields &fields, const deal::ShownHands &shown, Language language,
+        const QStringList &notes);
     void diagram(const BlockSource &source);
     bool endPosition(const BlockSource &source);
     // The figure of a block, marked with its language when that is not the page's.
     void openFigure(Language language);
 
     Language m_language;
-    Language m_currentLanguage = m_language;
-    std::array<std::optional<SuitSpans>, deal::Languages.size()> m_spans;
-    QString m_body;
-    QString m_firstLine;
+    const LanguageMarkup *m_markup = &markupOf(m_language);
+    PageText m_out;
     bool m_anythingWritten = false;
     bool m_inParagraph = false;
     qsizetype m_paragraphStart = 0;
     int m_paragraphLines = 0;
     bool m_paragraphIsFirst = false;
+    QStringView m_paragraphFirstLine;
 };
 
-const SuitSpans &PageWriter::spans(Language language)
-{
-    auto &slot = m_spans[static_cast<std::size_t>(language)];
-    if (!slot)
-        slot.emplace(language);
-    return *slot;
-}
-
 // The text as the reader sees it: markup characters shown, not read, and each suit sign named.
-void PageWriter::append(QStringView text, const SuitSpans &spans)
+void PageWriter::append(QStringView text)
 {
+    const LanguageMarkup &words = markup();
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        QStringView replacement;
-        if (c == u'<')
-            replacement = u"&lt;";
-        else if (c == u'>')
-            replacement = u"&gt;";
-        else if (c == u'&')
-            replacement = u"&amp;";
-        else if (c.unicode() >= 0x2660 && c.unicode() <= 0x2667) {
-            const auto sign = std::find(spans.signs.begin(), spans.signs.end(), c);
-            if (sign == spans.signs.end())
-                continue;
-            replacement = spans.spans[static_cast<std::size_t>(sign - spans.signs.begin())];
-        } else {
+        const char16_t c = text[i].unicode();
+        // most characters are letters, digits and blanks: one test passes them by
+        if ((c > u'>' && c < 0x2660) || c > 0x2667 || (c < u'<' && c != u'&'))
             continue;
+        QStringView replacement;
+        if (c == u'<') {
+            replacement = u"&lt;";
+        } else if (c == u'>') {
+            replacement = u"&gt;";
+        } else if (c == u'&') {
+            replacement = u"&amp;";
+        } else if (c >= 0x2660) {
+            const auto sign = std::find(words.signs.begin(), words.signs.end(), QChar(c));
+            if (sign == words.signs.end())
+                continue;
+            replacement = words.spans[static_cast<std::size_t>(sign - words.signs.begin())];
+        } else {
+            continue; // '='
         }
-        m_body.append(text.sliced(from, i - from)).append(replacement);
+        m_out += text.sliced(from, i - from);
+        m_out += replacement;
         from = i + 1;
     }
-    m_body.append(text.sliced(from));
+    m_out += text.sliced(from);
 }
 
 void PageWriter::element(QStringView open, const QStringList &lines, QStringView close)
 {
     if (lines.isEmpty())
         return;
-    m_body += open;
+    m_out += open;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            m_body += u"<br>"_s;
+            m_out += u"<br>"_s;
         append(lines[i]);
     }
-    m_body += close;
+    m_out += close;
 }
 
 void PageWriter::openParagraph()
@@ -198,9 +292,9 @@ void PageWriter::openParagraph()
     m_inParagraph = true;
     m_paragraphIsFirst = !m_anythingWritten;
     m_anythingWritten = true;
-    m_paragraphStart = m_body.size();
+    m_paragraphStart = m_out.size();
     m_paragraphLines = 0;
-    m_body += u"<p>"_s;
+    m_out += u"<p>"_s;
 }
 
 // A column that opens with a short line of its own has its title there. The editor keeps a
@@ -216,11 +310,11 @@ void PageWriter::closeParagraph()
     if (!m_inParagraph)
         return;
     m_inParagraph = false;
-    if (m_paragraphIsFirst && m_paragraphLines == 1 && isHeading(m_firstLine)) {
-        m_body.replace(m_paragraphStart, 3, u"<h1>"_s);
-        m_body += u"</h1>\n"_s;
+    if (m_paragraphIsFirst && m_paragraphLines == 1 && isHeading(m_paragraphFirstLine.trimmed())) {
+        m_out.replace(m_paragraphStart, 3, u"<h1>"_s);
+        m_out += u"</h1>\n"_s;
     } else {
-        m_body += u"</p>\n"_s;
+        m_out += u"</p>\n"_s;
     }
 }
 
@@ -230,22 +324,22 @@ void PageWriter::preformatted(const QList<QStringView> &lines, QStringView class
     qsizetype widest = 1;
     for (const QStringView line : lines)
         widest = std::max(widest, line.size());
-    m_body += u"<pre"_s;
+    m_out += u"<pre"_s;
     if (!className.isEmpty())
-        m_body += u" class=\""_s + className + u'"';
+        m_out += u" class=\""_s + className + u'"';
     // 0.61 of the font's size a character, rounded up to a tenth
-    m_body += u" style=\"--n:"_s + QString::number((widest * 61 + 9) / 10 / 10.0, 'f', 1) + u"\">"_s;
+    m_out += u" style=\"--n:"_s + QString::number((widest * 61 + 9) / 10 / 10.0, 'f', 1) + u"\">"_s;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            m_body += u'\n';
+            m_out += u'\n';
         append(lines[i]);
     }
-    m_body += u"</pre>\n"_s;
+    m_out += u"</pre>\n"_s;
 }
 
 void PageWriter::prose(QStringView segment)
 {
-    m_currentLanguage = m_language;
+    setLanguage(m_language);
     text::LineReader reader(segment);
     QStringView line;
     std::optional<QList<QStringView>> pre;
@@ -268,12 +362,12 @@ void PageWriter::prose(QStringView segment)
             closeParagraph();
             continue;
         }
-        if (m_firstLine.isEmpty())
-            m_firstLine = line.trimmed().toString();
-        if (m_inParagraph)
-            m_body += u"<br>\n"_s;
-        else
+        if (m_inParagraph) {
+            m_out += u"<br>\n"_s;
+        } else {
             openParagraph();
+            m_paragraphFirstLine = line;
+        }
         ++m_paragraphLines;
         append(line);
     }
@@ -286,54 +380,48 @@ void PageWriter::prose(QStringView segment)
 void PageWriter::openFigure(Language language)
 {
     m_anythingWritten = true;
-    m_currentLanguage = language;
-    m_body += u"<figure class=\"deal\""_s;
+    setLanguage(language);
+    m_out += u"<figure class=\"deal\""_s;
     if (language != m_language)
-        m_body += u" lang=\""_s + deal::LanguageCode(language) + u'"';
-    m_body += u'>';
+        m_out += u" lang=\""_s + deal::LanguageCode(language) + u'"';
+    m_out += u'>';
 }
 
-void PageWriter::hands(const deal::DealFields &fields, const deal::ShownHands &shown, const Vocabulary &words,
-    Language language, const QStringList &notes)
+void PageWriter::hands(const deal::DealFields &fields, const deal::ShownHands &shown, Language language,
+    const QStringList &notes)
 {
-    m_body += u"<div class=\"hands\">"_s;
+    const LanguageMarkup &words = markup();
+    m_out += u"<div class=\"hands\">"_s;
     const QString &board = fields[37];
     const QString dealerVulnerability = deal::PrintedDealerVulnerability(fields[38], language);
     if (!board.isEmpty() || !dealerVulnerability.isEmpty()) {
-        m_body += u"<div class=\"board\">"_s;
+        m_out += u"<div class=\"board\">"_s;
         if (!board.isEmpty()) {
-            append(QString(words.boardLabel + u' ' + board));
+            append(deal::Words(language).boardLabel);
+            m_out += u' ';
+            append(board);
             if (!dealerVulnerability.isEmpty())
-                m_body += u"<br>"_s;
+                m_out += u"<br>"_s;
         }
         append(dealerVulnerability);
-        m_body += u"</div>"_s;
+        m_out += u"</div>"_s;
     }
-    // In the order a reader takes them: North, West, East, South; the grid puts each in its place.
-    static constexpr std::array<std::pair<Seat, QStringView>, 4> places { { { Seat::North, u"north" },
-        { Seat::West, u"west" }, { Seat::East, u"east" }, { Seat::South, u"south" } } };
-    static constexpr std::array<int, 4> firstField { 17, 25, 29, 21 }; // by Seat: N, Ø, S, V
-    for (const auto &[seat, place] : places) {
-        if (!shown.shows(seat))
+    for (std::size_t hand = 0; hand < HandPlaces.size(); ++hand) {
+        if (!shown.shows(HandPlaces[hand].seat))
             continue;
-        m_body += u"<div class=\"hand "_s + place + u"\" role=\"group\" aria-label=\""_s
-            + escapedAttribute(words.seatName(seat)) + u"\">"_s;
+        m_out += words.handOpenings[hand];
         for (int suit = 0; suit < 4; ++suit) {
-            m_body += u"<div>"_s;
-            append(words.suitSigns[static_cast<std::size_t>(suit)]);
-            m_body += u' ';
-            append(deal::PrintedHolding(fields[firstField[deal::IndexOf(seat)] + suit], language));
-            m_body += u"</div>"_s;
+            if (suit > 0)
+                m_out += u"<br>"_s;
+            m_out += words.spans[static_cast<std::size_t>(suit)];
+            m_out += u' ';
+            append(deal::PrintedHolding(fields[HandPlaces[hand].firstField + suit], language));
         }
-        m_body += u"</div>"_s;
+        m_out += u"</div>"_s;
     }
-    // The compass is a picture for the eye; the hands' names say the same to a screen reader.
-    m_body += u"<div class=\"compass\" aria-hidden=\"true\">"_s;
-    for (const Seat seat : deal::Seats)
-        m_body += u"<span>"_s + words.seatLetter(seat) + u"</span>"_s;
-    m_body += u"</div>"_s;
+    m_out += words.compass;
     element(u"<p class=\"notes\">", notes, u"</p>");
-    m_body += u"</div>\n"_s;
+    m_out += u"</div>\n"_s;
 }
 
 void PageWriter::diagram(const BlockSource &source)
@@ -343,17 +431,25 @@ void PageWriter::diagram(const BlockSource &source)
     const deal::DealFields &fields = source.deal.fields;
     openFigure(language);
 
-    const QString &date = fields[33];
-    const QString &event = fields[34];
-    QStringList caption;
-    if (!date.isEmpty() || !event.isEmpty())
-        caption << QString(date + u' ' + event).trimmed();
-    if (!fields[35].isEmpty())
-        caption << words.pair(Seat::North) + u": "_s + fields[35];
-    if (!fields[36].isEmpty())
-        caption << words.pair(Seat::East) + u": "_s + fields[36];
-    element(u"<figcaption>", caption, u"</figcaption>");
-    hands(fields, source.deal.shown, words, language, {});
+    // The date and event, the pairs' names: each a line of the caption when given.
+    const QString dateEvent = QString(fields[33] + u' ' + fields[34]).trimmed();
+    const std::array<std::pair<QStringView, QStringView>, 3> captionLines { { { QStringView(), dateEvent },
+        { words.pair(Seat::North), fields[35] }, { words.pair(Seat::East), fields[36] } } };
+    bool captioned = false;
+    for (const auto &[label, text] : captionLines) {
+        if (text.isEmpty())
+            continue;
+        m_out += captioned ? u"<br>"_s : u"<figcaption>"_s;
+        captioned = true;
+        if (!label.isEmpty()) {
+            append(label);
+            m_out += u": "_s;
+        }
+        append(text);
+    }
+    if (captioned)
+        m_out += u"</figcaption>"_s;
+    hands(fields, source.deal.shown, language, {});
 
     // The auction's columns start with the dealer, as the printed header does; without a dealer the
     // calls cannot be given their seats, and the table has no head.
@@ -362,32 +458,31 @@ void PageWriter::diagram(const BlockSource &source)
         const QString dealerVulnerability = deal::PrintedDealerVulnerability(fields[38], language);
         const std::optional<Seat> dealer
             = dealerVulnerability.isEmpty() ? std::nullopt : words.seatOfLetter(dealerVulnerability.front());
-        m_body += u"<table class=\"auction\">"_s;
+        m_out += u"<table class=\"auction\">"_s;
         if (dealer) {
-            m_body += u"<thead><tr>"_s;
-            for (int k = 0; k < 4; ++k) {
-                m_body += u"<th scope=\"col\">"_s;
-                append(words.seatName(deal::SeatAfter(*dealer, k)));
-                m_body += u"</th>"_s;
-            }
-            m_body += u"</tr></thead>"_s;
+            m_out += u"<thead><tr>"_s;
+            for (int k = 0; k < 4; ++k)
+                m_out += markup().seatHeadings[deal::IndexOf(deal::SeatAfter(*dealer, k))];
+            m_out += u"</tr></thead>"_s;
         }
-        m_body += u"<tbody>"_s;
+        m_out += u"<tbody>"_s;
         for (qsizetype i = 0; i < calls.size(); ++i) {
             if (i % 4 == 0)
-                m_body += i == 0 ? u"<tr>"_s : u"</tr><tr>"_s;
-            m_body += u"<td>"_s;
+                m_out += i == 0 ? u"<tr>"_s : u"</tr><tr>"_s;
+            m_out += u"<td>"_s;
             append(calls[i]);
-            m_body += u"</td>"_s;
+            m_out += u"</td>"_s;
         }
-        m_body += u"</tr></tbody></table>"_s;
+        m_out += u"</tr></tbody></table>"_s;
     }
     if (const QString lead = deal::PrintedLead(fields.lead, language); !lead.isEmpty()) {
-        m_body += u"<p class=\"lead\">"_s;
-        append(QString(words.leadLabel + u": "_s + lead));
-        m_body += u"</p>"_s;
+        m_out += u"<p class=\"lead\">"_s;
+        append(words.leadLabel);
+        m_out += u": "_s;
+        append(lead);
+        m_out += u"</p>"_s;
     }
-    m_body += u"</figure>\n"_s;
+    m_out += u"</figure>\n"_s;
 }
 
 // The position after the block's trick, from the deal's play; false when the deal no longer gives it.
@@ -402,9 +497,8 @@ bool PageWriter::endPosition(const BlockSource &source)
     fields[37] = source.deal.fields[37];
     fields[38] = source.deal.fields[38];
     openFigure(language);
-    hands(fields, source.deal.shown, deal::Words(language), language,
-        deal::PositionNotes(*found.position, {}, language));
-    m_body += u"</figure>\n"_s;
+    hands(fields, source.deal.shown, language, deal::PositionNotes(*found.position, {}, language));
+    m_out += u"</figure>\n"_s;
     return true;
 }
 
@@ -421,11 +515,11 @@ void PageWriter::printedBlock(const LiveBlock &block)
     if (!lines.isEmpty() && lines.back() == PreClose)
         lines.removeLast();
     const Language language = block.source.language;
-    m_currentLanguage = language;
+    setLanguage(language);
     if (language != m_language) {
-        m_body += u"<div lang=\""_s + deal::LanguageCode(language) + u"\">"_s;
+        m_out += u"<div lang=\""_s + deal::LanguageCode(language) + u"\">"_s;
         preformatted(lines, u"block");
-        m_body += u"</div>\n"_s;
+        m_out += u"</div>\n"_s;
     } else {
         preformatted(lines, u"block");
     }
@@ -450,27 +544,30 @@ void PageWriter::block(const LiveBlock &block)
         printedBlock(block);
         break;
     }
-    m_currentLanguage = m_language;
+    setLanguage(m_language);
 }
 
-QString PageWriter::page(const QString &title) const
+void PageWriter::head(const QString &title)
 {
-    QString page;
-    page.reserve(m_body.size() + StyleSheet.size() + 400);
-    page += u"<!DOCTYPE html>\n<html lang=\""_s + deal::LanguageCode(m_language) + u"\">\n<head>\n"_s
+    m_out += u"<!DOCTYPE html>\n<html lang=\""_s + deal::LanguageCode(m_language) + u"\">\n<head>\n"_s
         + u"<meta charset=\"utf-8\">\n"_s
         + u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"_s;
     for (const QChar c : title) {
         if (c == u'<')
-            page += u"&lt;"_s;
+            m_out += u"&lt;"_s;
         else if (c == u'&')
-            page += u"&amp;"_s;
+            m_out += u"&amp;"_s;
         else
-            page += c;
+            m_out += c;
     }
-    page += u"</title>\n<style>"_s + StyleSheet + u".h, .d { color: "_s + WebPageRed
-        + u"; }\n</style>\n</head>\n<body>\n<main>\n"_s + m_body + u"</main>\n</body>\n</html>\n"_s;
-    return page;
+    m_out += u"</title>\n<style>"_s + StyleSheet + u".h, .d { color: "_s + WebPageRed
+        + u"; }\n</style>\n</head>\n<body>\n<main>\n"_s;
+}
+
+QString PageWriter::finish()
+{
+    m_out += u"</main>\n</body>\n</html>\n"_s;
+    return m_out.take();
 }
 
 // Whether the article still holds the block as it was printed: the same lines, whatever their breaks.
@@ -492,10 +589,9 @@ bool stillPrinted(QStringView range, const QString &printed)
     }
 }
 
-} // namespace
-
-QString BuildWebPage(
-    const QString &articleText, const QList<LiveBlock> &blocks, Language language, const QString &title)
+// The blocks that are still ours, in the article's order: a range the text no longer has, one that
+// reaches into the block before, or one whose text the writer has changed, is the writer's text.
+QList<const LiveBlock *> blocksInOrder(QStringView text, const QList<LiveBlock> &blocks)
 {
     QList<const LiveBlock *> ordered;
     ordered.reserve(blocks.size());
@@ -503,28 +599,59 @@ QString BuildWebPage(
         ordered.append(&block);
     std::stable_sort(ordered.begin(), ordered.end(),
         [](const LiveBlock *a, const LiveBlock *b) { return a->start < b->start; });
-
-    PageWriter writer(articleText.size(), language);
-    const QStringView text(articleText);
+    QList<const LiveBlock *> kept;
+    kept.reserve(ordered.size());
     qsizetype done = 0;
     for (const LiveBlock *block : ordered) {
-        // A range the text no longer has, or one that reaches into the block before, is not ours to
-        // trust; its text is read as the writer's.
         if (block->start < done || block->length <= 0 || block->start > text.size()
             || block->length > text.size() - block->start)
             continue;
-        const QStringView range = text.sliced(block->start, block->length);
-        if (!stillPrinted(range, block->printed))
+        if (!stillPrinted(text.sliced(block->start, block->length), block->printed))
             continue;
-        writer.prose(text.sliced(done, block->start - done));
-        writer.block(*block);
+        kept.append(block);
         done = block->start + block->length;
     }
-    writer.prose(text.sliced(done));
+    return kept;
+}
+
+// The first line of prose, outside the blocks and the writer's preformatted text, trimmed.
+QString firstProseLine(QStringView text, const QList<const LiveBlock *> &blocks)
+{
+    qsizetype done = 0;
+    bool inPre = false;
+    const auto search = [&inPre](QStringView segment) -> QString {
+        inPre = false;
+        text::LineReader reader(segment);
+        QStringView line;
+        while (reader.next(line)) {
+            if (inPre)
+                inPre = line != PreClose;
+            else if (line == PreOpen)
+                inPre = true;
+            else if (!line.trimmed().isEmpty())
+                return line.trimmed().toString();
+        }
+        return {};
+    };
+    for (const LiveBlock *block : blocks) {
+        if (QString line = search(text.sliced(done, block->start - done)); !line.isEmpty())
+            return line;
+        done = block->start + block->length;
+    }
+    return search(text.sliced(done));
+}
+
+} // namespace
+
+QString BuildWebPage(
+    const QString &articleText, const QList<LiveBlock> &blocks, Language language, const QString &title)
+{
+    const QStringView text(articleText);
+    const QList<const LiveBlock *> ours = blocksInOrder(text, blocks);
 
     QString pageTitle = title.trimmed();
     if (pageTitle.isEmpty()) {
-        pageTitle = writer.firstLine();
+        pageTitle = firstProseLine(text, ours);
         // a paragraph's first line is cut at a word, so that a browser's tab shows where it starts
         if (pageTitle.size() > HeadingLength) {
             const qsizetype blank = pageTitle.lastIndexOf(u' ', HeadingLength);
@@ -533,7 +660,18 @@ QString BuildWebPage(
     }
     if (pageTitle.isEmpty())
         pageTitle = deal::Words(language).boardLabel;
-    return writer.page(pageTitle);
+
+    // A diagram's markup is some 3,000 characters, the prose's about twice its text.
+    PageWriter writer(StyleSheet.size() + 2 * articleText.size() + 3000 * ours.size(), language);
+    writer.head(pageTitle);
+    qsizetype done = 0;
+    for (const LiveBlock *block : ours) {
+        writer.prose(text.sliced(done, block->start - done));
+        writer.block(*block);
+        done = block->start + block->length;
+    }
+    writer.prose(text.sliced(done));
+    return writer.finish();
 }
 
 } // namespace vedholt::article

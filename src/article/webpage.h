@@ -26,8 +26,9 @@ inline constexpr QStringView WebPageRed = u"#cc0000";
 //
 // The article's lines outside our blocks are prose: paragraphs apart by blank lines, a line break
 // kept inside a paragraph, "<", ">" and "&" shown as typed. An article whose first paragraph is one
-// short line (at most 100 characters, not ending in ".", ":" or ",") has it as the page's heading. Lines between a "<pre>" line and a "</pre>" line stay
-// preformatted, in a size that lets the longest line fit a phone's width.
+// short line (at most 100 characters, not ending in ".", ":" or ",") has it as the page's heading. Lines
+// between a "<pre>" line and a "</pre>" line stay preformatted, in a size that lets the longest line fit a
+// phone's width.
 //
 // A block of ours whose text is still what it was printed as is written from its source: a diagram
 // as the board's heading, the hands in a compass grid, the auction as a table with the seats as

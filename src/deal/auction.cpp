@@ -57,10 +57,25 @@ std::optional<Suit> cardSuitOf(QChar upper, const Vocabulary &words)
     return std::nullopt;
 }
 
-// Whether a word in capitals is the language's own word for a call that is no bid ("PASSE").
+// Whether a word in capitals is the language's own word for a call that is no bid ("PASSE"). Every
+// call of every diagram is read through here, so the tables' words, which are ASCII, are compared
+// letter by letter rather than by making their capitals anew; capitals are never fewer than the
+// letters they are made of, so a shorter text is not the word either.
 bool isWordOf(const QString &upper, const QString &word)
 {
-    return !word.isEmpty() && upper == word.toUpper();
+    if (word.isEmpty() || upper.size() < word.size())
+        return false;
+    if (std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        if (upper.size() != word.size())
+            return false;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const char16_t c = word[i].unicode();
+            if (upper[i].unicode() != (c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c))
+                return false;
+        }
+        return true;
+    }
+    return upper == word.toUpper();
 }
 
 // Control characters part calls as blanks do: the field counts as empty when it holds nothing else, as

@@ -384,7 +384,7 @@ private Q_SLOTS:
         const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(copied->text(), article);
         QCOMPARE(copied->html(), article::BuildWebPage(article, {}));
-        QVERIFY(copied->html().contains(u"aria-label=\"hjerter\""_s));
+        QVERIFY(copied->html().contains(u"aria-label=hjerter>"_s));
         QCOMPARE(form->Memo2->Text(), article);
         QVERIFY(boxes->boxes.isEmpty());
     }

@@ -172,11 +172,10 @@ private Q_SLOTS:
         QFETCH(QStringList, names);
         const QString body = bodyOf(article::BuildWebPage(u"Tekst\r\nmed ♠♥ og ♦ ♣"_s, {}, language));
         QCOMPARE(body,
-            u"<p>Tekst<br>\nmed <span class=\"s\" role=\"img\" aria-label=\"%1\">♠</span>"
-            "<span class=\"h\" role=\"img\" aria-label=\"%2\">♥</span> og "
-            "<span class=\"d\" role=\"img\" aria-label=\"%3\">♦</span> "
-            "<span class=\"c\" role=\"img\" aria-label=\"%4\">♣</span></p>\n"_s.arg(
-                names[0], names[1], names[2], names[3]));
+            u"<p>Tekst<br>\nmed <span role=img aria-label=%1>♠</span>"
+            "<span class=h role=img aria-label=%2>♥</span> og "
+            "<span class=d role=img aria-label=%3>♦</span> "
+            "<span role=img aria-label=%4>♣</span></p>\n"_s.arg(names[0], names[1], names[2], names[3]));
     }
 
     // No sign anywhere in a column of every kind of block goes without its name.
@@ -195,7 +194,7 @@ private Q_SLOTS:
         QString body = bodyOf(article::BuildWebPage(column.text, column.blocks, language));
         const qsizetype signs = body.count(QRegularExpression(u"[♠♥♦♣]"_s));
         const QRegularExpression named(
-            u"<span class=\"[shdc]\" role=\"img\" aria-label=\"([^\"]+)\">([♠♥♦♣])</span>"_s);
+            u"<span(?: class=[hd])? role=img aria-label=([^ >]+)>([♠♥♦♣])</span>"_s);
         qsizetype spans = 0;
         for (const QRegularExpressionMatch &match : named.globalMatch(body)) {
             const auto suit = deal::Words(language).suitOfSign(match.captured(2).front());
@@ -244,8 +243,8 @@ private Q_SLOTS:
             QVERIFY(pres.isEmpty());
             QVERIFY(body.contains(u"<div class=\"hands\">"_s));
             // the hands named for a screen reader, North's cards as the deal page holds them
-            QVERIFY(body.contains(u"<div class=\"hand north\" role=\"group\" aria-label=\"Nord\"><div>"
-                                  "<span class=\"s\" role=\"img\" aria-label=\"spar\">♠</span> "_s));
+            QVERIFY(body.contains(u"<div class=\"hand north\" role=\"group\" aria-label=\"Nord\">"
+                                  "<span role=img aria-label=spar>♠</span> "_s));
             QVERIFY(body.contains(u"<div class=\"board\">Spil 5<br>S/Alle</div>"_s));
         } else {
             QCOMPARE(pres.size(), 1);
@@ -271,13 +270,14 @@ private Q_SLOTS:
         const qsizetype east = figure.indexOf(u"aria-label=\"East\""_s);
         const qsizetype south = figure.indexOf(u"aria-label=\"South\""_s);
         QVERIFY(0 < north && north < west && west < east && east < south);
-        QVERIFY(figure.contains(u"aria-label=\"hearts\">♥</span> KQJ1098</div>"_s));
+        QVERIFY(figure.contains(u"aria-label=hearts>♥</span> KQJ1098<br>"_s));
         // South deals: the auction's columns start with South
         QVERIFY(figure.contains(u"<thead><tr><th scope=\"col\">South</th><th scope=\"col\">West</th>"
                                 "<th scope=\"col\">North</th><th scope=\"col\">East</th></tr></thead>"_s));
         QCOMPARE(textOf(figure.sliced(figure.indexOf(u"<tbody>"_s))).left(40),
             u"1♣1♥Dbl2♥3NTPassPassPassLead: ♦A"_s);
-        QVERIFY(figure.contains(u"<p class=\"lead\">Lead: <span class=\"d\""_s));
+        QVERIFY(figure.contains(
+            u"<p class=\"lead\">Lead: <span class=d role=img aria-label=diamonds>♦</span>A</p>"_s));
     }
 
     void endPositionFromTheDeal()
@@ -334,9 +334,9 @@ private Q_SLOTS:
             = bodyOf(article::BuildWebPage(column.text, column.blocks, deal::Language::Danish));
         QVERIFY(body.contains(u"<figure class=\"deal\" lang=\"de\">"_s));
         QVERIFY(body.contains(u"<div lang=\"de\"><pre class=\"block\""_s));
-        QVERIFY(body.contains(u"aria-label=\"Pik\">♠</span>"_s));
+        QVERIFY(body.contains(u"aria-label=Pik>♠</span>"_s));
         // the prose around the blocks is the page's
-        QVERIFY(body.contains(u"aria-label=\"hjerter\">♥</span> og ruder"_s));
+        QVERIFY(body.contains(u"aria-label=hjerter>♥</span> og ruder"_s));
     }
 
     void redReadsOnWhite()

@@ -1180,17 +1180,17 @@ private Q_SLOTS:
             << QStringList { u"webpage"_s } << QByteArray() << article << int(Done)
             << QStringList {
                    u"<html lang=\"da\">"_s, u"<title>Klemt</title>"_s, u"<h1>Klemt</h1>"_s,
-                   u"<p>Syd vandt 4<span class=\"h\" role=\"img\" aria-label=\"hjerter\">♥</span> &amp; &lt;b&gt;</p>"_s
+                   u"<p>Syd vandt 4<span class=h role=img aria-label=hjerter>♥</span> &amp; &lt;b&gt;</p>"_s
                };
         QTest::newRow("the language after the command")
             << QStringList { u"webpage"_s, u"--language"_s, u"en"_s } << QByteArray() << article << int(Done)
-            << QStringList { u"<html lang=\"en\">"_s, u"aria-label=\"hearts\""_s };
+            << QStringList { u"<html lang=\"en\">"_s, u"aria-label=hearts>"_s };
         QTest::newRow("the language before the command")
             << QStringList { u"--language"_s, u"nb"_s, u"webpage"_s } << QByteArray() << article << int(Done)
             << QStringList { u"<html lang=\"nb\">"_s };
         QTest::newRow("the language after the command wins")
             << QStringList { u"--language"_s, u"de"_s, u"webpage"_s, u"--language=fr"_s } << QByteArray()
-            << article << int(Done) << QStringList { u"<html lang=\"fr\">"_s, u"aria-label=\"cœur\""_s };
+            << article << int(Done) << QStringList { u"<html lang=\"fr\">"_s, u"aria-label=cœur>"_s };
         QTest::newRow("a file, standard input left alone")
             << QStringList { u"webpage"_s, u"FILE"_s } << article << QByteArray("Ikke denne") << int(Done)
             << QStringList { u"<h1>Klemt</h1>"_s };
