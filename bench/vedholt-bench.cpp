@@ -607,8 +607,9 @@ void runWebView(const Options &options)
         longestTurn.best() / making.best(), 0.05);
 }
 
-// A column as the writer publishes it: twenty boards, each a diagram block with its auction and lead
-// between paragraphs of prose that name cards and contracts.
+// A column as the writer publishes it: twenty boards, each a diagram block of its own deal, auction
+// and lead, between paragraphs of prose that name cards and contracts. Every board's texts are its
+// own, as the deal page made them, so that none is read from the cache of the board before.
 struct ColumnOfDeals
 {
     QString text;
@@ -619,24 +620,36 @@ ColumnOfDeals columnOfDeals(int boards)
 {
     const QStringList holdings { u"KD5"_s, u"E843"_s, u"T72"_s, u"K96"_s, u"BT94"_s, u"-"_s, u"EK53"_s,
         u"D8543"_s, u"873"_s, u"KDBT62"_s, u"D9"_s, u"E7"_s, u"E62"_s, u"975"_s, u"B864"_s, u"BT2"_s };
+    const QStringList auctions { u"1K pas 1H pas 2H pas 4H pas pas pas"_s,
+        u"pas 1S 2H 2S 3H 3S pas 4S D pas pas pas"_s, u"1UT pas 2K pas 2R pas 3UT pas pas pas"_s,
+        u"1H 1S 2S D 3H pas 4H 4S D pas pas pas"_s };
+    const QStringList leads { u"SE"_s, u"HK"_s, u"R3"_s, u"KB"_s };
     const QString paragraph = u"Syd spillede 4♥ efter ♠E-udspil. Vest skiftede til ♦3, og spilfører "
                               "vandt i bordet med ♦E, trak trumf og lagde til sidst ♣K op, så Øst "
                               "måtte give et stik på ♠D eller spille fra ♦K. Ved det andet bord gik "
                               "Nord i 3UT, hvor ruderudspillet slog kontrakten en gang.\r\n"_s;
+    const QString dealers[] = { u"N/Ingen"_s, u"Ø/NS"_s, u"S/ØV"_s, u"V/Alle"_s };
     ColumnOfDeals column;
     column.text = u"Klemt og sat\r\n\r\n"_s;
     for (int board = 1; board <= boards; ++board) {
         column.text += paragraph + paragraph + u"\r\n"_s;
         article::BlockSource source;
-        for (int i = 0; i < holdings.size(); ++i)
-            source.deal.fields[17 + i] = holdings[i];
-        source.deal.fields[33] = u"22.08.2021"_s;
-        source.deal.fields[34] = u"Klubaften"_s;
-        source.deal.fields[37] = QString::number(board);
-        source.deal.fields[38] = u"S/ØV"_s;
-        source.deal.fields.auction = u"1K pas 1H pas 2H pas 4H pas pas pas"_s;
-        source.deal.fields.lead = u"SE"_s;
-        const QString printed = deal::BuildDiagramBlock(source.deal.fields).GetTextStr();
+        deal::DealFields &fields = source.deal.fields;
+        // the hands turned a seat on from board to board, each text a copy of its own
+        for (int i = 0; i < holdings.size(); ++i) {
+            const QString &holding = holdings[(i + 4 * board) % holdings.size()];
+            fields[17 + i] = QString(holding.constData(), holding.size());
+        }
+        fields[33] = u"22.08.2021"_s;
+        fields[34] = u"Klubaften"_s;
+        fields[35] = u"Sofie Holm - Kasper Juhl"_s;
+        fields[36] = u"Rasmus Krag - Henrik Sand"_s;
+        fields[37] = QString::number(board);
+        fields[38] = dealers[board % 4];
+        const QString &auction = auctions[board % 4];
+        fields.auction = QString(auction.constData(), auction.size());
+        fields.lead = leads[board % 4];
+        const QString printed = deal::BuildDiagramBlock(fields).GetTextStr();
         column.blocks.append({ column.text.size(), printed.size(), source, printed });
         column.text += printed;
     }

@@ -119,29 +119,40 @@ std::optional<Card> ReadCard(QStringView text, Language language)
     return Card { *suit, rank };
 }
 
-QStringList AuctionWords(QStringView auction)
+namespace {
+
+// Calls take each word of an auction field in turn, as a view into the field.
+template <typename Take> void forEachAuctionWord(QStringView auction, Take take)
 {
-    QStringList words;
     qsizetype start = -1;
     for (qsizetype i = 0; i <= auction.size(); ++i) {
         const bool separator = i == auction.size() || isCallSeparator(auction[i]);
         if (separator && start >= 0) {
-            words << auction.sliced(start, i - start).toString();
+            take(auction.sliced(start, i - start));
             start = -1;
         } else if (!separator && start < 0) {
             start = i;
         }
     }
+}
+
+} // namespace
+
+QStringList AuctionWords(QStringView auction)
+{
+    QStringList words;
+    forEachAuctionWord(auction, [&words](QStringView word) { words << word.toString(); });
     return words;
 }
 
 QStringList PrintedCalls(QStringView auction, Language language)
 {
+    const Vocabulary &words = Words(language);
     QStringList printed;
-    for (const QString &word : AuctionWords(auction)) {
+    forEachAuctionWord(auction, [&](QStringView word) {
         const auto call = ReadCall(word, language);
-        printed << (call ? Words(language).call(*call) : word);
-    }
+        printed << (call ? words.call(*call) : word.toString());
+    });
     return printed;
 }
 
