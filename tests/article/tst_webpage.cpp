@@ -299,6 +299,8 @@ private Q_SLOTS:
         QTest::newRow("range past the text's end") << 0 << 100000 << QString();
         QTest::newRow("range starting past the end") << 100000 << 0 << QString();
         QTest::newRow("range cutting into the block") << 3 << -3 << QString();
+        QTest::newRow("range before the text's start") << -5 << 0 << QString();
+        QTest::newRow("range of no characters") << 0 << -100000 << QString();
     }
 
     // A block whose text is no longer what it printed is the writer's text, kept as typed.
@@ -325,6 +327,26 @@ private Q_SLOTS:
         QVERIFY(!body.contains(u"class=\"hands\""_s));
         QCOMPARE(preElements(body).size(), 1);
         QVERIFY(body.contains(u"<p>Efter</p>"_s));
+    }
+
+    // A block that reaches into the one before it is the writer's text; the first stays ours.
+    void overlappingBlocks()
+    {
+        testing::Column column;
+        column.prose({ u"Før"_s, u"blokken"_s });
+        const article::BlockSource source
+            = testing::sourceOf(article::BlockKind::Diagram, deal::Language::Danish);
+        column.block(source, deal::BuildDiagramBlock(source.deal.fields).lines());
+        column.prose({ u"Efter"_s });
+        article::LiveBlock inside = column.blocks.front();
+        inside.start += 7;
+        inside.length = column.text.size() - inside.start;
+        inside.printed = column.text.sliced(inside.start);
+        column.blocks.prepend(inside);
+        const QString body = bodyOf(article::BuildWebPage(column.text, column.blocks));
+        QCOMPARE(body.count(u"<figure"_s), 1);
+        QVERIFY(preElements(body).isEmpty());
+        QVERIFY(body.endsWith(u"<p>Efter</p>\n"_s));
     }
 
     void blockInAnotherLanguage()
