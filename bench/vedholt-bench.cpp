@@ -9,7 +9,7 @@
 // and exits with 1 when a figure misses its target. Options:
 //     --rounds N      rounds per figure (default 7; start-up uses twice as many)
 //     -v              the times (or sizes) behind each ratio on standard error as well
-//     pure|growth|editor|history|files|startup|closing|dd|leads|play|memory|picture|session
+//     pure|growth|editor|history|files|startup|closing|dd|leads|play|memory|picture|session|webpage
 //                     only these groups (default: all)
 
 #include "inputs.h"
@@ -30,6 +30,7 @@
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
+#include "article/webpage.h"
 #include "deal/auction.h"
 #include "deal/diagramblock.h"
 #include "deal/vocabulary.h"
@@ -663,6 +664,71 @@ void runWebView(const Options &options)
         making.best());
     report(u"web view refresh in 20000 lines, the window's longest turn over the page's making"_s,
         longestTurn.best() / making.best(), 0.05);
+}
+
+// A column as the writer publishes it: twenty boards, each a diagram block of its own deal, auction
+// and lead, between paragraphs of prose that name cards and contracts. Every board's texts are its
+// own, as the deal page made them, so that none is read from the cache of the board before.
+struct ColumnOfDeals
+{
+    QString text;
+    QList<article::LiveBlock> blocks;
+};
+
+ColumnOfDeals columnOfDeals(int boards)
+{
+    const QStringList holdings { u"KD5"_s, u"E843"_s, u"T72"_s, u"K96"_s, u"BT94"_s, u"-"_s, u"EK53"_s,
+        u"D8543"_s, u"873"_s, u"KDBT62"_s, u"D9"_s, u"E7"_s, u"E62"_s, u"975"_s, u"B864"_s, u"BT2"_s };
+    const QStringList auctions { u"1K pas 1H pas 2H pas 4H pas pas pas"_s,
+        u"pas 1S 2H 2S 3H 3S pas 4S D pas pas pas"_s, u"1UT pas 2K pas 2R pas 3UT pas pas pas"_s,
+        u"1H 1S 2S D 3H pas 4H 4S D pas pas pas"_s };
+    const QStringList leads { u"SE"_s, u"HK"_s, u"R3"_s, u"KB"_s };
+    const QString paragraph = u"Syd spillede 4♥ efter ♠E-udspil. Vest skiftede til ♦3, og spilfører "
+                              "vandt i bordet med ♦E, trak trumf og lagde til sidst ♣K op, så Øst "
+                              "måtte give et stik på ♠D eller spille fra ♦K. Ved det andet bord gik "
+                              "Nord i 3UT, hvor ruderudspillet slog kontrakten en gang.\r\n"_s;
+    const QString dealers[] = { u"N/Ingen"_s, u"Ø/NS"_s, u"S/ØV"_s, u"V/Alle"_s };
+    ColumnOfDeals column;
+    column.text = u"Klemt og sat\r\n\r\n"_s;
+    for (int board = 1; board <= boards; ++board) {
+        column.text += paragraph + paragraph + u"\r\n"_s;
+        article::BlockSource source;
+        deal::DealFields &fields = source.deal.fields;
+        // the hands turned a seat on from board to board, each text a copy of its own
+        for (int i = 0; i < holdings.size(); ++i) {
+            const QString &holding = holdings[(i + 4 * board) % holdings.size()];
+            fields[17 + i] = QString(holding.constData(), holding.size());
+        }
+        fields[33] = u"22.08.2021"_s;
+        fields[34] = u"Klubaften"_s;
+        fields[35] = u"Sofie Holm - Kasper Juhl"_s;
+        fields[36] = u"Rasmus Krag - Henrik Sand"_s;
+        fields[37] = QString::number(board);
+        fields[38] = dealers[board % 4];
+        const QString &auction = auctions[board % 4];
+        fields.auction = QString(auction.constData(), auction.size());
+        fields.lead = leads[board % 4];
+        const QString printed = deal::BuildDiagramBlock(fields).GetTextStr();
+        column.blocks.append({ column.text.size(), printed.size(), source, printed });
+        column.text += printed;
+    }
+    column.text += paragraph;
+    return column;
+}
+
+void runWebPage(const Options &options)
+{
+    if (!options.wants(u"webpage"_s))
+        return;
+    const ColumnOfDeals column = columnOfDeals(20);
+    Samples page, fragment;
+    for (int round = 0; round < options.rounds; ++round) {
+        fragment.add(secondsPerCall([&] { keep(article::BuildHtmlFragment(column.text).size()); }));
+        page.add(secondsPerCall([&] { keep(article::BuildWebPage(column.text, column.blocks).size()); }));
+    }
+    detail(options, u"web page, HTML fragment of a column of 20 deals"_s, page.best(), fragment.best());
+    report(u"web page of a column with 20 deal blocks over its HTML fragment"_s,
+        page.best() / fragment.best(), 2);
 }
 
 void runPicture(const Options &options)
@@ -1909,12 +1975,14 @@ int main(int argc, char *argv[])
         else if (argument == u"pure" || argument == u"growth" || argument == u"editor"
             || argument == u"history" || argument == u"files" || argument == u"startup"
             || argument == u"closing" || argument == u"dd" || argument == u"leads" || argument == u"play"
-            || argument == u"memory" || argument == u"picture" || argument == u"session")
+            || argument == u"memory" || argument == u"picture" || argument == u"session"
+            || argument == u"webpage")
             options.groups.insert(argument);
         else {
             std::fprintf(stderr,
                 "usage: vedholt-bench [--rounds N] [-v] "
-                "[pure|growth|editor|history|files|startup|closing|dd|leads|play|memory|picture|session]..."
+                "[pure|growth|editor|history|files|startup|closing|dd|leads|play|memory|picture|session|"
+                "webpage]..."
                 "\n");
             return 2;
         }
@@ -1924,6 +1992,7 @@ int main(int argc, char *argv[])
     if (!runStartup(options) || !runClosing(options))
         return 2;
     runPure(options);
+    runWebPage(options);
     for (const deal::Language language : { deal::Language::Danish, deal::Language::English }) {
         runEditor(options, language);
         runDealTyping(options, language);

@@ -932,6 +932,22 @@
         <source>Gem som P&amp;BN…</source>
         <translation>Als P&amp;BN speichern…</translation>
     </message>
+    <message>
+        <source>Gem som websid&amp;e…</source>
+        <translation>Als Webseite spei&amp;chern…</translation>
+    </message>
+    <message>
+        <source>Kopiér som websi&amp;de</source>
+        <translation>Als Webseite &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Gem som webside</source>
+        <translation>Als Webseite speichern</translation>
+    </message>
+    <message>
+        <source>Websider (*.html *.htm)</source>
+        <translation>Webseiten (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

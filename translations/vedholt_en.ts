@@ -932,6 +932,22 @@
         <source>Gem som P&amp;BN…</source>
         <translation>Save as P&amp;BN…</translation>
     </message>
+    <message>
+        <source>Gem som websid&amp;e…</source>
+        <translation>Save as web pa&amp;ge…</translation>
+    </message>
+    <message>
+        <source>Kopiér som websi&amp;de</source>
+        <translation>Cop&amp;y as web page</translation>
+    </message>
+    <message>
+        <source>Gem som webside</source>
+        <translation>Save as web page</translation>
+    </message>
+    <message>
+        <source>Websider (*.html *.htm)</source>
+        <translation>Web pages (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

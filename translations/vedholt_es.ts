@@ -932,6 +932,22 @@
         <source>Gem som P&amp;BN…</source>
         <translation>Guardar como P&amp;BN…</translation>
     </message>
+    <message>
+        <source>Gem som websid&amp;e…</source>
+        <translation>Guardar como página w&amp;eb…</translation>
+    </message>
+    <message>
+        <source>Kopiér som websi&amp;de</source>
+        <translation>Copia&amp;r como página web</translation>
+    </message>
+    <message>
+        <source>Gem som webside</source>
+        <translation>Guardar como página web</translation>
+    </message>
+    <message>
+        <source>Websider (*.html *.htm)</source>
+        <translation>Páginas web (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -932,6 +932,22 @@
         <source>Gem som P&amp;BN…</source>
         <translation>Enregistrer en P&amp;BN…</translation>
     </message>
+    <message>
+        <source>Gem som websid&amp;e…</source>
+        <translation>Enre&amp;gistrer en page web…</translation>
+    </message>
+    <message>
+        <source>Kopiér som websi&amp;de</source>
+        <translation>&amp;Copier en page web</translation>
+    </message>
+    <message>
+        <source>Gem som webside</source>
+        <translation>Enregistrer en page web</translation>
+    </message>
+    <message>
+        <source>Websider (*.html *.htm)</source>
+        <translation>Pages web (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

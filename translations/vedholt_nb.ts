@@ -932,6 +932,22 @@
         <source>Gem som P&amp;BN…</source>
         <translation>Lagre som P&amp;BN…</translation>
     </message>
+    <message>
+        <source>Gem som websid&amp;e…</source>
+        <translation>Lagre som ne&amp;ttside…</translation>
+    </message>
+    <message>
+        <source>Kopiér som websi&amp;de</source>
+        <translation>Kopier som nett&amp;side</translation>
+    </message>
+    <message>
+        <source>Gem som webside</source>
+        <translation>Lagre som nettside</translation>
+    </message>
+    <message>
+        <source>Websider (*.html *.htm)</source>
+        <translation>Nettsider (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

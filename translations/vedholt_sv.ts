@@ -932,6 +932,22 @@
         <source>Gem som P&amp;BN…</source>
         <translation>Spara som P&amp;BN…</translation>
     </message>
+    <message>
+        <source>Gem som websid&amp;e…</source>
+        <translation>Spara som w&amp;ebbsida…</translation>
+    </message>
+    <message>
+        <source>Kopiér som websi&amp;de</source>
+        <translation>Kopiera som webbsid&amp;a</translation>
+    </message>
+    <message>
+        <source>Gem som webside</source>
+        <translation>Spara som webbsida</translation>
+    </message>
+    <message>
+        <source>Websider (*.html *.htm)</source>
+        <translation>Webbsidor (*.html *.htm)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -12,6 +12,7 @@
 // the application's error box.
 
 #include "app/ArticleBlocks.h"
+#include "article/liveblocks.h"
 #include "deal/dealdocument.h"
 #include "deal/dealfields.h"
 #include "deal/dealhistory.h"
@@ -142,6 +143,9 @@ public:
     void savePictureClick();
     void showWebPageClick();
     void savePdfClick();
+    // The column as the web page its readers read (Unit1WebPage.cpp).
+    void saveWebPageClick();
+    void copyWebPageClick();
 
     // Controls. They are public so that the window's tests drive them as a user would.
     vedholt::ui::Label *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
@@ -252,6 +256,7 @@ public:
     QAction *copyPicture = nullptr, *savePicture = nullptr;
     // "Filer": the article as its HTML renders, in a window beside the editor and as a PDF.
     QAction *showWebPage = nullptr, *savePdf = nullptr;
+    QAction *saveWebPage = nullptr, *copyWebPage = nullptr;
     // The web view, made when first opened.
     vedholt::app::WebPageWindow *webPage = nullptr;
     // "Filer": the evening's file in a list beside the editor, made when first opened; "Spil": the
@@ -334,6 +339,10 @@ private:
     // pairs beside the names, "NS" and "ØV", in the chosen language.
     void captionGameWords();
     void buildPictureMenus();
+    void buildWebPageMenu();
+    // The article's blocks of ours, each with what made it, for the web page; and the page.
+    QList<vedholt::article::LiveBlock> liveBlocks() const;
+    QString articleWebPage() const;
     void bindEvents();
     void chainFocusOrder();
     void setUpArticleKeeping();

@@ -112,6 +112,7 @@ void TForm1::buildMenu()
     insertEndPositionBest
         = item(Spil1, u"insertEndPositionBest"_s, QT_TR_NOOP("Indsæt slutposition med bedste kor&t"));
     buildPictureMenus();
+    buildWebPageMenu();
     buildSessionMenus();
     buildColumnMenus();
 

@@ -6,6 +6,7 @@
 #include "cli/handrecordcommand.h"
 #include "cli/json.h"
 #include "cli/sessioncommand.h"
+#include "cli/webpagecommand.h"
 
 #include "analysis/doubledummy.h"
 #include "analysis/leads.h"
@@ -15,6 +16,7 @@
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
+#include "cli/articlecommand.h"
 #include "deal/auction.h"
 #include "deal/cardplay.h"
 #include "deal/dealdocument.h"
@@ -28,7 +30,6 @@
 #include "formats/clipboarddeal.h"
 #include "formats/codes.h"
 #include "formats/dealforms.h"
-#include "cli/articlecommand.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
@@ -799,6 +800,15 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
         const auto options = parsePlayOptions(args);
         return playTable(input(), options, language);
     }
+    if (command == u"webpage") {
+        const WebPageRun page = WebPageCommand(
+            args.mid(1), option.arguments > 0 ? std::optional(language) : std::nullopt, readInput);
+        if (!page.usageError.isEmpty())
+            throw UsageError { page.usageError };
+        if (!page.message.isEmpty())
+            throw ShownMessage { page.message };
+        return page.page;
+    }
     if (command == u"dealer") {
         expectArguments(args, 1);
         return dealer(args[1]);
@@ -938,6 +948,13 @@ Article:
                      markeret tekst"). Both count UTF-16 code units, every line break of the input
                      taken as CR LF and counted as two, as the editor counts its selection; values
                      outside the text are brought inside it; an edge inside a character is refused.
+  webpage [--language CODE] [FILE]
+                     the article of FILE (standard input without FILE) as one self-contained
+                     HTML5 page for the readers ("Gem som webside…"): prose as paragraphs, <pre>
+                     blocks kept, every suit sign named for a screen reader in the language
+                     (--language after the command or before it; lang of the page), the red
+                     suits a red that reads on white, the whole fitting a 360 pixel wide phone.
+                     The file is read as "Åbn" reads it; LF after every line of the page
 
 Import page, each input line read as one editor line (nothing wraps outside a window); the output is
 what the article editor holds afterwards when it was empty before:

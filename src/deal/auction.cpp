@@ -57,10 +57,25 @@ std::optional<Suit> cardSuitOf(QChar upper, const Vocabulary &words)
     return std::nullopt;
 }
 
-// Whether a word in capitals is the language's own word for a call that is no bid ("PASSE").
+// Whether a word in capitals is the language's own word for a call that is no bid ("PASSE"). Every
+// call of every diagram is read through here, so the tables' words, which are ASCII, are compared
+// letter by letter rather than by making their capitals anew; capitals are never fewer than the
+// letters they are made of, so a shorter text is not the word either.
 bool isWordOf(const QString &upper, const QString &word)
 {
-    return !word.isEmpty() && upper == word.toUpper();
+    if (word.isEmpty() || upper.size() < word.size())
+        return false;
+    if (std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        if (upper.size() != word.size())
+            return false;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const char16_t c = word[i].unicode();
+            if (upper[i].unicode() != (c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c))
+                return false;
+        }
+        return true;
+    }
+    return upper == word.toUpper();
 }
 
 } // namespace
@@ -104,29 +119,40 @@ std::optional<Card> ReadCard(QStringView text, Language language)
     return Card { *suit, rank };
 }
 
-QStringList AuctionWords(QStringView auction)
+namespace {
+
+// Calls take each word of an auction field in turn, as a view into the field.
+template <typename Take> void forEachAuctionWord(QStringView auction, Take take)
 {
-    QStringList words;
     qsizetype start = -1;
     for (qsizetype i = 0; i <= auction.size(); ++i) {
         const bool separator = i == auction.size() || IsCallSeparator(auction[i]);
         if (separator && start >= 0) {
-            words << auction.sliced(start, i - start).toString();
+            take(auction.sliced(start, i - start));
             start = -1;
         } else if (!separator && start < 0) {
             start = i;
         }
     }
+}
+
+} // namespace
+
+QStringList AuctionWords(QStringView auction)
+{
+    QStringList words;
+    forEachAuctionWord(auction, [&words](QStringView word) { words << word.toString(); });
     return words;
 }
 
 QStringList PrintedCalls(QStringView auction, Language language)
 {
+    const Vocabulary &words = Words(language);
     QStringList printed;
-    for (const QString &word : AuctionWords(auction)) {
+    forEachAuctionWord(auction, [&](QStringView word) {
         const auto call = ReadCall(word, language);
-        printed << (call ? Words(language).call(*call) : word);
-    }
+        printed << (call ? words.call(*call) : word.toString());
+    });
     return printed;
 }
 

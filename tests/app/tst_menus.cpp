@@ -89,6 +89,8 @@ QAction *itemNamed(const TForm1 &form, const QString &name)
         { u"openSession"_s, form.openSession },
         { u"showWebPage"_s, form.showWebPage },
         { u"savePdf"_s, form.savePdf },
+        { u"saveWebPage"_s, form.saveWebPage },
+        { u"copyWebPage"_s, form.copyWebPage },
         { u"NV1"_s, form.NV1 },
         { u"N1"_s, form.N1 },
         { u"Diagram1"_s, form.Diagram1 },
@@ -240,9 +242,11 @@ private Q_SLOTS:
         // "Filer" shows, with access keys and the platform's shortcuts
         QTest::newRow("Filer") << 0 << u"Filer1"_s << u"&Filer"_s
                                << QStringList { u"bn1"_s, u"Gendankladde1"_s, u"Gem1"_s, u"Gemsom1"_s,
-                                      u"saveAsPbn"_s, u"openSession"_s, u"showWebPage"_s, u"savePdf"_s, u"Afslut1"_s }
+                                      u"saveAsPbn"_s, u"openSession"_s, u"showWebPage"_s, u"savePdf"_s,
+                                      u"saveWebPage"_s, u"copyWebPage"_s, u"Afslut1"_s }
                                << QStringList { u"&Åbn"_s, u"Gendan &kladde"_s, u"&Gem"_s, u"Gem &som"_s,
-                                      u"Gem som P&BN…"_s, u"Åbn a&ftenens spil…"_s, u"Vis som &webside"_s, u"Gem som &PDF…"_s,
+                                      u"Gem som P&BN…"_s, u"Åbn a&ftenens spil…"_s, u"Vis som &webside"_s,
+                                      u"Gem som &PDF…"_s, u"Gem som websid&e…"_s, u"Kopiér som websi&de"_s,
                                       u"&Afslut"_s }
                                << QStringList {};
         // the first two captions name the order of the hands; the first lacks a space before S

@@ -7,6 +7,7 @@
 
 #include "app/WebPageWindow.h"
 #include "app/windowtest.h"
+#include "article/webpage.h"
 #include "deal/diagramblock.h"
 #include "picture/diagrampicture.h"
 #include "support/files.h"
@@ -19,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -324,6 +327,65 @@ private Q_SLOTS:
         QCOMPARE(answer.requests.first().caption, u"Gem som PDF"_s);
         QVERIFY(testing::readBytes(folder.filePath(written)).startsWith("%PDF-"));
         QCOMPARE(testing::readBytes(folder.filePath(u"artikel.txt"_s)), QByteArray("the article"));
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    void saveWebPage_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a name with .html") << u"klumme.html"_s << u"klumme.html"_s;
+        QTest::newRow("a name with .HTM") << u"klumme.HTM"_s << u"klumme.HTM"_s;
+        QTest::newRow("no file type") << u"klumme"_s << u"klumme.html"_s;
+        QTest::newRow("the article's own name: a page beside it")
+            << u"artikel.txt"_s << u"artikel.txt.html"_s;
+    }
+
+    // "Gem som webside…" writes the page of the article; the article's file stays as it was.
+    void saveWebPage()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QTemporaryDir folder;
+        QVERIFY(testing::writeBytes(folder.filePath(u"artikel.txt"_s), "the article"));
+        const QString article = u"Klemt\r\n\r\nSyd spillede 4♥ & vandt.\r\n"_s;
+        form->Memo2->SetText(article);
+        SaveAnswer answer(folder.filePath(chosen));
+        form->saveWebPage->trigger();
+        QCOMPARE(answer.requests.size(), 1);
+        QCOMPARE(answer.requests.first().caption, u"Gem som webside"_s);
+        QVERIFY(answer.requests.first().start.endsWith(u"/artikel.html"_s));
+        QCOMPARE(testing::readBytes(folder.filePath(written)), article::BuildWebPage(article, {}).toUtf8());
+        QCOMPARE(testing::readBytes(folder.filePath(u"artikel.txt"_s)), QByteArray("the article"));
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(form->Memo2->Text(), article);
+    }
+
+    void saveWebPageFails()
+    {
+        QTemporaryDir folder;
+        form->Memo2->SetText(u"Syd spillede 4♥.\r\n"_s);
+        const QString path = folder.filePath(u"mangler/klumme.html"_s);
+        SaveAnswer answer(path);
+        form->saveWebPage->trigger();
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(boxes->boxes.first().icon, QMessageBox::Critical);
+        QVERIFY(boxes->boxes.first().text.startsWith(
+            u"Artiklen kunne ikke gemmes i \"%1\": "_s.arg(QDir::toNativeSeparators(path))));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // "Kopiér som webside": the page as HTML, the article's text as text, the article untouched.
+    void copyWebPage()
+    {
+        const QString article = u"Syd spillede 4♥.\r\n<pre>\r\n♠ KD5\r\n</pre>\r\n"_s;
+        form->Memo2->SetText(article);
+        form->copyWebPage->trigger();
+        const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), article);
+        QCOMPARE(copied->html(), article::BuildWebPage(article, {}));
+        QVERIFY(copied->html().contains(u"aria-label=hjerter>"_s));
+        QCOMPARE(form->Memo2->Text(), article);
         QVERIFY(boxes->boxes.isEmpty());
     }
 };

@@ -13,6 +13,7 @@
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
+#include "article/webpagecolumn.h"
 #include "deal/diagramblock.h"
 #include "deal/playblock.h"
 #include "deal/position.h"
@@ -51,45 +52,10 @@ QStringList diagram(const deal::DealFields &fields)
     return deal::BuildDiagramBlock(fields).lines();
 }
 
-QStringList doubleDummy(const analysis::ParResult &par)
-{
-    analysis::TrickTable table;
-    const int rows[4][5] = { { 4, 4, 4, 5, 5 }, { 7, 8, 9, 7, 8 }, { 4, 4, 4, 6, 5 }, { 8, 8, 9, 7, 8 } };
-    for (const deal::Seat seat : deal::Seats) {
-        for (int strain = 0; strain < 5; ++strain)
-            table.at(seat, analysis::TableStrains[static_cast<std::size_t>(strain)])
-                = rows[static_cast<int>(seat)][strain];
-    }
-    return analysis::DoubleDummyBlock(table, analysis::ParLine(par));
-}
-
 // The lead table of a contract and the leads as "♠B=5 ♦E=5 ...", with the lead typed in "Udspil".
 QStringList leads(const analysis::LeadContract &contract, const QString &tricks, const QString &lead)
 {
     return analysis::LeadBlock({ contract, testing::leadsOf(tricks) }, analysis::TypedLead(lead));
-}
-
-// A session board's results block: 4♥ by North at three tables, 5♦ doubled by East, one passed out.
-QStringList results()
-{
-    formats::SessionBoard board;
-    const auto played
-        = [](int level, deal::Strain strain, int doubled, deal::Seat declarer, int tricks, int score) {
-              formats::SessionResult result;
-              result.contract = deal::Contract { level, strain, doubled, declarer };
-              result.tricks = tricks;
-              result.scoreNorthSouth = score;
-              return result;
-          };
-    for (int table = 0; table < 3; ++table)
-        board.results << played(4, deal::Strain::Hearts, 0, deal::Seat::North, 10, 420);
-    board.results << played(5, deal::Strain::Diamonds, 1, deal::Seat::East, 9, 300);
-    formats::SessionResult passed;
-    passed.passedOut = true;
-    passed.scoreNorthSouth = 0;
-    board.results << passed;
-    return analysis::ResultsBlock(board,
-        analysis::ParResult { 420, { { 4, analysis::Strain::Hearts, analysis::Declarers::North, 0 } } });
 }
 
 // The squeeze's play told, up to `cards` cards, with a claim and the solver's values when given.
@@ -141,9 +107,9 @@ private Q_SLOTS:
         QTest::newRow("diagram, East deals, redouble first in its row")
             << diagram(dealFields(u"14"_s, u"Ø/Ingen"_s, u"1H D pas pas RD pas pas pas"_s, u"RD"_s));
         QTest::newRow("diagram without auction and lead") << diagram(dealFields(u"7"_s, u"S/Alle"_s, {}, {}));
-        QTest::newRow("double-dummy block, a part score")
-            << doubleDummy({ -110, { { 2, analysis::Strain::Hearts, analysis::Declarers::EastWest, 0 } } });
-        QTest::newRow("double-dummy block, South declares or sacrifices") << doubleDummy({ -300,
+        QTest::newRow("double-dummy block, a part score") << testing::doubleDummyLines(
+            { -110, { { 2, analysis::Strain::Hearts, analysis::Declarers::EastWest, 0 } } });
+        QTest::newRow("double-dummy block, South declares or sacrifices") << testing::doubleDummyLines({ -300,
             { { 5, analysis::Strain::Spades, analysis::Declarers::South, -2 },
                 { 5, analysis::Strain::Diamonds, analysis::Declarers::NorthSouth, -2 } } });
         QTest::newRow("lead table, board 14 against 3UT, a low diamond led")
@@ -168,7 +134,7 @@ private Q_SLOTS:
             0, threeNoTrumpSouth, u"NØSV"_s, { { deal::Suit::Hearts, 1 } }, deal::Language::English);
         QTest::newRow("lead table, kings heading groups, redoubled") << leads(
             { 4, deal::Strain::Spades, 2, deal::Seat::West }, u"♠E=9 ♠K=10 ♥K=10 ♥D=9 ♣K=8 ♣8=9"_s, u"♣K"_s);
-        QTest::newRow("results of a session's board, doubled and passed out") << results();
+        QTest::newRow("results of a session's board, doubled and passed out") << testing::resultsLines();
     }
 
     void blocks()

@@ -1176,6 +1176,88 @@ private Q_SLOTS:
         QVERIFY(err.startsWith("Filen \"/nonexistent/aften.pbn\" kunne ikke åbnes: "));
     }
 
+    // "webpage": the article of a file or of standard input as the readers' web page. FILE in the
+    // arguments stands for a file holding `file`.
+    void webPage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("expectedStatus");
+        // what the page holds, or how the message begins
+        QTest::addColumn<QStringList>("expected");
+
+        const QByteArray article = "Klemt\r\n\r\nSyd vandt 4\u2665 & <b>\r\n";
+        QTest::newRow("standard input, in Danish")
+            << QStringList { u"webpage"_s } << QByteArray() << article << int(Done)
+            << QStringList {
+                   u"<html lang=\"da\">"_s, u"<title>Klemt</title>"_s, u"<h1>Klemt</h1>"_s,
+                   u"<p>Syd vandt 4<span class=h role=img aria-label=hjerter>♥</span> &amp; &lt;b&gt;</p>"_s
+               };
+        QTest::newRow("the language after the command")
+            << QStringList { u"webpage"_s, u"--language"_s, u"en"_s } << QByteArray() << article << int(Done)
+            << QStringList { u"<html lang=\"en\">"_s, u"aria-label=hearts>"_s };
+        QTest::newRow("the language before the command")
+            << QStringList { u"--language"_s, u"nb"_s, u"webpage"_s } << QByteArray() << article << int(Done)
+            << QStringList { u"<html lang=\"nb\">"_s };
+        QTest::newRow("the language after the command wins")
+            << QStringList { u"--language"_s, u"de"_s, u"webpage"_s, u"--language=fr"_s } << QByteArray()
+            << article << int(Done) << QStringList { u"<html lang=\"fr\">"_s, u"aria-label=cœur>"_s };
+        QTest::newRow("a file, standard input left alone")
+            << QStringList { u"webpage"_s, u"FILE"_s } << article << QByteArray("Ikke denne") << int(Done)
+            << QStringList { u"<h1>Klemt</h1>"_s };
+        QTest::newRow("a file of Windows-1252, as Åbn reads it")
+            << QStringList { u"webpage"_s, u"FILE"_s } << QByteArray("\xd8st spillede\n") << QByteArray()
+            << int(Done) << QStringList { u"<h1>Øst spillede</h1>"_s };
+        QTest::newRow("a file that is not there")
+            << QStringList { u"webpage"_s, u"/nonexistent/klumme.txt"_s } << QByteArray() << QByteArray()
+            << int(Message) << QStringList { u"Filen \"/nonexistent/klumme.txt\" kunne ikke åbnes: "_s };
+        QTest::newRow("bytes that are no text")
+            << QStringList { u"webpage"_s } << QByteArray() << QByteArray("a\0b", 3) << int(Message)
+            << QStringList { QString() };
+        QTest::newRow("an unknown language")
+            << QStringList { u"webpage"_s, u"--language"_s, u"xx"_s } << QByteArray() << article
+            << int(Message)
+            << QStringList { u"unknown language 'xx'; the codes are da, sv, nb, en, de, fr, es"_s };
+        QTest::newRow("a language without its code")
+            << QStringList { u"webpage"_s, u"--language"_s } << QByteArray() << article << int(BadUsage)
+            << QStringList { u"vedholt-text: --language needs a code\n"_s };
+        QTest::newRow("an option it does not take")
+            << QStringList { u"webpage"_s, u"--pbn"_s } << QByteArray() << article << int(BadUsage)
+            << QStringList { u"vedholt-text: webpage takes only --language CODE and FILE\n"_s };
+        QTest::newRow("two files") << QStringList { u"webpage"_s, u"a.txt"_s, u"b.txt"_s } << QByteArray()
+                                   << article << int(BadUsage)
+                                   << QStringList { u"vedholt-text: too many arguments for webpage\n"_s };
+    }
+
+    void webPage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, input);
+        QFETCH(int, expectedStatus);
+        QFETCH(QStringList, expected);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"klumme.txt"_s);
+        QVERIFY(vedholt::testing::writeBytes(path, file));
+        args.replaceInStrings(u"FILE"_s, path);
+        QByteArray out;
+        QByteArray err;
+        QCOMPARE(runCommand(args, input, out, err), expectedStatus);
+        if (expectedStatus != Done) {
+            QVERIFY(out.isEmpty());
+            QVERIFY(!err.isEmpty());
+            QVERIFY2(QString::fromUtf8(err).startsWith(expected.front()), err.constData());
+            return;
+        }
+        QVERIFY(err.isEmpty());
+        const QString page = QString::fromUtf8(out);
+        QVERIFY(page.startsWith(u"<!DOCTYPE html>\n"_s));
+        for (const QString &part : expected)
+            QVERIFY2(page.contains(part), qPrintable(part));
+        QVERIFY(!page.contains(u"Ikke denne"_s));
+    }
+
     // The calculator asked for a play's values and a position's cards. North holds twelve spades and the
     // ♣2, West twelve clubs and the ♠2; West's ♠2 lets North run the spades. In the two-card ending
     // North's ♠A drops East's king and the ♠Q wins too; the ♠Q led loses both tricks to the king and

@@ -141,6 +141,10 @@ private Q_SLOTS:
         QTest::newRow("English calls as printed")
             << English << u"1NT Dbl Rdbl Pass 2C"_s << u"1UT D Rd pas 2♣"_s;
         QTest::newRow("Swedish calls as printed") << Swedish << u"1NT D RD pass 2K"_s << u"1UT D Rd pas 2♣"_s;
+        QTest::newRow("calls in any letter case, a longer or shorter word none")
+            << Spanish << u"paso DOBLO reDoblo Pasos Dobl"_s << u"pas D Rd Pasos Dobl"_s;
+        QTest::newRow("English calls in small letters")
+            << English << u"dbl rdbl pass db"_s << u"D Rd pas db"_s;
         QTest::newRow("Danish K stays clubs in Danish") << Danish << u"1K"_s << u"1♣"_s;
         QTest::newRow("another language's notrump is no call in Danish") << Danish << u"1SA"_s << u"1SA"_s;
     }

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "article/liveblocks.h"
+#include "deal/vocabulary.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// "vedholt-text webpage [--language CODE] [FILE]": the article as the web page for its readers.
+namespace vedholt::cli {
+
+// The article a page is made of: its text and the blocks of ours in it.
+struct PageArticle
+{
+    QString text;
+    QList<article::LiveBlock> blocks;
+    deal::Language language = deal::Language::Danish;
+};
+
+// The article of the file at path, or of readInput's bytes without one, decoded as "Åbn" decodes a
+// file; nothing, and the message, for a file that cannot be read or bytes that are no text. The one
+// place that learns an article's blocks: a file that keeps only its text has none, and its diagrams
+// are the writer's preformatted text.
+struct PageArticleReading
+{
+    std::optional<PageArticle> article;
+    QString message;
+};
+PageArticleReading ReadPageArticle(const std::optional<QString> &path,
+    const std::function<QByteArray()> &readInput, std::optional<deal::Language> language);
+
+// What "webpage" gives: the page; or a usage error or a message, with its reason (in English, as
+// the usage is, for a usage error).
+struct WebPageRun
+{
+    QString page;
+    QString usageError;
+    QString message;
+};
+
+// The arguments after "webpage": "--language CODE" (or "--language=CODE"), which overrides
+// `language` (the one given before the command), and at most one FILE; without FILE the article is
+// read by readInput.
+WebPageRun WebPageCommand(const QStringList &args, std::optional<deal::Language> language,
+    const std::function<QByteArray()> &readInput);
+
+} // namespace vedholt::cli
