@@ -438,10 +438,6 @@
         <translation>Das Board hat nicht vier Hände zu 13 Karten, daher kann es nicht berechnet werden.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>Das Board hat keine Hände in der Datei.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>Der Kontrakt in der Reizung ist nicht der, den die Ergebniszeile des Kampfes angibt.</translation>
     </message>
@@ -452,6 +448,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>sie enthält keine Boards im PBN- oder LIN-Format</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>Mit %1 Stichen ergibt der Kontrakt %2 für Nord-Süd, die Zeile hat aber %3; korrigieren Sie Result oder das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>Die Datei enthält die Hände des Boards nicht; Par und Double Dummy brauchen sie.</translation>
     </message>
 </context>
 <context>

@@ -438,10 +438,6 @@
         <translation>The deal does not have four hands of 13 cards, so it cannot be analysed.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>The deal has no hands in the file.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>The contract in the auction is not the one the match&apos;s result line gives.</translation>
     </message>
@@ -452,6 +448,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>it has no deals in PBN or LIN form</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>With %1 tricks the contract gives North-South %2, but the row has %3; correct Result or the score.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>The file does not give the deal&apos;s hands; par and double dummy need them.</translation>
     </message>
 </context>
 <context>

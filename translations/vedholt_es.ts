@@ -438,10 +438,6 @@
         <translation>La mano no reparte 13 cartas a cada jugador, así que no se puede calcular.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>La mano no tiene cartas en el archivo.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>El contrato de la subasta no es el que da la línea de resultado del partido.</translation>
     </message>
@@ -452,6 +448,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>no contiene manos en formato PBN o LIN</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>Con %1 bazas el contrato da %2 a Norte-Sur, pero la fila tiene %3; corrija Result o la puntuación.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>El archivo no da las manos de la mano; el par y el doble muerto las necesitan.</translation>
     </message>
 </context>
 <context>

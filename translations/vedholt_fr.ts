@@ -438,10 +438,6 @@
         <translation>La donne n&apos;a pas quatre mains de 13 cartes, elle ne peut donc pas être calculée.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>La donne n&apos;a pas de mains dans le fichier.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>Le contrat des enchères n&apos;est pas celui que donne la ligne de résultat du match.</translation>
     </message>
@@ -452,6 +448,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>il ne contient aucune donne au format PBN ou LIN</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>Avec %1 levées, le contrat donne %2 à Nord-Sud, mais la ligne indique %3 ; corrigez Result ou la marque.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>Le fichier ne donne pas les mains de la donne ; le par et le double mort en ont besoin.</translation>
     </message>
 </context>
 <context>

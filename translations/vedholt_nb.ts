@@ -438,10 +438,6 @@
         <translation>Spillet har ikke fire hender på 13 kort, så det kan ikke regnes på.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>Spillet har ingen hender i filen.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>Kontrakten i meldingene er ikke den kampens resultatlinje gir.</translation>
     </message>
@@ -452,6 +448,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>den har ingen spill i PBN- eller LIN-form</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>Med %1 stikk gir kontrakten %2 til Nord-Syd, men raden har %3; rett Result eller poengsummen.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>Filen har ikke spillets hender; par og dobbel dummy krever dem.</translation>
     </message>
 </context>
 <context>

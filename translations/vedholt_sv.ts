@@ -438,10 +438,6 @@
         <translation>Given har inte fyra händer med 13 kort, så den kan inte räknas på.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>Given har inga händer i filen.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>Kontraktet i budgivningen är inte det som matchens resultatrad anger.</translation>
     </message>
@@ -452,6 +448,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>den har inga givar i PBN- eller LIN-form</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>Med %1 stick ger kontraktet %2 till Nord-Syd, men raden har %3; rätta Result eller poängen.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>Filen har inte givens händer; par och dubbel dummy kräver dem.</translation>
     </message>
 </context>
 <context>
