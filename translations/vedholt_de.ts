@@ -877,6 +877,85 @@
     </message>
 </context>
 <context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>am einzigen Tisch</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>an %1 von %2 Tischen</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>Swing von %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>ein Großschlemm geht, niemand hat ihn gereizt</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>ein Kleinschlemm geht, niemand hat ihn gereizt</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>ein Großschlemm geht, gereizt %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>ein Kleinschlemm geht, gereizt %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>ein Vollspiel geht, niemand hat es gereizt</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>ein Vollspiel geht, gereizt %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 erreichte Par (%2) nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 ging einen Faller %2, double dummy geht er</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 ging down %2, double dummy geht er</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 wurde erfüllt %2, double dummy fällt er</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>an einem Tisch</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>an %1 Tischen</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>der Ausspiel %1 schenkte %2 %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>nur das Ausspiel %1 schlug %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 hat %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 hat %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>vedholt::app::ArticleKeeper</name>
     <message>
         <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
@@ -1087,6 +1166,13 @@
     <message>
         <source>Artiklen</source>
         <translation>Der Artikel</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Double Dummy wird berechnet: %1 von %2 Tabellen</translation>
     </message>
 </context>
 <context>

@@ -877,6 +877,85 @@
     </message>
 </context>
 <context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>at the only table</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>at %1 of %2 tables</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>swing of %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>a grand slam makes, nobody bid it</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>a small slam makes, nobody bid it</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>a grand slam makes, bid %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>a small slam makes, bid %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>a game makes, nobody bid it</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>a game makes, bid %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 fell short of par (%2) %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 went one down %2, double dummy it makes</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 went down %2, double dummy it makes</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 made %2, double dummy it goes down</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>at one table</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>at %1 tables</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>the lead of %1 gave %2 away %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>the lead of %1 alone beat %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 holds %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 holds %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>vedholt::app::ArticleKeeper</name>
     <message>
         <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
@@ -1087,6 +1166,13 @@
     <message>
         <source>Artiklen</source>
         <translation>The article</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Calculating double dummy: %1 of %2 tables</translation>
     </message>
 </context>
 <context>

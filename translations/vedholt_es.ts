@@ -877,6 +877,85 @@
     </message>
 </context>
 <context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>en la única mesa</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>en %1 de %2 mesas</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>diferencia de %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>el gran slam se cumple, nadie lo subastó</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>el pequeño slam se cumple, nadie lo subastó</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>el gran slam se cumple, subastado %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>el pequeño slam se cumple, subastado %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>la manga se cumple, nadie la subastó</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>la manga se cumple, subastada %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 no alcanzó el par (%2) %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 se multó por una %2, a doble muerto se cumple</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 se multó %2, a doble muerto se cumple</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 se cumplió %2, a doble muerto se multa</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>en una mesa</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>en %1 mesas</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>la salida %1 regaló %2 %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>solo la salida %1 derrotó %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 tiene %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 tiene %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>vedholt::app::ArticleKeeper</name>
     <message>
         <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
@@ -1087,6 +1166,13 @@
     <message>
         <source>Artiklen</source>
         <translation>El artículo</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Calculando el doble muerto: %1 de %2 tablas</translation>
     </message>
 </context>
 <context>

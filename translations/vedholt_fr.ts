@@ -877,6 +877,85 @@
     </message>
 </context>
 <context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>à la seule table</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>à %1 tables sur %2</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>écart de %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>le grand chelem gagne, personne ne l&apos;a demandé</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>le petit chelem gagne, personne ne l&apos;a demandé</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>le grand chelem gagne, demandé %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>le petit chelem gagne, demandé %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>la manche gagne, personne ne l&apos;a demandée</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>la manche gagne, demandée %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 n&apos;a pas atteint le par (%2) %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 a chuté d&apos;une levée %2, en double mort il gagne</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 a chuté %2, en double mort il gagne</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 a gagné %2, en double mort il chute</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>à une table</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>à %1 tables</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>l&apos;entame %1 a donné %2 %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>seule l&apos;entame %1 a battu %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 a %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 a %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>vedholt::app::ArticleKeeper</name>
     <message>
         <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
@@ -1087,6 +1166,13 @@
     <message>
         <source>Artiklen</source>
         <translation>L&apos;article</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Calcul du double mort : %1 tables sur %2</translation>
     </message>
 </context>
 <context>

@@ -877,6 +877,85 @@
     </message>
 </context>
 <context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>ved det ene bordet</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>ved %1 av %2 bord</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>sving på %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>storeslem står, ingen meldte den</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>lilleslem står, ingen meldte den</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>storeslem står, meldt %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>lilleslem står, meldt %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>utgang står, ingen meldte den</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>utgang står, meldt %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 nådde ikke par (%2) %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 gikk en beit %2, dobbel dummy står den</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 gikk beit %2, dobbel dummy står den</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 sto %2, dobbel dummy går den beit</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>ved ett bord</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>ved %1 bord</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>utspillet %1 ga bort %2 %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>utspillet %1 alene beitet %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 har %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 har %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>vedholt::app::ArticleKeeper</name>
     <message>
         <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
@@ -1087,6 +1166,13 @@
     <message>
         <source>Artiklen</source>
         <translation>Artikkelen</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Dobbel dummy beregnes: %1 av %2 tabeller</translation>
     </message>
 </context>
 <context>

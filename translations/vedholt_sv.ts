@@ -877,6 +877,85 @@
     </message>
 </context>
 <context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>vid det enda bordet</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>vid %1 av %2 bord</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>sving på %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>storslam går hem, ingen bjöd den</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>lillslam går hem, ingen bjöd den</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>storslam går hem, budd %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>lillslam går hem, budd %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>utgång går hem, ingen bjöd den</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>utgång går hem, budd %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 nådde inte par (%2) %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 gick en straff %2, dubbel dummy går den hem</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 gick straff %2, dubbel dummy går den hem</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 gick hem %2, dubbel dummy går den bet</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>vid ett bord</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>vid %1 bord</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>utspelet %1 gav bort %2 %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>utspelet %1 ensamt satte %2 bet %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 har %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 har %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>vedholt::app::ArticleKeeper</name>
     <message>
         <source>Kladden kunne ikke gemmes i &quot;%1&quot;: %2. Vedholt fortsætter, men artiklen gemmes ikke som kladde.</source>
@@ -1087,6 +1166,13 @@
     <message>
         <source>Artiklen</source>
         <translation>Artikeln</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Dubbeldummy beräknas: %1 av %2 tabeller</translation>
     </message>
 </context>
 <context>

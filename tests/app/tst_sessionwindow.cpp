@@ -263,11 +263,12 @@ private Q_SLOTS:
                             .toString()
                             .contains(app::SessionWindow::flagName(flag)));
         }
-        // worked by hand: North's 26 points on board 2; West's void in hearts on board 1 and North's on 3
+        // worked by hand: North's 26 points on board 2; West's 4-0-4-5 on board 1 (and North's on 3)
+        // is no shape a reader stops at
         window->filterBy(analysis::BoardFlag::Strength);
         QCOMPARE(shownBoards(*window), QList<int> { 2 });
         window->filterBy(analysis::BoardFlag::Shape);
-        QCOMPARE(shownBoards(*window), (QList<int> { 1, 3 }));
+        QCOMPARE(shownBoards(*window), QList<int>());
         window->filterBy(std::nullopt);
         QCOMPARE(window->sorted->rowCount(), 3);
     }
