@@ -1156,6 +1156,10 @@
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 konnten nicht berechnet werden</translation>
     </message>
+    <message>
+        <source>Interesse</source>
+        <translation>Interesse</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>

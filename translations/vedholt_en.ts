@@ -1156,6 +1156,10 @@
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 could not be calculated</translation>
     </message>
+    <message>
+        <source>Interesse</source>
+        <translation>Interest</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>

@@ -1156,6 +1156,10 @@
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 no se pudieron calcular</translation>
     </message>
+    <message>
+        <source>Interesse</source>
+        <translation>Interés</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>

@@ -1156,6 +1156,10 @@
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 n&apos;ont pas pu être calculées</translation>
     </message>
+    <message>
+        <source>Interesse</source>
+        <translation>Intérêt</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>

@@ -1156,6 +1156,10 @@
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 kunde inte beräknas</translation>
     </message>
+    <message>
+        <source>Interesse</source>
+        <translation>Intresse</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>

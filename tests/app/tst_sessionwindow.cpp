@@ -151,12 +151,25 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->model->rowCount(), 3);
-        QCOMPARE(shownBoards(*window), (QList<int> { 1, 2, 3 }));
+        QList<int> boards = shownBoards(*window);
+        std::sort(boards.begin(), boards.end());
+        QCOMPARE(boards, (QList<int> { 1, 2, 3 }));
         // the list is there at once, the tables come in the background
         QVERIFY(window->calculating());
         QVERIFY(window->progress->isVisible());
         QVERIFY(waitForTables(window));
         QVERIFY(!window->progress->isVisible());
+        // the list opens sorted by interest, the best first, and keeps that order as the tables come
+        for (int row = 1; row < 3; ++row) {
+            const auto interest = [&](int at) {
+                return window->sorted->index(at, app::SessionWindow::Interest)
+                    .data()
+                    .toString()
+                    .section(u' ', 0, 0)
+                    .toInt();
+            };
+            QVERIFY(interest(row - 1) >= interest(row));
+        }
         for (int row = 0; row < 3; ++row) {
             const QString par = window->sorted->index(row, app::SessionWindow::Par).data().toString();
             QVERIFY2(!par.startsWith(u'?'), qPrintable(par));
@@ -289,6 +302,8 @@ private Q_SLOTS:
         app::SessionWindow *window = openByMenu(writtenFile(u"aften.pbn"_s, eveningFile));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
+        window->list->sortByColumn(app::SessionWindow::Board, Qt::AscendingOrder);
+        window->list->setCurrentIndex(window->sorted->index(0, app::SessionWindow::Board));
         window->list->setFocus();
         QTest::keyClick(window->list, Qt::Key_Down); // board 2
         if (doubleClick) {
@@ -317,6 +332,8 @@ private Q_SLOTS:
         app::SessionWindow *window = openByMenu(writtenFile(u"aften.pbn"_s, eveningFile));
         QVERIFY(window);
         QVERIFY(waitForTables(window));
+        window->list->sortByColumn(app::SessionWindow::Board, Qt::AscendingOrder);
+        window->list->setCurrentIndex(window->sorted->index(0, app::SessionWindow::Board));
         window->list->setFocus();
         QTest::keyClick(window->list, Qt::Key_Return); // board 1
         testing::clickTab(form->PageControl2, u"Tekst"_s);
