@@ -868,6 +868,10 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Endstellung mit &amp;besten Karten einfügen</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>Das Board auf der Diagrammseite ist nicht in der Datei des Abends, also gibt es keine Ergebnisse einzufügen; nehmen Sie das Board aus der Liste der Boards des Abends.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -868,6 +868,10 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Insert end position &amp;with best cards</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>The deal on the diagram page is not in the evening&apos;s file, so there are no results to insert; take the deal from the list of the evening&apos;s boards.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

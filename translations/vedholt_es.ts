@@ -868,6 +868,10 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Insertar la posición final con las mejores car&amp;tas</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>La mano de la página del diagrama no está en el archivo de la velada, así que no hay resultados que insertar; tome la mano de la lista de manos de la velada.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

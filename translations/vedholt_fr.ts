@@ -868,6 +868,10 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Insérer la position finale avec les &amp;meilleures cartes</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>La donne de la page du diagramme n&apos;est pas dans le fichier de la soirée, il n&apos;y a donc aucun résultat à insérer ; prenez la donne dans la liste des donnes de la soirée.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -868,6 +868,10 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Sett inn sluttstilling med beste k&amp;ort</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>Spillet på diagramsiden er ikke i kveldens fil, så det er ingen resultater å sette inn; ta spillet fra listen over kveldens spill.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -868,6 +868,10 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Infoga slutställning med bäst&amp;a kort</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>Given på diagramsidan finns inte i kvällens fil, så det finns inga resultat att infoga; ta given från listan över kvällens givar.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -284,6 +284,8 @@ QStringList ResultsBlock(
         cells << row;
     }
     QStringList lines { u"<pre>"_s };
+    if (board.number())
+        lines << u' ' + words.boardLabel + u' ' + QString::number(*board.number());
     for (const std::array<QString, 4> &row : cells) {
         QString line = u' ' + row[0].leftJustified(widths[0]);
         for (std::size_t i = 1; i < row.size(); ++i)
@@ -294,6 +296,25 @@ QStringList ResultsBlock(
         lines << u' ' + ParLine(*par, language);
     lines << u"</pre>"_s;
     return lines;
+}
+
+std::optional<qsizetype> BoardOfDeal(const formats::Session &session, const deal::Deal &dealt)
+{
+    const auto sameHands = [&dealt](const deal::Deal &other) {
+        return std::all_of(deal::Seats.begin(), deal::Seats.end(), [&](Seat seat) {
+            const std::optional<deal::Hand> &mine = dealt.hand(seat);
+            const std::optional<deal::Hand> &theirs = other.hand(seat);
+            return mine && theirs && mine->suits == theirs->suits;
+        });
+    };
+    for (qsizetype place = 0; place < session.boards.size(); ++place) {
+        const SessionBoard &board = session.boards[place];
+        if (dealt.board && board.number() && *dealt.board != *board.number())
+            continue;
+        if (sameHands(board.deal))
+            return place;
+    }
+    return std::nullopt;
 }
 
 QString DoubleDummyCache::keyOf(const deal::Deal &deal)

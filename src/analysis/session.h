@@ -135,12 +135,16 @@ QString ParText(const SessionRow &row, deal::Language language = deal::Language:
 // - the spread of North-South's scores: "-100 .. +620", one score alone, empty without one.
 QString SpreadText(const SessionRow &row);
 
-// The results block for the article: "<pre>", one line per distinct result (contract with declarer,
-// tricks, North-South's score, "×" and how many tables), the par line when known, and "</pre>";
-// every line between the markers indented by one blank so that the article's own commands leave it
-// as it is.
+// The results block for the article: "<pre>", the board's number ("Spil 17"), one line per distinct result
+// (contract with declarer, tricks, North-South's score, "×" and how many tables), the par line when known,
+// and "</pre>"; every line between the markers indented by one blank so that the article's own commands leave
+// it as it is.
 QStringList ResultsBlock(const formats::SessionBoard &board, const std::optional<ParResult> &par,
     deal::Language language = deal::Language::Danish);
+
+// The board of the session that a deal is: the same four hands and, where both say, the same number;
+// nothing when none is, so that the results of one board are never put under another deal.
+std::optional<qsizetype> BoardOfDeal(const formats::Session &session, const deal::Deal &dealt);
 
 // The tables of a session calculated once: keyed by the deal's hands, so a board played in two
 // rooms, or listed again, is calculated once.

@@ -123,10 +123,19 @@ void TForm1::takeSessionBoard(qsizetype board)
 
 void TForm1::insertResultsClick()
 {
-    const std::optional<qsizetype> board = sessionWindow ? sessionWindow->currentBoard() : std::nullopt;
-    if (!board) {
+    if (!sessionWindow || sessionWindow->session().boards.isEmpty()) {
         ui::ShowMessage(tr("Der er ingen resultater at indsætte: åbn aftenens spil (Filer → Åbn aftenens "
                            "spil…), og vælg et spil i listen."));
+        return;
+    }
+    // The results of the deal on the page, whichever board was last taken from the list: a deal read
+    // from another file since has none of this evening's results.
+    const deal::DealReading &page = dealDocument->reading();
+    const std::optional<qsizetype> board
+        = analysis::BoardOfDeal(sessionWindow->session(), page.checked ? *page.checked : page.given);
+    if (!board) {
+        ui::ShowMessage(tr("Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at "
+                           "indsætte; tag spillet fra listen over aftenens spil."));
         return;
     }
     Memo2->InsertBlockAtCaret(analysis::ResultsBlock(

@@ -369,7 +369,7 @@ private Q_SLOTS:
         QCOMPARE(row.slamTables, 0);
 
         QCOMPARE(ResultsBlock(board, ParResult { 420, { { 4, deal::Strain::Hearts, Declarers::North, 0 } } }),
-            (QStringList { u"<pre>"_s, u" 4♥N   11  +450  ×1"_s, u" 3UTS  10  +430  ×1"_s,
+            (QStringList { u"<pre>"_s, u" Spil 1"_s, u" 4♥N   11  +450  ×1"_s, u" 3UTS  10  +430  ×1"_s,
                 u" 4♥N   10  +420  ×3"_s, u" 3UTS   9  +400  ×1"_s, u" pas          0  ×1"_s,
                 u" 4♥N    9   -50  ×1"_s, u" 5♦DØ  11  -550  ×1"_s, u" Par: 4♥ N, +420"_s, u"</pre>"_s }));
     }

@@ -366,6 +366,31 @@ private Q_SLOTS:
         QVERIFY(!article::BuildHtmlFragment(block.join(u"\r\n"_s)).contains(u"<br>"_s));
     }
 
+    // The results are the page's deal's: board 1 taken from the list, its results come with its number;
+    // the page's deal changed to one the file does not have, none come, whatever the list last gave.
+    void resultsOfTheDealOnThePage()
+    {
+        app::SessionWindow *window = openByMenu(writtenFile(u"aften.pbn"_s, eveningFile));
+        QVERIFY(window);
+        window->list->sortByColumn(app::SessionWindow::Board, Qt::AscendingOrder);
+        window->list->setCurrentIndex(window->sorted->index(0, app::SessionWindow::Board));
+        window->list->setFocus();
+        QTest::keyClick(window->list, Qt::Key_Return); // board 1
+        QCOMPARE(form->Edit37->Text(), u"1"_s);
+        form->Memo2->SetText(QString());
+        form->insertResults->trigger();
+        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY2(
+            form->Memo2->Text().startsWith(u"<pre>\r\n Spil 1\r\n 3UTS"_s), qPrintable(form->Memo2->Text()));
+
+        form->Edit37->SetText(u"2"_s); // board 1's hands as board 2: no board of the file
+        form->Memo2->SetText(u"Tekst"_s);
+        form->insertResults->trigger();
+        QCOMPARE(form->Memo2->Text(), u"Tekst"_s);
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY(boxes->boxes.front().text.startsWith(u"Spillet på diagramsiden er ikke i aftenens fil"_s));
+    }
+
     void resultsWithoutAList()
     {
         form->Memo2->SetText(u"Tekst"_s);
