@@ -1164,6 +1164,26 @@
         <source>Interesse</source>
         <translation>Interesse</translation>
     </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>Die Ergebnisse der Tische</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>Ein Tisch pro Zeile. Enter oder ein Doppelklick setzt Kontrakt und Ausspiel des Tisches auf die Diagrammseite.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Stiche</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>

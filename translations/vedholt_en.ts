@@ -1164,6 +1164,26 @@
         <source>Interesse</source>
         <translation>Interest</translation>
     </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>The tables&apos; results</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>One table a line. Enter or a double click puts the table&apos;s contract and lead on the diagram page.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Tricks</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>

@@ -1164,6 +1164,26 @@
         <source>Interesse</source>
         <translation>Interés</translation>
     </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>Los resultados de las mesas</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>Una mesa por línea. Intro o un doble clic pone el contrato y la salida de la mesa en la página del diagrama.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Bazas</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>

@@ -1164,6 +1164,26 @@
         <source>Interesse</source>
         <translation>Intérêt</translation>
     </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>Les résultats des tables</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>Une table par ligne. Entrée ou un double clic met le contrat et l&apos;entame de la table sur la page du diagramme.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Contrat</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Levées</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>

@@ -1164,6 +1164,26 @@
         <source>Interesse</source>
         <translation>Interesse</translation>
     </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>Bordenes resultater</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>Ett bord per linje. Enter eller dobbeltklikk setter bordets kontrakt og utspill på diagramsiden.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Stikk</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>

@@ -1164,6 +1164,26 @@
         <source>Interesse</source>
         <translation>Intresse</translation>
     </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>Bordens resultat</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>Ett bord per rad. Enter eller dubbelklick sätter bordets kontrakt och utspel på diagramsidan.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Stick</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>

@@ -25,6 +25,7 @@
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -419,16 +420,41 @@ SessionWindow::SessionWindow(QWidget *parent)
     controls->addWidget(sortLabel);
     controls->addWidget(sortBy);
     controls->addWidget(descending);
+    tables = new QTableWidget(0, 5, this);
+    tables->setObjectName(u"sessionTables"_s);
+    ui::setTranslated(tables, "accessibleName", Context, QT_TR_NOOP("Bordenes resultater"));
+    ui::setTranslated(tables, "accessibleDescription", Context,
+        QT_TR_NOOP(
+            "Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden."));
+    tables->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tables->setSelectionMode(QAbstractItemView::SingleSelection);
+    tables->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tables->setTabKeyNavigation(false);
+    tables->verticalHeader()->hide();
+    tables->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+    tables->horizontalHeader()->setStretchLastSection(true);
+    tables->setMaximumHeight(6 * (list->fontMetrics().height() + 6));
+    tables->installEventFilter(this);
+    connect(tables, &QAbstractItemView::doubleClicked, this, &SessionWindow::takeTable);
+    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current) {
+            showTablesOf(current.isValid() ? std::optional<qsizetype>(
+                             sorted->index(current.row(), Board).data(BoardRole).value<qsizetype>())
+                                           : std::nullopt);
+        });
+
     auto *footer = new QHBoxLayout;
     footer->addWidget(status, 1);
     footer->addWidget(progress);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(list, 1);
+    layout->addWidget(tables);
     layout->addLayout(footer);
     setTabOrder(flagFilter, sortBy);
     setTabOrder(sortBy, descending);
     setTabOrder(descending, list);
+    setTabOrder(list, tables);
     setFocusProxy(list);
     showTexts();
     resize(PreferredWidth, PreferredHeight);
@@ -454,6 +480,8 @@ void SessionWindow::showTexts()
 {
     setWindowTitle(m_fileName.isEmpty() ? tr("Aftenens spil") : tr("Aftenens spil – %1").arg(m_fileName));
     m_rows->retranslate();
+    tables->setHorizontalHeaderLabels(
+        { tr("Bord"), tr("Kontrakt"), tr("Stik"), tr("NS-score"), tr("Udspil") });
     for (int column = 0; column < ColumnCount; ++column)
         sortBy->setItemText(column, columnName(column));
     updateFilterCounts();
@@ -777,6 +805,43 @@ void SessionWindow::takeSelected()
     Q_EMIT boardChosen(*m_taken);
 }
 
+void SessionWindow::showTablesOf(std::optional<qsizetype> board)
+{
+    tables->setRowCount(0);
+    if (!board || *board >= m_session.boards.size())
+        return;
+    const deal::Vocabulary &words = deal::Words(m_language);
+    const QList<formats::SessionResult> &results = m_session.boards[*board].results;
+    for (qsizetype place = 0; place < results.size(); ++place) {
+        const formats::SessionResult &result = results[place];
+        if (!result.isRead() || (!result.contract && !result.passedOut))
+            continue;
+        const int row = tables->rowCount();
+        tables->insertRow(row);
+        const QStringList cells { result.room,
+            analysis::PlayedContractText(result.passedOut ? std::nullopt : result.contract, m_language),
+            result.tricks ? QString::number(*result.tricks) : QString(),
+            result.scoreNorthSouth ? QString::number(*result.scoreNorthSouth) : QString(),
+            result.lead ? words.card(*result.lead) : QString() };
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setData(BoardRole, QVariant::fromValue<qsizetype>(place));
+            tables->setItem(row, column, item);
+        }
+    }
+    tables->resizeColumnsToContents();
+}
+
+void SessionWindow::takeTable()
+{
+    const QModelIndex current = list->currentIndex();
+    const int row = tables->currentRow();
+    if (!current.isValid() || row < 0)
+        return;
+    m_taken = sorted->index(current.row(), Board).data(BoardRole).value<qsizetype>();
+    Q_EMIT tableChosen(*m_taken, tables->item(row, 0)->data(BoardRole).value<qsizetype>());
+}
+
 void SessionWindow::closeEvent(QCloseEvent *event)
 {
     stopCalculating();
@@ -796,6 +861,13 @@ bool SessionWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == list->viewport() && event->type() == QEvent::Paint && m_startAfterPaint)
         QTimer::singleShot(0, this, &SessionWindow::startCalculating);
+    if (watched == tables && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            takeTable();
+            return true;
+        }
+    }
     if (watched == list && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -36,6 +36,7 @@ class QLabel;
 class QProgressBar;
 class QSortFilterProxyModel;
 class QTableView;
+class QTableWidget;
 
 namespace vedholt::app {
 
@@ -101,10 +102,16 @@ public:
     QAbstractItemModel *model = nullptr;
     QSortFilterProxyModel *sorted = nullptr;
     QComboBox *sortBy = nullptr;
+    // The tables' results of the board selected in the list, one row a table that the file gives
+    // with its contract; Return or a double click takes the table to the deal page.
+    QTableWidget *tables = nullptr;
 
 Q_SIGNALS:
     // The writer took the board at that place in session().boards.
     void boardChosen(qsizetype board);
+    // The writer took one table's result of the board (its place in the board's results) to the
+    // deal page: the board with that table's contract and lead.
+    void tableChosen(qsizetype board, qsizetype result);
     // A batch of tables came in: some rows changed.
     void tablesCalculated();
 
@@ -134,6 +141,8 @@ private:
     void failedBatch();
     void refillBoards(const QList<qsizetype> &boards);
     void takeSelected();
+    void showTablesOf(std::optional<qsizetype> board);
+    void takeTable();
 
     analysis::EveningWork m_work;
     Calculator *m_calculator = nullptr;

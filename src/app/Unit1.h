@@ -117,7 +117,7 @@ public:
     // The evening's file: its list of boards beside the editor, and a board's results in the article.
     void openSessionClick();
     void openSessionFile(const QString &path);
-    void takeSessionBoard(qsizetype board);
+    void takeSessionBoard(qsizetype board, std::optional<qsizetype> table = std::nullopt);
     void insertResultsClick();
     void newDealClick();
     void undoDealClick();

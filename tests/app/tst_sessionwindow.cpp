@@ -34,6 +34,7 @@
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -389,6 +390,28 @@ private Q_SLOTS:
         QCOMPARE(form->Memo2->Text(), u"Tekst"_s);
         QCOMPARE(boxes->boxes.size(), 1);
         QVERIFY(boxes->boxes.front().text.startsWith(u"Spillet på diagramsiden er ikke i aftenens fil"_s));
+    }
+
+    // A table's result taken from the board's tables: its contract beside no auction of the file's,
+    // its lead in "Udspil", so that the lead table and the play work for that table.
+    void tableTaken()
+    {
+        app::SessionWindow *window = openByMenu(writtenFile(u"aften.pbn"_s, eveningFile));
+        QVERIFY(window);
+        window->list->sortByColumn(app::SessionWindow::Board, Qt::AscendingOrder);
+        window->list->setCurrentIndex(window->sorted->index(0, app::SessionWindow::Board)); // board 1
+        QCOMPARE(window->tables->rowCount(), 3);
+        QCOMPARE(window->tables->item(2, 1)->text(), u"3UTS"_s);
+        window->tables->setFocus();
+        window->tables->setCurrentCell(2, 0); // table 3: 3UT by South, ♥K led
+        QTest::keyClick(window->tables, Qt::Key_Return);
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(form->Edit37->Text(), u"1"_s);
+        const deal::DealFields &fields = form->dealDocument->fields();
+        QCOMPARE(fields.auction, QString());
+        QCOMPARE(fields.contract, (deal::Contract { 3, deal::Strain::NoTrump, 0, deal::Seat::South }));
+        QCOMPARE(form->dealDocument->reading().lead, (deal::Card { deal::Suit::Hearts, 1 }));
+        QVERIFY(!fields.play);
     }
 
     void resultsWithoutAList()
