@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -403,6 +404,9 @@ SessionWindow::SessionWindow(QWidget *parent)
             sortBy->setCurrentIndex(column);
             descending->setChecked(order == Qt::DescendingOrder);
         });
+    // the list opens sorted by interest, the best first, and the controls say so
+    sortBy->setCurrentIndex(Interest);
+    descending->setChecked(true);
 
     progress = new QProgressBar(this);
     progress->setObjectName(u"tablesProgress"_s);
@@ -545,7 +549,19 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
 
 void SessionWindow::showBeside(const QWidget &main)
 {
+    const bool first = !m_placed;
     ui::showBeside(*this, main, m_placed, MinimumWidth, PreferredWidth);
+    if (!first || !screen())
+        return;
+    // Whole on the screen, frame and all, however tall the main window beside it is.
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize extra = frame.size() - size();
+    resize(
+        std::min(width(), room.width() - extra.width()), std::min(height(), room.height() - extra.height()));
+    const QRect framed = frameGeometry();
+    move(std::clamp(framed.left(), room.left(), std::max(room.left(), room.right() + 1 - framed.width())),
+        std::clamp(framed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - framed.height())));
 }
 
 analysis::SessionRow SessionWindow::rowOf(qsizetype board) const

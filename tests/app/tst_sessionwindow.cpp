@@ -243,6 +243,8 @@ private Q_SLOTS:
             if (descending != (header->sortIndicatorOrder() == Qt::DescendingOrder))
                 QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
         } else {
+            // the list opens falling, by interest; rising first, then as the row asks
+            window->findChild<QCheckBox *>(u"descending"_s)->setChecked(false);
             auto *sortBy = window->findChild<QComboBox *>(u"sortBy"_s);
             sortBy->setFocus();
             QTest::keyClick(sortBy, Qt::Key_Home);
