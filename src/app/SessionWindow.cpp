@@ -556,7 +556,10 @@ void SessionWindow::showBeside(const QWidget &main)
     // Whole on the screen, frame and all, however tall the main window beside it is.
     const QRect room = screen()->availableGeometry();
     const QRect frame = frameGeometry();
-    const QSize extra = frame.size() - size();
+    // before the window manager has framed this window, its frame is taken to be the main window's
+    QSize extra = frame.size() - size();
+    if (extra.isNull())
+        extra = main.frameGeometry().size() - main.size();
     resize(
         std::min(width(), room.width() - extra.width()), std::min(height(), room.height() - extra.height()));
     const QRect framed = frameGeometry();
