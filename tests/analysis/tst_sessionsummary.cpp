@@ -7,8 +7,11 @@
 #include "analysis/evening.h"
 #include "analysis/session.h"
 
+#include "formats/pbn.h"
 #include "formats/scoretable.h"
 
+#include <QFile>
+#include <QStringDecoder>
 #include <QTest>
 
 using namespace vedholt;
@@ -103,6 +106,42 @@ QStringList codesOf(const QList<BoardFlag> &flags)
     for (const BoardFlag flag : flags)
         codes << FlagCode(flag);
     return codes;
+}
+
+// The double-dummy tables the files carry themselves, by board: an OptimumResultTable's rows
+// (declarer, strain, tricks), or DoubleDummyTricks, 20 hex digits in rows N, S, E, W and columns
+// notrump, spades, hearts, diamonds, clubs.
+QHash<int, TrickTable> filesTables(const QString &text)
+{
+    QHash<int, TrickTable> tables;
+    formats::VisitPbnGameTags(text, [&](const formats::PbnGameTags &game) {
+        if (!game.board || tables.contains(*game.board))
+            return;
+        for (const formats::PbnTag &tag : game.tags) {
+            if (tag.name == u"DoubleDummyTricks" && tag.value.size() == 20) {
+                TrickTable table;
+                static constexpr std::array<deal::Seat, 4> rows { deal::Seat::North, deal::Seat::South,
+                    deal::Seat::East, deal::Seat::West };
+                static constexpr std::array<deal::Strain, 5> columns { deal::Strain::NoTrump,
+                    deal::Strain::Spades, deal::Strain::Hearts, deal::Strain::Diamonds, deal::Strain::Clubs };
+                for (int i = 0; i < 20; ++i)
+                    table.at(rows[i / 5], columns[i % 5]) = QString(tag.value[i]).toInt(nullptr, 16);
+                tables.insert(*game.board, table);
+            }
+        }
+        for (const formats::ResultTable &result : formats::ReadResultTables(game)) {
+            if (result.tag != u"OptimumResultTable")
+                continue;
+            TrickTable table;
+            for (const formats::TableRow &row : result.rows) {
+                const QString strain = result.cell(row, u"Denomination");
+                table.at(seatOf(result.cell(row, u"Declarer")), strainOf(strain))
+                    = result.cell(row, u"Result").toInt();
+            }
+            tables.insert(*game.board, table);
+        }
+    });
+    return tables;
 }
 
 } // namespace
@@ -427,6 +466,78 @@ private Q_SLOTS:
         const QList<deal::Contract> contracts = ContractsWithLeads(board);
         QCOMPARE(contracts.size(), 1);
         QCOMPARE(contracts[0], (deal::Contract { 4, deal::Strain::Spades, 0, deal::Seat::South }));
+    }
+
+    // The real files ranked with their own double-dummy figures and optimum scores (no leads: the
+    // files do not say what each lead gives): each file's top five boards with their first reason,
+    // and how many boards carry each flag, none on more than a third of the file's boards.
+    void realFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("top");
+        QTest::addColumn<QString>("flags");
+
+        // the counts are those the solver's own tables give too, less the leads
+        QTest::newRow("Nordic pairs")
+            << u"fi_sm2.pbn"_s
+            << QStringList { u"69 90: sving på 2.040"_s, u"99 76: storslem står, ingen meldte den"_s,
+                   u"73 74: lilleslem står, meldt ved 1 af 18 borde"_s,
+                   u"90 74: lilleslem står, meldt ved 2 af 18 borde"_s, u"87 62: sving på 1.470"_s }
+            << u"slam 4, par-missed 9, swing 8, lead 0, tricks 5, shape 4, strength 1"_s;
+        QTest::newRow("French pairs")
+            << u"mcf_open2dn1_s1.pbn"_s
+            << QStringList { u"4 87: lilleslem står, meldt ved 1 af 22 borde"_s,
+                   u"30 76: lilleslem står, meldt ved 2 af 22 borde"_s,
+                   u"28 75: lilleslem står, ingen meldte den"_s, u"17 72: storslem står, ingen meldte den"_s,
+                   u"27 66: lilleslem står, ingen meldte den"_s }
+            << u"slam 7, par-missed 7, swing 7, lead 0, tricks 0, shape 0, strength 2"_s;
+        // the seats that sat boards out are no results: no passed-out tables, no false swings
+        QTest::newRow("online teams")
+            << u"realbridge_example2.pbn"_s
+            << QStringList { u"13 58: sving på 800"_s, u"12 50: sving på 990"_s, u"17 47: sving på 690"_s,
+                   u"20 44: sving på 860"_s, u"14 39: sving på 1.150"_s }
+            << u"slam 0, par-missed 2, swing 1, lead 0, tricks 1, shape 1, strength 1"_s;
+    }
+
+    void realFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, top);
+        QFETCH(QString, flags);
+        QFile in(QStringLiteral(VEDHOLT_SESSION_FILES) + u'/' + file);
+        if (!in.open(QIODevice::ReadOnly))
+            QSKIP("the real session files are not on this machine");
+        const QByteArray bytes = in.readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString text = utf8(bytes);
+        if (utf8.hasError())
+            text = QString::fromLatin1(bytes);
+        const formats::Session session = formats::ReadSession(text);
+        const QHash<int, TrickTable> tables = filesTables(text);
+        QList<BoardInterest> interests;
+        std::array<int, BoardFlags.size()> counts {};
+        for (const formats::SessionBoard &board : session.boards) {
+            BoardAnalysis analysis;
+            if (board.number() && tables.contains(*board.number()) && board.optimumScoreNorthSouth)
+                analysis.doubleDummy = DoubleDummy { tables[*board.number()],
+                    ParResult { *board.optimumScoreNorthSouth, {} } };
+            interests << InterestOf(board, analysis);
+            for (const BoardFlag flag : SummariseBoard(board, analysis).flags)
+                ++counts[static_cast<std::size_t>(flag)];
+        }
+        QStringList best;
+        for (const qsizetype place : RankedBoards(interests).first(5)) {
+            best << QString::number(*session.boards[place].number()) + u" "_s
+                    + QString::number(interests[place].score) + u": "_s + interests[place].reasons.value(0);
+        }
+        QStringList counted;
+        for (const BoardFlag flag : BoardFlags) {
+            const int count = counts[static_cast<std::size_t>(flag)];
+            counted << FlagCode(flag) + u' ' + QString::number(count);
+            QVERIFY2(3 * count <= session.boards.size(), qPrintable(FlagCode(flag)));
+        }
+        QCOMPARE(best, top);
+        QCOMPARE(counted.join(u", "_s), flags);
     }
 };
 
