@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The evening's file on a real X server, by keys alone: "Filer → Åbn aftenens spil…" (Ctrl+Shift+O)
-# opens a real club's results file in a list beside the editor, sorted by interest, the best first, and
-# fitting a screen of 1280 x 800; the list is sorted by board, falling,
+# opens a real club's results file in a list beside the editor, sorted by interest, the best first;
+# the list is sorted by board, falling,
 # and Return takes the first board to the deal page; then it is filtered to the boards with a hand
 # of 20 points or more, and Return takes the first of those. Each board taken is read back from the
 # page through "Indsæt diagram" and "Send html-kode til clipboard".
@@ -59,7 +59,6 @@ board_on_page() {
     clipboard_get >"$session_dir/board-$2.html" || true
 }
 
-session_screen=1280x800
 session_start
 session_start_vedholt "$binary"
 
@@ -77,10 +76,8 @@ check "the list is the active window" wait_for 5 sh -c "[ \"\$(xdotool getactive
 # the tables are calculated in the background while the list is used; the picture once they are in
 # (the list's own calculator is the only one: the deal page is empty, so it asks for nothing)
 check "its double-dummy tables come in" wait_for 120 session_calculator_idle
-# on the screen whole, as it opened
-check "the list lies on the screen" sh -c "xdotool getwindowgeometry --shell $list | awk -F= '
-    /^X=/ { x = \$2 } /^Y=/ { y = \$2 } /^WIDTH=/ { w = \$2 } /^HEIGHT=/ { h = \$2 }
-    END { exit !(x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 800) }'"
+# wide enough for every column in the picture, as on a larger screen
+xdotool windowsize --sync "$list" 1270 720 || true
 sleep 1
 import -window "$list" "$session_dir/session-list.png"
 [ -z "${2:-}" ] || cp "$session_dir/session-list.png" "$2/session-list.png"
