@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Die Handverteilungen konnten nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -293,6 +300,32 @@
     <message>
         <source>Ingen kontrakt i meldingen</source>
         <translation>Kein Kontrakt in der Reizung</translation>
+    </message>
+</context>
+<context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>Der Kommentar, der in Zeile %1 beginnt, endet nicht mit }, sodass der Rest des Dokuments verloren ginge.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>Der Text ist kein PBN-Dokument: Er hat kein Tag wie [Board &quot;1&quot;] und beginnt nicht mit „% PBN“.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Die PDF-Datei konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>Das Bild konnte nicht erstellt werden: Es ist nicht genug Speicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Das Bild konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +902,41 @@
         <translation>Endstellung mit &amp;besten Karten einfügen</translation>
     </message>
     <message>
+        <source>&amp;Hent spillet fra artiklen</source>
+        <translation>&amp;Austeilung aus dem Artikel holen</translation>
+    </message>
+    <message>
+        <source>O&amp;pdatér spillet i artiklen</source>
+        <translation>Austeilung im Artikel a&amp;ktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Artiklens sprog</source>
+        <translation>&amp;Sprache des Artikels</translation>
+    </message>
+    <message>
+        <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
+        <translation>Der Cursor steht in keinem Block mit einer Austeilung: Setzen Sie ihn in ein Diagramm oder eine Tabelle des Artikels.</translation>
+    </message>
+    <message>
+        <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
+        <translation>ihre Berechnung für die geänderte Austeilung fehlt; fügen Sie sie erneut ein, wenn die Tabelle fertig ist</translation>
+    </message>
+    <message>
+        <source>Blokken på linje %1: %2.</source>
+        <translation>Der Block in Zeile %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blok(ke) er ikke skrevet igen:</source>
+        <translation>
+            <numerusform>%n Block wurde nicht neu geschrieben:</numerusform>
+            <numerusform>%n Blöcke wurden nicht neu geschrieben:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Als P&amp;BN speichern…</translation>
+    </message>
+    <message>
         <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
         <translation>Das Board auf der Diagrammseite ist nicht in der Datei des Abends, also gibt es keine Ergebnisse einzufügen; nehmen Sie das Board aus der Liste der Boards des Abends.</translation>
     </message>
@@ -957,6 +1025,13 @@
     <message>
         <source>%1 har %2 %3</source>
         <translation>%1 hat %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleBlocks</name>
+    <message>
+        <source>rettet i hånden</source>
+        <translation>von Hand geändert</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1236,26 @@
         <translation>; %1 konnten nicht berechnet werden</translation>
     </message>
     <message>
+        <source>F&amp;iler</source>
+        <translation>Da&amp;tei</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>&amp;Handverteilungen als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Die Handverteilungen können gespeichert werden, sobald Double Dummy für alle Boards berechnet ist.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Handverteilungen als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
         <source>Interesse</source>
         <translation>Interesse</translation>
     </message>
@@ -1194,6 +1289,13 @@
     <message>
         <source>Artiklen</source>
         <translation>Der Artikel</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::article</name>
+    <message>
+        <source>Blokken husker ingen beregning at skrive den ud fra</source>
+        <translation>Der Block kennt keine Berechnung, aus der er geschrieben werden kann</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>The hand records could not be saved to &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -293,6 +300,32 @@
     <message>
         <source>Ingen kontrakt i meldingen</source>
         <translation>No contract in the auction</translation>
+    </message>
+</context>
+<context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>The comment that begins on line %1 does not end with }, so the rest of the document would be lost.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>The text is not a PBN document: it has no tag such as [Board &quot;1&quot;] and does not begin with &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>The PDF file could not be saved to &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>The picture could not be made: there is not enough memory.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>The picture could not be saved to &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +902,41 @@
         <translation>Insert end position &amp;with best cards</translation>
     </message>
     <message>
+        <source>&amp;Hent spillet fra artiklen</source>
+        <translation>&amp;Fetch the Deal from the Articleamp;Fetch the deal from the article</translation>
+    </message>
+    <message>
+        <source>O&amp;pdatér spillet i artiklen</source>
+        <translation>&amp;Update the Deal in the Articleamp;Update the deal in the article</translation>
+    </message>
+    <message>
+        <source>&amp;Artiklens sprog</source>
+        <translation>&amp;Article Languageamp;Article language</translation>
+    </message>
+    <message>
+        <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
+        <translation>The cursor is not in a block with a deal: put it in a diagram or a table in the article.</translation>
+    </message>
+    <message>
+        <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
+        <translation>its calculation for the changed deal is not there; insert it again when the table is ready</translation>
+    </message>
+    <message>
+        <source>Blokken på linje %1: %2.</source>
+        <translation>The block on line %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blok(ke) er ikke skrevet igen:</source>
+        <translation>
+            <numerusform>%n block was not written again:</numerusform>
+            <numerusform>%n blocks were not written again:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Save as P&amp;BN…</translation>
+    </message>
+    <message>
         <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
         <translation>The deal on the diagram page is not in the evening&apos;s file, so there are no results to insert; take the deal from the list of the evening&apos;s boards.</translation>
     </message>
@@ -957,6 +1025,13 @@
     <message>
         <source>%1 har %2 %3</source>
         <translation>%1 holds %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleBlocks</name>
+    <message>
+        <source>rettet i hånden</source>
+        <translation>edited by hand</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1236,26 @@
         <translation>; %1 could not be calculated</translation>
     </message>
     <message>
+        <source>F&amp;iler</source>
+        <translation>F&amp;ile</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Save &amp;hand records as PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>The hand records can be saved once double dummy is calculated for every board.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Save hand records as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
         <source>Interesse</source>
         <translation>Interest</translation>
     </message>
@@ -1194,6 +1289,13 @@
     <message>
         <source>Artiklen</source>
         <translation>The article</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::article</name>
+    <message>
+        <source>Blokken husker ingen beregning at skrive den ud fra</source>
+        <translation>The block keeps no calculation to write it from</translation>
     </message>
 </context>
 <context>

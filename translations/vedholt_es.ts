@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>No se pudieron guardar las hojas de manos en «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -293,6 +300,32 @@
     <message>
         <source>Ingen kontrakt i meldingen</source>
         <translation>No hay contrato en la subasta</translation>
+    </message>
+</context>
+<context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>El comentario que empieza en la línea %1 no termina con }, así que se perdería el resto del documento.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>El texto no es un documento PBN: no tiene ninguna etiqueta como [Board &quot;1&quot;] y no empieza por «% PBN».</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar el archivo PDF en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>No se pudo crear la imagen: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar la imagen en «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +902,41 @@
         <translation>Insertar la posición final con las mejores car&amp;tas</translation>
     </message>
     <message>
+        <source>&amp;Hent spillet fra artiklen</source>
+        <translation>&amp;Traer la mano del artículo</translation>
+    </message>
+    <message>
+        <source>O&amp;pdatér spillet i artiklen</source>
+        <translation>&amp;Actualizar la mano en el artículo</translation>
+    </message>
+    <message>
+        <source>&amp;Artiklens sprog</source>
+        <translation>&amp;Idioma del artículo</translation>
+    </message>
+    <message>
+        <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
+        <translation>El cursor no está en un bloque con una mano: colóquelo en un diagrama o una tabla del artículo.</translation>
+    </message>
+    <message>
+        <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
+        <translation>su cálculo para la mano cambiada no está; insértelo de nuevo cuando la tabla esté lista</translation>
+    </message>
+    <message>
+        <source>Blokken på linje %1: %2.</source>
+        <translation>El bloque de la línea %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blok(ke) er ikke skrevet igen:</source>
+        <translation>
+            <numerusform>%n bloque no se ha vuelto a escribir:</numerusform>
+            <numerusform>%n bloques no se han vuelto a escribir:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Guardar como P&amp;BN…</translation>
+    </message>
+    <message>
         <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
         <translation>La mano de la página del diagrama no está en el archivo de la velada, así que no hay resultados que insertar; tome la mano de la lista de manos de la velada.</translation>
     </message>
@@ -957,6 +1025,13 @@
     <message>
         <source>%1 har %2 %3</source>
         <translation>%1 tiene %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleBlocks</name>
+    <message>
+        <source>rettet i hånden</source>
+        <translation>editado a mano</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1236,26 @@
         <translation>; %1 no se pudieron calcular</translation>
     </message>
     <message>
+        <source>F&amp;iler</source>
+        <translation>Arc&amp;hivo</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Guardar las &amp;hojas de manos como PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Las hojas de manos podrán guardarse cuando el doble muerto esté calculado para todas las manos.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Guardar las hojas de manos como PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
         <source>Interesse</source>
         <translation>Interés</translation>
     </message>
@@ -1194,6 +1289,13 @@
     <message>
         <source>Artiklen</source>
         <translation>El artículo</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::article</name>
+    <message>
+        <source>Blokken husker ingen beregning at skrive den ud fra</source>
+        <translation>El bloque no guarda ningún cálculo a partir del cual escribirlo</translation>
     </message>
 </context>
 <context>

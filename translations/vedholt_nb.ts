@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Håndkortene kunne ikke lagres i &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -293,6 +300,32 @@
     <message>
         <source>Ingen kontrakt i meldingen</source>
         <translation>Ingen kontrakt i meldingene</translation>
+    </message>
+</context>
+<context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>Kommentaren som begynner på linje %1, slutter ikke med }, så resten av dokumentet ville gå tapt.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>Teksten er ikke et PBN-dokument: den har ingen tagg som [Board &quot;1&quot;] og begynner ikke med &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>PDF-filen kunne ikke lagres i &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>Bildet kunne ikke lages: det er ikke nok minne.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Bildet kunne ikke lagres i &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +902,41 @@
         <translation>Sett inn sluttstilling med beste k&amp;ort</translation>
     </message>
     <message>
+        <source>&amp;Hent spillet fra artiklen</source>
+        <translation>&amp;Hent spillet fra artikkelen</translation>
+    </message>
+    <message>
+        <source>O&amp;pdatér spillet i artiklen</source>
+        <translation>O&amp;ppdater spillet i artikkelen</translation>
+    </message>
+    <message>
+        <source>&amp;Artiklens sprog</source>
+        <translation>&amp;Artikkelens språk</translation>
+    </message>
+    <message>
+        <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
+        <translation>Markøren står ikke i en blokk med et spill: sett den i et diagram eller en tabell i artikkelen.</translation>
+    </message>
+    <message>
+        <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
+        <translation>beregningen for det endrede spillet finnes ikke; sett den inn igjen når tabellen er klar</translation>
+    </message>
+    <message>
+        <source>Blokken på linje %1: %2.</source>
+        <translation>Blokken på linje %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blok(ke) er ikke skrevet igen:</source>
+        <translation>
+            <numerusform>%n blokk er ikke skrevet på nytt:</numerusform>
+            <numerusform>%n blokker er ikke skrevet på nytt:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Lagre som P&amp;BN…</translation>
+    </message>
+    <message>
         <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
         <translation>Spillet på diagramsiden er ikke i kveldens fil, så det er ingen resultater å sette inn; ta spillet fra listen over kveldens spill.</translation>
     </message>
@@ -957,6 +1025,13 @@
     <message>
         <source>%1 har %2 %3</source>
         <translation>%1 har %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleBlocks</name>
+    <message>
+        <source>rettet i hånden</source>
+        <translation>rettet for hånd</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1236,26 @@
         <translation>; %1 kunne ikke beregnes</translation>
     </message>
     <message>
+        <source>F&amp;iler</source>
+        <translation>F&amp;il</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Lagre &amp;håndkort som PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Håndkortene kan lagres når dobbel dummy er beregnet for alle spill.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Lagre håndkort som PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
         <source>Interesse</source>
         <translation>Interesse</translation>
     </message>
@@ -1194,6 +1289,13 @@
     <message>
         <source>Artiklen</source>
         <translation>Artikkelen</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::article</name>
+    <message>
+        <source>Blokken husker ingen beregning at skrive den ud fra</source>
+        <translation>Blokken husker ingen beregning å skrive den ut fra</translation>
     </message>
 </context>
 <context>

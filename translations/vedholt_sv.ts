@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Givlistorna kunde inte sparas i &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -293,6 +300,32 @@
     <message>
         <source>Ingen kontrakt i meldingen</source>
         <translation>Inget kontrakt i budgivningen</translation>
+    </message>
+</context>
+<context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>Kommentaren som börjar på rad %1 slutar inte med }, så resten av dokumentet skulle gå förlorat.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>Texten är inte ett PBN-dokument: den har ingen tagg som [Board &quot;1&quot;] och börjar inte med &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>PDF-filen kunde inte sparas i &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>Bilden kunde inte skapas: det finns inte tillräckligt med minne.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Bilden kunde inte sparas i &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +902,41 @@
         <translation>Infoga slutställning med bäst&amp;a kort</translation>
     </message>
     <message>
+        <source>&amp;Hent spillet fra artiklen</source>
+        <translation>&amp;Hämta given från artikeln</translation>
+    </message>
+    <message>
+        <source>O&amp;pdatér spillet i artiklen</source>
+        <translation>&amp;Uppdatera given i artikeln</translation>
+    </message>
+    <message>
+        <source>&amp;Artiklens sprog</source>
+        <translation>&amp;Artikelns språk</translation>
+    </message>
+    <message>
+        <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
+        <translation>Markören står inte i ett block med en giv: ställ den i ett diagram eller en tabell i artikeln.</translation>
+    </message>
+    <message>
+        <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
+        <translation>dess beräkning för den ändrade given finns inte; infoga den igen när tabellen är klar</translation>
+    </message>
+    <message>
+        <source>Blokken på linje %1: %2.</source>
+        <translation>Blocket på rad %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blok(ke) er ikke skrevet igen:</source>
+        <translation>
+            <numerusform>%n block har inte skrivits om:</numerusform>
+            <numerusform>%n block har inte skrivits om:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Spara som P&amp;BN…</translation>
+    </message>
+    <message>
         <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
         <translation>Given på diagramsidan finns inte i kvällens fil, så det finns inga resultat att infoga; ta given från listan över kvällens givar.</translation>
     </message>
@@ -957,6 +1025,13 @@
     <message>
         <source>%1 har %2 %3</source>
         <translation>%1 har %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleBlocks</name>
+    <message>
+        <source>rettet i hånden</source>
+        <translation>ändrat för hand</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1236,26 @@
         <translation>; %1 kunde inte beräknas</translation>
     </message>
     <message>
+        <source>F&amp;iler</source>
+        <translation>Ar&amp;kiv</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Spara &amp;givlistor som PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Givlistorna kan sparas när dubbeldummy är beräknad för alla given.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Spara givlistor som PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
         <source>Interesse</source>
         <translation>Intresse</translation>
     </message>
@@ -1194,6 +1289,13 @@
     <message>
         <source>Artiklen</source>
         <translation>Artikeln</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::article</name>
+    <message>
+        <source>Blokken husker ingen beregning at skrive den ud fra</source>
+        <translation>Blocket minns ingen beräkning att skriva det från</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,7 @@ SessionWindow::SessionWindow(QWidget *parent)
     setTabOrder(descending, list);
     setTabOrder(list, tables);
     setFocusProxy(list);
+    buildHandRecordMenu();
     showTexts();
     resize(PreferredWidth, PreferredHeight);
 }
@@ -524,6 +525,7 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     m_text = text;
     m_taken.reset();
     m_fileName = fileNameOf(fileName);
+    m_path = fileName;
     setWindowTitle(tr("Aftenens spil – %1").arg(m_fileName));
 
     // Each distinct table once: a board played in two rooms, or one calculated before, is not asked again.

@@ -31,6 +31,7 @@
 #include <optional>
 
 class QAbstractItemModel;
+class QAction;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -69,6 +70,8 @@ public:
     std::optional<qsizetype> currentBoard() const;
     // The par of a board once its table is calculated.
     std::optional<analysis::ParResult> parOf(qsizetype board) const;
+    // The board's table and par once calculated.
+    std::optional<analysis::DoubleDummy> doubleDummyOf(qsizetype board) const;
     // The row's summary as it stands, with what the solver has answered so far.
     analysis::SessionRow rowOf(qsizetype board) const;
 
@@ -105,6 +108,8 @@ public:
     // The tables' results of the board selected in the list, one row a table that the file gives
     // with its contract; Return or a double click takes the table to the deal page.
     QTableWidget *tables = nullptr;
+    // "Filer → Gem håndkort som PDF…" (SessionHandRecords.cpp)
+    QAction *saveHandRecords = nullptr;
 
 Q_SIGNALS:
     // The writer took the board at that place in session().boards.
@@ -143,6 +148,8 @@ private:
     void takeSelected();
     void showTablesOf(std::optional<qsizetype> board);
     void takeTable();
+    void buildHandRecordMenu();
+    void saveHandRecordsClick();
 
     analysis::EveningWork m_work;
     Calculator *m_calculator = nullptr;
@@ -151,6 +158,7 @@ private:
     formats::Session m_session;
     QString m_text;
     QString m_fileName;
+    QString m_path; // the file's, for where its hand records are saved
     deal::Language m_language = deal::Language::Danish;
     QList<deal::Deal> m_asked; // the tables under way
     std::optional<analysis::LeadsRequest> m_leadAsked;

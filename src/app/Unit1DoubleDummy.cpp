@@ -9,6 +9,7 @@
 #include "app/LeadPanel.h"
 #include "app/PlayPanel.h"
 #include "app/Unit1.h"
+#include "article/blockprint.h"
 #include "deal/playblock.h"
 #include "deal/position.h"
 
@@ -23,22 +24,38 @@ using namespace vedholt;
 
 namespace {
 
-// Inserts the block at the caret as one step of the article's undo, or shows why there is none. A block
-// that had to wait goes where the caret was when it was asked for (the document moves that place along
-// with the writer's typing), and leaves the writer's caret and selection as they are.
-void insertBlock(ui::Memo &memo, const app::CalculatedBlock &block, const QTextCursor &askedAt)
+// The deal's block that a calculation answered: its answer goes with it, so that the article can word
+// it again; the reason there is none when it has none.
+std::optional<article::BlockSource> calculatedSource(
+    article::BlockSource source, const app::CalculatedBlock &block)
 {
-    if (block.lines.isEmpty()) {
+    if (block.lines.isEmpty() || !block.answer) {
         ui::ShowMessage(block.reason);
-        return;
+        return std::nullopt;
     }
-    if (!block.late || askedAt.isNull() || askedAt.document() != memo.document())
-        memo.InsertBlockAtCaret(block.lines);
-    else
-        memo.InsertBlockAt(askedAt, block.lines);
+    source.answer = analysis::WriteAnswer(*block.answer);
+    return source;
 }
 
 } // namespace
+
+void TForm1::insertCalculatedBlock(const article::BlockSource &source, const QTextCursor &askedAt, bool late)
+{
+    // A block that had to wait goes where the caret was when it was asked for (the document moves that
+    // place along with the writer's typing), and leaves the writer's caret and selection as they are.
+    const article::PrintedBlock printed = article::PrintBlock(source, source.language, language());
+    if (printed.lines.isEmpty()) {
+        ui::ShowMessage(printed.problem);
+        return;
+    }
+    if (!late || askedAt.isNull() || askedAt.document() != Memo2->document()) {
+        insertLiveBlock(
+            source, printed.lines, [this](const QStringList &lines) { Memo2->InsertBlockAtCaret(lines); });
+        return;
+    }
+    insertLiveBlock(
+        source, printed.lines, [&](const QStringList &lines) { Memo2->InsertBlockAt(askedAt, lines); });
+}
 
 void TForm1::buildDoubleDummy()
 {
@@ -50,18 +67,28 @@ void TForm1::buildDoubleDummy()
     leadTable = new app::LeadPanel(*calculator, TabSheet12);
     const QRect beside(Panel1->x() + 216, Panel1->y() + 450, 0, 128);
     leadTable->setGeometry(beside.adjusted(0, 0, TabSheet12->width() - beside.left() - 4, 0));
+    // The page is narrower by its scroll bar when it scrolls (a play under the tables): the heading
+    // then wraps instead of running under the bar ("Leads against 3NT by South (West on lead)").
+    ui::StretchWithParent(*leadTable, Qt::Horizontal);
     bindDealDocument();
     connect(dealDocument, &deal::DealDocument::changed, this, ui::guarded(this, &TForm1::DealChanged));
-    // A new language reads the fields in its letters first, so that the tables show the deal as the
-    // fields now say it, and then words the tables anew.
+    // A new language words the document's messages and the tables anew; the fields show the same
+    // deal in its words.
     connect(this, &TForm1::languageChanged, dealDocument, &deal::DealDocument::setLanguage);
+    connect(this, &TForm1::languageChanged, this, ui::guarded(this, &TForm1::showDealPageLanguage));
     connect(this, &TForm1::languageChanged, DoubleDummy1, &app::CalculatedPanel::setLanguage);
     connect(this, &TForm1::languageChanged, leadTable, &app::CalculatedPanel::setLanguage);
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
-        ui::runHandler([&] { insertBlock(*Memo2, block, doubleDummyBlockPlace); });
+        ui::runHandler([&] {
+            if (const auto source = calculatedSource(blockSource(article::BlockKind::DoubleDummy), block))
+                insertCalculatedBlock(*source, doubleDummyBlockPlace, block.late);
+        });
     });
     connect(leadTable, &app::LeadPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
-        ui::runHandler([&] { insertBlock(*Memo2, block, leadBlockPlace); });
+        ui::runHandler([&] {
+            if (const auto source = calculatedSource(blockSource(article::BlockKind::Leads), block))
+                insertCalculatedBlock(*source, leadBlockPlace, block.late);
+        });
     });
     DealChanged();
 }
@@ -84,7 +111,12 @@ app::PlayPanel &TForm1::madePlayPanel()
     connect(
         playPanel, &app::PlayPanel::trickChosen, this, [this] { chosenTrick = playPanel->chosenPosition(); });
     connect(playPanel, &app::PlayPanel::positionBlockDone, this, [this](const app::CalculatedBlock &block) {
-        ui::runHandler([&] { insertBlock(*Memo2, block, positionBlockPlace); });
+        ui::runHandler([&] {
+            article::BlockSource asked = blockSource(article::BlockKind::EndPositionBest);
+            asked.trick = positionBlockTrick;
+            if (const auto source = calculatedSource(asked, block))
+                insertCalculatedBlock(*source, positionBlockPlace, block.late);
+        });
     });
     return *playPanel;
 }
@@ -128,23 +160,18 @@ void TForm1::insertLeadAnalysisClick()
 
 void TForm1::insertPlayClick()
 {
-    const deal::PlayTextBlock told = deal::DealPlayBlock(dealDocument->reading(), playValues, chosenLanguage);
-    if (!told.problem.isEmpty()) {
-        ui::ShowMessage(told.problem);
-        return;
-    }
-    Memo2->InsertBlockAtCaret(told.block.lines());
+    // The cards that cost a trick are marked from the values the play panel has on screen.
+    article::BlockSource source = blockSource(article::BlockKind::Play);
+    if (playPanel && !playPanel->calculating() && playPanel->answer())
+        source.answer = analysis::WriteAnswer(*playPanel->answer());
+    insertLiveBlockAtCaret(source);
 }
 
 void TForm1::insertEndPositionClick()
 {
-    const deal::PlayTextBlock told
-        = deal::DealPositionBlock(dealDocument->reading(), chosenTrick, shownHands(), {}, chosenLanguage);
-    if (!told.problem.isEmpty()) {
-        ui::ShowMessage(told.problem);
-        return;
-    }
-    Memo2->InsertBlockAtCaret(told.block.lines());
+    article::BlockSource source = blockSource(article::BlockKind::EndPosition);
+    source.trick = chosenTrick;
+    insertLiveBlockAtCaret(source);
 }
 
 void TForm1::insertEndPositionBestClick()
@@ -156,5 +183,6 @@ void TForm1::insertEndPositionBestClick()
         return;
     }
     positionBlockPlace = Memo2->textCursor();
+    positionBlockTrick = chosenTrick;
     madePlayPanel().requestPositionBlock(*read.position, shownHands());
 }

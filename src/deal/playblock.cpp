@@ -48,7 +48,7 @@ text::LineList BuildPlayBlock(const PlayCheck &check, const Contract &contract, 
         block.Add(QString::number(number + 1) + u". "_s + cards.join(u"  "_s));
     }
     if (claim)
-        block.Add(words.claimLine.arg(*claim));
+        block.Add(words.claimLine.arg(words.tricks(*claim)));
     if (marked)
         block.Add(words.costLegend);
     block.Add(u"</pre>"_s);
@@ -68,7 +68,7 @@ QStringList PositionNotes(const Position &position, const QList<Card> &bestCards
     const Vocabulary &words = Words(language);
     QStringList notes;
     notes << words.positionLine.arg(words.seatName(position.leader), words.pair(Seat::North),
-        QString::number(position.tricksNS), words.pair(Seat::East), QString::number(position.tricksEW));
+        words.tricks(position.tricksNS), words.pair(Seat::East), QString::number(position.tricksEW));
     const Strain trumps = position.contract.strain;
     notes << words.trumpsLabel + u": "_s
             + (trumps == Strain::NoTrump ? words.noTrumpsWord : words.strain(trumps));

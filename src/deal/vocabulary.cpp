@@ -66,14 +66,15 @@ const Vocabulary &danishWords()
         u"[ ] er spillet ud"_s,
         u"Spil"_s,
         u"hp"_s,
-        u"%1 spiller ud; %2 har %3 stik, %4 %5"_s,
+        u"%1 spiller ud; %2 har %3, %4 %5"_s,
         u"Trumf"_s,
         u"ingen"_s,
         u"Bedste kort"_s,
         u"* kostede et stik"_s,
-        u"Krav: spilfører får %1 stik i alt"_s,
-        u"Spilforløb: %1 af %2 (%3 spiller ud), dobbelt dummy %4 stik"_s,
+        u"Krav: spilfører får %1 i alt"_s,
+        u"Spilforløb: %1 af %2 (%3 spiller ud), dobbelt dummy %4"_s,
         u"* vinder stikket, 9→8 kortet kostede et stik"_s,
+        { u"%1 stik"_s, u"%1 stik"_s },
     };
     return danish;
 }
@@ -106,14 +107,15 @@ const Vocabulary &swedishWords()
         u"[ ] spelades ut"_s,
         u"Giv"_s,
         u"hp"_s,
-        u"%1 spelar ut; %2 har %3 stick, %4 %5"_s,
+        u"%1 spelar ut; %2 har %3, %4 %5"_s,
         u"Trumf"_s,
         u"ingen"_s,
         u"Bästa kort"_s,
         u"* kostade ett stick"_s,
-        u"Anspråk: spelföraren får %1 stick totalt"_s,
-        u"Spelföring: %1 av %2 (%3 spelar ut), dubbel dummy %4 stick"_s,
+        u"Anspråk: spelföraren får %1 totalt"_s,
+        u"Spelföring: %1 av %2 (%3 spelar ut), dubbel dummy %4"_s,
         u"* vinner sticket, 9→8 kortet kostade ett stick"_s,
+        { u"%1 stick"_s, u"%1 stick"_s },
     };
     return swedish;
 }
@@ -146,14 +148,15 @@ const Vocabulary &norwegianWords()
         u"[ ] ble spilt ut"_s,
         u"Spill"_s,
         u"hp"_s,
-        u"%1 spiller ut; %2 har %3 stikk, %4 %5"_s,
+        u"%1 spiller ut; %2 har %3k, %4 %5"_s,
         u"Trumf"_s,
         u"ingen"_s,
         u"Beste kort"_s,
         u"* kostet et stikk"_s,
-        u"Krav: spillefører får %1 stikk i alt"_s,
-        u"Spilleføring: %1 av %2 (%3 spiller ut), dobbel dummy %4 stikk"_s,
+        u"Krav: spillefører får %1k i alt"_s,
+        u"Spilleføring: %1 av %2 (%3 spiller ut), dobbel dummy %4k"_s,
         u"* vinner stikket, 9→8 kortet kostet et stikk"_s,
+        { u"%1 stikk"_s, u"%1 stikk"_s },
     };
     return norwegian;
 }
@@ -186,14 +189,15 @@ const Vocabulary &englishWords()
         u"[ ] was led"_s,
         u"Board"_s,
         u"HCP"_s,
-        u"%1 to lead; %2 have %3 tricks, %4 %5"_s,
+        u"%1 to lead; %2 have %3, %4 %5"_s,
         u"Trumps"_s,
         u"none"_s,
         u"Best cards"_s,
         u"* cost a trick"_s,
-        u"Claim: declarer takes %1 tricks in all"_s,
-        u"Play: %1 by %2 (%3 on lead), double dummy %4 tricks"_s,
+        u"Claim: declarer takes %1 in all"_s,
+        u"Play: %1 by %2 (%3 on lead), double dummy %4"_s,
         u"* wins the trick, 9→8 the card cost a trick"_s,
+        { u"%1 trick"_s, u"%1 tricks"_s },
     };
     return english;
 }
@@ -228,14 +232,15 @@ const Vocabulary &germanWords()
         u"[ ] wurde ausgespielt"_s,
         u"Board"_s,
         u"FP"_s,
-        u"%1 spielt aus; %2 haben %3 Stiche, %4 %5"_s,
+        u"%1 spielt aus; %2 haben %3, %4 %5"_s,
         u"Trumpf"_s,
         u"keiner"_s,
         u"Beste Karten"_s,
         u"* kostete einen Stich"_s,
-        u"Claim: der Alleinspieler macht %1 Stiche insgesamt"_s,
-        u"Spielverlauf: %1 von %2 (%3 spielt aus), Double Dummy %4 Stiche"_s,
+        u"Claim: der Alleinspieler macht %1 insgesamt"_s,
+        u"Spielverlauf: %1 von %2 (%3 spielt aus), Double Dummy %4"_s,
         u"* gewinnt den Stich, 9→8 die Karte kostete einen Stich"_s,
+        { u"%1 Stich"_s, u"%1 Stiche"_s },
     };
     return german;
 }
@@ -243,38 +248,18 @@ const Vocabulary &germanWords()
 const Vocabulary &frenchWords()
 {
     static const Vocabulary french {
-        QStringView(frenchRanks, RankCount),
-        u"ARDV",
-        rankTexts({ u"A"_s, u"R"_s, u"D"_s, u"V"_s, u"10"_s }),
-        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
-        u"PCKT",
-        { u"pique"_s, u"cœur"_s, u"carreau"_s, u"trèfle"_s },
-        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s, u"SA"_s },
-        { u"N"_s, u"E"_s, u"S"_s, u"O"_s },
-        { u"Nord"_s, u"Est"_s, u"Sud"_s, u"Ouest"_s },
-        { u"NS"_s, u"EO"_s },
-        { u"Personne"_s, u"NS"_s, u"EO"_s, u"Tous"_s },
-        u"Passe"_s,
-        u"X"_s,
-        u"XX"_s,
-        u"?"_s,
-        { QString(), u"X"_s, u"XX"_s },
-        { QString(), u"contré"_s, u"surcontré"_s },
-        u"Entame"_s,
-        u"Par"_s,
-        u"Entames contre %1 joué par %2 (%3 à l'entame)"_s,
-        u"* fait chuter le contrat"_s,
-        u"[ ] carte entamée"_s,
-        u"Donne"_s,
-        u"H"_s,
-        u"%1 entame ; %2 ont %3 levées, %4 %5"_s,
-        u"Atout"_s,
-        u"aucun"_s,
-        u"Meilleures cartes"_s,
-        u"* a coûté une levée"_s,
-        u"Réclamation : le déclarant fait %1 levées en tout"_s,
-        u"Jeu de la carte : %1 par %2 (%3 entame), double mort %4 levées"_s,
-        u"* remporte la levée, 9→8 la carte a coûté une levée"_s,
+        QStringView(frenchRanks, RankCount), u"ARDV", rankTexts({ u"A"_s, u"R"_s, u"D"_s, u"V"_s, u"10"_s }),
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s }, u"PCKT", { u"pique"_s, u"cœur"_s, u"carreau"_s, u"trèfle"_s },
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s, u"SA"_s }, { u"N"_s, u"E"_s, u"S"_s, u"O"_s },
+        { u"Nord"_s, u"Est"_s, u"Sud"_s, u"Ouest"_s }, { u"NS"_s, u"EO"_s },
+        { u"Personne"_s, u"NS"_s, u"EO"_s, u"Tous"_s }, u"Passe"_s, u"X"_s, u"XX"_s, u"?"_s,
+        { QString(), u"X"_s, u"XX"_s }, { QString(), u"contré"_s, u"surcontré"_s }, u"Entame"_s, u"Par"_s,
+        u"Entames contre %1 joué par %2 (%3 à l'entame)"_s, u"* fait chuter le contrat"_s,
+        u"[ ] carte entamée"_s, u"Donne"_s, u"H"_s, u"%1 entame ; %2 ont %3, %4 %5"_s, u"Atout"_s, u"aucun"_s,
+        u"Meilleures cartes"_s, u"* a coûté une levée"_s, u"Réclamation : le déclarant fait %1 en tout"_s,
+        u"Jeu de la carte : %1 par %2 (%3 entame), double mort %4"_s,
+        u"* remporte la levée, 9→8 la carte a coûté une levée"_s, { u"%1 levée"_s, u"%1 levées"_s },
+        true, // "0 levée", as "1 levée"
     };
     return french;
 }
@@ -307,14 +292,15 @@ const Vocabulary &spanishWords()
         u"[ ] fue la salida"_s,
         u"Mano"_s,
         u"PH"_s,
-        u"%1 sale; %2 tienen %3 bazas, %4 %5"_s,
+        u"%1 sale; %2 tienen %3, %4 %5"_s,
         u"Triunfo"_s,
         u"ninguno"_s,
         u"Mejores cartas"_s,
         u"* costó una baza"_s,
-        u"Reclamación: el declarante hace %1 bazas en total"_s,
-        u"Carteo: %1 por %2 (sale %3), doble muerto %4 bazas"_s,
+        u"Reclamación: el declarante hace %1 en total"_s,
+        u"Carteo: %1 por %2 (sale %3), doble muerto %4"_s,
         u"* gana la baza, 9→8 la carta costó una baza"_s,
+        { u"%1 baza"_s, u"%1 bazas"_s },
     };
     return spanish;
 }
@@ -358,6 +344,12 @@ QString Vocabulary::call(const Call &call) const
         break;
     }
     return unknownCall;
+}
+
+QString Vocabulary::tricks(int count) const
+{
+    const bool one = count == 1 || (count == 0 && zeroTakesSingular);
+    return trickCounts[one ? 0 : 1].arg(count);
 }
 
 QString Vocabulary::card(const Card &card) const
