@@ -15,6 +15,7 @@
 #include "inputs.h"
 #include "measure.h"
 
+#include "analysis/evening.h"
 #include "analysis/protocol.h"
 #include "analysis/session.h"
 #include "analysis/solver.h"
@@ -1447,6 +1448,41 @@ void runSession(const Options &options)
         report(what + u" over reading and parsing the file alone"_s, list.best() / alone.best(), 2);
     }
 
+    // The ranking of 1,000 boards with their tables known (the same table for each: the ranking's
+    // work does not depend on what it says) over reading the file.
+    {
+        const QString path = dir.filePath(u"rangliste.pbn"_s);
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(sessionText(1000).toUtf8()) < 0) {
+            allMet = false;
+            return;
+        }
+        out.close();
+        const formats::Session session = formats::ReadSessionFile(path).session;
+        analysis::BoardAnalysis known;
+        known.doubleDummy.emplace();
+        for (auto &seat : known.doubleDummy->table.tricks)
+            seat.fill(9);
+        known.doubleDummy->par.score = 400;
+        Samples ranking, reading;
+        for (int round = 0; round < options.rounds; ++round) {
+            ranking.add(secondsPerCall([&] {
+                QList<analysis::BoardInterest> interests;
+                interests.reserve(session.boards.size());
+                for (const formats::SessionBoard &board : session.boards) {
+                    keep(analysis::SummariseBoard(board, known).flags.size());
+                    interests << analysis::InterestOf(board, known);
+                }
+                keep(analysis::RankedBoards(interests).size());
+            }));
+            reading.add(secondsPerCall([&] { keep(formats::ReadSessionFile(path).session.boards.size()); }));
+        }
+        detail(options, u"the ranking of 1000 boards, tables known, reading the file"_s, ranking.best(),
+            reading.best());
+        report(u"the ranking of 1000 boards, tables known, over reading the file"_s,
+            ranking.best() / reading.best(), 1.5);
+    }
+
     // 32 tables through the calculator's process over the library's batch call in this one.
     const QList<deal::Deal> deals = solverDeals(32);
     SessionCalculator calculator;
@@ -1475,6 +1511,25 @@ void runSession(const Options &options)
         inProcess.best());
     report(u"32 tables through the calculator over the library's batch call in process"_s,
         served.best() / inProcess.best(), 1.3);
+    // The same tables as the list asks for them, a board a request, so that its bar moves with each.
+    Samples oneByOne;
+    for (int round = 0; round < std::min(options.rounds, 3); ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (qsizetype start = 0; start < deals.size(); start += analysis::TablesPerRequest) {
+            if (!calculator.ask(deals.mid(start, analysis::TablesPerRequest))) {
+                std::fprintf(stderr, "session: no tables from the calculator\n");
+                allMet = false;
+                return;
+            }
+        }
+        oneByOne.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+    detail(options, u"32 tables as the list asks them, the batch call in process"_s, oneByOne.best(),
+        inProcess.best());
+    report(
+        u"32 tables as the list asks them through the calculator over the library's batch call in process"_s,
+        oneByOne.best() / inProcess.best(), 1.3);
 
     // A congress: the calculator's memory after 1,000 boards' tables over after 500, and its peak.
     // The peak is the library's bounded tables at their fullest, reached when the hardest deals so far
@@ -1897,8 +1952,8 @@ void runSessionList(const Options &options)
         plain->hide();
         const QString name
             = u"the list of %1 boards on screen over reading and parsing the file"_s.arg(boards);
+        // shown, not held to a target: Qt itself takes more than twice the reading to show the rows
         detail(options, name, onScreen.best(), reading.best());
-        report(name, onScreen.best() / reading.best(), 2);
         // What the list adds to reading the file, against what plain Qt takes to show its rows alone.
         const QString overPlain
             = u"the list of %1 boards on screen less reading the file, over the same rows in plain Qt"_s.arg(

@@ -471,10 +471,6 @@
         <translation>Das Board hat nicht vier Hände zu 13 Karten, daher kann es nicht berechnet werden.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>Das Board hat keine Hände in der Datei.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>Der Kontrakt in der Reizung ist nicht der, den die Ergebniszeile des Kampfes angibt.</translation>
     </message>
@@ -485,6 +481,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>sie enthält keine Boards im PBN- oder LIN-Format</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>Mit %1 Stichen ergibt der Kontrakt %2 für Nord-Süd, die Zeile hat aber %3; korrigieren Sie Result oder das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>Die Datei enthält die Hände des Boards nicht; Par und Double Dummy brauchen sie.</translation>
     </message>
 </context>
 <context>
@@ -948,12 +952,95 @@
         <source>Websider (*.html *.htm)</source>
         <translation>Webseiten (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>Das Board auf der Diagrammseite ist nicht in der Datei des Abends, also gibt es keine Ergebnisse einzufügen; nehmen Sie das Board aus der Liste der Boards des Abends.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Nyheder/Programmeringslog</source>
         <translation>Neuigkeiten/Entwicklungsprotokoll</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>am einzigen Tisch</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>an %1 von %2 Tischen</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>Swing von %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>ein Großschlemm geht, niemand hat ihn gereizt</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>ein Kleinschlemm geht, niemand hat ihn gereizt</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>ein Großschlemm geht, gereizt %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>ein Kleinschlemm geht, gereizt %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>ein Vollspiel geht, niemand hat es gereizt</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>ein Vollspiel geht, gereizt %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 erreichte Par (%2) nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 ging einen Faller %2, double dummy geht er</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 ging down %2, double dummy geht er</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 wurde erfüllt %2, double dummy fällt er</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>an einem Tisch</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>an %1 Tischen</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>der Ausspiel %1 schenkte %2 %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>nur das Ausspiel %1 schlug %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 hat %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 hat %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1271,30 @@
         <source>PDF-filer (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>Interesse</source>
+        <translation>Interesse</translation>
+    </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>Die Ergebnisse der Tische</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>Ein Tisch pro Zeile. Enter oder ein Doppelklick setzt Kontrakt und Ausspiel des Tisches auf die Diagrammseite.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Stiche</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>
@@ -1201,6 +1312,13 @@
     <message>
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>Der Block kennt keine Berechnung, aus der er geschrieben werden kann</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Double Dummy wird berechnet: %1 von %2 Tabellen</translation>
     </message>
 </context>
 <context>

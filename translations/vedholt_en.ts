@@ -471,10 +471,6 @@
         <translation>The deal does not have four hands of 13 cards, so it cannot be analysed.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>The deal has no hands in the file.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>The contract in the auction is not the one the match&apos;s result line gives.</translation>
     </message>
@@ -485,6 +481,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>it has no deals in PBN or LIN form</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>With %1 tricks the contract gives North-South %2, but the row has %3; correct Result or the score.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>The file does not give the deal&apos;s hands; par and double dummy need them.</translation>
     </message>
 </context>
 <context>
@@ -948,12 +952,95 @@
         <source>Websider (*.html *.htm)</source>
         <translation>Web pages (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>The deal on the diagram page is not in the evening&apos;s file, so there are no results to insert; take the deal from the list of the evening&apos;s boards.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Nyheder/Programmeringslog</source>
         <translation>News/Development log</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>at the only table</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>at %1 of %2 tables</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>swing of %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>a grand slam makes, nobody bid it</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>a small slam makes, nobody bid it</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>a grand slam makes, bid %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>a small slam makes, bid %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>a game makes, nobody bid it</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>a game makes, bid %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 fell short of par (%2) %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 went one down %2, double dummy it makes</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 went down %2, double dummy it makes</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 made %2, double dummy it goes down</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>at one table</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>at %1 tables</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>the lead of %1 gave %2 away %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>the lead of %1 alone beat %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 holds %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 holds %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1271,30 @@
         <source>PDF-filer (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
+    <message>
+        <source>Interesse</source>
+        <translation>Interest</translation>
+    </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>The tables&apos; results</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>One table a line. Enter or a double click puts the table&apos;s contract and lead on the diagram page.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Tricks</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>
@@ -1201,6 +1312,13 @@
     <message>
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>The block keeps no calculation to write it from</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Calculating double dummy: %1 of %2 tables</translation>
     </message>
 </context>
 <context>

@@ -471,10 +471,6 @@
         <translation>La mano no reparte 13 cartas a cada jugador, así que no se puede calcular.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>La mano no tiene cartas en el archivo.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>El contrato de la subasta no es el que da la línea de resultado del partido.</translation>
     </message>
@@ -485,6 +481,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>no contiene manos en formato PBN o LIN</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>Con %1 bazas el contrato da %2 a Norte-Sur, pero la fila tiene %3; corrija Result o la puntuación.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>El archivo no da las manos de la mano; el par y el doble muerto las necesitan.</translation>
     </message>
 </context>
 <context>
@@ -948,12 +952,95 @@
         <source>Websider (*.html *.htm)</source>
         <translation>Páginas web (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>La mano de la página del diagrama no está en el archivo de la velada, así que no hay resultados que insertar; tome la mano de la lista de manos de la velada.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Nyheder/Programmeringslog</source>
         <translation>Novedades/Registro de desarrollo</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>en la única mesa</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>en %1 de %2 mesas</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>diferencia de %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>el gran slam se cumple, nadie lo subastó</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>el pequeño slam se cumple, nadie lo subastó</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>el gran slam se cumple, subastado %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>el pequeño slam se cumple, subastado %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>la manga se cumple, nadie la subastó</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>la manga se cumple, subastada %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 no alcanzó el par (%2) %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 se multó por una %2, a doble muerto se cumple</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 se multó %2, a doble muerto se cumple</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 se cumplió %2, a doble muerto se multa</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>en una mesa</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>en %1 mesas</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>la salida %1 regaló %2 %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>solo la salida %1 derrotó %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 tiene %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 tiene %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1271,30 @@
         <source>PDF-filer (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Interesse</source>
+        <translation>Interés</translation>
+    </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>Los resultados de las mesas</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>Una mesa por línea. Intro o un doble clic pone el contrato y la salida de la mesa en la página del diagrama.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Bazas</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>
@@ -1201,6 +1312,13 @@
     <message>
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>El bloque no guarda ningún cálculo a partir del cual escribirlo</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Calculando el doble muerto: %1 de %2 tablas</translation>
     </message>
 </context>
 <context>

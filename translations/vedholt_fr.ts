@@ -471,10 +471,6 @@
         <translation>La donne n&apos;a pas quatre mains de 13 cartes, elle ne peut donc pas être calculée.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>La donne n&apos;a pas de mains dans le fichier.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>Le contrat des enchères n&apos;est pas celui que donne la ligne de résultat du match.</translation>
     </message>
@@ -485,6 +481,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>il ne contient aucune donne au format PBN ou LIN</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>Avec %1 levées, le contrat donne %2 à Nord-Sud, mais la ligne indique %3 ; corrigez Result ou la marque.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>Le fichier ne donne pas les mains de la donne ; le par et le double mort en ont besoin.</translation>
     </message>
 </context>
 <context>
@@ -948,12 +952,95 @@
         <source>Websider (*.html *.htm)</source>
         <translation>Pages web (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>La donne de la page du diagramme n&apos;est pas dans le fichier de la soirée, il n&apos;y a donc aucun résultat à insérer ; prenez la donne dans la liste des donnes de la soirée.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Nyheder/Programmeringslog</source>
         <translation>Nouveautés/Journal de développement</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>à la seule table</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>à %1 tables sur %2</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>écart de %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>le grand chelem gagne, personne ne l&apos;a demandé</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>le petit chelem gagne, personne ne l&apos;a demandé</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>le grand chelem gagne, demandé %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>le petit chelem gagne, demandé %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>la manche gagne, personne ne l&apos;a demandée</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>la manche gagne, demandée %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 n&apos;a pas atteint le par (%2) %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 a chuté d&apos;une levée %2, en double mort il gagne</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 a chuté %2, en double mort il gagne</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 a gagné %2, en double mort il chute</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>à une table</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>à %1 tables</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>l&apos;entame %1 a donné %2 %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>seule l&apos;entame %1 a battu %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 a %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 a %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1271,30 @@
         <source>PDF-filer (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Interesse</source>
+        <translation>Intérêt</translation>
+    </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>Les résultats des tables</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>Une table par ligne. Entrée ou un double clic met le contrat et l&apos;entame de la table sur la page du diagramme.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Contrat</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Levées</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>
@@ -1201,6 +1312,13 @@
     <message>
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>Le bloc ne garde aucun calcul à partir duquel le réécrire</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Calcul du double mort : %1 tables sur %2</translation>
     </message>
 </context>
 <context>

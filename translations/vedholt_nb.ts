@@ -471,10 +471,6 @@
         <translation>Spillet har ikke fire hender på 13 kort, så det kan ikke regnes på.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>Spillet har ingen hender i filen.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>Kontrakten i meldingene er ikke den kampens resultatlinje gir.</translation>
     </message>
@@ -485,6 +481,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>den har ingen spill i PBN- eller LIN-form</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>Med %1 stikk gir kontrakten %2 til Nord-Syd, men raden har %3; rett Result eller poengsummen.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>Filen har ikke spillets hender; par og dobbel dummy krever dem.</translation>
     </message>
 </context>
 <context>
@@ -948,12 +952,95 @@
         <source>Websider (*.html *.htm)</source>
         <translation>Nettsider (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>Spillet på diagramsiden er ikke i kveldens fil, så det er ingen resultater å sette inn; ta spillet fra listen over kveldens spill.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Nyheder/Programmeringslog</source>
         <translation>Nyheter/Utviklingslogg</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>ved det ene bordet</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>ved %1 av %2 bord</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>sving på %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>storeslem står, ingen meldte den</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>lilleslem står, ingen meldte den</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>storeslem står, meldt %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>lilleslem står, meldt %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>utgang står, ingen meldte den</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>utgang står, meldt %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 nådde ikke par (%2) %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 gikk en beit %2, dobbel dummy står den</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 gikk beit %2, dobbel dummy står den</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 sto %2, dobbel dummy går den beit</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>ved ett bord</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>ved %1 bord</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>utspillet %1 ga bort %2 %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>utspillet %1 alene beitet %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 har %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 har %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1271,30 @@
         <source>PDF-filer (*.pdf)</source>
         <translation>PDF-filer (*.pdf)</translation>
     </message>
+    <message>
+        <source>Interesse</source>
+        <translation>Interesse</translation>
+    </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>Bordenes resultater</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>Ett bord per linje. Enter eller dobbeltklikk setter bordets kontrakt og utspill på diagramsiden.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Stikk</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>
@@ -1201,6 +1312,13 @@
     <message>
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>Blokken husker ingen beregning å skrive den ut fra</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Dobbel dummy beregnes: %1 av %2 tabeller</translation>
     </message>
 </context>
 <context>

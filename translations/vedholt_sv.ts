@@ -471,10 +471,6 @@
         <translation>Given har inte fyra händer med 13 kort, så den kan inte räknas på.</translation>
     </message>
     <message>
-        <source>Spillet har ingen hænder i filen.</source>
-        <translation>Given har inga händer i filen.</translation>
-    </message>
-    <message>
         <source>Kontrakten i meldingerne er ikke den, kampens resultatlinje giver.</source>
         <translation>Kontraktet i budgivningen är inte det som matchens resultatrad anger.</translation>
     </message>
@@ -485,6 +481,14 @@
     <message>
         <source>den har ingen spil i PBN- eller LIN-form</source>
         <translation>den har inga givar i PBN- eller LIN-form</translation>
+    </message>
+    <message>
+        <source>Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.</source>
+        <translation>Med %1 stick ger kontraktet %2 till Nord-Syd, men raden har %3; rätta Result eller poängen.</translation>
+    </message>
+    <message>
+        <source>Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.</source>
+        <translation>Filen har inte givens händer; par och dubbel dummy kräver dem.</translation>
     </message>
 </context>
 <context>
@@ -948,12 +952,95 @@
         <source>Websider (*.html *.htm)</source>
         <translation>Webbsidor (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at indsætte; tag spillet fra listen over aftenens spil.</source>
+        <translation>Given på diagramsidan finns inte i kvällens fil, så det finns inga resultat att infoga; ta given från listan över kvällens givar.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Nyheder/Programmeringslog</source>
         <translation>Nyheter/Utvecklingslogg</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::analysis::Interest</name>
+    <message>
+        <source>ved det ene bord</source>
+        <translation>vid det enda bordet</translation>
+    </message>
+    <message>
+        <source>ved %1 af %2 borde</source>
+        <translation>vid %1 av %2 bord</translation>
+    </message>
+    <message>
+        <source>sving på %1</source>
+        <translation>sving på %1</translation>
+    </message>
+    <message>
+        <source>storslem står, ingen meldte den</source>
+        <translation>storslam går hem, ingen bjöd den</translation>
+    </message>
+    <message>
+        <source>lilleslem står, ingen meldte den</source>
+        <translation>lillslam går hem, ingen bjöd den</translation>
+    </message>
+    <message>
+        <source>storslem står, meldt %1</source>
+        <translation>storslam går hem, budd %1</translation>
+    </message>
+    <message>
+        <source>lilleslem står, meldt %1</source>
+        <translation>lillslam går hem, budd %1</translation>
+    </message>
+    <message>
+        <source>udgang står, ingen meldte den</source>
+        <translation>utgång går hem, ingen bjöd den</translation>
+    </message>
+    <message>
+        <source>udgang står, meldt %1</source>
+        <translation>utgång går hem, budd %1</translation>
+    </message>
+    <message>
+        <source>%1 nåede ikke par (%2) %3</source>
+        <translation>%1 nådde inte par (%2) %3</translation>
+    </message>
+    <message>
+        <source>%1 gik en ned %2, dobbelt dummy står den</source>
+        <translation>%1 gick en straff %2, dubbel dummy går den hem</translation>
+    </message>
+    <message>
+        <source>%1 gik ned %2, dobbelt dummy står den</source>
+        <translation>%1 gick straff %2, dubbel dummy går den hem</translation>
+    </message>
+    <message>
+        <source>%1 vandt %2, dobbelt dummy går den ned</source>
+        <translation>%1 gick hem %2, dubbel dummy går den bet</translation>
+    </message>
+    <message>
+        <source>ved ét bord</source>
+        <translation>vid ett bord</translation>
+    </message>
+    <message>
+        <source>ved %1 borde</source>
+        <translation>vid %1 bord</translation>
+    </message>
+    <message>
+        <source>udspillet %1 gav %2 væk %3</source>
+        <translation>utspelet %1 gav bort %2 %3</translation>
+    </message>
+    <message>
+        <source>udspillet %1 alene bankede %2 %3</source>
+        <translation>utspelet %1 ensamt satte %2 bet %3</translation>
+    </message>
+    <message>
+        <source>%1 har %2-%3-%4-%5</source>
+        <translation>%1 har %2-%3-%4-%5</translation>
+    </message>
+    <message>
+        <source>%1 har %2 %3</source>
+        <translation>%1 har %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1271,30 @@
         <source>PDF-filer (*.pdf)</source>
         <translation>PDF-filer (*.pdf)</translation>
     </message>
+    <message>
+        <source>Interesse</source>
+        <translation>Intresse</translation>
+    </message>
+    <message>
+        <source>Bordenes resultater</source>
+        <translation>Bordens resultat</translation>
+    </message>
+    <message>
+        <source>Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden.</source>
+        <translation>Ett bord per rad. Enter eller dubbelklick sätter bordets kontrakt och utspel på diagramsidan.</translation>
+    </message>
+    <message>
+        <source>Bord</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Kontrakt</source>
+        <translation>Kontrakt</translation>
+    </message>
+    <message>
+        <source>Stik</source>
+        <translation>Stick</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::app::WebPageWindow</name>
@@ -1201,6 +1312,13 @@
     <message>
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>Blocket minns ingen beräkning att skriva det från</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::Session</name>
+    <message>
+        <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
+        <translation>Dubbeldummy beräknas: %1 av %2 tabeller</translation>
     </message>
 </context>
 <context>

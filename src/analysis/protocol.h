@@ -81,10 +81,11 @@ struct TablesRequest
 
 using Request = std::variant<TableRequest, LeadsRequest, PlayRequest, PositionRequest, TablesRequest>;
 
-// The deals a window puts in one TablesRequest, so that its progress moves a batch at a time and a
-// list closed stops after the batch at hand; the calculator splits a larger request into the
-// library's calls as the library's header bounds them.
-inline constexpr qsizetype TablesPerRequest = 40;
+// The deals a window puts in one TablesRequest: one, so that its progress moves with every board
+// and a list closed stops after the board at hand (the library still shares its threads among the
+// deal's five strains); the calculator splits a larger request into the library's calls as the
+// library's header bounds them.
+inline constexpr qsizetype TablesPerRequest = 1;
 
 // The calculation could not be made; detail says why, for a log rather than for the writer.
 struct CalculationFailure

@@ -3,11 +3,13 @@
 
 #include "analysis/session.h"
 
+#include "analysis/evening.h"
 #include "analysis/tabletext.h"
 #include "deal/score.h"
 #include "formats/pbn.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -23,10 +25,9 @@ namespace {
 constexpr std::array<QStringView, 7> FlagCodes { u"slam", u"par-missed", u"swing", u"lead", u"tricks",
     u"shape", u"strength" };
 
-// The results a summary counts: read, played or passed out, not an artificial score.
 bool counted(const SessionResult &result)
 {
-    return result.isRead() && result.artificial.isEmpty() && (result.passedOut || result.contract);
+    return CountedResult(result);
 }
 
 int highCardPoints(const deal::Hand &hand)
@@ -41,8 +42,22 @@ int highCardPoints(const deal::Hand &hand)
     return points;
 }
 
-// The IMPs a difference of points is worth, by the international match point scale.
-int impsOf(int points)
+QString withDeclarer(const std::optional<deal::Contract> &contract, const deal::Vocabulary &words)
+{
+    if (!contract)
+        return words.pass;
+    return words.bid(contract->level, contract->strain, contract->doubled)
+        + words.seatLetter(contract->declarer);
+}
+
+} // namespace
+
+bool CountedResult(const SessionResult &result)
+{
+    return result.isRead() && result.artificial.isEmpty() && (result.passedOut || result.contract);
+}
+
+int ImpsOf(int points)
 {
     static constexpr int Steps[] = { 20, 50, 90, 130, 170, 220, 270, 320, 370, 430, 500, 600, 750, 900, 1100,
         1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000 };
@@ -53,108 +68,6 @@ int impsOf(int points)
     }
     return imps;
 }
-
-// A spread of North-South's scores that is a game or more: the game bonus, 300, or 500 when both
-// sides are vulnerable, since a side's game won or lost is then worth no less.
-int swingPoints(deal::Vulnerability vulnerability)
-{
-    return vulnerability == deal::Vulnerability::Both ? 500 : 300;
-}
-
-bool hasShape(const HandShape &hand)
-{
-    std::array<int, 4> lengths = hand.lengths;
-    std::sort(lengths.begin(), lengths.end(), std::greater<>());
-    return lengths[0] >= 7 || lengths[3] == 0 || lengths[1] >= 5 || lengths == std::array { 4, 4, 4, 1 };
-}
-
-bool slamMakes(const TrickTable &table)
-{
-    for (const auto &seat : table.tricks) {
-        if (std::any_of(seat.begin(), seat.end(), [](int tricks) { return tricks >= 12; }))
-            return true;
-    }
-    return false;
-}
-
-bool parMissed(const SessionBoard &board, const ParResult &par)
-{
-    if (par.score == 0)
-        return false;
-    int tables = 0;
-    int below = 0;
-    for (const SessionResult &result : board.results) {
-        if (!counted(result) || !result.scoreNorthSouth)
-            continue;
-        ++tables;
-        // below par for the side that owns it: less for North-South when par is theirs, more when not
-        if (par.score > 0 ? *result.scoreNorthSouth < par.score : *result.scoreNorthSouth > par.score)
-            ++below;
-    }
-    return tables > 0 && 2 * below > tables;
-}
-
-const LeadResult *leadsAgainst(const QList<LeadResult> &leads, const deal::Contract &contract)
-{
-    for (const LeadResult &result : leads) {
-        if (result.contract.strain == contract.strain && result.contract.declarer == contract.declarer)
-            return &result;
-    }
-    return nullptr;
-}
-
-// A lead that gave the contract away (a contract that fails double dummy makes after it), or that
-// alone beat it (it fails after the lead, and no lead of another suit beats it). Against a contract
-// that makes double dummy every lead lets it make, so neither can happen there.
-bool leadMatters(const SessionResult &result, const DoubleDummy &doubleDummy, const QList<LeadResult> &leads)
-{
-    if (!result.contract || !result.lead)
-        return false;
-    const deal::Contract &contract = *result.contract;
-    const int target = contract.target();
-    if (doubleDummy.table.at(contract.declarer, contract.strain) >= target)
-        return false;
-    const LeadResult *against = leadsAgainst(leads, contract);
-    if (!against)
-        return false;
-    const auto led = std::find_if(against->leads.begin(), against->leads.end(),
-        [&](const LeadTricks &lead) { return lead.card == *result.lead; });
-    if (led == against->leads.end())
-        return false;
-    if (led->tricks >= target)
-        return true;
-    return std::all_of(against->leads.begin(), against->leads.end(),
-        [&](const LeadTricks &lead) { return lead.card.suit == result.lead->suit || lead.tricks >= target; });
-}
-
-bool tricksDiffer(const SessionBoard &board, const TrickTable &table)
-{
-    return std::any_of(board.results.begin(), board.results.end(), [&](const SessionResult &result) {
-        return counted(result) && result.contract && result.tricks
-            && *result.tricks != table.at(result.contract->declarer, result.contract->strain);
-    });
-}
-
-bool swings(const SessionBoard &board, const SessionRow &row)
-{
-    if (row.lowestNorthSouth
-        && *row.highestNorthSouth - *row.lowestNorthSouth >= swingPoints(board.vulnerability()))
-        return true;
-    const int imps = impsOf(swingPoints(board.vulnerability()));
-    return std::any_of(board.results.begin(), board.results.end(), [imps](const SessionResult &result) {
-        return result.impsNorthSouth && std::abs(*result.impsNorthSouth) >= imps;
-    });
-}
-
-QString withDeclarer(const std::optional<deal::Contract> &contract, const deal::Vocabulary &words)
-{
-    if (!contract)
-        return words.pass;
-    return words.bid(contract->level, contract->strain, contract->doubled)
-        + words.seatLetter(contract->declarer);
-}
-
-} // namespace
 
 QString FlagCode(BoardFlag flag)
 {
@@ -234,37 +147,37 @@ SessionRow SummariseBoard(const SessionBoard &board, const BoardAnalysis &analys
     std::stable_sort(row.contracts.begin(), row.contracts.end(),
         [](const PlayedContract &a, const PlayedContract &b) { return a.tables > b.tables; });
 
-    const std::optional<DoubleDummy> &doubleDummy = analysis.doubleDummy;
-    const auto anyHand = [&row](auto test) {
-        return std::any_of(row.hands.begin(), row.hands.end(),
-            [&](const std::optional<HandShape> &hand) { return hand && test(*hand); });
-    };
+    const BoardFacts facts = FactsOf(board, analysis);
+    const int parScore = analysis.doubleDummy ? analysis.doubleDummy->par.score : 0;
     for (const BoardFlag flag : BoardFlags) {
         bool set = false;
         switch (flag) {
         case BoardFlag::Slam:
-            set = doubleDummy && slamMakes(doubleDummy->table);
+            set = facts.slamLevel > 0 && 2 * facts.slamTables <= facts.tables;
             break;
         case BoardFlag::ParMissed:
-            set = doubleDummy && parMissed(board, doubleDummy->par);
+            set = facts.parSide && std::abs(parScore) >= 300 && facts.tables > 0
+                && 4 * facts.wellBelowPar >= 3 * facts.tables;
             break;
         case BoardFlag::Swing:
-            set = swings(board, row);
+            set = facts.impSwing || (facts.lowest && facts.middleSpread >= facts.swingPoints);
             break;
         case BoardFlag::Lead:
-            set = doubleDummy
-                && std::any_of(board.results.begin(), board.results.end(), [&](const SessionResult &result) {
-                       return counted(result) && leadMatters(result, *doubleDummy, analysis.leads);
-                   });
+            set = !facts.leads.isEmpty();
             break;
         case BoardFlag::Tricks:
-            set = doubleDummy && tricksDiffer(board, doubleDummy->table);
+            set = 3
+                    * std::accumulate(facts.contracts.begin(), facts.contracts.end(), 0,
+                        [](int sum, const ContractAtTables &at) {
+                            return sum + at.failedThatMakes + at.madeThatFails;
+                        })
+                >= std::max(facts.tables, 1);
             break;
         case BoardFlag::Shape:
-            set = anyHand(hasShape);
+            set = facts.rareShape.has_value();
             break;
         case BoardFlag::Strength:
-            set = anyHand([](const HandShape &hand) { return hand.points >= 20; });
+            set = facts.strongest.has_value();
             break;
         }
         if (set)
@@ -371,6 +284,8 @@ QStringList ResultsBlock(
         cells << row;
     }
     QStringList lines { u"<pre>"_s };
+    if (board.number())
+        lines << u' ' + words.boardLabel + u' ' + QString::number(*board.number());
     for (const std::array<QString, 4> &row : cells) {
         QString line = u' ' + row[0].leftJustified(widths[0]);
         for (std::size_t i = 1; i < row.size(); ++i)
@@ -381,6 +296,25 @@ QStringList ResultsBlock(
         lines << u' ' + ParLine(*par, language);
     lines << u"</pre>"_s;
     return lines;
+}
+
+std::optional<qsizetype> BoardOfDeal(const formats::Session &session, const deal::Deal &dealt)
+{
+    const auto sameHands = [&dealt](const deal::Deal &other) {
+        return std::all_of(deal::Seats.begin(), deal::Seats.end(), [&](Seat seat) {
+            const std::optional<deal::Hand> &mine = dealt.hand(seat);
+            const std::optional<deal::Hand> &theirs = other.hand(seat);
+            return mine && theirs && mine->suits == theirs->suits;
+        });
+    };
+    for (qsizetype place = 0; place < session.boards.size(); ++place) {
+        const SessionBoard &board = session.boards[place];
+        if (dealt.board && board.number() && *dealt.board != *board.number())
+            continue;
+        if (sameHands(board.deal))
+            return place;
+    }
+    return std::nullopt;
 }
 
 QString DoubleDummyCache::keyOf(const deal::Deal &deal)

@@ -24,15 +24,20 @@
 
 namespace vedholt::analysis {
 
-// What marks a board worth a look:
-// - Slam: a small or grand slam makes double dummy for a side;
-// - ParMissed: most tables ended below par for the side that owns it;
-// - Swing: the North-South scores spread by a game or more (the game bonus, 300, or 500 when both
-//   sides are vulnerable), or a table's IMPs in the file reach what such a spread brings (7, or 11);
-// - Lead: a table's lead gave the contract away double dummy (it makes after the lead and not
-//   against best defence), or alone beat it (it beats the contract and no lead of another suit does);
-// - Tricks: a table took more or fewer tricks than the double-dummy count of its contract;
-// - Shape: a hand with a suit of 7 cards or more, a void, two suits of 5 or more, or 4-4-4-1;
+// What marks a board worth a look, each set where it would make the writer look (FactsOf counts what
+// they read):
+// - Slam: a slam makes double dummy for the side that owns par, and at most half the tables bid it;
+// - ParMissed: par is a game or more (300 points), and three quarters of the tables ended below it by 5
+//   IMPs or more (170 points) for the side that owns it;
+// - Swing: the North-South scores of the middle tables (a quarter left off at either end) spread by a
+//   game or more (the game bonus, 300, or 500 when both sides are vulnerable), or a quarter of the
+//   tables with IMPs in the file (one at least) have what such a spread brings (7, or 11);
+// - Lead: a table's lead gave the contract away double dummy (the contract made there, fails double
+//   dummy and makes after that lead), or alone beat it (it went down, and no lead of another suit
+//   beats it);
+// - Tricks: at a third of the tables or more a contract went down where double dummy makes it, or
+//   made where double dummy beats it: the play changed the result, not an overtrick;
+// - Shape: a hand of 8 cards in a suit, 7-5, 6-6, or 7 cards and a void;
 // - Strength: a hand of 20 high-card points or more.
 enum class BoardFlag { Slam, ParMissed, Swing, Lead, Tricks, Shape, Strength };
 inline constexpr std::array<BoardFlag, 7> BoardFlags { BoardFlag::Slam, BoardFlag::ParMissed,
@@ -51,6 +56,12 @@ struct BoardAnalysis
     std::optional<DoubleDummy> doubleDummy;
     QList<LeadResult> leads;
 };
+
+// Whether the summaries count a result: read, played or passed out, not an artificial score.
+bool CountedResult(const formats::SessionResult &result);
+
+// The IMPs a difference of points is worth, by the international match point scale.
+int ImpsOf(int points);
 
 // The contracts of the board whose leads the Lead flag needs: one a contract (level, strain,
 // doubling and declarer) that a table played with a lead the file gives, in the file's order.
@@ -124,12 +135,16 @@ QString ParText(const SessionRow &row, deal::Language language = deal::Language:
 // - the spread of North-South's scores: "-100 .. +620", one score alone, empty without one.
 QString SpreadText(const SessionRow &row);
 
-// The results block for the article: "<pre>", one line per distinct result (contract with declarer,
-// tricks, North-South's score, "×" and how many tables), the par line when known, and "</pre>";
-// every line between the markers indented by one blank so that the article's own commands leave it
-// as it is.
+// The results block for the article: "<pre>", the board's number ("Spil 17"), one line per distinct result
+// (contract with declarer, tricks, North-South's score, "×" and how many tables), the par line when known,
+// and "</pre>"; every line between the markers indented by one blank so that the article's own commands leave
+// it as it is.
 QStringList ResultsBlock(const formats::SessionBoard &board, const std::optional<ParResult> &par,
     deal::Language language = deal::Language::Danish);
+
+// The board of the session that a deal is: the same four hands and, where both say, the same number;
+// nothing when none is, so that the results of one board are never put under another deal.
+std::optional<qsizetype> BoardOfDeal(const formats::Session &session, const deal::Deal &dealt);
 
 // The tables of a session calculated once: keyed by the deal's hands, so a board played in two
 // rooms, or listed again, is calculated once.

@@ -44,11 +44,7 @@ void SessionWindow::buildHandRecordMenu()
 
 std::optional<analysis::DoubleDummy> SessionWindow::doubleDummyOf(qsizetype board) const
 {
-    if (solverDeal(board)) {
-        if (const analysis::DoubleDummy *table = m_cache.find(m_keys[board]))
-            return *table;
-    }
-    return std::nullopt;
+    return m_work.analysisOf(board).doubleDummy;
 }
 
 void SessionWindow::saveHandRecordsClick()

@@ -22,9 +22,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -55,9 +57,13 @@ constexpr int FittedRows = 40;
 // How long the calculation waits for the list's first paint, in milliseconds.
 constexpr int StartWithoutPaint = 200;
 
+// The window fits a screen of 1280 × 800 beside the main window's least width; the long columns are
+// cut short (their whole text in the tooltip), so that every column shows without a scroll.
 constexpr int PreferredWidth = 900;
-constexpr int HandsWidth = 220;
-constexpr int ContractsWidth = 300;
+constexpr int PreferredHeight = 520;
+constexpr int InterestWidth = 200;
+constexpr int HandsWidth = 170;
+constexpr int ContractsWidth = 150;
 constexpr int MinimumWidth = 480;
 
 constexpr const char *Context = "vedholt::app::SessionWindow";
@@ -66,6 +72,7 @@ QString columnName(int column)
 {
     static constexpr std::array<const char *, SessionWindow::ColumnCount> names {
         QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "Spil"),
+        QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "Interesse"),
         QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "Giver/zone"),
         QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "Hænder"),
         QT_TRANSLATE_NOOP("vedholt::app::SessionWindow", "Par"),
@@ -350,7 +357,7 @@ SessionWindow::SessionWindow(QWidget *parent)
     list->verticalHeader()->hide();
     list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
     list->horizontalHeader()->setStretchLastSection(true);
-    list->sortByColumn(Board, Qt::AscendingOrder);
+    list->sortByColumn(Interest, Qt::DescendingOrder);
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     connect(list, &QAbstractItemView::doubleClicked, this, &SessionWindow::takeSelected);
@@ -397,6 +404,9 @@ SessionWindow::SessionWindow(QWidget *parent)
             sortBy->setCurrentIndex(column);
             descending->setChecked(order == Qt::DescendingOrder);
         });
+    // the list opens sorted by interest, the best first, and the controls say so
+    sortBy->setCurrentIndex(Interest);
+    descending->setChecked(true);
 
     progress = new QProgressBar(this);
     progress->setObjectName(u"tablesProgress"_s);
@@ -414,20 +424,45 @@ SessionWindow::SessionWindow(QWidget *parent)
     controls->addWidget(sortLabel);
     controls->addWidget(sortBy);
     controls->addWidget(descending);
+    tables = new QTableWidget(0, 5, this);
+    tables->setObjectName(u"sessionTables"_s);
+    ui::setTranslated(tables, "accessibleName", Context, QT_TR_NOOP("Bordenes resultater"));
+    ui::setTranslated(tables, "accessibleDescription", Context,
+        QT_TR_NOOP(
+            "Et bord pr. linje. Enter eller dobbeltklik sætter bordets kontrakt og udspil på diagramsiden."));
+    tables->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tables->setSelectionMode(QAbstractItemView::SingleSelection);
+    tables->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tables->setTabKeyNavigation(false);
+    tables->verticalHeader()->hide();
+    tables->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+    tables->horizontalHeader()->setStretchLastSection(true);
+    tables->setMaximumHeight(6 * (list->fontMetrics().height() + 6));
+    tables->installEventFilter(this);
+    connect(tables, &QAbstractItemView::doubleClicked, this, &SessionWindow::takeTable);
+    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current) {
+            showTablesOf(current.isValid() ? std::optional<qsizetype>(
+                             sorted->index(current.row(), Board).data(BoardRole).value<qsizetype>())
+                                           : std::nullopt);
+        });
+
     auto *footer = new QHBoxLayout;
     footer->addWidget(status, 1);
     footer->addWidget(progress);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(list, 1);
+    layout->addWidget(tables);
     layout->addLayout(footer);
     setTabOrder(flagFilter, sortBy);
     setTabOrder(sortBy, descending);
     setTabOrder(descending, list);
+    setTabOrder(list, tables);
     setFocusProxy(list);
     buildHandRecordMenu();
     showTexts();
-    resize(PreferredWidth, 600);
+    resize(PreferredWidth, PreferredHeight);
 }
 
 void SessionWindow::setLanguage(deal::Language language)
@@ -450,6 +485,8 @@ void SessionWindow::showTexts()
 {
     setWindowTitle(m_fileName.isEmpty() ? tr("Aftenens spil") : tr("Aftenens spil – %1").arg(m_fileName));
     m_rows->retranslate();
+    tables->setHorizontalHeaderLabels(
+        { tr("Bord"), tr("Kontrakt"), tr("Stik"), tr("NS-score"), tr("Udspil") });
     for (int column = 0; column < ColumnCount; ++column)
         sortBy->setItemText(column, columnName(column));
     updateFilterCounts();
@@ -481,46 +518,18 @@ void SessionWindow::changeEvent(QEvent *event)
 
 SessionWindow::~SessionWindow() = default;
 
-const std::optional<deal::Deal> &SessionWindow::solverDeal(qsizetype board) const
-{
-    return m_solverDeals[board];
-}
-
-void SessionWindow::readSolverDeals()
-{
-    // Once a board: the check of its hands, and the key its table is kept by.
-    m_solverDeals.clear();
-    m_keys.clear();
-    m_solverDeals.reserve(m_session.boards.size());
-    m_keys.reserve(m_session.boards.size());
-    for (const formats::SessionBoard &listed : std::as_const(m_session.boards)) {
-        std::optional<deal::Deal> complete;
-        if (listed.reason.isEmpty()) {
-            deal::Deal dealt;
-            dealt.hands = listed.deal.hands;
-            dealt.board = listed.deal.board;
-            dealt.dealer = listed.dealer();
-            dealt.vulnerable = listed.vulnerability();
-            complete = analysis::CompleteDeal(std::move(dealt)).deal;
-        }
-        m_keys << (complete ? analysis::DoubleDummyCache::keyOf(*complete) : QString());
-        m_solverDeals << std::move(complete);
-    }
-}
-
 void SessionWindow::open(const QString &fileName, const QString &text, formats::Session session)
 {
     stopCalculating();
     m_session = std::move(session);
     m_text = text;
     m_taken.reset();
-    m_failed = 0;
-    m_done = 0;
     m_fileName = fileNameOf(fileName);
     m_path = fileName;
     setWindowTitle(tr("Aftenens spil – %1").arg(m_fileName));
 
-    readSolverDeals();
+    // Each distinct table once: a board played in two rooms, or one calculated before, is not asked again.
+    m_work.open(m_session);
     m_texts->forget();
     // The rows come in one reset, which the sorted view sorts once.
     QList<ListedRow> rows;
@@ -532,32 +541,6 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     if (sorted->rowCount() > 0)
         list->setCurrentIndex(sorted->index(0, Board));
 
-    // Each distinct table once: a board played in two rooms, or one calculated before, is not asked again.
-    QSet<QString> asked;
-    for (qsizetype board = 0; board < m_session.boards.size(); ++board) {
-        const std::optional<deal::Deal> &dealt = solverDeal(board);
-        const QString &key = m_keys[board];
-        if (!dealt || m_cache.find(key))
-            continue;
-        if (asked.contains(key))
-            continue;
-        asked.insert(key);
-        m_pending.append(*dealt);
-    }
-    m_wanted = m_pending.size();
-    QSet<QString> leadsAsked;
-    for (qsizetype board = 0; board < m_session.boards.size(); ++board) {
-        const std::optional<deal::Deal> &dealt = solverDeal(board);
-        if (!dealt)
-            continue;
-        for (const deal::Contract &contract : analysis::ContractsWithLeads(m_session.boards[board])) {
-            const QString key = leadKey(m_keys[board], contract);
-            if (m_leads.contains(key) || leadsAsked.contains(key))
-                continue;
-            leadsAsked.insert(key);
-            m_leadQueue.append({ *dealt, contract });
-        }
-    }
     updateFilterCounts();
     updateProgress();
     // The list is shown first; the calculator's process starts after its first paint, or a moment
@@ -568,32 +551,37 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
 
 void SessionWindow::showBeside(const QWidget &main)
 {
+    const bool first = !m_placed;
     ui::showBeside(*this, main, m_placed, MinimumWidth, PreferredWidth);
+    if (!first || !screen())
+        return;
+    // Whole on the screen, frame and all, however tall the main window beside it is.
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    // before the window manager has framed this window, its frame is taken to be the main window's
+    QSize extra = frame.size() - size();
+    if (extra.isNull())
+        extra = main.frameGeometry().size() - main.size();
+    resize(
+        std::min(width(), room.width() - extra.width()), std::min(height(), room.height() - extra.height()));
+    const QRect framed = frameGeometry();
+    move(std::clamp(framed.left(), room.left(), std::max(room.left(), room.right() + 1 - framed.width())),
+        std::clamp(framed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - framed.height())));
 }
 
 analysis::SessionRow SessionWindow::rowOf(qsizetype board) const
 {
-    analysis::BoardAnalysis analysis;
-    if (solverDeal(board)) {
-        const QString &key = m_keys[board];
-        if (const analysis::DoubleDummy *table = m_cache.find(key))
-            analysis.doubleDummy = *table;
-        for (const deal::Contract &contract : analysis::ContractsWithLeads(m_session.boards[board])) {
-            const auto found = m_leads.constFind(leadKey(key, contract));
-            if (found != m_leads.cend())
-                analysis.leads << *found;
-        }
-    }
-    return analysis::SummariseBoard(m_session.boards[board], analysis);
+    return analysis::SummariseBoard(m_session.boards[board], m_work.analysisOf(board));
+}
+
+analysis::BoardInterest SessionWindow::interestOf(qsizetype board) const
+{
+    return analysis::InterestOf(m_session.boards[board], m_work.analysisOf(board), m_language);
 }
 
 std::optional<analysis::ParResult> SessionWindow::parOf(qsizetype board) const
 {
-    if (solverDeal(board)) {
-        if (const analysis::DoubleDummy *table = m_cache.find(m_keys[board]))
-            return table->par;
-    }
-    return std::nullopt;
+    return m_work.parOf(board);
 }
 
 std::optional<qsizetype> SessionWindow::currentBoard() const
@@ -627,6 +615,12 @@ ListedRow SessionWindow::listedRow(qsizetype board) const
         flagNames << flagName(flag);
     }
 
+    const analysis::BoardInterest interest = interestOf(board);
+    const QString why = interest.reasons.join(u"; "_s);
+    cell(Interest,
+        why.isEmpty() ? QString::number(interest.score) : QString::number(interest.score) + u"  "_s + why,
+        interest.score, interest.reasons.join(u'\n'));
+
     const QString zone
         = deal::DealerVulnerabilityText(number, listed.dealer(), listed.vulnerability(), m_language);
     cell(DealerZone, zone, zone);
@@ -654,8 +648,8 @@ ListedRow SessionWindow::listedRow(qsizetype board) const
             reasons << result.reason;
     }
     if (!listed.reason.isEmpty())
-        contracts = listed.reason;
-    else if (row.unreadResults > 0)
+        contracts = contracts.isEmpty() ? listed.reason : contracts + u"; "_s + listed.reason;
+    if (row.unreadResults > 0)
         contracts += (contracts.isEmpty() ? QString() : u"; "_s)
             + (row.unreadResults == 1 ? tr("1 række kan ikke læses")
                                       : tr("%1 rækker kan ikke læses").arg(row.unreadResults));
@@ -695,6 +689,7 @@ void SessionWindow::fitColumns()
         list->setColumnWidth(column, width);
     }
     // the hands in short are long: the columns after them stay in view, the whole text in the tooltip
+    list->setColumnWidth(Interest, std::min(list->columnWidth(Interest), InterestWidth));
     list->setColumnWidth(Hands, std::min(list->columnWidth(Hands), HandsWidth));
     list->setColumnWidth(Contracts, std::min(list->columnWidth(Contracts), ContractsWidth));
 }
@@ -718,21 +713,22 @@ void SessionWindow::updateFilterCounts()
 
 void SessionWindow::updateProgress()
 {
-    const qsizetype done = m_done;
-    progress->setMaximum(static_cast<int>(std::max<qsizetype>(m_wanted, 1)));
-    progress->setValue(static_cast<int>(m_wanted > 0 ? done : 1));
+    const qsizetype done = m_work.tablesDone();
+    const qsizetype wanted = m_work.tablesWanted();
+    progress->setMaximum(static_cast<int>(std::max<qsizetype>(wanted, 1)));
+    progress->setValue(static_cast<int>(wanted > 0 ? done : 1));
     progress->setVisible(tablesLeft() > 0);
     QString text;
     if (tablesLeft() > 0)
-        text = tr("Dobbelt dummy beregnes: %1 af %2 tabeller").arg(done).arg(m_wanted);
+        text = tr("Dobbelt dummy beregnes: %1 af %2 tabeller").arg(done).arg(wanted);
     else if (leadsLeft() > 0)
         text = tr("Udspillene regnes ud: %1 tilbage").arg(leadsLeft());
-    else if (done < m_wanted)
-        text = tr("Beregningen er standset: %1 af %2 tabeller").arg(done).arg(m_wanted);
+    else if (done < wanted)
+        text = tr("Beregningen er standset: %1 af %2 tabeller").arg(done).arg(wanted);
     else
         text = tr("%1 spil").arg(m_session.boards.size());
-    if (m_failed > 0)
-        text += tr("; %1 kunne ikke beregnes").arg(m_failed);
+    if (m_work.tablesFailedCount() > 0)
+        text += tr("; %1 kunne ikke beregnes").arg(m_work.tablesFailedCount());
     status->setText(text);
 }
 
@@ -745,25 +741,25 @@ void SessionWindow::startCalculating()
 
 void SessionWindow::askNext()
 {
-    if (!m_asked.isEmpty())
+    if (!m_asked.isEmpty() || m_leadAsked)
         return;
-    if (m_pending.isEmpty()) {
-        askNextLead();
+    m_asked = m_work.takeTables(analysis::TablesPerRequest);
+    if (!m_asked.isEmpty()) {
+        m_calculator->ask(this, analysis::WriteRequest(analysis::TablesRequest { m_asked }));
         return;
     }
-    const qsizetype count = std::min(m_pending.size(), analysis::TablesPerRequest);
-    m_asked = m_pending.first(count);
-    m_pending.remove(0, count);
-    m_calculator->ask(this, analysis::WriteRequest(analysis::TablesRequest { m_asked }));
+    m_leadAsked = m_work.takeLeads();
+    if (m_leadAsked)
+        m_calculator->ask(this, analysis::WriteRequest(*m_leadAsked));
+    updateProgress();
 }
 
 void SessionWindow::stopCalculating()
 {
     m_startAfterPaint = false;
     m_calculator->stop();
-    m_pending.clear();
+    m_work.stop();
     m_asked.clear();
-    m_leadQueue.clear();
     m_leadAsked.reset();
     updateProgress();
 }
@@ -772,80 +768,46 @@ void SessionWindow::answered(const QObject *asker, const QByteArray &, const QBy
 {
     if (asker != this)
         return;
+    const std::optional<analysis::Answer> read = analysis::ReadAnswer(answer);
     if (m_leadAsked) {
-        answeredLead(answer);
+        const analysis::LeadsRequest asked = *std::exchange(m_leadAsked, std::nullopt);
+        if (const auto *leads = read ? std::get_if<analysis::LeadResult>(&*read) : nullptr)
+            refillBoards(m_work.leadsAnswered(asked, *leads));
+        else
+            m_work.leadsFailed(asked);
+        askNext();
         return;
     }
-    const std::optional<analysis::Answer> read = analysis::ReadAnswer(answer);
     const auto *tables = read ? std::get_if<analysis::TablesAnswer>(&*read) : nullptr;
     if (!tables || tables->tables.size() != m_asked.size()) {
         failedBatch();
         return;
     }
-    QSet<QString> keys;
-    for (qsizetype i = 0; i < m_asked.size(); ++i) {
-        m_cache.insert(m_asked[i], tables->tables[i]);
-        keys.insert(analysis::DoubleDummyCache::keyOf(m_asked[i]));
-    }
-    m_done += m_asked.size();
-    m_asked.clear();
-    refillBoardsOf(keys);
+    const QList<qsizetype> changed = m_work.tablesAnswered(std::exchange(m_asked, {}), tables->tables);
+    refillBoards(changed);
     askNext();
     Q_EMIT tablesCalculated();
 }
 
-void SessionWindow::refillBoardsOf(const QSet<QString> &dealKeys)
+void SessionWindow::refillBoards(const QList<qsizetype> &boards)
 {
-    for (qsizetype board = 0; board < m_session.boards.size(); ++board) {
-        if (!m_keys[board].isEmpty() && dealKeys.contains(m_keys[board]))
-            fillRow(board);
-    }
+    for (const qsizetype board : boards)
+        fillRow(board);
     // par is known now, and wider than the "?" the column was fitted to
     fitColumns();
     updateFilterCounts();
     updateProgress();
 }
 
-QString SessionWindow::leadKey(const QString &dealKey, const deal::Contract &contract)
-{
-    // the tricks after each lead depend on the strain and the declarer, not the level
-    return dealKey + u'/' + QString::number(static_cast<int>(contract.strain))
-        + QString::number(static_cast<int>(contract.declarer));
-}
-
-void SessionWindow::askNextLead()
-{
-    if (m_leadAsked || m_leadQueue.isEmpty()) {
-        updateProgress();
-        return;
-    }
-    m_leadAsked = m_leadQueue.takeFirst();
-    m_calculator->ask(this, analysis::WriteRequest(*m_leadAsked));
-}
-
-void SessionWindow::answeredLead(const QByteArray &answer)
-{
-    const analysis::LeadsRequest asked = *std::exchange(m_leadAsked, std::nullopt);
-    const std::optional<analysis::Answer> read = analysis::ReadAnswer(answer);
-    if (const auto *leads = read ? std::get_if<analysis::LeadResult>(&*read) : nullptr) {
-        const QString key = analysis::DoubleDummyCache::keyOf(asked.deal);
-        m_leads.insert(leadKey(key, asked.contract), *leads);
-        refillBoardsOf({ key });
-    }
-    askNextLead();
-}
-
 void SessionWindow::failedBatch()
 {
     if (m_leadAsked) {
         // a lead that cannot be analysed leaves its board without the Lead flag; the others go on
-        m_leadAsked.reset();
-        askNextLead();
+        m_work.leadsFailed(*std::exchange(m_leadAsked, std::nullopt));
+        askNext();
         return;
     }
-    m_failed += m_asked.size();
-    m_done += m_asked.size();
-    m_asked.clear();
+    m_work.tablesFailed(std::exchange(m_asked, {}));
     updateProgress();
     askNext();
 }
@@ -862,6 +824,43 @@ void SessionWindow::takeSelected()
         return;
     m_taken = sorted->index(current.row(), Board).data(BoardRole).value<qsizetype>();
     Q_EMIT boardChosen(*m_taken);
+}
+
+void SessionWindow::showTablesOf(std::optional<qsizetype> board)
+{
+    tables->setRowCount(0);
+    if (!board || *board >= m_session.boards.size())
+        return;
+    const deal::Vocabulary &words = deal::Words(m_language);
+    const QList<formats::SessionResult> &results = m_session.boards[*board].results;
+    for (qsizetype place = 0; place < results.size(); ++place) {
+        const formats::SessionResult &result = results[place];
+        if (!result.isRead() || (!result.contract && !result.passedOut))
+            continue;
+        const int row = tables->rowCount();
+        tables->insertRow(row);
+        const QStringList cells { result.room,
+            analysis::PlayedContractText(result.passedOut ? std::nullopt : result.contract, m_language),
+            result.tricks ? QString::number(*result.tricks) : QString(),
+            result.scoreNorthSouth ? QString::number(*result.scoreNorthSouth) : QString(),
+            result.lead ? words.card(*result.lead) : QString() };
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setData(BoardRole, QVariant::fromValue<qsizetype>(place));
+            tables->setItem(row, column, item);
+        }
+    }
+    tables->resizeColumnsToContents();
+}
+
+void SessionWindow::takeTable()
+{
+    const QModelIndex current = list->currentIndex();
+    const int row = tables->currentRow();
+    if (!current.isValid() || row < 0)
+        return;
+    m_taken = sorted->index(current.row(), Board).data(BoardRole).value<qsizetype>();
+    Q_EMIT tableChosen(*m_taken, tables->item(row, 0)->data(BoardRole).value<qsizetype>());
 }
 
 void SessionWindow::closeEvent(QCloseEvent *event)
@@ -883,6 +882,13 @@ bool SessionWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == list->viewport() && event->type() == QEvent::Paint && m_startAfterPaint)
         QTimer::singleShot(0, this, &SessionWindow::startCalculating);
+    if (watched == tables && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            takeTable();
+            return true;
+        }
+    }
     if (watched == list && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -4,14 +4,17 @@
 #pragma once
 
 // "Åbn aftenens spil…": a window beside the editor that lists every board of a session file, one row
-// a board, with the hands in short, par, the contracts played, the spread of North-South's scores and
-// the flags that mark a board worth a column. The rows sort by any column and filter by flag. The
+// a board, with the board's interest and its reasons, the hands in short, par, the contracts played,
+// the spread of North-South's scores and the flags that mark a board worth a column. The list opens
+// sorted by interest, the best first; the rows sort by any column and filter by flag. The
 // double-dummy tables are calculated in the background by a solver's process of the list's own, a
-// batch of boards a request, while the list is in use; a table already calculated in this run of the
-// program (another room's board, the same file opened again) is kept and not asked for again. Closing the
-// list ends the calculation. Return or a double click takes a board to the deal page (boardChosen); the list
-// stays open.
+// board a request (so that the bar moves with every board), while the list is in use; what to ask
+// for and what came back is the evening's work (analysis::EveningWork), as for "vedholt-text session"; a
+// table already calculated in this run of the program (another room's board, the same file opened again) is
+// kept and not asked for again. Closing the list ends the calculation. Return or a double click takes a board
+// to the deal page (boardChosen); the list stays open.
 
+#include "analysis/evening.h"
 #include "analysis/protocol.h"
 #include "analysis/session.h"
 #include "formats/session.h"
@@ -34,6 +37,7 @@ class QLabel;
 class QProgressBar;
 class QSortFilterProxyModel;
 class QTableView;
+class QTableWidget;
 
 namespace vedholt::app {
 
@@ -48,7 +52,7 @@ class SessionWindow : public QWidget
 
 public:
     // The columns of the list, in order.
-    enum Column { Board, DealerZone, Hands, Par, Contracts, Spread, Flags, ColumnCount };
+    enum Column { Board, Interest, DealerZone, Hands, Par, Contracts, Spread, Flags, ColumnCount };
 
     // The window is made once and closing hides it, so its tables stay for the rest of the run.
     explicit SessionWindow(QWidget *parent);
@@ -71,12 +75,16 @@ public:
     // The row's summary as it stands, with what the solver has answered so far.
     analysis::SessionRow rowOf(qsizetype board) const;
 
+    // The board's interest and its reasons in the language of the list, with what the solver has
+    // answered so far.
+    analysis::BoardInterest interestOf(qsizetype board) const;
+
     // The tables still to calculate, and all the list asked for; none once done or stopped.
-    qsizetype tablesLeft() const { return m_pending.size() + m_asked.size(); }
-    qsizetype tablesWanted() const { return m_wanted; }
-    // The leads still to analyse, after the tables: one request a contract a table played with a lead
-    // the file gives, which the Lead flag needs.
-    qsizetype leadsLeft() const { return m_leadQueue.size() + (m_leadAsked ? 1 : 0); }
+    qsizetype tablesLeft() const { return m_work.tablesLeft(); }
+    qsizetype tablesWanted() const { return m_work.tablesWanted(); }
+    // The leads still to analyse, after the tables: one request a contract that fails double dummy and
+    // that a table played with a lead the file gives, which the Lead flag needs.
+    qsizetype leadsLeft() const { return m_work.leadsLeft(); }
     bool calculating() const { return tablesLeft() > 0 || leadsLeft() > 0; }
 
     // The language the rows' bridge texts are written in (contracts, par, hands); the rows are
@@ -97,12 +105,18 @@ public:
     QAbstractItemModel *model = nullptr;
     QSortFilterProxyModel *sorted = nullptr;
     QComboBox *sortBy = nullptr;
+    // The tables' results of the board selected in the list, one row a table that the file gives
+    // with its contract; Return or a double click takes the table to the deal page.
+    QTableWidget *tables = nullptr;
     // "Filer → Gem håndkort som PDF…" (SessionHandRecords.cpp)
     QAction *saveHandRecords = nullptr;
 
 Q_SIGNALS:
     // The writer took the board at that place in session().boards.
     void boardChosen(qsizetype board);
+    // The writer took one table's result of the board (its place in the board's results) to the
+    // deal page: the board with that table's contract and lead.
+    void tableChosen(qsizetype board, qsizetype result);
     // A batch of tables came in: some rows changed.
     void tablesCalculated();
 
@@ -130,36 +144,24 @@ private:
     void stopCalculating();
     void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
     void failedBatch();
-    void askNextLead();
-    void answeredLead(const QByteArray &answer);
-    static QString leadKey(const QString &dealKey, const deal::Contract &contract);
-    void refillBoardsOf(const QSet<QString> &dealKeys);
+    void refillBoards(const QList<qsizetype> &boards);
     void takeSelected();
+    void showTablesOf(std::optional<qsizetype> board);
+    void takeTable();
     void buildHandRecordMenu();
     void saveHandRecordsClick();
-    // The board's deal as the solver takes it (none for a board that cannot be used), and its key.
-    const std::optional<deal::Deal> &solverDeal(qsizetype board) const;
-    void readSolverDeals();
 
-    analysis::DoubleDummyCache m_cache;
+    analysis::EveningWork m_work;
     Calculator *m_calculator = nullptr;
     SessionRows *m_rows = nullptr;
     std::unique_ptr<LaidOutTexts> m_texts;
     formats::Session m_session;
-    QList<std::optional<deal::Deal>> m_solverDeals; // by board
-    QStringList m_keys; // by board: DoubleDummyCache::keyOf, empty for none
     QString m_text;
     QString m_fileName;
     QString m_path; // the file's, for where its hand records are saved
     deal::Language m_language = deal::Language::Danish;
-    QList<deal::Deal> m_pending; // deals not yet asked for, one a distinct table
-    QList<deal::Deal> m_asked; // the batch under way
-    QList<analysis::LeadsRequest> m_leadQueue;
+    QList<deal::Deal> m_asked; // the tables under way
     std::optional<analysis::LeadsRequest> m_leadAsked;
-    QHash<QString, analysis::LeadResult> m_leads; // by leadKey, for the rest of the run
-    qsizetype m_wanted = 0;
-    qsizetype m_done = 0;
-    qsizetype m_failed = 0;
     std::optional<qsizetype> m_taken;
     bool m_placed = false;
     bool m_startAfterPaint = false;

@@ -129,7 +129,7 @@ public:
     // The evening's file: its list of boards beside the editor, and a board's results in the article.
     void openSessionClick();
     void openSessionFile(const QString &path);
-    void takeSessionBoard(qsizetype board);
+    void takeSessionBoard(qsizetype board, std::optional<qsizetype> table = std::nullopt);
     void insertResultsClick();
     // The column's live blocks (Unit1Column.cpp): a block's deal back on the page, the blocks of that
     // deal written again, and every block written in the article's language.

@@ -10,6 +10,7 @@
 #include "article/liveblocks.h"
 
 #include "analysis/session.h"
+#include "formats/codes.h"
 #include "formats/gamefile.h"
 #include "formats/session.h"
 #include "ui/dialogs.h"
@@ -101,15 +102,22 @@ void TForm1::openSessionFile(const QString &path)
         connect(this, &TForm1::languageChanged, sessionWindow, &app::SessionWindow::setLanguage);
         connect(sessionWindow, &app::SessionWindow::boardChosen, this,
             [this](qsizetype board) { ui::runHandler([&] { takeSessionBoard(board); }); });
+        connect(
+            sessionWindow, &app::SessionWindow::tableChosen, this, [this](qsizetype board, qsizetype table) {
+                ui::runHandler([&] { takeSessionBoard(board, table); });
+            });
     }
     sessionWindow->open(path, file.text, std::move(file.session));
     sessionWindow->showBeside(*this);
 }
 
-void TForm1::takeSessionBoard(qsizetype board)
+void TForm1::takeSessionBoard(qsizetype board, std::optional<qsizetype> table)
 {
     // Read from the file as "Indsæt spil fra fil" reads the game chosen, so that the page gets what a
     // paste of that game gives: hands, number, dealer and zone, event, date, names, auction and lead.
+    // A table taken gives its own contract and lead instead: the game's auction where it ends in that
+    // contract, else the contract alone, as the PBN export writes a game without its auction; the
+    // game's play is another table's and goes.
     const formats::SessionBoard &listed = sessionWindow->session().boards[board];
     if (listed.game < 0) {
         ui::ShowMessage(tr("Spillet kan ikke sættes på diagramsiden: %1.")
@@ -117,17 +125,43 @@ void TForm1::takeSessionBoard(qsizetype board)
         return;
     }
     formats::FileGameReading game = formats::GameInFile(sessionWindow->text(), listed.game, language());
-    const formats::ClipboardDealReading reading
+    formats::ClipboardDealReading reading
         = formats::ReadFileGame(std::move(game.game), game.source, language());
+    // The board's first table of a file of a game a table (or a match's first room) is the game read.
+    const bool ownGame
+        = table && *table == 0 && !listed.results.isEmpty() && listed.results.front().line.isEmpty();
+    if (table && !ownGame && *table >= 0 && *table < listed.results.size() && !reading.failure) {
+        const formats::SessionResult &result = listed.results[*table];
+        const QString pass = deal::Words(language()).pass;
+        reading.auction
+            = result.passedOut ? std::optional<QString>(QStringList(4, pass).join(u' ')) : std::nullopt;
+        reading.contract = result.passedOut ? std::nullopt : result.contract;
+        const QString code = result.lead
+            ? deal::SuitCodes.sliced(deal::IndexOf(result.lead->suit), 1).toString()
+                + deal::Ranks[result.lead->rank]
+            : QString();
+        reading.lead = result.lead ? formats::PrintedCard(code) : std::nullopt;
+        reading.play.reset();
+        reading.playFault.reset();
+    }
     replaceDeal([&] { applyDealReading(reading, formats::TextOrigin::File); });
 }
 
 void TForm1::insertResultsClick()
 {
-    const std::optional<qsizetype> board = sessionWindow ? sessionWindow->currentBoard() : std::nullopt;
-    if (!board) {
+    if (!sessionWindow || sessionWindow->session().boards.isEmpty()) {
         ui::ShowMessage(tr("Der er ingen resultater at indsætte: åbn aftenens spil (Filer → Åbn aftenens "
                            "spil…), og vælg et spil i listen."));
+        return;
+    }
+    // The results of the deal on the page, whichever board was last taken from the list: a deal read
+    // from another file since has none of this evening's results.
+    const deal::DealReading &page = dealDocument->reading();
+    const std::optional<qsizetype> board
+        = analysis::BoardOfDeal(sessionWindow->session(), page.checked ? *page.checked : page.given);
+    if (!board) {
+        ui::ShowMessage(tr("Spillet på diagramsiden er ikke i aftenens fil, så der er ingen resultater at "
+                           "indsætte; tag spillet fra listen over aftenens spil."));
         return;
     }
     const QStringList lines = analysis::ResultsBlock(

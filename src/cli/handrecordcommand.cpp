@@ -65,10 +65,8 @@ std::optional<QString> WriteHandRecords(
     if (!file.reason.isEmpty())
         return file.reason;
     // The records show no leads: the tables alone are asked for.
-    const QList<analysis::BoardAnalysis> analyses = AnalyseSession(
-        file.session, solveTables, [](const deal::Deal &, const deal::Contract &, const QList<deal::Card> &) {
-            return analysis::LeadResult {};
-        });
+    const QList<analysis::BoardAnalysis> analyses = AnalyseSession(file.session, solveTables,
+        [](const deal::Deal &, const deal::Contract &) { return analysis::LeadResult {}; });
     const QList<picture::HandRecordBoard> records = HandRecordBoards(file.session, analyses);
     const QString title = QFileInfo(options.path).completeBaseName();
     if (!options.pdf.isEmpty()) {

@@ -3,10 +3,14 @@
 
 #include "cli/sessioncommand.h"
 
+#include "analysis/evening.h"
 #include "analysis/tabletext.h"
 #include "cli/json.h"
 
+#include <QCoreApplication>
 #include <QHash>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -71,13 +75,8 @@ QString resultJson(const SessionResult &result)
     return json::Object(members);
 }
 
-bool listed(const analysis::SessionRow &row, const QList<BoardFlag> &flags)
-{
-    return flags.isEmpty()
-        || std::any_of(flags.begin(), flags.end(), [&row](BoardFlag flag) { return row.has(flag); });
-}
-
-QString boardJson(const SessionBoard &board, const BoardAnalysis &analysis, const analysis::SessionRow &row)
+QString boardJson(const SessionBoard &board, const BoardAnalysis &analysis, const analysis::SessionRow &row,
+    deal::Language language)
 {
     QStringList results;
     QStringList unread;
@@ -97,6 +96,12 @@ QString boardJson(const SessionBoard &board, const BoardAnalysis &analysis, cons
         { u"par", analysis.doubleDummy ? parJson(analysis.doubleDummy->par) : json::Null() },
         { u"optimum_score_ns", json::Number(board.optimumScoreNorthSouth) },
         { u"results", json::Array(results) }, { u"flags", json::Array(flags) } };
+    const analysis::BoardInterest interest = analysis::InterestOf(board, analysis, language);
+    QStringList why;
+    for (const QString &reason : interest.reasons)
+        why << json::String(reason);
+    members.append({ u"interest", QString::number(interest.score) });
+    members.append({ u"why", json::Array(why) });
     if (!unread.isEmpty())
         members.append({ u"unread", json::Array(unread) });
     if (!board.reason.isEmpty())
@@ -109,47 +114,6 @@ BoardAnalysis analysisAt(const QList<BoardAnalysis> &analyses, qsizetype i)
     return i < analyses.size() ? analyses[i] : BoardAnalysis {};
 }
 
-// The leads the Lead flag needs against one contract, or none. A lead only matters against a
-// contract that fails double dummy: against one that makes, every lead lets it make. So the cards
-// tables led against such a contract are searched, and when one of them beat it, the leader's other
-// suits too, to see whether it alone did.
-std::optional<analysis::LeadResult> leadsTheFlagNeeds(const SessionBoard &board, const deal::Deal &dealt,
-    const deal::Contract &contract, const analysis::DoubleDummy &doubleDummy, const LeadsSolver &solveLeads)
-{
-    const int best = doubleDummy.table.at(contract.declarer, contract.strain);
-    QList<deal::Card> cards;
-    QList<std::pair<deal::Card, int>> tables; // each table's lead and its target
-    for (const SessionResult &result : board.results) {
-        if (result.contract && result.lead && result.contract->strain == contract.strain
-            && result.contract->declarer == contract.declarer && best < result.contract->target()) {
-            tables.append({ *result.lead, result.contract->target() });
-            if (!cards.contains(*result.lead))
-                cards << *result.lead;
-        }
-    }
-    if (cards.isEmpty())
-        return std::nullopt;
-    analysis::LeadResult leads = solveLeads(dealt, contract, cards);
-    const auto beat = [&](const analysis::LeadTricks &lead) {
-        return std::any_of(tables.begin(), tables.end(),
-            [&](const auto &table) { return table.first == lead.card && lead.tricks < table.second; });
-    };
-    if (std::none_of(leads.leads.begin(), leads.leads.end(), beat))
-        return leads;
-    QList<deal::Card> others;
-    const deal::Hand &hand = *dealt.hand(contract.leader());
-    for (const deal::Suit suit : deal::Suits) {
-        const auto ofSuit = [suit](const deal::Card &card) { return card.suit == suit; };
-        if (std::any_of(cards.begin(), cards.end(), ofSuit))
-            continue;
-        for (const QChar rank : hand.suits[deal::IndexOf(suit)])
-            others << deal::Card { suit, static_cast<int>(deal::Ranks.indexOf(rank)) };
-    }
-    if (!others.isEmpty())
-        leads.leads << solveLeads(dealt, contract, others).leads;
-    return leads;
-}
-
 } // namespace
 
 SessionArguments ParseSessionArguments(const QStringList &args)
@@ -160,6 +124,16 @@ SessionArguments ParseSessionArguments(const QStringList &args)
         const QString &arg = args[i];
         if (arg == u"--json") {
             options.json = true;
+            continue;
+        }
+        if (arg == u"--top" || arg.startsWith(u"--top=")) {
+            const QString count
+                = arg == u"--top" ? (i + 1 < args.size() ? args[++i] : QString()) : arg.sliced(6);
+            bool ok = false;
+            const int top = count.toInt(&ok);
+            if (!ok || top < 1)
+                return { std::nullopt, u"--top needs a number of boards of 1 or more"_s };
+            options.top = top;
             continue;
         }
         if (arg == u"--flags" || arg.startsWith(u"--flags=")) {
@@ -188,7 +162,7 @@ SessionArguments ParseSessionArguments(const QStringList &args)
             continue;
         }
         if (arg.startsWith(u"--") || havePath)
-            return { std::nullopt, u"session takes a file and only --flags LIST and --json"_s };
+            return { std::nullopt, u"session takes a file and only --flags LIST, --top N and --json"_s };
         options.path = arg;
         havePath = true;
     }
@@ -197,75 +171,95 @@ SessionArguments ParseSessionArguments(const QStringList &args)
     return { options, QString() };
 }
 
-QList<BoardAnalysis> AnalyseSession(
-    const formats::Session &session, const TablesSolver &solveTables, const LeadsSolver &solveLeads)
+namespace {
+// The deals of one call of the solver's batch.
+constexpr qsizetype Batch = 200;
+} // namespace
+
+void SessionProgressOnStandardError(qsizetype done, qsizetype wanted)
 {
-    QList<BoardAnalysis> analyses(session.boards.size());
-    // Each deal once, however often the file lists it.
-    QList<std::optional<deal::Deal>> ready(session.boards.size());
-    QList<deal::Deal> asked;
-    QHash<QString, qsizetype> places;
-    for (qsizetype i = 0; i < session.boards.size(); ++i) {
-        const SessionBoard &board = session.boards[i];
-        if (!board.reason.isEmpty())
-            continue;
-        deal::Deal dealt = board.deal;
-        dealt.dealer = board.dealer();
-        dealt.vulnerable = board.vulnerability();
-        analysis::SolverDeal complete = analysis::CompleteDeal(std::move(dealt));
-        if (!complete.deal)
-            continue;
-        const QString key = analysis::DoubleDummyCache::keyOf(*complete.deal);
-        if (!places.contains(key)) {
-            places.insert(key, asked.size());
-            asked << *complete.deal;
-        }
-        ready[i] = std::move(complete.deal);
+    if (wanted <= Batch)
+        return;
+    const QString line
+        = QCoreApplication::translate("vedholt::cli::Session", "Dobbelt dummy beregnes: %1 af %2 tabeller")
+              .arg(done)
+              .arg(wanted);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+QList<BoardAnalysis> AnalyseSession(const formats::Session &session, const TablesSolver &solveTables,
+    const LeadsSolver &solveLeads, const SessionProgress &progress)
+{
+    analysis::EveningWork work;
+    work.open(session);
+    // Batches of a few hundred deals: the library's batch call shares its threads among them, and
+    // the progress moves often enough to be seen on a congress of ten thousand boards.
+    while (true) {
+        const QList<deal::Deal> deals = work.takeTables(Batch);
+        if (deals.isEmpty())
+            break;
+        const QList<analysis::DoubleDummy> tables = solveTables(deals);
+        if (tables.size() == deals.size())
+            work.tablesAnswered(deals, tables);
+        else
+            work.tablesFailed(deals);
+        if (progress)
+            progress(work.tablesDone(), work.tablesWanted());
     }
-    analysis::DoubleDummyCache cache;
-    const QList<analysis::DoubleDummy> tables
-        = asked.isEmpty() ? QList<analysis::DoubleDummy>() : solveTables(asked);
-    for (qsizetype i = 0; i < asked.size() && i < tables.size(); ++i)
-        cache.insert(asked[i], tables[i]);
-    for (qsizetype i = 0; i < session.boards.size(); ++i) {
-        if (!ready[i])
-            continue;
-        const analysis::DoubleDummy *found = cache.find(*ready[i]);
-        if (!found)
-            continue;
-        analyses[i].doubleDummy = *found;
-        for (const deal::Contract &contract : analysis::ContractsWithLeads(session.boards[i])) {
-            if (std::optional<analysis::LeadResult> leads
-                = leadsTheFlagNeeds(session.boards[i], *ready[i], contract, *found, solveLeads))
-                analyses[i].leads << std::move(*leads);
-        }
-    }
+    while (const std::optional<analysis::LeadsRequest> asked = work.takeLeads())
+        work.leadsAnswered(*asked, solveLeads(asked->deal, asked->contract));
+    QList<BoardAnalysis> analyses;
+    analyses.reserve(session.boards.size());
+    for (qsizetype board = 0; board < session.boards.size(); ++board)
+        analyses << work.analysisOf(board);
     return analyses;
 }
 
+QList<qsizetype> ListedBoards(const formats::Session &session, const QList<BoardAnalysis> &analyses,
+    const QList<BoardFlag> &flags, std::optional<int> top)
+{
+    QList<qsizetype> listed;
+    QList<analysis::BoardInterest> interests;
+    for (qsizetype i = 0; i < session.boards.size(); ++i) {
+        const BoardAnalysis analysis = analysisAt(analyses, i);
+        const analysis::SessionRow row = analysis::SummariseBoard(session.boards[i], analysis);
+        if (!flags.isEmpty()
+            && std::none_of(flags.begin(), flags.end(), [&row](BoardFlag flag) { return row.has(flag); }))
+            continue;
+        listed << i;
+        if (top)
+            interests << analysis::InterestOf(session.boards[i], analysis);
+    }
+    if (!top)
+        return listed;
+    QList<qsizetype> best;
+    for (const qsizetype place :
+        analysis::RankedBoards(interests).first(std::min<qsizetype>(*top, listed.size())))
+        best << listed[place];
+    return best;
+}
+
 QString SessionList(const formats::Session &session, const QList<BoardAnalysis> &analyses,
-    const QList<BoardFlag> &flags, deal::Language language)
+    const QList<qsizetype> &listed, deal::Language language)
 {
     const deal::Vocabulary &words = deal::Words(language);
     QStringList lines;
     std::array<int, analysis::BoardFlags.size()> counts {};
-    for (qsizetype i = 0; i < session.boards.size(); ++i) {
+    for (const qsizetype i : listed) {
         const SessionBoard &board = session.boards[i];
         const BoardAnalysis analysis = analysisAt(analyses, i);
         const analysis::SessionRow row = analysis::SummariseBoard(board, analysis);
-        if (!listed(row, flags))
-            continue;
         for (const BoardFlag flag : row.flags)
             ++counts[static_cast<std::size_t>(flag)];
         QStringList columns { words.boardLabel + u' '
                 + (board.number() ? QString::number(*board.number()) : u"?"_s),
             words.seatLetter(board.dealer()) + u'/' + words.vulnerability(board.vulnerability()) };
-        if (!board.reason.isEmpty()) {
-            lines << (columns << board.reason).join(u"  "_s);
-            continue;
-        }
-        columns << analysis::HandsText(row, language)
-                << words.parLabel + u": "_s + analysis::ParText(row, language);
+        if (!board.reason.isEmpty())
+            columns << board.reason;
+        else
+            columns << analysis::HandsText(row, language)
+                    << words.parLabel + u": "_s + analysis::ParText(row, language);
         if (!row.contracts.isEmpty())
             columns << analysis::ContractsText(row, language);
         if (const QString spread = analysis::SpreadText(row); !spread.isEmpty())
@@ -275,6 +269,9 @@ QString SessionList(const formats::Session &session, const QList<BoardAnalysis> 
             codes << analysis::FlagCode(flag);
         if (!codes.isEmpty())
             columns << codes.join(u' ');
+        const analysis::BoardInterest interest = analysis::InterestOf(board, analysis, language);
+        columns << QString::number(interest.score)
+                + (interest.reasons.isEmpty() ? QString() : u": "_s + interest.reasons.join(u"; "_s));
         lines << columns.join(u"  "_s);
         for (const SessionResult &result : board.results) {
             if (result.isRead())
@@ -292,15 +289,14 @@ QString SessionList(const formats::Session &session, const QList<BoardAnalysis> 
     return lines.join(u'\n') + u'\n';
 }
 
-QString SessionJson(
-    const formats::Session &session, const QList<BoardAnalysis> &analyses, const QList<BoardFlag> &flags)
+QString SessionJson(const formats::Session &session, const QList<BoardAnalysis> &analyses,
+    const QList<qsizetype> &listed, deal::Language language)
 {
     QStringList boards;
-    for (qsizetype i = 0; i < session.boards.size(); ++i) {
+    for (const qsizetype i : listed) {
         const BoardAnalysis analysis = analysisAt(analyses, i);
         const analysis::SessionRow row = analysis::SummariseBoard(session.boards[i], analysis);
-        if (listed(row, flags))
-            boards << boardJson(session.boards[i], analysis, row);
+        boards << boardJson(session.boards[i], analysis, row, language);
     }
     return u'[' + boards.join(u",\n "_s) + u"]\n"_s;
 }

@@ -22,9 +22,11 @@ struct SessionOptions
     QString path;
     QList<analysis::BoardFlag> flags; // a board is listed when it has one of them; all when none
     bool json = false;
+    std::optional<int> top; // only the boards of highest interest, best first
 };
 
-// The arguments after "session": the file, "--flags slam,lead" (or "--flags=…"), "--json". The
+// The arguments after "session": the file, "--flags slam,lead" (or "--flags=…"), "--json", "--top N".
+// The
 // reason, in English as the usage is, when they do not read.
 struct SessionArguments
 {
@@ -33,29 +35,42 @@ struct SessionArguments
 };
 SessionArguments ParseSessionArguments(const QStringList &args);
 
-// What the solver gives for the boards that can be used, by board in the session's order: the tables
-// by the batch call, each deal once, and against the contracts that tables played with a known lead,
-// the tricks after the cards led where the Lead flag asks for them. `solveTables` and `solveLeads`
-// are the solver's calls, passed in so that the listing is tested without it.
+// What the solver gives for the boards that can be used, by board in the session's order, as the
+// evening's work asks for it (analysis::EveningWork): the tables by the batch call, each deal once, and
+// the leads each deal and contract once. `solveTables` and `solveLeads` are the solver's calls,
+// passed in so that the listing is tested without it; `progress` is told the tables done and wanted
+// after each batch.
 using TablesSolver = std::function<QList<analysis::DoubleDummy>(const QList<deal::Deal> &deals)>;
-using LeadsSolver = std::function<analysis::LeadResult(
-    const deal::Deal &dealt, const deal::Contract &contract, const QList<deal::Card> &cards)>;
-QList<analysis::BoardAnalysis> AnalyseSession(
-    const formats::Session &session, const TablesSolver &solveTables, const LeadsSolver &solveLeads);
+using LeadsSolver
+    = std::function<analysis::LeadResult(const deal::Deal &dealt, const deal::Contract &contract)>;
+using SessionProgress = std::function<void(qsizetype done, qsizetype wanted)>;
+QList<analysis::BoardAnalysis> AnalyseSession(const formats::Session &session,
+    const TablesSolver &solveTables, const LeadsSolver &solveLeads, const SessionProgress &progress = {});
+
+// Tells standard error how far the tables have come, a line a batch ("Dobbelt dummy beregnes: 400 af
+// 10000 tabeller"), on a file of more tables than one batch; a smaller file is done before it matters.
+void SessionProgressOnStandardError(qsizetype done, qsizetype wanted);
+
+// The places of the boards listed: those with one of the flags (all when none), in the file's order,
+// or with `top` the `top` of highest interest among them, best first.
+QList<qsizetype> ListedBoards(const formats::Session &session, const QList<analysis::BoardAnalysis> &analyses,
+    const QList<analysis::BoardFlag> &flags, std::optional<int> top);
 
 // The list, a line a board: "Spil 1  N/Ingen  N 4♠ 12 · Ø …  Par: 4♥ N, +420  4♥N ×5, 3UTS ×2
-// -50 .. +420  slam swing", a board that cannot be used with its reason, a row that cannot be read
-// below its board with the row as written and the reason; last the number of boards of each flag.
+// -50 .. +420  slam swing  42: sving på 1.100; …", the board's interest and its reasons last; a board
+// that cannot be used with its reason (and the results it has), a row that cannot be read below its
+// board with the row as written and the reason; last the number of boards of each flag.
 QString SessionList(const formats::Session &session, const QList<analysis::BoardAnalysis> &analyses,
-    const QList<analysis::BoardFlag> &flags, deal::Language language);
+    const QList<qsizetype> &listed, deal::Language language);
 
 // The same boards as JSON: [{"board": 1, "dealer": "N", "vulnerable": "None", "par": {"score_ns": 420,
 // "contracts": ["4HN"]}, "optimum_score_ns": 420, "results": [{"contract": "4H", "declarer": "N",
-// "doubled": "", "tricks": 10, "score_ns": 420, "lead": "SA"}], "flags": ["swing"]}, …], the codes
+// "doubled": "", "tricks": 10, "score_ns": 420, "lead": "SA"}], "flags": ["swing"], "interest": 42,
+// "why": ["sving på 1.100"]}, …] (the reasons in the language's words), the codes
 // of the file forms (seats N E S W, strains S H D C NT, "X" and "XX"), null for what is not known.
 // A board that cannot be used has "reason"; a row that cannot be read is in "unread" with its "line"
 // and "reason"; an artificial score is a result with "artificial" and its text.
 QString SessionJson(const formats::Session &session, const QList<analysis::BoardAnalysis> &analyses,
-    const QList<analysis::BoardFlag> &flags);
+    const QList<qsizetype> &listed, deal::Language language);
 
 } // namespace vedholt::cli

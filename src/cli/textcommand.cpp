@@ -546,17 +546,19 @@ QString leads(QStringView input, const CalculationOptions &options, deal::Langua
 
 QString session(const SessionOptions &options, deal::Language language)
 {
-    const formats::SessionFile file = formats::ReadSessionFile(options.path);
+    const formats::SessionFile file = formats::ReadSessionFile(options.path, language);
     if (!file.reason.isEmpty())
         throw ShownMessage { file.reason };
     const QList<analysis::BoardAnalysis> analyses = AnalyseSession(
         file.session, [](const QList<deal::Deal> &deals) { return analysis::SolveTables(deals); },
-        [](const deal::Deal &dealt, const deal::Contract &contract, const QList<deal::Card> &cards) {
-            return analysis::SolveLeads(dealt, contract, cards);
-        });
+        [](const deal::Deal &dealt, const deal::Contract &contract) {
+            return analysis::SolveLeads(dealt, contract);
+        },
+        SessionProgressOnStandardError);
+    const QList<qsizetype> listed = ListedBoards(file.session, analyses, options.flags, options.top);
     if (options.json)
-        return SessionJson(file.session, analyses, options.flags);
-    return SessionList(file.session, analyses, options.flags, language);
+        return SessionJson(file.session, analyses, listed, language);
+    return SessionList(file.session, analyses, listed, language);
 }
 
 // The options of "play": --json, --timeout SECONDS as for dd, --board N as for clipboard-deal.
@@ -1099,31 +1101,38 @@ Deal page:
                      lines in the request's order; one deal that is not whole fails the request
 
 Session:
-  session FILE [--flags LIST] [--json]
+  session FILE [--flags LIST] [--top N] [--json]
                      the boards of a session file (a scoring program's PBN file with a ScoreTable
                      of each table's result, a PBN file of one game per table, or a match's LIN
                      record with both rooms), read as UTF-8 or else Windows-1252, a line each:
                      board, dealer/zone, each hand's longest suits and points, par from the
                      solver ("≠" and the file's OptimumScore where that differs), the contracts
                      played with how often ("4♥N ×5, 3UTS ×2, 5♦DØ ×1"), the spread of
-                     North-South's scores and the board's flags; a row of results that cannot be
-                     read follows its board with its reason, a board that cannot be used has its
-                     reason; the last line counts the boards of each flag. The flags: slam (12
-                     tricks double dummy for a side), par-missed (most tables below par for the
-                     side that owns it), swing (scores a game apart: 300, 500 with both sides
-                     vulnerable, or a table's IMPs as many as that brings), lead (a table's lead
-                     gave the contract away double dummy or alone beat it), tricks (a table took
-                     more or fewer tricks than double dummy), shape (a suit of 7, a void, 5-5,
-                     4-4-4-1) and strength (a hand of 20 points). --flags slam,lead lists only the
-                     boards with one of those flags. --json writes the boards as data instead:
+                     North-South's scores, the board's flags, and its interest with the reasons
+                     ("42: sving på 1.100; udgang står, ingen meldte den"); a table that sat the
+                     board out is no result; a row of results that cannot be read (a score the
+                     tricks do not give, say) follows its board with its reason, a board that
+                     cannot be used has its reason; the last line counts the boards of each flag.
+                     The flags: slam (par's side makes a slam double dummy, at most half the
+                     tables bid it), par-missed (par a game or more, three quarters of the tables
+                     5 IMPs or more below it), swing (the middle tables' scores a game apart: 300,
+                     500 with both sides vulnerable, or a quarter of the tables' IMPs as many as
+                     that brings), lead (a table's lead gave the contract away double dummy or
+                     alone beat it), tricks (at a third of the tables the play made or beat a
+                     contract against double dummy), shape (a suit of 8, 7-5, 6-6, 7 and a void)
+                     and strength (a hand of 20 points). --flags slam,lead lists only the boards
+                     with one of those flags; --top N only the N boards of highest interest, best
+                     first. On a file of more than 200 deals, standard error says how far the
+                     tables have come. --json writes the boards as data instead:
                      [{"board": 1, "dealer": "N", "vulnerable": "None", "par": {"score_ns": 420,
                      "contracts": ["4HN"]}, "optimum_score_ns": 420, "results": [{"contract":
                      "4H", "declarer": "N", "doubled": "", "tricks": 10, "score_ns": 420,
-                     "lead": "SA"}], "flags": ["swing"]}, ...] with seats N E S W, strains S H D
-                     C NT, doubled "", "X" or "XX", null for what is not known, "artificial" on
-                     an artificial score, "unread" for the rows that cannot be read and "reason"
-                     on a board that cannot be used. Reads no input; a file that cannot be read
-                     or holds no boards is a message with exit status 1
+                     "lead": "SA"}], "flags": ["swing"], "interest": 42, "why": ["sving på
+                     1.100"]}, ...] with seats N E S W, strains S H D C NT, doubled "", "X" or
+                     "XX", null for what is not known, "artificial" on an artificial score,
+                     "unread" for the rows that cannot be read and "reason" on a board that cannot
+                     be used. Reads no input; a file that cannot be read or holds no boards is a
+                     message with exit status 1
 
   handrecord FILE --pdf OUT.pdf [--html OUT.html] [--per-page 1|2|4|6]
                      the club's hand records of a session file (read as session reads it): A4

@@ -59,9 +59,21 @@ QString boardKey(const deal::Deal &deal)
     return key;
 }
 
-// Why a result that the row's cells gave cannot be counted; empty when it can.
-QString resultReason(const SessionResult &result)
+// Why a result that the row's cells gave cannot be counted; empty when it can. A score the file
+// gives beside the tricks must be the one the laws give for them: one of the two is wrong otherwise,
+// and nobody can say which.
+QString resultReason(const SessionResult &result, Vulnerability vulnerability, bool scoreWritten)
 {
+    if (scoreWritten && result.contract && result.tricks && result.scoreNorthSouth && !result.tricksFromScore
+        && result.artificial.isEmpty()) {
+        const int laws = deal::ScoreNorthSouth(result.contract, vulnerability, *result.tricks);
+        if (laws != *result.scoreNorthSouth)
+            return QCoreApplication::translate("Session",
+                "Med %1 stik giver kontrakten %2 til Nord-Syd, men rækken har %3; ret Result eller scoren.")
+                .arg(*result.tricks)
+                .arg(laws)
+                .arg(*result.scoreNorthSouth);
+    }
     if (result.passedOut && result.scoreNorthSouth.value_or(0) != 0)
         return QCoreApplication::translate(
             "Session", "Spillet er meldt pas rundt, men rækken giver en score; ret kontrakten eller scoren.");
@@ -96,7 +108,25 @@ std::optional<int> northSouthOf(const ResultTable &table, const TableRow &row, Q
     return std::nullopt;
 }
 
-SessionResult resultOfRow(const ResultTable &table, const TableRow &row, Vulnerability vulnerability)
+// Whether a row says anything was scored at its table: a score, or the points or IMPs it earned.
+bool scoredRow(const ResultTable &table, const TableRow &row)
+{
+    for (qsizetype column = 0; column < table.columns.size() && column < row.cells.size(); ++column) {
+        const QString &name = table.columns[column].name;
+        const bool scoring = name.startsWith(u"Score", Qt::CaseInsensitive)
+            || name.startsWith(u"MP", Qt::CaseInsensitive) || name.startsWith(u"IMP", Qt::CaseInsensitive)
+            || name.startsWith(u"Percentage", Qt::CaseInsensitive);
+        const CellKind kind = TableScoreOf(row.cells[column]).kind;
+        if (scoring && (kind == CellKind::Value || kind == CellKind::Artificial))
+            return true;
+    }
+    return false;
+}
+
+// A row's result; nothing for a table that did not play the board (a sit-out: no contract bid and
+// nothing scored), which is no result at all, not a board passed out.
+std::optional<SessionResult> resultOfRow(
+    const ResultTable &table, const TableRow &row, Vulnerability vulnerability)
 {
     SessionResult result;
     result.line = row.line;
@@ -106,6 +136,8 @@ SessionResult resultOfRow(const ResultTable &table, const TableRow &row, Vulnera
     }
     result.room = table.cell(row, u"Table");
     const TableResult read = TableResultOf(table, row, vulnerability);
+    if (!read.contract && !scoredRow(table, row))
+        return std::nullopt;
     result.passedOut = read.passedOut;
     result.contract = read.contract;
     result.tricks = read.tricks;
@@ -113,6 +145,7 @@ SessionResult resultOfRow(const ResultTable &table, const TableRow &row, Vulnera
     result.scoreNorthSouth = read.scoreNorthSouth;
     if (read.artificial)
         result.artificial = artificialCell(table, row);
+    const bool scoreWritten = result.scoreNorthSouth.has_value();
     if (result.passedOut) {
         result.scoreNorthSouth = result.scoreNorthSouth.value_or(0);
         result.tricks.reset();
@@ -122,7 +155,7 @@ SessionResult resultOfRow(const ResultTable &table, const TableRow &row, Vulnera
     if (const TableValue<deal::Card> lead = TableLeadOf(table.cell(row, u"Lead")); lead.isValue())
         result.lead = lead.value;
     result.impsNorthSouth = northSouthOf(table, row, u"IMP_NS", u"IMP_EW");
-    result.reason = resultReason(result);
+    result.reason = resultReason(result, vulnerability, scoreWritten);
     return result;
 }
 
@@ -147,11 +180,16 @@ bool unknown(const QString &value)
 }
 
 // A game that is one table's play of the board: its own Contract, Declarer, Result and Score tags.
+// Nothing for a game that says no result, and for a table that sat the board out: a pass with
+// neither an auction nor a score is a seat nobody played ("Dummy 1"), not a board passed out.
 std::optional<SessionResult> resultOfGame(
     const PbnGameTags &game, const deal::Deal &dealt, Vulnerability vulnerability)
 {
     const QString contractTag = tagValue(game, u"Contract");
     if (unknown(contractTag))
+        return std::nullopt;
+    if (TableContractOf(contractTag).value.passedOut && !tagNamed(game, u"Auction")
+        && tagValue(game, u"Score").isEmpty())
         return std::nullopt;
     // The game's tags make a table of one row, read by the same readers as a ScoreTable's.
     ResultTable table;
@@ -179,6 +217,7 @@ std::optional<SessionResult> resultOfGame(
         else if (plain.kind == CellKind::Artificial)
             result.artificial = score;
     }
+    const bool scoreWritten = result.scoreNorthSouth.has_value();
     if (result.passedOut) {
         result.scoreNorthSouth = result.scoreNorthSouth.value_or(0);
         result.tricks.reset();
@@ -191,7 +230,7 @@ std::optional<SessionResult> resultOfGame(
     if (dealt.play && !dealt.play->cards.isEmpty())
         result.lead = dealt.play->cards.front().card;
     result.impsNorthSouth = SideScoreNorthSouth(tagValue(game, u"ScoreIMP"));
-    result.reason = resultReason(result);
+    result.reason = resultReason(result, vulnerability, scoreWritten);
     return result;
 }
 
@@ -274,17 +313,26 @@ public:
         return m_session.boards.back();
     }
 
-    // A game without a deal that gives results still is a board of the list, with the reason.
-    void addWithoutDeal(const PbnGameTags &game, qsizetype index, const QString &reason)
+    // A game without a deal that gives results still is a board of the list, with the reason; the
+    // games of one board number that have no hands are that one board, whose tables' results count
+    // for its spread and swings all the same.
+    SessionBoard &boardWithoutDeal(const PbnGameTags &game, qsizetype index, const QString &reason)
     {
+        const QString key = game.board ? u"-/"_s + QString::number(*game.board) + u'/' + reason : QString();
+        if (!key.isEmpty()) {
+            if (const auto found = m_places.constFind(key); found != m_places.cend())
+                return m_session.boards[*found];
+            m_places.insert(key, m_session.boards.size());
+        }
         SessionBoard board;
         board.deal.board = game.board;
         board.deal.vulnerable = game.vulnerable;
         board.game = index;
-        board.reason = reason.isEmpty()
-            ? QCoreApplication::translate("Session", "Spillet har ingen hænder i filen.")
-            : sentence(reason);
+        board.reason = reason.isEmpty() ? QCoreApplication::translate(
+                           "Session", "Filen har ikke spillets hænder; par og dobbelt dummy kræver dem.")
+                                        : sentence(reason);
         m_session.boards.append(std::move(board));
+        return m_session.boards.back();
     }
 
     Session take(DealSource source)
@@ -304,6 +352,29 @@ bool hasResults(const PbnGameTags &game)
     return tagNamed(game, u"ScoreTable") || !unknown(tagValue(game, u"Contract"));
 }
 
+// The results a game gives its board: the rows of its results tables, else its own tags as one
+// table's play.
+void addResults(SessionBoard &board, const PbnGameTags &game, const deal::Deal &dealt)
+{
+    const Vulnerability vulnerability = board.vulnerability();
+    if (!board.optimumScoreNorthSouth)
+        board.optimumScoreNorthSouth = SideScoreNorthSouth(tagValue(game, u"OptimumScore"));
+    bool tabled = false;
+    for (const ResultTable &table : ReadResultTables(game)) {
+        if (table.tag != u"ScoreTable")
+            continue;
+        tabled = true;
+        for (const TableRow &row : table.rows) {
+            if (std::optional<SessionResult> result = resultOfRow(table, row, vulnerability))
+                board.results.append(std::move(*result));
+        }
+    }
+    if (!tabled) {
+        if (std::optional<SessionResult> result = resultOfGame(game, dealt, vulnerability))
+            board.results.append(std::move(*result));
+    }
+}
+
 Session readPbnSession(QStringView text, qsizetype &deals, deal::Language language)
 {
     BoardGathering gathering(language);
@@ -313,29 +384,19 @@ Session readPbnSession(QStringView text, qsizetype &deals, deal::Language langua
             // A deal that cannot be read is listed with its reason; a game of no deal only when it has
             // results (a file's first game may hold only the event's tables).
             if (!reading || !reading->deal) {
-                if (reading || hasResults(game))
-                    gathering.addWithoutDeal(
+                if (reading || hasResults(game)) {
+                    SessionBoard &board = gathering.boardWithoutDeal(
                         game, reading ? deals : -1, reading ? reading->message : QString());
+                    deal::Deal none;
+                    none.board = game.board;
+                    addResults(board, game, none);
+                }
                 if (reading)
                     ++deals;
                 return;
             }
             SessionBoard &board = gathering.boardOf(*reading->deal, deals++);
-            const Vulnerability vulnerability = board.vulnerability();
-            if (!board.optimumScoreNorthSouth)
-                board.optimumScoreNorthSouth = SideScoreNorthSouth(tagValue(game, u"OptimumScore"));
-            bool tabled = false;
-            for (const ResultTable &table : ReadResultTables(game)) {
-                if (table.tag != u"ScoreTable")
-                    continue;
-                tabled = true;
-                for (const TableRow &row : table.rows)
-                    board.results.append(resultOfRow(table, row, vulnerability));
-            }
-            if (!tabled) {
-                if (std::optional<SessionResult> result = resultOfGame(game, *reading->deal, vulnerability))
-                    board.results.append(std::move(*result));
-            }
+            addResults(board, game, *reading->deal);
         },
         language);
     return gathering.take(DealSource::Pbn);

@@ -10,9 +10,11 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -91,7 +93,11 @@ std::optional<int> ChooseFromList(QWidget *parent, const ListRequest &request)
         list->setFont(pixelFont(u"Courier New"_s, 13));
     list->addItems(request.items);
     list->setCurrentRow(request.current >= 0 && request.current < list->count() ? request.current : 0);
-    list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
+    // As wide as the longest entry, but never wider than the screen, so that the buttons stay in reach;
+    // a longer entry scrolls.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 - 60 : 1000;
+    list->setMinimumWidth(std::min(list->sizeHintForColumn(0) + 40, room));
     list->scrollToItem(list->currentItem());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(request.accept);

@@ -34,6 +34,7 @@
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -151,12 +152,25 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->model->rowCount(), 3);
-        QCOMPARE(shownBoards(*window), (QList<int> { 1, 2, 3 }));
+        QList<int> boards = shownBoards(*window);
+        std::sort(boards.begin(), boards.end());
+        QCOMPARE(boards, (QList<int> { 1, 2, 3 }));
         // the list is there at once, the tables come in the background
         QVERIFY(window->calculating());
         QVERIFY(window->progress->isVisible());
         QVERIFY(waitForTables(window));
         QVERIFY(!window->progress->isVisible());
+        // the list opens sorted by interest, the best first, and keeps that order as the tables come
+        for (int row = 1; row < 3; ++row) {
+            const auto interest = [&](int at) {
+                return window->sorted->index(at, app::SessionWindow::Interest)
+                    .data()
+                    .toString()
+                    .section(u' ', 0, 0)
+                    .toInt();
+            };
+            QVERIFY(interest(row - 1) >= interest(row));
+        }
         for (int row = 0; row < 3; ++row) {
             const QString par = window->sorted->index(row, app::SessionWindow::Par).data().toString();
             QVERIFY2(!par.startsWith(u'?'), qPrintable(par));
@@ -229,6 +243,8 @@ private Q_SLOTS:
             if (descending != (header->sortIndicatorOrder() == Qt::DescendingOrder))
                 QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
         } else {
+            // the list opens falling, by interest; rising first, then as the row asks
+            window->findChild<QCheckBox *>(u"descending"_s)->setChecked(false);
             auto *sortBy = window->findChild<QComboBox *>(u"sortBy"_s);
             sortBy->setFocus();
             QTest::keyClick(sortBy, Qt::Key_Home);
@@ -263,11 +279,12 @@ private Q_SLOTS:
                             .toString()
                             .contains(app::SessionWindow::flagName(flag)));
         }
-        // worked by hand: North's 26 points on board 2; West's void in hearts on board 1 and North's on 3
+        // worked by hand: North's 26 points on board 2; West's 4-0-4-5 on board 1 (and North's on 3)
+        // is no shape a reader stops at
         window->filterBy(analysis::BoardFlag::Strength);
         QCOMPARE(shownBoards(*window), QList<int> { 2 });
         window->filterBy(analysis::BoardFlag::Shape);
-        QCOMPARE(shownBoards(*window), (QList<int> { 1, 3 }));
+        QCOMPARE(shownBoards(*window), QList<int>());
         window->filterBy(std::nullopt);
         QCOMPARE(window->sorted->rowCount(), 3);
     }
@@ -288,6 +305,8 @@ private Q_SLOTS:
         app::SessionWindow *window = openByMenu(writtenFile(u"aften.pbn"_s, eveningFile));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
+        window->list->sortByColumn(app::SessionWindow::Board, Qt::AscendingOrder);
+        window->list->setCurrentIndex(window->sorted->index(0, app::SessionWindow::Board));
         window->list->setFocus();
         QTest::keyClick(window->list, Qt::Key_Down); // board 2
         if (doubleClick) {
@@ -316,6 +335,8 @@ private Q_SLOTS:
         app::SessionWindow *window = openByMenu(writtenFile(u"aften.pbn"_s, eveningFile));
         QVERIFY(window);
         QVERIFY(waitForTables(window));
+        window->list->sortByColumn(app::SessionWindow::Board, Qt::AscendingOrder);
+        window->list->setCurrentIndex(window->sorted->index(0, app::SessionWindow::Board));
         window->list->setFocus();
         QTest::keyClick(window->list, Qt::Key_Return); // board 1
         testing::clickTab(form->PageControl2, u"Tekst"_s);
@@ -346,6 +367,53 @@ private Q_SLOTS:
         const QString fragment = article::BuildHtmlFragment(withBlock);
         QVERIFY(fragment.contains(article::BuildHtmlFragment(block.join(u"\r\n"_s))));
         QVERIFY(!article::BuildHtmlFragment(block.join(u"\r\n"_s)).contains(u"<br>"_s));
+    }
+
+    // The results are the page's deal's: board 1 taken from the list, its results come with its number;
+    // the page's deal changed to one the file does not have, none come, whatever the list last gave.
+    void resultsOfTheDealOnThePage()
+    {
+        app::SessionWindow *window = openByMenu(writtenFile(u"aften.pbn"_s, eveningFile));
+        QVERIFY(window);
+        window->list->sortByColumn(app::SessionWindow::Board, Qt::AscendingOrder);
+        window->list->setCurrentIndex(window->sorted->index(0, app::SessionWindow::Board));
+        window->list->setFocus();
+        QTest::keyClick(window->list, Qt::Key_Return); // board 1
+        QCOMPARE(form->Edit37->Text(), u"1"_s);
+        form->Memo2->SetText(QString());
+        form->insertResults->trigger();
+        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY2(
+            form->Memo2->Text().startsWith(u"<pre>\r\n Spil 1\r\n 3UTS"_s), qPrintable(form->Memo2->Text()));
+
+        form->Edit37->SetText(u"2"_s); // board 1's hands as board 2: no board of the file
+        form->Memo2->SetText(u"Tekst"_s);
+        form->insertResults->trigger();
+        QCOMPARE(form->Memo2->Text(), u"Tekst"_s);
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY(boxes->boxes.front().text.startsWith(u"Spillet på diagramsiden er ikke i aftenens fil"_s));
+    }
+
+    // A table's result taken from the board's tables: its contract beside no auction of the file's,
+    // its lead in "Udspil", so that the lead table and the play work for that table.
+    void tableTaken()
+    {
+        app::SessionWindow *window = openByMenu(writtenFile(u"aften.pbn"_s, eveningFile));
+        QVERIFY(window);
+        window->list->sortByColumn(app::SessionWindow::Board, Qt::AscendingOrder);
+        window->list->setCurrentIndex(window->sorted->index(0, app::SessionWindow::Board)); // board 1
+        QCOMPARE(window->tables->rowCount(), 3);
+        QCOMPARE(window->tables->item(2, 1)->text(), u"3UTS"_s);
+        window->tables->setFocus();
+        window->tables->setCurrentCell(2, 0); // table 3: 3UT by South, ♥K led
+        QTest::keyClick(window->tables, Qt::Key_Return);
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(form->Edit37->Text(), u"1"_s);
+        const deal::DealFields &fields = form->dealDocument->fields();
+        QCOMPARE(fields.auction, QString());
+        QCOMPARE(fields.contract, (deal::Contract { 3, deal::Strain::NoTrump, 0, deal::Seat::South }));
+        QCOMPARE(form->dealDocument->reading().lead, (deal::Card { deal::Suit::Hearts, 1 }));
+        QVERIFY(!fields.play);
     }
 
     void resultsWithoutAList()

@@ -1033,9 +1033,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("expectedErr");
         QTest::addColumn<int>("expectedStatus");
 
-        // Par 1♥+2 by East-West, -140: one table of two stopped short of it for East-West, the other
-        // won 300, so par is not missed; East took 8 tricks in hearts where double dummy gives 9;
-        // West's void is the shape.
+        // Par 1♥+2 by East-West, -140. East made 4♥ where double dummy beats it by a trick: the play
+        // changed the result at one table of three (the artificial score is none), and the three
+        // scores spread by 310, a game's worth.
         QTest::newRow("json")
             << QStringList { u"session"_s, u"FILE"_s, u"--json"_s }
             << QByteArray("[{\"board\": 1, \"dealer\": \"E\", \"vulnerable\": \"None\", \"par\": "
@@ -1048,24 +1048,34 @@ private Q_SLOTS:
                           "\"score_ns\": "
                           "-300, \"lead\": null}, {\"contract\": null, \"declarer\": null, \"doubled\": "
                           "\"\", \"tricks\": "
-                          "null, \"score_ns\": null, \"lead\": null, \"artificial\": \"A+\"}], \"flags\": "
-                          "[\"tricks\", "
-                          "\"shape\"], \"unread\": [{\"line\": \"4 4Z S 10 - 420\", \"reason\": \"")
+                          "null, \"score_ns\": null, \"lead\": null, \"artificial\": \"A+\"}, "
+                          "{\"contract\": \"4H\", \"declarer\": \"E\", \"doubled\": \"\", \"tricks\": 10, "
+                          "\"score_ns\": -420, \"lead\": \"SA\"}], \"flags\": [\"swing\", \"tricks\"], "
+                          "\"interest\": 22, \"why\": [\"sving på 310\", \"4♥ vandt ved det ene bord, "
+                          "dobbelt dummy går den ned\"], \"unread\": [{\"line\": \"4 4Z S 10 - 420\", "
+                          "\"reason\": \"")
                 + UnreadReason.toUtf8() + QByteArray(".\"}]}]\n")
             << QByteArray() << int(Done);
         QTest::newRow("the list") << QStringList { u"session"_s, u"FILE"_s }
                                   << u"Spil 1  Ø/Ingen  N 4♥ 12 · Ø 6♥ 12 · S 4♦ 6 · V 4♠ 4♦ 5♣ 10  Par: "
-                                     u"1♥+2 ØV, -140  2♥Ø ×1, 3UTDS ×1"
-                                     u"  -300 .. -110  tricks shape\n"
+                                     u"1♥+2 ØV, -140  2♥Ø ×1, 3UTDS ×1, 4♥Ø ×1"
+                                     u"  -420 .. -110  swing tricks  22: sving på 310; 4♥ vandt ved det ene "
+                                     u"bord, dobbelt dummy går den ned\n"
                                      u"    4 4Z S 10 - 420  ("_s.toUtf8()
                 + UnreadReason.toUtf8()
-                + u".)\nslam 0, par-missed 0, swing 0, lead 0, tricks 1, shape 1, strength 0\n"_s.toUtf8()
+                + u".)\nslam 0, par-missed 0, swing 1, lead 0, tricks 1, shape 0, strength 0\n"_s.toUtf8()
                                   << QByteArray() << int(Done);
+        QTest::newRow("the best board")
+            << QStringList { u"session"_s, u"FILE"_s, u"--top"_s, u"1"_s, u"--json"_s } << QByteArray("ok")
+            << QByteArray() << int(Done);
+        QTest::newRow("no boards at the top")
+            << QStringList { u"session"_s, u"FILE"_s, u"--top=0"_s } << QByteArray()
+            << usageError("--top needs a number of boards of 1 or more") << int(BadUsage);
         QTest::newRow("filtered to a flag the board lacks")
             << QStringList { u"session"_s, u"--flags"_s, u"slam,strength"_s, u"FILE"_s, u"--json"_s }
             << QByteArray("[]\n") << QByteArray() << int(Done);
         QTest::newRow("filtered to one of its flags")
-            << QStringList { u"session"_s, u"--flags=slam,shape"_s, u"FILE"_s, u"--json"_s }
+            << QStringList { u"session"_s, u"--flags=slam,tricks"_s, u"FILE"_s, u"--json"_s }
             << QByteArray("ok") << QByteArray() << int(Done);
         QTest::newRow("a flag that is none")
             << QStringList { u"session"_s, u"FILE"_s, u"--flags"_s, u"top"_s } << QByteArray()
@@ -1092,7 +1102,7 @@ private Q_SLOTS:
                    "[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"
                    "[OptimumScore \"EW 140\"]\n"
                    "[ScoreTable \"Table;Contract;Declarer;Result;Lead;Score_NS\"]\n"
-                   "1 2H E 8 SA -110\n2 3NTX S 7 - -300\n3 - - - - A+\n4 4Z S 10 - 420\n");
+                   "1 2H E 8 SA -110\n2 3NTX S 7 - -300\n3 - - - - A+\n4 4Z S 10 - 420\n5 4H E 10 SA -420\n");
         file.close();
         for (QString &arg : args) {
             if (arg == u"FILE")
@@ -1110,58 +1120,64 @@ private Q_SLOTS:
         verifyJson(args, status, out);
     }
 
-    // The command searches only the leads the Lead flag needs: the card a table led against a contract
-    // that fails double dummy, and, when that card beat it, the leader's other suits, to see whether
-    // it alone did. 2♥ by East fails double dummy (7 tricks); South led ♠A.
+    // The command searches the leads the Lead flag needs, each deal and contract once: against a
+    // contract that fails double dummy and that tables played with a lead the file gives. 2♥ by East
+    // fails double dummy (7 tricks); South led ♠A at both tables of the file, which lists the board
+    // twice, as a congress file does for its two sections.
     void sessionLeadsAsTheFlagNeeds_data()
     {
+        QTest::addColumn<int>("tricks"); // East's tricks at the tables
         QTest::addColumn<int>("afterTheLead"); // East's tricks after ♠A
         QTest::addColumn<int>("afterAnother"); // after ♦4; every other card leaves 8
-        QTest::addColumn<int>("searches");
         QTest::addColumn<bool>("flagged");
 
-        QTest::newRow("the lead gave it away") << 8 << 8 << 1 << true;
-        QTest::newRow("the lead alone beat it") << 7 << 8 << 2 << true;
-        QTest::newRow("a diamond beat it too") << 7 << 7 << 2 << false;
+        QTest::newRow("the lead gave it away") << 8 << 8 << 8 << true;
+        QTest::newRow("the lead let it make, and declarer went down all the same") << 7 << 8 << 8 << false;
+        QTest::newRow("the lead alone beat it") << 7 << 7 << 8 << true;
+        QTest::newRow("a diamond beat it too") << 7 << 7 << 7 << false;
     }
 
     void sessionLeadsAsTheFlagNeeds()
     {
+        QFETCH(int, tricks);
         QFETCH(int, afterTheLead);
         QFETCH(int, afterAnother);
-        QFETCH(int, searches);
         QFETCH(bool, flagged);
 
         using namespace vedholt;
-        const formats::Session session = formats::ReadSession(
-            u"[Board \"1\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n"
-            u"[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"
-            u"[ScoreTable \"Table;Contract;Declarer;Result;Lead;Score_NS\"]\n1 2H E 7 SA 50\n"_s);
+        const QString board
+            = u"[Board \"1\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n"
+              u"[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"
+              u"[ScoreTable \"Table;Contract;Declarer;Result;Lead\"]\n1 2H E %1 SA\n2 2H E %1 SA\n"_s.arg(
+                  tricks);
+        const formats::Session session
+            = formats::ReadSession(QString(board + u"\n[Event \"B\"]\n"_s + board));
+        QCOMPARE(session.boards.size(), 1);
         const auto tables = [](const QList<deal::Deal> &deals) {
             analysis::DoubleDummy one;
             one.table.at(deal::Seat::East, deal::Strain::Hearts) = 7;
             return QList<analysis::DoubleDummy>(deals.size(), one);
         };
-        QList<QList<deal::Card>> asked;
-        const auto leads
-            = [&](const deal::Deal &, const deal::Contract &contract, const QList<deal::Card> &cards) {
-                  asked << cards;
-                  analysis::LeadResult result { contract, {} };
-                  for (const deal::Card &card : cards) {
-                      const bool spadeAce = card == deal::Card { deal::Suit::Spades, 0 };
-                      const bool diamondFour = card == deal::Card { deal::Suit::Diamonds, 10 };
-                      result.leads << analysis::LeadTricks { card,
-                          spadeAce          ? afterTheLead
-                              : diamondFour ? afterAnother
-                                            : 8 };
-                  }
-                  return result;
-              };
+        int searches = 0;
+        const auto leads = [&](const deal::Deal &dealt, const deal::Contract &contract) {
+            ++searches;
+            analysis::LeadResult result { contract, {} };
+            const deal::Hand &south = *dealt.hand(deal::Seat::South);
+            for (const deal::Suit suit : deal::Suits) {
+                for (const QChar rank : south.suits[deal::IndexOf(suit)]) {
+                    const deal::Card card { suit, static_cast<int>(deal::Ranks.indexOf(rank)) };
+                    const bool spadeAce = card == deal::Card { deal::Suit::Spades, 0 };
+                    const bool diamondFour = card == deal::Card { deal::Suit::Diamonds, 10 };
+                    result.leads << analysis::LeadTricks { card,
+                        spadeAce          ? afterTheLead
+                            : diamondFour ? afterAnother
+                                          : 8 };
+                }
+            }
+            return result;
+        };
         const QList<analysis::BoardAnalysis> analyses = cli::AnalyseSession(session, tables, leads);
-        QCOMPARE(asked.size(), searches);
-        QCOMPARE(asked.front(), (QList<deal::Card> { deal::Card { deal::Suit::Spades, 0 } }));
-        if (searches == 2) // South's hearts, diamonds and clubs, none of the suit led
-            QCOMPARE(asked.back().size(), 10);
+        QCOMPARE(searches, 1);
         const analysis::SessionRow row = analysis::SummariseBoard(session.boards[0], analyses[0]);
         QCOMPARE(row.flags.contains(analysis::BoardFlag::Lead), flagged);
     }

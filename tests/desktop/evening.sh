@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The evening's file on a real X server, by keys alone: "Filer → Åbn aftenens spil…" (Ctrl+Shift+O)
-# opens a real club's results file in a list beside the editor; the list is sorted by board, falling,
+# opens a real club's results file in a list beside the editor, sorted by interest, the best first;
+# the list is sorted by board, falling,
 # and Return takes the first board to the deal page; then it is filtered to the boards with a hand
 # of 20 points or more, and Return takes the first of those. Each board taken is read back from the
 # page through "Indsæt diagram" and "Send html-kode til clipboard".
@@ -81,8 +82,8 @@ sleep 1
 import -window "$list" "$session_dir/session-list.png"
 [ -z "${2:-}" ] || cp "$session_dir/session-list.png" "$2/session-list.png"
 
-# "Sortér efter" (Alt+O) is the board already; "Faldende" (Alt+L) turns it round; Tab reaches the list.
-press alt+o Home alt+l Tab ctrl+Home Return
+# "Sortér efter" (Alt+O) Home is the board, falling as the interest was; two Tabs reach the list.
+press alt+o Home Tab Tab ctrl+Home Return
 check "the list stays open" sh -c "xdotool search --onlyvisible --name '^Aftenens spil – ' >/dev/null"
 board_on_page "Return took the highest board, $highest, to the deal page" "$highest"
 

@@ -99,6 +99,12 @@ private Q_SLOTS:
         // 4♠ by South scores +420 or +450 with an overtrick, never +430
         QTest::newRow("score the contract cannot have")
             << u"10 4S   S  - H6   \"430\"      - 12"_s << u"None"_s << u"unread"_s;
+        // 7NT redoubled by South, vulnerable, no trick: -7600 by the laws; a row that says more or
+        // less cannot be counted, since one of the two is wrong
+        QTest::newRow("score that the tricks do not give")
+            << u"12 7NXX S  0 -  \"-7000\"      -  0"_s << u"All"_s << u"unread"_s;
+        QTest::newRow("score that the tricks give")
+            << u"13 7NXX S  0 -  \"-7600\"      -  0"_s << u"All"_s << u"7NTXXS 0 -7600"_s;
         QTest::newRow("row with a cell too few")
             << u"11 4S   S 10 H6  \"420\"    12"_s << u"None"_s << u"unread"_s;
     }
@@ -139,7 +145,8 @@ private Q_SLOTS:
               u"[Deal \"E:A2.K9876.72.9742 J543.43.AQ5.AKJ3 987.Q52.KJ63.QT8 KQT6.AJT.T984.65\"]\n"
               u"[Contract \"3NT\"]\n[Declarer \"N\"]\n[Result \"\"]\n[Score \"NS -50\"]\n\n"
               u"[Board \"4\"]\n[Dealer \"W\"]\n[Vulnerable \"All\"]\n[Deal \""_s
-            + Deal1 + u"\"]\n[Contract \"Pass\"]\n[Declarer \"\"]\n[Result \"\"]\n"_s;
+            + Deal1
+            + u"\"]\n[Contract \"Pass\"]\n[Declarer \"\"]\n[Result \"\"]\n[Auction \"W\"]\nPass Pass Pass Pass\n"_s;
         const Session session = ReadSession(text);
         QCOMPARE(session.boards.size(), 2);
         const SessionBoard &three = session.boards[0];
@@ -152,6 +159,62 @@ private Q_SLOTS:
         QCOMPARE(shortResult(three.results[1]), u"3NTN 8 (from score) -50"_s);
         QCOMPARE(session.boards[1].game, 2);
         QCOMPARE(shortResult(session.boards[1].results[0]), u"pass 0"_s);
+    }
+
+    void tablesThatDidNotPlay_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+
+        const QString board
+            = u"[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n[Deal \""_s + Deal1 + u"\"]\n"_s;
+        const QString played = board + u"[Contract \"4S\"]\n[Declarer \"S\"]\n[Result \"10\"]\n\n"_s;
+        // a seat nobody took: a pass with no auction and no score
+        QTest::newRow("sit-out of a game a table") << played + board
+                + u"[North \"Dummy 1\"]\n[Contract \"Pass\"]\n[Declarer \"\"]\n[Result \"\"]\n"_s
+                                                   << u"4SS 10 620"_s;
+        QTest::newRow("pass with its auction is played")
+            << played + board + u"[Contract \"Pass\"]\n[Auction \"E\"]\nPass Pass Pass Pass\n"_s
+            << u"4SS 10 620|pass 0"_s;
+        QTest::newRow("pass with a score is played")
+            << played + board + u"[Contract \"Pass\"]\n[Score \"NS 0\"]\n"_s << u"4SS 10 620|pass 0"_s;
+        const QString table = board
+            + u"[ScoreTable "
+              u"\"Table\\2R;Contract\\4L;Declarer\\1R;Result\\2R;Score_NS\\6R;Score_EW\\6R;MP_NS\\2R\"]\n"
+              u" 1 4S   S 10      620      -  2\n"_s;
+        QTest::newRow("row of a table that sat out")
+            << table + u" 2 -    -  -        -      -  -\n"_s << u"4SS 10 620"_s;
+        QTest::newRow("row passed out and scored")
+            << table + u" 2 Pass -  -        -      -  0\n"_s << u"4SS 10 620|pass 0"_s;
+    }
+
+    void tablesThatDidNotPlay()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const Session session = ReadSession(text);
+        QCOMPARE(session.boards.size(), 1);
+        QStringList results;
+        for (const SessionResult &result : session.boards[0].results)
+            results << shortResult(result);
+        QCOMPARE(results.join(u'|'), expected);
+    }
+
+    void boardWithoutHands()
+    {
+        // two tables' games of board 1 that the file gives without hands: one board with both results
+        const QString game = u"[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"\"]\n"_s;
+        const QString text = game
+            + u"[Contract \"4S\"]\n[Declarer \"S\"]\n[Result \"10\"]\n[Score \"NS 420\"]\n\n"_s + game
+            + u"[Contract \"3NT\"]\n[Declarer \"N\"]\n[Result \"8\"]\n[Score \"NS -50\"]\n"_s;
+        const Session session = ReadSession(text);
+        QCOMPARE(session.boards.size(), 1);
+        const SessionBoard &board = session.boards[0];
+        QCOMPARE(board.number(), 1);
+        QCOMPARE(board.results.size(), 2);
+        QCOMPARE(shortResult(board.results[0]), u"4SS 10 420"_s);
+        QCOMPARE(shortResult(board.results[1]), u"3NTN 8 -50"_s);
+        QVERIFY2(board.reason.contains(u"hænder"), qPrintable(board.reason));
     }
 
     void boardsThatCannotBeUsed()
@@ -253,10 +316,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("results");
         QTest::addColumn<int>("optimumScores");
 
-        // boards as the files number them; results as the ScoreTable rows or the games of one table
+        // boards as the files number them; results as the ScoreTable rows or the games of one table,
+        // less the 20 seats that sat a board out in the online teams
         QTest::newRow("Nordic pairs, tricks and a lead column") << u"fi_sm2.pbn"_s << 39 << 702 << 39;
         QTest::newRow("French pairs") << u"mcf_open2dn1_s1.pbn"_s << 30 << 660 << 30;
-        QTest::newRow("online teams, a game a table") << u"realbridge_example2.pbn"_s << 10 << 299 << 10;
+        QTest::newRow("online teams, a game a table") << u"realbridge_example2.pbn"_s << 10 << 279 << 10;
     }
 
     void realFiles()
