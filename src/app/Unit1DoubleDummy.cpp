@@ -128,7 +128,9 @@ void TForm1::insertLeadAnalysisClick()
 
 void TForm1::insertPlayClick()
 {
-    const deal::PlayTextBlock told = deal::DealPlayBlock(dealDocument->reading(), playValues, chosenLanguage);
+    // The costly cards as the play panel marks them: the values it shows for this play, if any yet.
+    const deal::PlayTextBlock told = deal::DealPlayBlock(
+        dealDocument->reading(), playPanel ? playPanel->playValues() : deal::PlayValues(), chosenLanguage);
     if (!told.problem.isEmpty()) {
         ui::ShowMessage(told.problem);
         return;

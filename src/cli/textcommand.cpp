@@ -667,7 +667,10 @@ QString playTable(QStringView input, const PlayOptions &options, deal::Language 
         = analysis::MakePlayTable(ready.contract, ready.check, ready.claim, values);
     if (options.json)
         return playJson(table);
-    return text::AppendedLines(true, analysis::PlayTableLines(table, language));
+    // The block "Indsæt spilforløb" inserts once the values are in.
+    return text::AppendedLines(true,
+        deal::BuildPlayBlock(ready.check, ready.contract, ready.claim, analysis::CardValues(table), language)
+            .lines());
 }
 
 // "--language CODE" or "--language=CODE" before the command: how many arguments it takes, and the
@@ -1023,13 +1026,14 @@ Deal page:
                      the card play told trick by trick with what each card did double dummy: the
                      deal fields and the play as clipboard-deal writes them (Spilforløb=), or a
                      PBN, LIN or viewer text that carries a play, read as a paste reads it (--board
-                     picks one game of several). A heading (contract, declarer, leader and
-                     declarer's tricks before the lead), then a line per trick: its number and each
-                     card in playing order as the player's seat letter, the card, "*" on the card
-                     that won the trick, and declarer's tricks after it, counting those won, both
-                     sides playing their best from there; a card that cost its side a trick shows
-                     the value before and after it ("9→8"). Then the claim, when the play ends in
-                     one, and what the marks mean. --json writes the same as data in one line:
+                     picks one game of several), as the block "Indsæt spilforløb" inserts it:
+                     "<pre>", a line per trick, its number and each card in playing order as the
+                     player's seat letter and the card, "*" after a card that cost its side a
+                     trick double dummy (declarer's tricks, counting those won, both sides at
+                     their best from there, fall after a card of declarer's side or rise after a
+                     defender's); the claim, when the play ends in one; where the play turned
+                     (Stik 4: ♦8 kostede et stik (11 → 10), or Intet kort kostede et stik);
+                     what the mark means; "</pre>". --json writes the values as data in one line:
                      {"declarer": "S", "strain": "NT", "dd_start": 9, "claim": 10, "tricks":
                      [{"leader": "W", "cards": ["SQ", "SA", "S2", "D3"], "winner": "N", "dd": [9,
                      9, 8, 8]}, ...]} (seats N E S W, strains S H D C NT, cards as PBN codes,

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace vedholt::deal {
@@ -25,30 +27,64 @@ bool CostsATrick(const PlayValues &values, qsizetype index, Seat player, Seat de
     return declaring ? *after < *before : *after > *before;
 }
 
+std::optional<TurningPoint> FindTurningPoint(
+    const PlayCheck &check, const Contract &contract, const PlayValues &values)
+{
+    qsizetype index = 0; // the card's place in the whole play
+    for (qsizetype number = 0; number < check.tricks.size(); ++number) {
+        const Trick &trick = check.tricks[number];
+        for (qsizetype i = 0; i < trick.cards.size(); ++i, ++index) {
+            const Seat player = SeatAfter(trick.leader, static_cast<int>(i));
+            if (CostsATrick(values, index, player, contract.declarer))
+                return TurningPoint { static_cast<int>(number + 1), trick.cards[i],
+                    *(index == 0 ? values.start : values.afterCard[index - 1]), *values.afterCard[index] };
+        }
+    }
+    return std::nullopt;
+}
+
 text::LineList BuildPlayBlock(const PlayCheck &check, const Contract &contract, std::optional<int> claim,
     const PlayValues &values, Language language)
 {
     const Vocabulary &words = Words(language);
-    text::LineList block;
-    block.Add(u"<pre>"_s);
+    // Every card's cell first, so that the columns can take the widest.
+    QList<QStringList> rows;
+    qsizetype widest = 0;
     bool marked = false;
     qsizetype index = 0; // the card's place in the whole play
-    for (qsizetype number = 0; number < check.tricks.size(); ++number) {
-        const Trick &trick = check.tricks[number];
-        QStringList cards;
+    for (const Trick &trick : check.tricks) {
+        QStringList cells;
         for (qsizetype i = 0; i < trick.cards.size(); ++i, ++index) {
             const Seat player = SeatAfter(trick.leader, static_cast<int>(i));
-            QString card = words.seatLetter(player) + u' ' + words.card(trick.cards[i]);
+            QString cell = words.seatLetter(player) + u' ' + words.card(trick.cards[i]);
             if (CostsATrick(values, index, player, contract.declarer)) {
-                card += u'*';
+                cell += u'*';
                 marked = true;
             }
-            cards << card;
+            widest = std::max(widest, cell.size());
+            cells << cell;
         }
-        block.Add(QString::number(number + 1) + u". "_s + cards.join(u"  "_s));
+        rows << cells;
+    }
+    const qsizetype numberWidth = QString::number(rows.size()).size();
+    text::LineList block;
+    block.Add(u"<pre>"_s);
+    for (qsizetype number = 0; number < rows.size(); ++number) {
+        QString line = QString::number(number + 1).rightJustified(numberWidth) + u". "_s;
+        const QStringList &cells = rows[number];
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            line += i + 1 < cells.size() ? cells[i].leftJustified(widest) + u"  "_s : cells[i];
+        block.Add(line);
     }
     if (claim)
         block.Add(words.claimLine.arg(*claim));
+    // Nothing is said of the turn before the values are known.
+    if (values.start && !values.afterCard.isEmpty()) {
+        const std::optional<TurningPoint> turn = FindTurningPoint(check, contract, values);
+        block.Add(turn ? words.turnLine.arg(QString::number(turn->trick), words.card(turn->card),
+                      QString::number(turn->before), QString::number(turn->after))
+                       : words.noTurnLine);
+    }
     if (marked)
         block.Add(words.costLegend);
     block.Add(u"</pre>"_s);

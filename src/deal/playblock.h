@@ -36,10 +36,26 @@ struct PlayValues
 // declarer can reach more. Nothing is known to cost without both values.
 bool CostsATrick(const PlayValues &values, qsizetype index, Seat player, Seat declarer);
 
-// The checked play as text: "<pre>", a line per trick, its number and each card as the player's seat
-// letter and the card, two blanks apart ("1. V ♠D  N ♠E  Ø ♠2  S ♦3"), with "*" after a card that cost
-// its side a trick (CostsATrick); the trick the play stops in as far as it goes; the claim's line
-// when the play ends in one; the mark's legend when a card is marked; "</pre>".
+// Where the play turned: the first card, in playing order, that cost its side a trick (CostsATrick),
+// with its trick's number (1 for the first) and declarer's tricks before and after it.
+struct TurningPoint
+{
+    int trick = 1;
+    Card card;
+    int before = 0;
+    int after = 0;
+
+    friend bool operator==(const TurningPoint &, const TurningPoint &) = default;
+};
+std::optional<TurningPoint> FindTurningPoint(
+    const PlayCheck &check, const Contract &contract, const PlayValues &values);
+
+// The checked play as text: "<pre>", a line per trick, its number right-aligned to the widest and
+// each card as the player's seat letter and the card, the cards of every trick in columns of one
+// width two blanks apart ("1. V ♠D  N ♠E  Ø ♠2  S ♦3"), with "*" after a card that cost its side a
+// trick (CostsATrick); the trick the play stops in as far as it goes; the claim's line when the play
+// ends in one; once the values are known, the line that says where the play turned, or that no card
+// cost a trick; the mark's legend when a card is marked; "</pre>".
 text::LineList BuildPlayBlock(const PlayCheck &check, const Contract &contract, std::optional<int> claim,
     const PlayValues &values = {}, Language language = Language::Danish);
 

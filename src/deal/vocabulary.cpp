@@ -74,6 +74,10 @@ const Vocabulary &danishWords()
         u"Krav: spilfører får %1 stik i alt"_s,
         u"Spilforløb: %1 af %2 (%3 spiller ud), dobbelt dummy %4 stik"_s,
         u"* vinder stikket, 9→8 kortet kostede et stik"_s,
+        u"Stik %1: %2 kostede et stik (%3 → %4)"_s,
+        u"Intet kort kostede et stik"_s,
+        u"%1 af %2"_s,
+        u"%1 spiller ud og skal tage %2 af de sidste %3 stik"_s,
     };
     return danish;
 }
@@ -114,6 +118,10 @@ const Vocabulary &swedishWords()
         u"Anspråk: spelföraren får %1 stick totalt"_s,
         u"Spelföring: %1 av %2 (%3 spelar ut), dubbel dummy %4 stick"_s,
         u"* vinner sticket, 9→8 kortet kostade ett stick"_s,
+        u"Stick %1: %2 kostade ett stick (%3 → %4)"_s,
+        u"Inget kort kostade något stick"_s,
+        u"%1 av %2"_s,
+        u"%1 spelar ut och ska ta %2 av de sista %3 sticken"_s,
     };
     return swedish;
 }
@@ -154,6 +162,10 @@ const Vocabulary &norwegianWords()
         u"Krav: spillefører får %1 stikk i alt"_s,
         u"Spilleføring: %1 av %2 (%3 spiller ut), dobbel dummy %4 stikk"_s,
         u"* vinner stikket, 9→8 kortet kostet et stikk"_s,
+        u"Stikk %1: %2 kostet et stikk (%3 → %4)"_s,
+        u"Ingen kort kostet et stikk"_s,
+        u"%1 av %2"_s,
+        u"%1 spiller ut og skal ta %2 av de siste %3 stikkene"_s,
     };
     return norwegian;
 }
@@ -194,6 +206,10 @@ const Vocabulary &englishWords()
         u"Claim: declarer takes %1 tricks in all"_s,
         u"Play: %1 by %2 (%3 on lead), double dummy %4 tricks"_s,
         u"* wins the trick, 9→8 the card cost a trick"_s,
+        u"Trick %1: %2 cost a trick (%3 → %4)"_s,
+        u"No card cost a trick"_s,
+        u"%1 by %2"_s,
+        u"%1 to lead and take %2 of the last %3 tricks"_s,
     };
     return english;
 }
@@ -236,6 +252,10 @@ const Vocabulary &germanWords()
         u"Claim: der Alleinspieler macht %1 Stiche insgesamt"_s,
         u"Spielverlauf: %1 von %2 (%3 spielt aus), Double Dummy %4 Stiche"_s,
         u"* gewinnt den Stich, 9→8 die Karte kostete einen Stich"_s,
+        u"Stich %1: %2 kostete einen Stich (%3 → %4)"_s,
+        u"Keine Karte kostete einen Stich"_s,
+        u"%1 von %2"_s,
+        u"%1 spielt aus und soll %2 der letzten %3 Stiche machen"_s,
     };
     return german;
 }
@@ -275,6 +295,10 @@ const Vocabulary &frenchWords()
         u"Réclamation : le déclarant fait %1 levées en tout"_s,
         u"Jeu de la carte : %1 par %2 (%3 entame), double mort %4 levées"_s,
         u"* remporte la levée, 9→8 la carte a coûté une levée"_s,
+        u"Levée %1 : %2 a coûté une levée (%3 → %4)"_s,
+        u"Aucune carte n'a coûté de levée"_s,
+        u"%1 joué par %2"_s,
+        u"%1 entame et doit faire %2 des %3 dernières levées"_s,
     };
     return french;
 }
@@ -315,6 +339,10 @@ const Vocabulary &spanishWords()
         u"Reclamación: el declarante hace %1 bazas en total"_s,
         u"Carteo: %1 por %2 (sale %3), doble muerto %4 bazas"_s,
         u"* gana la baza, 9→8 la carta costó una baza"_s,
+        u"Baza %1: %2 costó una baza (%3 → %4)"_s,
+        u"Ninguna carta costó una baza"_s,
+        u"%1 jugado por %2"_s,
+        u"%1 sale y debe hacer %2 de las últimas %3 bazas"_s,
     };
     return spanish;
 }

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -38,7 +39,7 @@ const QString squeezeRecord
       u"pc|CJ|pc|H9|pc|H5|pc|C6|pc|CT|pc|HT|pc|H6|pc|C7|pc|C9|pc|HJ|pc|H7|pc|C8|pc|CA|pc|DK|pc|D3|pc|S3|"
       u"pc|DQ|pc|HQ|pc|H2|pc|S4|pc|H3|pc|HK|pc|HA|pc|S5|"_s;
 
-const QStringList firstTricks { u"1. V ♦E  N ♦2  Ø ♦4  S ♦5"_s, u"2. V ♦B  N ♦6  Ø ♦7  S ♦8"_s };
+const QStringList firstTricks { u" 1. V ♦E  N ♦2  Ø ♦4  S ♦5"_s, u" 2. V ♦B  N ♦6  Ø ♦7  S ♦8"_s };
 
 const QStringList endPosition { u"<pre>"_s, u"        ♠ -"_s, u"        ♥ E2"_s, u"        ♦ 3"_s,
     u"        ♣ -"_s, u"♠ -             ♠ 543"_s, u"♥ KD            ♥ -"_s, u"♦ K             ♦ -"_s,
@@ -87,6 +88,47 @@ private Q_SLOTS:
         // one step of the article's undo takes the whole block back
         form->Memo2->undo();
         QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter"_s);
+    }
+
+    // A real board, once the play panel has its values: the block marks the cards the panel marks
+    // and says where the play turned. West plays 2♠ and South's ♦D on the first trick lets declarer's
+    // 9 tricks rise to 10; East's ♥B and North's ♥7 give and take back one more.
+    void insertThePlayWithItsValues()
+    {
+        QFile file(QStringLiteral(VEDHOLT_PLAY_FILES "/endplay_example1.lin"));
+        if (!file.open(QIODevice::ReadOnly))
+            QSKIP("the real play records are not on this machine");
+        QString board;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (line.contains(u"|ah|Board 2|"_s))
+                board = line;
+        }
+        QVERIFY(!board.isEmpty());
+        paste(board);
+        QVERIFY(form->playPanel);
+        QSignalSpy calculated(form->playPanel, &app::PlayPanel::calculated);
+        QVERIFY(form->playPanel->table().start || calculated.wait(60000));
+        QVERIFY(form->playPanel->table().start);
+        QStringList marked; // the cards the panel shows as costly, "S ♦D"
+        for (const analysis::TrickRow &row : form->playPanel->table().rows) {
+            for (const analysis::PlayedCardValue &card : row.cards) {
+                if (card.costly)
+                    marked << deal::Words().seatLetter(card.seat) + u' ' + deal::Words().card(card.card);
+            }
+        }
+        QCOMPARE(marked, (QStringList { u"S ♦D"_s, u"Ø ♥B"_s, u"N ♥7"_s }));
+        articleAround();
+        form->insertPlay->trigger();
+        QVERIFY(boxes->boxes.isEmpty());
+        const QStringList lines = articleLines();
+        QCOMPARE(lines.mid(1, 9),
+            (QStringList { u"<pre>"_s, u" 1. N ♦2   Ø ♦8   S ♦D*  V ♦K"_s, u" 2. V ♠3   N ♠4   Ø ♠B   S ♠E"_s,
+                u" 3. S ♦E   V ♠2   N ♦T   Ø ♦6"_s, u" 4. V ♠6   N ♠K   Ø ♠5   S ♣2"_s,
+                u" 5. N ♦3   Ø ♦B   S ♦4   V ♥T"_s, u" 6. Ø ♥B*  S ♥E   V ♥D   N ♥2"_s,
+                u" 7. S ♦9   V ♠9   N ♥7*  Ø ♦7"_s, u" 8. V ♥K   N ♥8   Ø ♥3   S ♥4"_s }));
+        QCOMPARE(lines.mid(14, 5),
+            (QStringList { u"13. V ♣4   N ♠8   Ø ♠T   S ♦5"_s, u"Stik 1: ♦D kostede et stik (9 → 10)"_s,
+                u"* kostede et stik"_s, u"</pre>"_s, u"Efter"_s }));
     }
 
     void insertThePosition_data()

@@ -156,8 +156,16 @@ private Q_SLOTS:
         QTest::newRow("the play told, every trick") << playTold(52, std::nullopt, {}, deal::Language::Danish);
         QTest::newRow("the play told, costly cards marked and a claim")
             << playTold(6, 11, values, deal::Language::Danish);
-        QTest::newRow("the play told in English")
-            << playTold(52, std::nullopt, values, deal::Language::English);
+        // Where the play turned, in every language's words.
+        for (const deal::Language language : deal::Languages) {
+            const QByteArray row
+                = "the play told, where it turned, in " + deal::LanguageCode(language).toUtf8();
+            QTest::newRow(row.constData()) << playTold(52, std::nullopt, values, language);
+        }
+        deal::PlayValues even;
+        even.start = 9;
+        even.afterCard = { 9, 9, 9, 9 };
+        QTest::newRow("the play told, no card cost a trick") << playTold(4, 9, even, deal::Language::Danish);
         QTest::newRow("end position, all hands")
             << positionAfter(10, threeNoTrumpSouth, u"NØSV"_s, {}, deal::Language::Danish);
         // The contract 4♥ is only to name a suit as trumps; the squeeze's first two tricks fit it too.

@@ -653,13 +653,11 @@ private Q_SLOTS:
             u"Edit24=EKDBT9876543"_s, u"Edit25=-"_s, u"Edit26=EKDBT98765432"_s, u"Edit27=-"_s, u"Edit28=-"_s,
             u"Edit29=-"_s, u"Edit30=-"_s, u"Edit31=EKDBT98765432"_s, u"Edit32=-"_s,
             u"Melding=1ut pas pas pas"_s };
-        QTest::newRow("play: the lead that costs eleven tricks, its trick won by the ace, the claim")
+        QTest::newRow("play: the lead that costs eleven tricks marked and named, the claim")
             << QStringList { u"play"_s }
             << lines(spadesAndClubs + QStringList { u"Spilforløb=S2 SA H2 D2 12"_s }, "\n")
-            << lines({ u"Spilforløb: 1UT af Syd (Vest spiller ud), dobbelt dummy 1 stik"_s,
-                   u" 1. V ♠2 1→12     N ♠E* 12      Ø ♥2 12       S ♦2 12"_s,
-                   u"Krav: spilfører får 12 stik i alt"_s,
-                   u"* vinder stikket, 9→8 kortet kostede et stik"_s })
+            << lines({ u"<pre>"_s, u"1. V ♠2*  N ♠E   Ø ♥2   S ♦2"_s, u"Krav: spilfører får 12 stik i alt"_s,
+                   u"Stik 1: ♠2 kostede et stik (1 → 12)"_s, u"* kostede et stik"_s, u"</pre>"_s })
             << QByteArray() << int(Done);
         QTest::newRow("play --json: the clubs led, a trick not finished, no claim")
             << QStringList { u"play"_s, u"--json"_s }
@@ -674,8 +672,7 @@ private Q_SLOTS:
         QTest::newRow("play: in English")
             << QStringList { u"--language"_s, u"en"_s, u"play"_s }
             << lines(spadesAndClubs + QStringList { u"Spilforløb=CA C2 H2 D2"_s }, "\n")
-            << lines({ u"Play: 1NT by South (West on lead), double dummy 1 tricks"_s,
-                   u" 1. W ♣A* 1       N ♣2 1        E ♥2 1        S ♦2 1"_s, u"* wins the trick"_s })
+            << lines({ u"<pre>"_s, u"1. W ♣A  N ♣2  E ♥2  S ♦2"_s, u"No card cost a trick"_s, u"</pre>"_s })
             << QByteArray() << int(Done);
         QTest::newRow("play: a revoke refused, naming the trick and the card")
             << QStringList { u"play"_s }

@@ -67,27 +67,45 @@ private Q_SLOTS:
         QTest::addColumn<PlayValues>("values");
         QTest::addColumn<Language>("language");
         QTest::addColumn<QStringList>("lines");
+        // Thirteen tricks: the numbers take two places, so that the cards stand in columns.
         QTest::newRow("the whole play")
             << 52 << -1 << PlayValues() << Language::Danish
-            << QStringList { u"<pre>"_s, u"1. V ♦E  N ♦2  Ø ♦4  S ♦5"_s, u"2. V ♦B  N ♦6  Ø ♦7  S ♦8"_s,
-                   u"3. V ♠2  N ♠E  Ø ♠6  S ♠7"_s, u"4. N ♠K  Ø ♠8  S ♠9  V ♦T"_s,
-                   u"5. N ♠D  Ø ♠T  S ♠B  V ♦9"_s, u"6. N ♣2  Ø ♣3  S ♣K  V ♣4"_s,
-                   u"7. S ♣D  V ♥8  N ♥4  Ø ♣5"_s, u"8. S ♣B  V ♥9  N ♥5  Ø ♣6"_s,
-                   u"9. S ♣T  V ♥T  N ♥6  Ø ♣7"_s, u"10. S ♣9  V ♥B  N ♥7  Ø ♣8"_s,
+            << QStringList { u"<pre>"_s, u" 1. V ♦E  N ♦2  Ø ♦4  S ♦5"_s, u" 2. V ♦B  N ♦6  Ø ♦7  S ♦8"_s,
+                   u" 3. V ♠2  N ♠E  Ø ♠6  S ♠7"_s, u" 4. N ♠K  Ø ♠8  S ♠9  V ♦T"_s,
+                   u" 5. N ♠D  Ø ♠T  S ♠B  V ♦9"_s, u" 6. N ♣2  Ø ♣3  S ♣K  V ♣4"_s,
+                   u" 7. S ♣D  V ♥8  N ♥4  Ø ♣5"_s, u" 8. S ♣B  V ♥9  N ♥5  Ø ♣6"_s,
+                   u" 9. S ♣T  V ♥T  N ♥6  Ø ♣7"_s, u"10. S ♣9  V ♥B  N ♥7  Ø ♣8"_s,
                    u"11. S ♣E  V ♦K  N ♦3  Ø ♠3"_s, u"12. S ♦D  V ♥D  N ♥2  Ø ♠4"_s,
                    u"13. S ♥3  V ♥K  N ♥E  Ø ♠5"_s, u"</pre>"_s };
+        // The English ten takes two characters: every card's column takes as many.
+        QTest::newRow("tens in English keep the columns")
+            << 20 << -1 << PlayValues() << Language::English
+            << QStringList { u"<pre>"_s, u"1. W ♦A   N ♦2   E ♦4   S ♦5"_s, u"2. W ♦J   N ♦6   E ♦7   S ♦8"_s,
+                   u"3. W ♠2   N ♠A   E ♠6   S ♠7"_s, u"4. N ♠K   E ♠8   S ♠9   W ♦10"_s,
+                   u"5. N ♠Q   E ♠10  S ♠J   W ♦9"_s, u"</pre>"_s };
         QTest::newRow("a trick begun, then a claim")
             << 6 << 11 << PlayValues() << Language::Danish
             << QStringList { u"<pre>"_s, u"1. V ♦E  N ♦2  Ø ♦4  S ♦5"_s, u"2. V ♦B  N ♦6"_s,
                    u"Krav: spilfører får 11 stik i alt"_s, u"</pre>"_s };
         // North's ♦6 lets declarer's 11 tricks fall to 10.
-        QTest::newRow("a card of declarer's side marked, with the legend")
+        QTest::newRow("a card of declarer's side marked, where the play turned, the legend")
             << 6 << -1 << valuesOf(11, { 11, 11, 11, 11, 11, 10 }) << Language::Danish
-            << QStringList { u"<pre>"_s, u"1. V ♦E  N ♦2  Ø ♦4  S ♦5"_s, u"2. V ♦B  N ♦6*"_s,
-                   u"* kostede et stik"_s, u"</pre>"_s };
+            << QStringList { u"<pre>"_s, u"1. V ♦E   N ♦2   Ø ♦4   S ♦5"_s, u"2. V ♦B   N ♦6*"_s,
+                   u"Stik 2: ♦6 kostede et stik (11 → 10)"_s, u"* kostede et stik"_s, u"</pre>"_s };
         QTest::newRow("a defender's card that gives a trick")
             << 4 << -1 << valuesOf(11, { 12, 12, 12, 12 }) << Language::English
-            << QStringList { u"<pre>"_s, u"1. W ♦A*  N ♦2  E ♦4  S ♦5"_s, u"* cost a trick"_s, u"</pre>"_s };
+            << QStringList { u"<pre>"_s, u"1. W ♦A*  N ♦2   E ♦4   S ♦5"_s,
+                   u"Trick 1: ♦A cost a trick (11 → 12)"_s, u"* cost a trick"_s, u"</pre>"_s };
+        // The lead gives a trick away and declarer's ♦6 gives it back: the first is where it turned.
+        QTest::newRow("two costly cards: the first turned the play")
+            << 6 << 10 << valuesOf(10, { 11, 11, 11, 11, 11, 10 }) << Language::Danish
+            << QStringList { u"<pre>"_s, u"1. V ♦E*  N ♦2   Ø ♦4   S ♦5"_s, u"2. V ♦B   N ♦6*"_s,
+                   u"Krav: spilfører får 10 stik i alt"_s, u"Stik 1: ♦E kostede et stik (10 → 11)"_s,
+                   u"* kostede et stik"_s, u"</pre>"_s };
+        QTest::newRow("values known, no card cost a trick")
+            << 4 << -1 << valuesOf(11, { 11, 11, 11, 11 }) << Language::Danish
+            << QStringList { u"<pre>"_s, u"1. V ♦E  N ♦2  Ø ♦4  S ♦5"_s, u"Intet kort kostede et stik"_s,
+                   u"</pre>"_s };
         QTest::newRow("no play") << 0 << -1 << PlayValues() << Language::Danish
                                  << QStringList { u"<pre>"_s, u"</pre>"_s };
     }
