@@ -158,6 +158,10 @@ void PlayPanel::setDeal(const deal::DealDocument &document)
 
 void PlayPanel::showCalculation()
 {
+    // A play that cannot be shown gives its reason in the status line alone, without an empty table
+    // and an empty position above it.
+    m_tricks->setVisible(m_deal.has_value());
+    m_position->setVisible(m_deal.has_value());
     if (!m_deal) {
         showTable({});
         return;
