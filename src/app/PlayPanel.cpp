@@ -113,10 +113,10 @@ PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
         },
         [this](const analysis::Answer &answer) {
             const auto &values = std::get<analysis::PositionValues>(answer);
-            return m_askedPosition
-                ? deal::BuildPositionBlock(*m_askedPosition, m_askedShown, values.bestCards(), language())
-                      .lines()
-                : QStringList();
+            return m_askedPosition ? deal::BuildPositionBlock(
+                       *m_askedPosition, m_askedShown, values.bestCards(), language(), m_askedTask)
+                                         .lines()
+                                   : QStringList();
         },
         QString(), this);
     connect(m_bestCards, &LiveCalculation::blockDone, this, &PlayPanel::positionBlockDone);
@@ -247,10 +247,12 @@ void PlayPanel::chooseTrick(int trick)
         m_tricks->setCurrentCell(trick - 1, m_tricks->currentColumn() < 0 ? 0 : m_tricks->currentColumn());
 }
 
-void PlayPanel::requestPositionBlock(const deal::Position &position, const deal::ShownHands &shown)
+void PlayPanel::requestPositionBlock(
+    const deal::Position &position, const deal::ShownHands &shown, const deal::PositionTask &task)
 {
     m_askedPosition = position;
     m_askedShown = shown;
+    m_askedTask = task;
     const analysis::PositionQuestion question = analysis::QuestionBetweenTricks(position);
     // A position the solver cannot take gives its reason, not a failed calculation.
     if (const std::optional<QString> problem = analysis::PositionProblem(question, language()))

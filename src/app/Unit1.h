@@ -258,6 +258,9 @@ public:
     // trick. While a trick is chosen, "Kopiér diagram som billede" and "Gem diagram som billede…" draw
     // the same position instead of the whole deal. A new play forgets it.
     std::optional<int> chosenTrick;
+    // What the play panel's calculator has said of the play card by card, for the costly cards of
+    // "Indsæt spilforløb" and the target of an end position; none before it has spoken.
+    vedholt::deal::PlayValues playValues() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

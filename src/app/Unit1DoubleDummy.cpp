@@ -126,11 +126,16 @@ void TForm1::insertLeadAnalysisClick()
     leadTable->requestBlock(*dealDocument);
 }
 
+deal::PlayValues TForm1::playValues() const
+{
+    return playPanel ? playPanel->playValues() : deal::PlayValues();
+}
+
 void TForm1::insertPlayClick()
 {
     // The costly cards as the play panel marks them: the values it shows for this play, if any yet.
-    const deal::PlayTextBlock told = deal::DealPlayBlock(
-        dealDocument->reading(), playPanel ? playPanel->playValues() : deal::PlayValues(), chosenLanguage);
+    const deal::PlayTextBlock told
+        = deal::DealPlayBlock(dealDocument->reading(), playValues(), chosenLanguage);
     if (!told.problem.isEmpty()) {
         ui::ShowMessage(told.problem);
         return;
@@ -140,8 +145,8 @@ void TForm1::insertPlayClick()
 
 void TForm1::insertEndPositionClick()
 {
-    const deal::PlayTextBlock told
-        = deal::DealPositionBlock(dealDocument->reading(), chosenTrick, shownHands(), {}, chosenLanguage);
+    const deal::PlayTextBlock told = deal::DealPositionBlock(
+        dealDocument->reading(), chosenTrick, shownHands(), {}, chosenLanguage, playValues());
     if (!told.problem.isEmpty()) {
         ui::ShowMessage(told.problem);
         return;
@@ -158,5 +163,6 @@ void TForm1::insertEndPositionBestClick()
         return;
     }
     positionBlockPlace = Memo2->textCursor();
-    madePlayPanel().requestPositionBlock(*read.position, shownHands());
+    madePlayPanel().requestPositionBlock(*read.position, shownHands(),
+        deal::DealPositionTask(dealDocument->reading(), *read.position, playValues()));
 }

@@ -7,6 +7,7 @@
 // "Vis som webside", "Gem som PDF…").
 
 #include "app/ArticleKeeper.h"
+#include "app/PlayPanel.h"
 #include "app/Unit1.h"
 #include "app/WebPageWindow.h"
 #include "deal/position.h"
@@ -40,15 +41,17 @@ struct ChosenPicture
     QString problem;
 };
 
-ChosenPicture PictureToDraw(
-    const deal::DealDocument &document, std::optional<int> after, deal::Language language)
+ChosenPicture PictureToDraw(const deal::DealDocument &document, std::optional<int> after,
+    deal::Language language, const deal::PlayValues &values)
 {
     if (!after)
         return { picture::LayOutDiagram(document.fields(), document.shown(), language), {} };
     const deal::PositionReading read = deal::ReadDealPosition(document.reading(), after);
     if (!read.position)
         return { std::nullopt, read.problem };
-    return { picture::LayOutPosition(*read.position, document.shown(), {}, language), {} };
+    return { picture::LayOutPosition(*read.position, document.shown(), {}, language,
+                 deal::DealPositionTask(document.reading(), *read.position, values)),
+        {} };
 }
 
 } // namespace
@@ -97,7 +100,7 @@ void TForm1::buildPictureMenus()
 
 void TForm1::copyPictureClick()
 {
-    const ChosenPicture chosen = PictureToDraw(*dealDocument, chosenTrick, language());
+    const ChosenPicture chosen = PictureToDraw(*dealDocument, chosenTrick, language(), playValues());
     if (!chosen.layout) {
         ui::ShowMessage(chosen.problem);
         return;
@@ -112,7 +115,7 @@ void TForm1::copyPictureClick()
 
 void TForm1::savePictureClick()
 {
-    const ChosenPicture drawn = PictureToDraw(*dealDocument, chosenTrick, language());
+    const ChosenPicture drawn = PictureToDraw(*dealDocument, chosenTrick, language(), playValues());
     if (!drawn.layout) {
         ui::ShowMessage(drawn.problem);
         return;

@@ -325,7 +325,8 @@ QString picture(QStringView input, const DiagramOptions &options, deal::Language
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         throw Failure(u"picture needs the fonts of an application"_s);
     const picture::DiagramLayout layout = position
-        ? picture::LayOutPosition(*position, options.shown, {}, language)
+        ? picture::LayOutPosition(*position, options.shown, {}, language,
+            deal::DealPositionTask(deal::ReadDealFields(fields), *position))
         : picture::LayOutDiagram(fields, options.shown, language);
     if (const auto failure = picture::SaveDiagramPicture(
             options.file, options.svg ? picture::PictureKind::Svg : picture::PictureKind::Png, layout))
@@ -337,10 +338,14 @@ QString picture(QStringView input, const DiagramOptions &options, deal::Language
 // hand as a PBN hand ("AK.Q2.."), and the tricks of each pair.
 QString position(QStringView input, const DiagramOptions &options, deal::Language language)
 {
-    const deal::Position position = playedPosition(parseFields(input), options.after);
+    const deal::DealFields fields = parseFields(input);
+    const deal::Position position = playedPosition(fields, options.after);
+    // The block "Indsæt slutposition" inserts, its target what the play gave the side on lead.
     if (!options.json)
-        return text::AppendedLines(
-            true, deal::BuildPositionBlock(position, options.shown, {}, language).lines());
+        return text::AppendedLines(true,
+            deal::BuildPositionBlock(position, options.shown, {}, language,
+                deal::DealPositionTask(deal::ReadDealFields(fields), position))
+                .lines());
     QList<json::Member> hands;
     for (const deal::Seat seat : deal::Seats) {
         const deal::Hand &hand = position.hands[deal::IndexOf(seat)];
@@ -953,8 +958,11 @@ Deal page:
   position [--after N] [--json] [--hands LETTERS]
                      the position after N whole tricks of the play (Spilforløb=) of the deal
                      fields given as for diagram ("Indsæt slutposition"), after the last whole
-                     trick without --after, 0 for the deal before the lead: a <pre> block with the
-                     cards each hand still holds in the diagram's layout (--hands as for
+                     trick without --after, 0 for the deal before the lead: a <pre> block set as a
+                     problem, its board and contract (Spil 7: 3UT af Syd) and, while tricks are
+                     left, what the side on lead took of them in the play (Syd spiller ud og skal
+                     tage 3 af de sidste 3 stik), then the cards each hand still holds in the
+                     diagram's layout (--hands as for
                      diagram), then who is on lead, the tricks of each pair and the trumps ("Syd
                      spiller ud; NS har 8 stik, ØV 2", "Trumf: ingen"). The contract is the
                      auction's, else Kontrakt=. --json writes it as data on one line:

@@ -41,10 +41,13 @@ const QString squeezeRecord
 
 const QStringList firstTricks { u" 1. V ♦E  N ♦2  Ø ♦4  S ♦5"_s, u" 2. V ♦B  N ♦6  Ø ♦7  S ♦8"_s };
 
-const QStringList endPosition { u"<pre>"_s, u"        ♠ -"_s, u"        ♥ E2"_s, u"        ♦ 3"_s,
-    u"        ♣ -"_s, u"♠ -             ♠ 543"_s, u"♥ KD            ♥ -"_s, u"♦ K             ♦ -"_s,
-    u"♣ -             ♣ -"_s, u"        ♠ -"_s, u"        ♥ 3"_s, u"        ♦ D"_s, u"        ♣ E"_s,
-    QString(), u"Syd spiller ud; NS har 8 stik, ØV 2"_s, u"Trumf: ingen"_s, u"</pre>"_s };
+// Set as a problem: the contract, and the three tricks South takes of the last three, in the play
+// as double dummy.
+const QStringList endPosition { u"<pre>"_s, u"3UT af Syd"_s,
+    u"Syd spiller ud og skal tage 3 af de sidste 3 stik"_s, u"        ♠ -"_s, u"        ♥ E2"_s,
+    u"        ♦ 3"_s, u"        ♣ -"_s, u"♠ -             ♠ 543"_s, u"♥ KD            ♥ -"_s,
+    u"♦ K             ♦ -"_s, u"♣ -             ♣ -"_s, u"        ♠ -"_s, u"        ♥ 3"_s, u"        ♦ D"_s,
+    u"        ♣ E"_s, QString(), u"Syd spiller ud; NS har 8 stik, ØV 2"_s, u"Trumf: ingen"_s, u"</pre>"_s };
 
 } // namespace
 
@@ -136,7 +139,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("chosen"); // -1 for none chosen
         QTest::addColumn<QStringList>("block");
         QTest::newRow("the trick chosen") << 10 << endPosition;
-        QStringList lastTrick { u"<pre>"_s };
+        // no trick left to ask for
+        QStringList lastTrick { u"<pre>"_s, u"3UT af Syd"_s };
         for (int line = 0; line < 3; ++line) {
             for (const QString &sign : { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s })
                 lastTrick << (line == 1 ? QString(sign + u" -             "_s + sign + u" -"_s)
@@ -172,7 +176,7 @@ private Q_SLOTS:
         articleAround();
         form->insertEndPosition->trigger();
         QStringList block = endPosition;
-        for (int i = 5; i <= 8; ++i)
+        for (int i = 7; i <= 10; ++i)
             block[i].clear();
         QCOMPARE(articleLines().mid(1, block.size()), block);
     }
@@ -263,8 +267,12 @@ private Q_SLOTS:
             position = deal::ReadDealPosition(document.reading(), after).position;
             QVERIFY(position);
         }
+        // a position with its heading, as the block has it
+        const std::optional<deal::PositionTask> task = position
+            ? std::optional(deal::DealPositionTask(document.reading(), *position, form->playValues()))
+            : std::nullopt;
         const picture::DiagramLayout layout = position
-            ? picture::LayOutPosition(*position, document.shown())
+            ? picture::LayOutPosition(*position, document.shown(), {}, deal::Language::Danish, task)
             : picture::LayOutDiagram(document.fields(), document.shown());
         const QImage expected = picture::DiagramImage(layout);
         const QImage copied = QGuiApplication::clipboard()->image();
@@ -274,7 +282,9 @@ private Q_SLOTS:
         if (position) {
             articleAround();
             form->insertEndPosition->trigger();
-            const QStringList block = deal::BuildPositionBlock(*position, document.shown()).lines();
+            const QStringList block
+                = deal::BuildPositionBlock(*position, document.shown(), {}, deal::Language::Danish, task)
+                      .lines();
             QCOMPARE(articleLines().mid(1, block.size()), block);
         }
     }
@@ -314,7 +324,9 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(boxes->boxes.isEmpty());
-        QStringList block = deal::DealPositionBlock(form->dealDocument->reading(), chosen).block.lines();
+        QStringList block = deal::DealPositionBlock(
+            form->dealDocument->reading(), chosen, {}, {}, deal::Language::Danish, form->playValues())
+                                .block.lines();
         block.insert(block.size() - 1, best);
         if (chosen == 10)
             QCOMPARE(block.mid(0, endPosition.size() - 1), endPosition.mid(0, endPosition.size() - 1));

@@ -485,9 +485,10 @@ private Q_SLOTS:
         QTest::newRow("diagram: Melding named twice")
             << QStringList { u"diagram"_s } << QByteArray("Melding=1h\nMelding=p\n") << QByteArray()
             << usageError("input line 2 names Melding a second time") << int(BadUsage);
-        QTest::newRow("position --after 10: the squeeze's end position")
+        QTest::newRow("position --after 10: the squeeze's end position set as a problem")
             << QStringList { u"position"_s, u"--after"_s, u"10"_s } << lines(squeezeInput, "\n")
-            << lines({ u"<pre>"_s, u"        ♠ -"_s, u"        ♥ E2"_s, u"        ♦ 3"_s, u"        ♣ -"_s,
+            << lines({ u"<pre>"_s, u"3UT af Syd"_s, u"Syd spiller ud og skal tage 3 af de sidste 3 stik"_s,
+                   u"        ♠ -"_s, u"        ♥ E2"_s, u"        ♦ 3"_s, u"        ♣ -"_s,
                    u"♠ -             ♠ 543"_s, u"♥ KD            ♥ -"_s, u"♦ K             ♦ -"_s,
                    u"♣ -             ♣ -"_s, u"        ♠ -"_s, u"        ♥ 3"_s, u"        ♦ D"_s,
                    u"        ♣ E"_s, QString(), u"Syd spiller ud; NS har 8 stik, ØV 2"_s, u"Trumf: ingen"_s,

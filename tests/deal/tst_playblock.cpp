@@ -172,6 +172,74 @@ private Q_SLOTS:
         QCOMPARE(BuildPositionBlock(*position, *ReadShownHands(shownHands), best, language).lines(), lines);
     }
 
+    // An end position set as a problem: the board and the contract, and the tricks the side on lead
+    // is to take of those left, double dummy when the values reach the position, else as played.
+    void positionHeading_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<PlayValues>("values");
+        QTest::addColumn<int>("total"); // declarer's tricks at the end of the play; -1 not known
+        QTest::addColumn<int>("board"); // -1 for none
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("heading");
+        const auto after = [](int cards, int value) { return valuesOf(11, QList<int>(cards, value)); };
+        // After ten tricks NS have 8 and South leads: 11 in all leaves 3 to take.
+        QTest::newRow("declarer's side on lead, double dummy")
+            << 10 << after(40, 11) << 10 << 7 << Language::Danish
+            << QStringList { u"Spil 7: 3UT af Syd"_s,
+                   u"Syd spiller ud og skal tage 3 af de sidste 3 stik"_s };
+        QTest::newRow("without values, what the play gave")
+            << 10 << PlayValues() << 10 << 7 << Language::Danish
+            << QStringList { u"Spil 7: 3UT af Syd"_s,
+                   u"Syd spiller ud og skal tage 2 af de sidste 3 stik"_s };
+        QTest::newRow("values short of the position, what the play gave")
+            << 10 << after(39, 11) << 10 << -1 << Language::Danish
+            << QStringList { u"3UT af Syd"_s, u"Syd spiller ud og skal tage 2 af de sidste 3 stik"_s };
+        // After two tricks West leads; declarer can reach 9 of the 11 left, the defence the other 2.
+        QTest::newRow("the defence on lead, in English")
+            << 2 << after(8, 9) << -1 << 3 << Language::English
+            << QStringList { u"Board 3: 3NT by South"_s, u"West to lead and take 2 of the last 11 tricks"_s };
+        QTest::newRow("nothing known of the rest")
+            << 10 << PlayValues() << -1 << -1 << Language::Danish << QStringList { u"3UT af Syd"_s };
+        QTest::newRow("no trick left")
+            << 13 << after(52, 11) << 11 << 7 << Language::Danish << QStringList { u"Spil 7: 3UT af Syd"_s };
+    }
+
+    void positionHeading()
+    {
+        QFETCH(int, after);
+        QFETCH(PlayValues, values);
+        QFETCH(int, total);
+        QFETCH(int, board);
+        QFETCH(Language, language);
+        QFETCH(QStringList, heading);
+        const Deal deal = squeezeDeal();
+        const PlayCheck check = CheckPlay(deal, threeNoTrumpSouth, playOf(squeezeTricks));
+        const std::optional<Position> position = PositionAfter(deal, threeNoTrumpSouth, check, after);
+        QVERIFY(position);
+        const PositionTask task { board < 0 ? std::nullopt : std::optional(board),
+            PositionTarget(*position, values, total < 0 ? std::nullopt : std::optional(total)) };
+        QCOMPARE(PositionHeading(*position, task, language), heading);
+        // the block has the heading first, above the hands
+        const QStringList block = BuildPositionBlock(*position, {}, {}, language, task).lines();
+        QCOMPARE(block.mid(1, heading.size()), heading);
+        QCOMPARE(
+            block.size(), BuildPositionBlock(*position, {}, {}, language).lines().size() + heading.size());
+    }
+
+    // Declarer's tricks at the end: the claim, or the tricks won in a play of all thirteen.
+    void declarerTotal()
+    {
+        const Deal deal = squeezeDeal();
+        const PlayCheck whole = CheckPlay(deal, threeNoTrumpSouth, playOf(squeezeTricks));
+        QCOMPARE(DeclarerTotal(whole, threeNoTrumpSouth, std::nullopt), 11);
+        CardPlay part = playOf(squeezeTricks);
+        part.cards.resize(8);
+        const PlayCheck begun = CheckPlay(deal, threeNoTrumpSouth, part);
+        QCOMPARE(DeclarerTotal(begun, threeNoTrumpSouth, std::nullopt), std::nullopt);
+        QCOMPARE(DeclarerTotal(begun, threeNoTrumpSouth, 9), 9);
+    }
+
     // A suit contract names its trumps by their sign.
     void trumpsOfASuitContract()
     {
