@@ -24,6 +24,14 @@ PlayValues valuesOf(int start, const QList<int> &after)
     return values;
 }
 
+// The squeeze's position after `after` whole tricks of its play in 3UT.
+std::optional<Position> squeezePositionAfter(int after)
+{
+    const Deal deal = squeezeDeal();
+    return PositionAfter(
+        deal, threeNoTrumpSouth, CheckPlay(deal, threeNoTrumpSouth, playOf(squeezeTricks)), after);
+}
+
 } // namespace
 
 class TestPlayBlock : public QObject
@@ -165,9 +173,7 @@ private Q_SLOTS:
         QFETCH(QList<Card>, best);
         QFETCH(Language, language);
         QFETCH(QStringList, lines);
-        const Deal deal = squeezeDeal();
-        const PlayCheck check = CheckPlay(deal, threeNoTrumpSouth, playOf(squeezeTricks));
-        const std::optional<Position> position = PositionAfter(deal, threeNoTrumpSouth, check, after);
+        const std::optional<Position> position = squeezePositionAfter(after);
         QVERIFY(position);
         QCOMPARE(BuildPositionBlock(*position, *ReadShownHands(shownHands), best, language).lines(), lines);
     }
@@ -213,9 +219,7 @@ private Q_SLOTS:
         QFETCH(int, board);
         QFETCH(Language, language);
         QFETCH(QStringList, heading);
-        const Deal deal = squeezeDeal();
-        const PlayCheck check = CheckPlay(deal, threeNoTrumpSouth, playOf(squeezeTricks));
-        const std::optional<Position> position = PositionAfter(deal, threeNoTrumpSouth, check, after);
+        const std::optional<Position> position = squeezePositionAfter(after);
         QVERIFY(position);
         const PositionTask task { board < 0 ? std::nullopt : std::optional(board),
             PositionTarget(*position, values, total < 0 ? std::nullopt : std::optional(total)) };
