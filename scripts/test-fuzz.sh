@@ -21,7 +21,7 @@ stage_stops_after install
 seconds=${FUZZ_SECONDS:-12}
 build=build/fuzz
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(linelist strtoint html suits preformat clipboarddeal dealforms diagramblock conversion handanalysis articlefile scoretable play session)
+[ ${#targets[@]} -gt 0 ] || targets=(linelist strtoint html suits preformat clipboarddeal dealforms diagramblock conversion handanalysis articlefile scoretable play session pbndocument)
 
 # Optimised lightly, with line tables for the reports: a quarter less to compile, and a dozen seconds
 # of fuzzing hardly notice the difference.

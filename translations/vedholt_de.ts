@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>Der Kommentar, der in Zeile %1 beginnt, endet nicht mit }, sodass der Rest des Dokuments verloren ginge.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>Der Text ist kein PBN-Dokument: Er hat kein Tag wie [Board &quot;1&quot;] und beginnt nicht mit „% PBN“.</translation>
+    </message>
+</context>
+<context>
     <name>PlayValues</name>
     <message>
         <source>%1 har ikke %2</source>
@@ -864,12 +875,50 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Endstellung mit &amp;besten Karten einfügen</translation>
     </message>
+    <message>
+        <source>&amp;Hent spillet fra artiklen</source>
+        <translation>&amp;Austeilung aus dem Artikel holen</translation>
+    </message>
+    <message>
+        <source>O&amp;pdatér spillet i artiklen</source>
+        <translation>Austeilung im Artikel a&amp;ktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Artiklens sprog</source>
+        <translation>&amp;Sprache des Artikels</translation>
+    </message>
+    <message>
+        <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
+        <translation>Der Cursor steht in keinem Block mit einer Austeilung: Setzen Sie ihn in ein Diagramm oder eine Tabelle des Artikels.</translation>
+    </message>
+    <message>
+        <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
+        <translation>ihre Berechnung für die geänderte Austeilung fehlt; fügen Sie sie erneut ein, wenn die Tabelle fertig ist</translation>
+    </message>
+    <message>
+        <source>Blokken på linje %1: %2.</source>
+        <translation>Der Block in Zeile %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blok(ke) er ikke skrevet igen:</source>
+        <translation>
+            <numerusform>%n Block wurde nicht neu geschrieben:</numerusform>
+            <numerusform>%n Blöcke wurden nicht neu geschrieben:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Nyheder/Programmeringslog</source>
         <translation>Neuigkeiten/Entwicklungsprotokoll</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleBlocks</name>
+    <message>
+        <source>rettet i hånden</source>
+        <translation>von Hand geändert</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1132,13 @@
     <message>
         <source>Artiklen</source>
         <translation>Der Artikel</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::article</name>
+    <message>
+        <source>Blokken husker ingen beregning at skrive den ud fra</source>
+        <translation>Der Block kennt keine Berechnung, aus der er geschrieben werden kann</translation>
     </message>
 </context>
 <context>

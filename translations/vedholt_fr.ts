@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>Le commentaire qui commence à la ligne %1 ne se termine pas par }, et le reste du document serait perdu.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>Le texte n&apos;est pas un document PBN : il n&apos;a aucune balise comme [Board &quot;1&quot;] et ne commence pas par « % PBN ».</translation>
+    </message>
+</context>
+<context>
     <name>PlayValues</name>
     <message>
         <source>%1 har ikke %2</source>
@@ -864,12 +875,50 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Insérer la position finale avec les &amp;meilleures cartes</translation>
     </message>
+    <message>
+        <source>&amp;Hent spillet fra artiklen</source>
+        <translation>&amp;Reprendre la donne de l'article</translation>
+    </message>
+    <message>
+        <source>O&amp;pdatér spillet i artiklen</source>
+        <translation>&amp;Mettre à jour la donne dans l'article</translation>
+    </message>
+    <message>
+        <source>&amp;Artiklens sprog</source>
+        <translation>&amp;Langue de l'article</translation>
+    </message>
+    <message>
+        <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
+        <translation>Le curseur n'est pas dans un bloc avec une donne : placez-le dans un diagramme ou un tableau de l'article.</translation>
+    </message>
+    <message>
+        <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
+        <translation>son calcul pour la donne modifiée n'est pas là ; insérez-le de nouveau quand le tableau est prêt</translation>
+    </message>
+    <message>
+        <source>Blokken på linje %1: %2.</source>
+        <translation>Le bloc de la ligne %1 : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blok(ke) er ikke skrevet igen:</source>
+        <translation>
+            <numerusform>%n bloc n'a pas été réécrit :</numerusform>
+            <numerusform>%n blocs n'ont pas été réécrits :</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Nyheder/Programmeringslog</source>
         <translation>Nouveautés/Journal de développement</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleBlocks</name>
+    <message>
+        <source>rettet i hånden</source>
+        <translation>modifié à la main</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1132,13 @@
     <message>
         <source>Artiklen</source>
         <translation>L&apos;article</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::article</name>
+    <message>
+        <source>Blokken husker ingen beregning at skrive den ud fra</source>
+        <translation>Le bloc ne garde aucun calcul à partir duquel le réécrire</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>Kommentaren som begynner på linje %1, slutter ikke med }, så resten av dokumentet ville gå tapt.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>Teksten er ikke et PBN-dokument: den har ingen tagg som [Board &quot;1&quot;] og begynner ikke med &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>PlayValues</name>
     <message>
         <source>%1 har ikke %2</source>
@@ -864,12 +875,50 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Sett inn sluttstilling med beste k&amp;ort</translation>
     </message>
+    <message>
+        <source>&amp;Hent spillet fra artiklen</source>
+        <translation>&amp;Hent spillet fra artikkelen</translation>
+    </message>
+    <message>
+        <source>O&amp;pdatér spillet i artiklen</source>
+        <translation>O&amp;ppdater spillet i artikkelen</translation>
+    </message>
+    <message>
+        <source>&amp;Artiklens sprog</source>
+        <translation>&amp;Artikkelens språk</translation>
+    </message>
+    <message>
+        <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
+        <translation>Markøren står ikke i en blokk med et spill: sett den i et diagram eller en tabell i artikkelen.</translation>
+    </message>
+    <message>
+        <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
+        <translation>beregningen for det endrede spillet finnes ikke; sett den inn igjen når tabellen er klar</translation>
+    </message>
+    <message>
+        <source>Blokken på linje %1: %2.</source>
+        <translation>Blokken på linje %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blok(ke) er ikke skrevet igen:</source>
+        <translation>
+            <numerusform>%n blokk er ikke skrevet på nytt:</numerusform>
+            <numerusform>%n blokker er ikke skrevet på nytt:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Nyheder/Programmeringslog</source>
         <translation>Nyheter/Utviklingslogg</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleBlocks</name>
+    <message>
+        <source>rettet i hånden</source>
+        <translation>rettet for hånd</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1132,13 @@
     <message>
         <source>Artiklen</source>
         <translation>Artikkelen</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::article</name>
+    <message>
+        <source>Blokken husker ingen beregning at skrive den ud fra</source>
+        <translation>Blokken husker ingen beregning å skrive den ut fra</translation>
     </message>
 </context>
 <context>

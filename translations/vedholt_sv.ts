@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>PbnDocument</name>
+    <message>
+        <source>Kommentaren, der begynder i linje %1, slutter ikke med }, så resten af dokumentet ville gå tabt.</source>
+        <translation>Kommentaren som börjar på rad %1 slutar inte med }, så resten av dokumentet skulle gå förlorat.</translation>
+    </message>
+    <message>
+        <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
+        <translation>Texten är inte ett PBN-dokument: den har ingen tagg som [Board &quot;1&quot;] och börjar inte med &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>PlayValues</name>
     <message>
         <source>%1 har ikke %2</source>
@@ -864,12 +875,50 @@
         <source>Indsæt slutposition med bedste kor&amp;t</source>
         <translation>Infoga slutställning med bäst&amp;a kort</translation>
     </message>
+    <message>
+        <source>&amp;Hent spillet fra artiklen</source>
+        <translation>&amp;Hämta given från artikeln</translation>
+    </message>
+    <message>
+        <source>O&amp;pdatér spillet i artiklen</source>
+        <translation>&amp;Uppdatera given i artikeln</translation>
+    </message>
+    <message>
+        <source>&amp;Artiklens sprog</source>
+        <translation>&amp;Artikelns språk</translation>
+    </message>
+    <message>
+        <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
+        <translation>Markören står inte i ett block med en giv: ställ den i ett diagram eller en tabell i artikeln.</translation>
+    </message>
+    <message>
+        <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
+        <translation>dess beräkning för den ändrade given finns inte; infoga den igen när tabellen är klar</translation>
+    </message>
+    <message>
+        <source>Blokken på linje %1: %2.</source>
+        <translation>Blocket på rad %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blok(ke) er ikke skrevet igen:</source>
+        <translation>
+            <numerusform>%n block har inte skrivits om:</numerusform>
+            <numerusform>%n block har inte skrivits om:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Nyheder/Programmeringslog</source>
         <translation>Nyheter/Utvecklingslogg</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::app::ArticleBlocks</name>
+    <message>
+        <source>rettet i hånden</source>
+        <translation>ändrat för hand</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1132,13 @@
     <message>
         <source>Artiklen</source>
         <translation>Artikeln</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::article</name>
+    <message>
+        <source>Blokken husker ingen beregning at skrive den ud fra</source>
+        <translation>Blocket minns ingen beräkning att skriva det från</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,8 @@ public:
     QString status() const;
     // Whether this table's request waits for the calculator or is under way.
     bool calculating() const;
+    // The answer on screen, for the deal as it is now when nothing is calculating.
+    const std::optional<analysis::Answer> &answer() const { return m_calculation->answer(); }
 
     // The language the table and its block print the game's words in; a new one shows at once,
     // without a new calculation.

@@ -13,6 +13,7 @@ namespace vedholt::app {
 namespace {
 
 const QString languageKey = u"language"_s;
+const QString articleLanguageKey = u"articleLanguage"_s;
 
 QString settingsFile()
 {
@@ -30,6 +31,21 @@ deal::Language storedLanguage()
 void storeLanguage(deal::Language language)
 {
     QSettings(settingsFile(), QSettings::IniFormat).setValue(languageKey, deal::LanguageCode(language));
+}
+
+std::optional<deal::Language> storedArticleLanguage()
+{
+    const QString code = QSettings(settingsFile(), QSettings::IniFormat).value(articleLanguageKey).toString();
+    return deal::LanguageOfCode(code);
+}
+
+void storeArticleLanguage(std::optional<deal::Language> language)
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    if (language)
+        settings.setValue(articleLanguageKey, deal::LanguageCode(*language));
+    else
+        settings.remove(articleLanguageKey);
 }
 
 } // namespace vedholt::app

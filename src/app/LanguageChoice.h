@@ -5,6 +5,8 @@
 
 #include "deal/vocabulary.h"
 
+#include <optional>
+
 namespace vedholt::app {
 
 // The language chosen last, kept for the next start in the program's settings file (vedholt.conf in
@@ -12,5 +14,10 @@ namespace vedholt::app {
 // language the program does not know.
 deal::Language storedLanguage();
 void storeLanguage(deal::Language language);
+
+// The language chosen for the article's blocks, kept apart from the window's; nothing when none was
+// chosen (the blocks then follow the window's language).
+std::optional<deal::Language> storedArticleLanguage();
+void storeArticleLanguage(std::optional<deal::Language> language);
 
 } // namespace vedholt::app

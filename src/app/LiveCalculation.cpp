@@ -118,9 +118,10 @@ void LiveCalculation::settle(bool late)
     CalculatedBlock block;
     if (m_wanted.isEmpty())
         block.reason = m_reason;
-    else if (m_keptFor == m_wanted && m_kept)
+    else if (m_keptFor == m_wanted && m_kept) {
         block.lines = m_block(*m_kept);
-    else if (!m_pause.isActive() && !calculating())
+        block.answer = m_kept;
+    } else if (!m_pause.isActive() && !calculating())
         block.reason = m_reason.isEmpty() || m_reason == calculatingNote() ? failedNote() : m_reason;
     else
         return; // the calculation of the newest request is under way

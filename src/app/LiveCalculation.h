@@ -25,6 +25,8 @@ struct CalculatedBlock
     QStringList lines;
     QString reason;
     bool late = false;
+    // The answer the lines word, so that the article can word it again in another language.
+    std::optional<analysis::Answer> answer;
 };
 
 // One table under the deal as it follows the fields: what it asks the calculator, what it shows (an

@@ -289,11 +289,6 @@ QStringList PlayPanel::positionLines() const
     return m_position->shownLines();
 }
 
-deal::PlayValues PlayPanel::playValues() const
-{
-    return m_deal ? analysis::CardValues(m_table) : deal::PlayValues();
-}
-
 QStringList PlayPanel::lines() const
 {
     QStringList lines;

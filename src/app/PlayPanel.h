@@ -67,9 +67,6 @@ public:
     // text ("V ♠D 9  N ♠E* 9  Ø ♠2 9→8  S ♦3 8"), the claim line and the position after the chosen
     // trick as the article's position block has it, without its markers.
     const analysis::PlayTable &table() const { return m_table; }
-    // The values the table shows, card by card, for the article's play block: none before the
-    // calculator has answered for this play.
-    deal::PlayValues playValues() const;
     QStringList lines() const;
     QString claimText() const;
     QStringList positionLines() const;

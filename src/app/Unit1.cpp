@@ -3,6 +3,8 @@
 
 #include "app/Unit1.h"
 
+#include "article/blockprint.h"
+
 #include "deal/vocabulary.h"
 
 #include "article/htmlfragment.h"
@@ -323,7 +325,9 @@ void TForm1::Button8Click()
 
 void TForm1::Button11Click()
 {
-    Memo2->Lines().AddStrings(deal::BuildDiagramBlock(dealFields(), shownHands(), language()).lines());
+    const article::BlockSource source = blockSource(article::BlockKind::Diagram);
+    insertLiveBlock(source, article::PrintBlock(source, source.language, language()).lines,
+        [this](const QStringList &lines) { Memo2->Lines().AddStrings(lines); });
 }
 
 void TForm1::Button12Click()

@@ -11,6 +11,7 @@
 // toolkit layer in src/ui, and every handler runs through ui::runHandler, which turns a failure into
 // the application's error box.
 
+#include "app/ArticleBlocks.h"
 #include "deal/dealdocument.h"
 #include "deal/dealfields.h"
 #include "deal/dealhistory.h"
@@ -28,6 +29,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QAction;
@@ -46,7 +48,13 @@ class StringGrid;
 
 class TForm2;
 
+namespace vedholt::article {
+enum class BlockKind;
+struct BlockSource;
+} // namespace vedholt::article
+
 namespace vedholt::app {
+class ArticleBlocks;
 class ArticleKeeper;
 class Calculator;
 class DoubleDummyPanel;
@@ -119,6 +127,10 @@ public:
     void openSessionFile(const QString &path);
     void takeSessionBoard(qsizetype board);
     void insertResultsClick();
+    // The column's live blocks (Unit1Column.cpp): a block's deal back on the page, the blocks of that
+    // deal written again, and every block written in the article's language.
+    void fetchDealClick();
+    void updateDealClick();
     void newDealClick();
     void undoDealClick();
     void redoDealClick();
@@ -242,6 +254,17 @@ public:
     // "Filer": the evening's file in a list beside the editor, made when first opened; "Spil": the
     // results of its board in the article.
     QAction *openSession = nullptr, *insertResults = nullptr;
+    // "Spil": the deal of the block at the caret back on the page, and the blocks made from it written
+    // again; "Sprog → Artiklens sprog": the language the article's blocks are printed in.
+    QAction *fetchDeal = nullptr, *updateDeal = nullptr;
+    QMenu *articleLanguageMenu = nullptr;
+    std::array<std::pair<QAction *, vedholt::deal::Language>, 7> articleLanguageItems {};
+    // Which ranges of the article are blocks of ours, and what made each.
+    vedholt::app::ArticleBlocks *articleBlocks = nullptr;
+    // The language the article's blocks are printed in: the one chosen for the article, else the
+    // window's. Choosing one writes every block of ours again in it, as one step of the undo.
+    vedholt::deal::Language articleLanguage() const { return chosenArticleLanguage.value_or(chosenLanguage); }
+    void chooseArticleLanguage(vedholt::deal::Language language);
     vedholt::app::SessionWindow *sessionWindow = nullptr;
 
     // The last conversion's holdings, kept between presses of "Konvertér".
@@ -258,9 +281,6 @@ public:
     // trick. While a trick is chosen, "Kopiér diagram som billede" and "Gem diagram som billede…" draw
     // the same position instead of the whole deal. A new play forgets it.
     std::optional<int> chosenTrick;
-    // What the play panel's calculator has said of the play card by card, for the costly cards of
-    // "Indsæt spilforløb" and the target of an end position; none before it has spoken.
-    vedholt::deal::PlayValues playValues() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -274,6 +294,12 @@ protected:
 
 private:
     vedholt::deal::Language chosenLanguage = vedholt::deal::Language::Danish;
+    std::optional<vedholt::deal::Language> chosenArticleLanguage;
+    // The deal the page holds as the article's blocks know it: the deal of the block fetched last or of
+    // the newest block inserted, whose blocks "Opdatér spillet i artiklen" writes again.
+    std::optional<vedholt::deal::DealFields> dealInArticle;
+    // The trick of the end position whose best cards are being calculated.
+    std::optional<int> positionBlockTrick;
     // The deal as it was when the play panel last looked at it, so that only a change of the deal
     // forgets the trick chosen.
     vedholt::deal::DealFields trickChosenIn;
@@ -304,6 +330,10 @@ private:
     void chainFocusOrder();
     void setUpArticleKeeping();
     bool saveArticle(bool askForName);
+    // The article as its file holds it: the text (CR LF breaks) and, with blocks, what made them.
+    QString articleFileText(const QString &rawText) const;
+    // An article's file text put in the editor, its blocks alive, as one step of the undo.
+    void putArticle(const QString &fileText);
     bool mayReplaceArticle();
     // Where a save dialog starts: the article's folder, or the documents folder when it has no file.
     QString startFolder() const;
@@ -338,6 +368,20 @@ private:
     // Takes a drag or drop of such a file (on the window or on the article); false for any other.
     bool takeSessionDrop(QEvent *event);
     void buildSessionMenus();
+    void buildColumnMenus();
+    void updateColumnItems();
+    void setArticleLanguage(std::optional<vedholt::deal::Language> language);
+    // Says which blocks a rewrite left as they were, and why.
+    void tellLeftBlocks(const QList<vedholt::app::ArticleBlocks::Left> &left);
+    // The block a command inserts, made from the deal as the page holds it now, in the article's
+    // language; and inserted by the editor's insertion given, remembered as a live block.
+    vedholt::article::BlockSource blockSource(vedholt::article::BlockKind kind) const;
+    void insertLiveBlock(const vedholt::article::BlockSource &source, const QStringList &lines,
+        const std::function<void(const QStringList &)> &insertion);
+    void insertLiveBlockAtCaret(const vedholt::article::BlockSource &source);
+    // A block whose calculation was asked for at askedAt: there when it had to wait, else at the caret.
+    void insertCalculatedBlock(
+        const vedholt::article::BlockSource &source, const QTextCursor &askedAt, bool late);
     // A menu item before another (at the end for none), its handler run as every handler is; its
     // caption, marked with QT_TR_NOOP, follows the language chosen.
     QAction *insertMenuItem(QMenu *menu, QAction *before, const QString &name, const char *caption,

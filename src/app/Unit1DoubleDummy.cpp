@@ -9,6 +9,7 @@
 #include "app/LeadPanel.h"
 #include "app/PlayPanel.h"
 #include "app/Unit1.h"
+#include "article/blockprint.h"
 #include "deal/playblock.h"
 #include "deal/position.h"
 
@@ -23,22 +24,38 @@ using namespace vedholt;
 
 namespace {
 
-// Inserts the block at the caret as one step of the article's undo, or shows why there is none. A block
-// that had to wait goes where the caret was when it was asked for (the document moves that place along
-// with the writer's typing), and leaves the writer's caret and selection as they are.
-void insertBlock(ui::Memo &memo, const app::CalculatedBlock &block, const QTextCursor &askedAt)
+// The deal's block that a calculation answered: its answer goes with it, so that the article can word
+// it again; the reason there is none when it has none.
+std::optional<article::BlockSource> calculatedSource(
+    article::BlockSource source, const app::CalculatedBlock &block)
 {
-    if (block.lines.isEmpty()) {
+    if (block.lines.isEmpty() || !block.answer) {
         ui::ShowMessage(block.reason);
-        return;
+        return std::nullopt;
     }
-    if (!block.late || askedAt.isNull() || askedAt.document() != memo.document())
-        memo.InsertBlockAtCaret(block.lines);
-    else
-        memo.InsertBlockAt(askedAt, block.lines);
+    source.answer = analysis::WriteAnswer(*block.answer);
+    return source;
 }
 
 } // namespace
+
+void TForm1::insertCalculatedBlock(const article::BlockSource &source, const QTextCursor &askedAt, bool late)
+{
+    // A block that had to wait goes where the caret was when it was asked for (the document moves that
+    // place along with the writer's typing), and leaves the writer's caret and selection as they are.
+    const article::PrintedBlock printed = article::PrintBlock(source, source.language, language());
+    if (printed.lines.isEmpty()) {
+        ui::ShowMessage(printed.problem);
+        return;
+    }
+    if (!late || askedAt.isNull() || askedAt.document() != Memo2->document()) {
+        insertLiveBlock(
+            source, printed.lines, [this](const QStringList &lines) { Memo2->InsertBlockAtCaret(lines); });
+        return;
+    }
+    insertLiveBlock(
+        source, printed.lines, [&](const QStringList &lines) { Memo2->InsertBlockAt(askedAt, lines); });
+}
 
 void TForm1::buildDoubleDummy()
 {
@@ -58,10 +75,16 @@ void TForm1::buildDoubleDummy()
     connect(this, &TForm1::languageChanged, DoubleDummy1, &app::CalculatedPanel::setLanguage);
     connect(this, &TForm1::languageChanged, leadTable, &app::CalculatedPanel::setLanguage);
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
-        ui::runHandler([&] { insertBlock(*Memo2, block, doubleDummyBlockPlace); });
+        ui::runHandler([&] {
+            if (const auto source = calculatedSource(blockSource(article::BlockKind::DoubleDummy), block))
+                insertCalculatedBlock(*source, doubleDummyBlockPlace, block.late);
+        });
     });
     connect(leadTable, &app::LeadPanel::blockDone, this, [this](const app::CalculatedBlock &block) {
-        ui::runHandler([&] { insertBlock(*Memo2, block, leadBlockPlace); });
+        ui::runHandler([&] {
+            if (const auto source = calculatedSource(blockSource(article::BlockKind::Leads), block))
+                insertCalculatedBlock(*source, leadBlockPlace, block.late);
+        });
     });
     DealChanged();
 }
@@ -84,7 +107,12 @@ app::PlayPanel &TForm1::madePlayPanel()
     connect(
         playPanel, &app::PlayPanel::trickChosen, this, [this] { chosenTrick = playPanel->chosenPosition(); });
     connect(playPanel, &app::PlayPanel::positionBlockDone, this, [this](const app::CalculatedBlock &block) {
-        ui::runHandler([&] { insertBlock(*Memo2, block, positionBlockPlace); });
+        ui::runHandler([&] {
+            article::BlockSource asked = blockSource(article::BlockKind::EndPositionBest);
+            asked.trick = positionBlockTrick;
+            if (const auto source = calculatedSource(asked, block))
+                insertCalculatedBlock(*source, positionBlockPlace, block.late);
+        });
     });
     return *playPanel;
 }
@@ -126,32 +154,20 @@ void TForm1::insertLeadAnalysisClick()
     leadTable->requestBlock(*dealDocument);
 }
 
-deal::PlayValues TForm1::playValues() const
-{
-    return playPanel ? playPanel->playValues() : deal::PlayValues();
-}
-
 void TForm1::insertPlayClick()
 {
-    // The costly cards as the play panel marks them: the values it shows for this play, if any yet.
-    const deal::PlayTextBlock told
-        = deal::DealPlayBlock(dealDocument->reading(), playValues(), chosenLanguage);
-    if (!told.problem.isEmpty()) {
-        ui::ShowMessage(told.problem);
-        return;
-    }
-    Memo2->InsertBlockAtCaret(told.block.lines());
+    // The cards that cost a trick are marked from the values the play panel has on screen.
+    article::BlockSource source = blockSource(article::BlockKind::Play);
+    if (playPanel && !playPanel->calculating() && playPanel->answer())
+        source.answer = analysis::WriteAnswer(*playPanel->answer());
+    insertLiveBlockAtCaret(source);
 }
 
 void TForm1::insertEndPositionClick()
 {
-    const deal::PlayTextBlock told = deal::DealPositionBlock(
-        dealDocument->reading(), chosenTrick, shownHands(), {}, chosenLanguage, playValues());
-    if (!told.problem.isEmpty()) {
-        ui::ShowMessage(told.problem);
-        return;
-    }
-    Memo2->InsertBlockAtCaret(told.block.lines());
+    article::BlockSource source = blockSource(article::BlockKind::EndPosition);
+    source.trick = chosenTrick;
+    insertLiveBlockAtCaret(source);
 }
 
 void TForm1::insertEndPositionBestClick()
@@ -163,6 +179,7 @@ void TForm1::insertEndPositionBestClick()
         return;
     }
     positionBlockPlace = Memo2->textCursor();
-    madePlayPanel().requestPositionBlock(*read.position, shownHands(),
-        deal::DealPositionTask(dealDocument->reading(), *read.position, playValues()));
+    positionBlockTrick = chosenTrick;
+    madePlayPanel().requestPositionBlock(
+        *read.position, shownHands(), deal::DealPositionTask(dealDocument->reading(), *read.position));
 }

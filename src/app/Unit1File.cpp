@@ -10,6 +10,9 @@
 #include "app/PlayPanel.h"
 #include "app/Unit1.h"
 
+#include "app/ArticleBlocks.h"
+#include "article/articledocument.h"
+
 #include "app/SessionWindow.h"
 #include "app/WebPageWindow.h"
 
@@ -54,6 +57,30 @@ int documentPosition(const QString &text, int caret)
 
 } // namespace
 
+QString TForm1::articleFileText(const QString &rawText) const
+{
+    // Without blocks the file is the text as the editor shows it, as it always was.
+    QString text = QString(rawText).replace(QChar::ParagraphSeparator, u'\n');
+    if (articleBlocks->blocks().isEmpty())
+        return article::CrLfText(text);
+    return article::WriteColumnFile({ std::move(text), articleBlocks->blocks(), articleLanguage() });
+}
+
+void TForm1::putArticle(const QString &fileText)
+{
+    article::Column column = article::ReadColumnFile(fileText);
+    const QString text = article::CrLfText(column.text);
+    const bool changes = text != Memo2->Text();
+    const ui::Memo::UndoStep step(*Memo2);
+    Memo2->SetText(text);
+    articleBlocks->replaceAll(column.blocks, changes);
+    if (!column.blocks.isEmpty())
+        setArticleLanguage(column.language);
+    // a new article: its blocks' deal is not the page's until one is fetched
+    dealInArticle.reset();
+    updateColumnItems();
+}
+
 QString TForm1::startFolder() const
 {
     const QString &file = Keeper->fileName();
@@ -70,7 +97,7 @@ void TForm1::setUpArticleKeeping()
             text::Draft draft;
             draft.saved = QDateTime::currentDateTimeUtc();
             draft.fileName = Keeper->fileName();
-            draft.article = Memo2->document()->toRawText();
+            draft.article = articleFileText(Memo2->document()->toRawText());
             draft.caret = Memo2->SelStart();
             for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
                 draft.fields.append({ dealFieldName(n), dealDocument->fields()[n] });
@@ -127,7 +154,8 @@ bool TForm1::saveArticle(bool askForName)
         if (path.isEmpty())
             return false;
     }
-    if (const auto failure = text::WriteFileAtomically(path, text::EncodeArticle(Memo2->Text()))) {
+    if (const auto failure = text::WriteFileAtomically(
+            path, text::EncodeArticle(articleFileText(Memo2->document()->toRawText())))) {
         ui::ShowErrorBox(text::SaveFailureMessage(path, *failure));
         return false;
     }
@@ -187,8 +215,7 @@ void TForm1::bn1Click()
         leadTable->cancelBlock();
         if (playPanel)
             playPanel->cancelPositionBlock();
-        const ui::Memo::UndoStep step(*Memo2);
-        Memo2->SetText(*reading.text);
+        putArticle(*reading.text);
     }
     attachFileNameToUndo(Keeper->fileName(), path);
     Memo2->document()->setModified(false);
@@ -222,8 +249,7 @@ void TForm1::Gendankladde1Click()
         leadTable->cancelBlock();
         if (playPanel)
             playPanel->cancelPositionBlock();
-        const ui::Memo::UndoStep step(*Memo2);
-        Memo2->SetText(draft.article);
+        putArticle(draft.article);
     }
     QTextCursor caret = Memo2->textCursor();
     caret.setPosition(

@@ -6,6 +6,8 @@
 
 #include "app/Unit1.h"
 
+#include "article/liveblocks.h"
+
 #include "deal/diagramblock.h"
 #include "deal/rotation.h"
 #include "formats/gamefile.h"
@@ -242,7 +244,7 @@ void TForm1::Drejmoduret1Click()
 void TForm1::insertDiagramHereClick()
 {
     // The block of "Indsæt diagram", where the writer is rather than at the end.
-    Memo2->InsertBlockAtCaret(deal::BuildDiagramBlock(dealFields(), shownHands(), language()).lines());
+    insertLiveBlockAtCaret(blockSource(article::BlockKind::Diagram));
 }
 
 void TForm1::KopirsomPBN1Click()

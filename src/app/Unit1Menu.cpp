@@ -113,6 +113,7 @@ void TForm1::buildMenu()
         = item(Spil1, u"insertEndPositionBest"_s, QT_TR_NOOP("Indsæt slutposition med bedste kor&t"));
     buildPictureMenus();
     buildSessionMenus();
+    buildColumnMenus();
 
     Hjlp1 = menu(bar, u"Hjlp1"_s, QT_TR_NOOP("Hjælp"));
     Hjlp2 = item(Hjlp1, u"Hjlp2"_s, QT_TR_NOOP("Brugsvejledning"));

@@ -7,7 +7,6 @@
 // "Vis som webside", "Gem som PDF…").
 
 #include "app/ArticleKeeper.h"
-#include "app/PlayPanel.h"
 #include "app/Unit1.h"
 #include "app/WebPageWindow.h"
 #include "deal/position.h"
@@ -41,8 +40,8 @@ struct ChosenPicture
     QString problem;
 };
 
-ChosenPicture PictureToDraw(const deal::DealDocument &document, std::optional<int> after,
-    deal::Language language, const deal::PlayValues &values)
+ChosenPicture PictureToDraw(
+    const deal::DealDocument &document, std::optional<int> after, deal::Language language)
 {
     if (!after)
         return { picture::LayOutDiagram(document.fields(), document.shown(), language), {} };
@@ -50,7 +49,7 @@ ChosenPicture PictureToDraw(const deal::DealDocument &document, std::optional<in
     if (!read.position)
         return { std::nullopt, read.problem };
     return { picture::LayOutPosition(*read.position, document.shown(), {}, language,
-                 deal::DealPositionTask(document.reading(), *read.position, values)),
+                 deal::DealPositionTask(document.reading(), *read.position)),
         {} };
 }
 
@@ -100,7 +99,7 @@ void TForm1::buildPictureMenus()
 
 void TForm1::copyPictureClick()
 {
-    const ChosenPicture chosen = PictureToDraw(*dealDocument, chosenTrick, language(), playValues());
+    const ChosenPicture chosen = PictureToDraw(*dealDocument, chosenTrick, language());
     if (!chosen.layout) {
         ui::ShowMessage(chosen.problem);
         return;
@@ -115,7 +114,7 @@ void TForm1::copyPictureClick()
 
 void TForm1::savePictureClick()
 {
-    const ChosenPicture drawn = PictureToDraw(*dealDocument, chosenTrick, language(), playValues());
+    const ChosenPicture drawn = PictureToDraw(*dealDocument, chosenTrick, language());
     if (!drawn.layout) {
         ui::ShowMessage(drawn.problem);
         return;

@@ -7,6 +7,7 @@
 
 #include "app/SessionWindow.h"
 #include "app/Unit1.h"
+#include "article/liveblocks.h"
 
 #include "analysis/session.h"
 #include "formats/gamefile.h"
@@ -129,6 +130,8 @@ void TForm1::insertResultsClick()
                            "spil…), og vælg et spil i listen."));
         return;
     }
-    Memo2->InsertBlockAtCaret(analysis::ResultsBlock(
-        sessionWindow->session().boards[*board], sessionWindow->parOf(*board), language()));
+    const QStringList lines = analysis::ResultsBlock(
+        sessionWindow->session().boards[*board], sessionWindow->parOf(*board), articleLanguage());
+    insertLiveBlock(blockSource(article::BlockKind::Results), lines,
+        [this](const QStringList &block) { Memo2->InsertBlockAtCaret(block); });
 }

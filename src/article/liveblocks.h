@@ -15,6 +15,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -51,17 +53,41 @@ struct BlockSource
     friend bool operator==(const BlockSource &, const BlockSource &) = default;
 };
 
-// A block in the article: characters [start, start + length) of the article's text, CR LF counting
-// two, from the start of its first line to after the break of its last; and the text it was printed
-// as, so that a block the writer has since edited by hand is told from one that is still ours.
+// A block in the article: characters [start, start + length) of the article's text as the editor
+// holds it, a line break counting one (LF), from the start of its first line to after the break of its
+// last; and the text it was printed as, in the same form, so that a block the writer has since edited
+// by hand is told from one that is still ours. A block whose text was deleted whole is gone (length
+// 0) but kept, so that taking the deletion back brings it back alive.
 struct LiveBlock
 {
     qsizetype start = 0;
     qsizetype length = 0;
     BlockSource source;
     QString printed;
+    bool gone = false;
+
+    qsizetype end() const { return start + length; }
 
     friend bool operator==(const LiveBlock &, const LiveBlock &) = default;
 };
+
+// Moves the blocks along with one change of the text: at position, removed characters were replaced by
+// inserted. A block after the change moves by the difference, one before it stays; a change inside a
+// block changes its length (and its text no longer reads as printed, see IsIntact); a change that
+// replaces exactly a block's characters keeps the block over the new ones, as our own rewriting of a
+// block does; one that takes a block away whole leaves it gone, and an insertion where a gone block
+// stood that holds its printed text at a line start brings it back there.
+void MoveBlocks(QList<LiveBlock> &blocks, qsizetype position, qsizetype removed, QStringView inserted);
+
+// Whether the block still reads as printed, starting on a line of its own: a block the writer has
+// edited by hand is not ours to write again. text is the article in the editor's form (LF breaks).
+bool IsIntact(const LiveBlock &block, QStringView text);
+
+// The block the position (a caret in text) stands in: the first of the blocks that is not gone and
+// holds it; the position after a block's last break is on the next line, outside it.
+std::optional<qsizetype> BlockAt(const QList<LiveBlock> &blocks, qsizetype position);
+
+// The article's lines as one text in the editor's form: each line followed by LF.
+QString JoinedLines(const QStringList &lines);
 
 } // namespace vedholt::article

@@ -192,61 +192,27 @@ private:
             ++m_at;
     }
 
-    void skipBlanks()
-    {
-        while (m_at < m_text.size() && !isLineBreak(m_text[m_at]) && m_text[m_at].isSpace())
-            ++m_at;
-    }
-
-    // [Name "value"] on one line, blanks allowed around the name and the value; anything else from
-    // the "[" on is passed over up to the line's end. False, with the "[" not read, when the tag
-    // starts the next game: some programs write games without the empty line between them, so once
-    // a game has its deal, an Event or Board tag it already has begins another.
+    // A tag pair (ReadPbnTagPair); anything else from the "[" on is passed over up to the line's end.
+    // False, with the "[" not read, when the tag starts the next game: some programs write games
+    // without the empty line between them, so once a game has its deal, an Event or Board tag it
+    // already has begins another.
     bool readTag(Game &game)
     {
         const qsizetype bracket = m_at;
-        ++m_at; // "["
-        skipBlanks();
-        const qsizetype nameStart = m_at;
-        while (m_at < m_text.size() && isTagNameCharacter(m_text[m_at]))
-            ++m_at;
-        const QStringView name = m_text.sliced(nameStart, m_at - nameStart);
-        skipBlanks();
-        if (name.isEmpty() || m_at >= m_text.size() || m_text[m_at] != u'"') {
+        const std::optional<PbnTagPair> pair = ReadPbnTagPair(m_text, bracket);
+        if (!pair) {
             skipToLineEnd();
             return true;
         }
-        ++m_at;
-        const qsizetype valueStart = m_at;
-        bool closed = false;
-        bool escapes = false;
-        while (m_at < m_text.size() && !isLineBreak(m_text[m_at])) {
-            const QChar c = m_text[m_at++];
-            if (c == u'"') {
-                closed = true;
-                break;
-            }
-            if (c == u'\\' && m_at < m_text.size() && (m_text[m_at] == u'"' || m_text[m_at] == u'\\')) {
-                escapes = true;
-                ++m_at;
-            }
-        }
-        const QStringView raw = m_text.sliced(valueStart, m_at - valueStart - (closed ? 1 : 0));
-        skipBlanks();
-        if (!closed || m_at >= m_text.size() || m_text[m_at] != u']') {
-            skipToLineEnd();
-            return true;
-        }
-        const bool repeated = game.tag(name) != nullptr;
-        if (repeated && (name == u"Event" || name == u"Board") && game.hasDeal()) {
-            m_at = bracket;
+        const bool repeated = game.tag(pair->name) != nullptr;
+        if (repeated && (pair->name == u"Event" || pair->name == u"Board") && game.hasDeal())
             return false;
-        }
-        ++m_at;
+        m_at = pair->end;
         endSection(game, bracket);
         // A tag that already occurred in the game is ignored, so a second Deal never moves the hands.
         if (!repeated)
-            game.tags.append({ name, { text::TrimmedView(raw), escapes }, m_text.sliced(m_at, 0) });
+            game.tags.append(
+                { pair->name, { text::TrimmedView(pair->value), pair->escaped }, m_text.sliced(m_at, 0) });
         else
             m_sectionOpen = false;
         return true;
@@ -780,6 +746,44 @@ std::optional<QString> PbnLead(QStringView section)
         return PrintedCard(withoutAnnotation(word));
     }
     return std::nullopt;
+}
+
+std::optional<PbnTagPair> ReadPbnTagPair(QStringView text, qsizetype at)
+{
+    const auto skipBlanks = [text, &at] {
+        while (at < text.size() && !isLineBreak(text[at]) && text[at].isSpace())
+            ++at;
+    };
+    ++at; // "["
+    skipBlanks();
+    const qsizetype nameStart = at;
+    while (at < text.size() && isTagNameCharacter(text[at]))
+        ++at;
+    PbnTagPair pair;
+    pair.name = text.sliced(nameStart, at - nameStart);
+    skipBlanks();
+    if (pair.name.isEmpty() || at >= text.size() || text[at] != u'"')
+        return std::nullopt;
+    ++at;
+    const qsizetype valueStart = at;
+    bool closed = false;
+    while (at < text.size() && !isLineBreak(text[at])) {
+        const QChar c = text[at++];
+        if (c == u'"') {
+            closed = true;
+            break;
+        }
+        if (c == u'\\' && at < text.size() && (text[at] == u'"' || text[at] == u'\\')) {
+            pair.escaped = true;
+            ++at;
+        }
+    }
+    pair.value = text.sliced(valueStart, at - valueStart - (closed ? 1 : 0));
+    skipBlanks();
+    if (!closed || at >= text.size() || text[at] != u']')
+        return std::nullopt;
+    pair.end = at + 1;
+    return pair;
 }
 
 // The tags as the scanner keeps them; a tag repeated in a game is left out, as ReadPbn leaves it.

@@ -91,6 +91,19 @@ std::optional<QString> PbnAuction(QStringView section);
 // The first card of a Play section; nothing when it starts with no card.
 std::optional<QString> PbnLead(QStringView section);
 
+// One tag pair as a game writes it, [Name "value"] on one line, blanks allowed around the name and the
+// value, read from the "[" at `at`: the name (letters, digits, "_"), the value as it stands between
+// its quotes, whether it holds the escapes \" or \\, and where the tag ends, after its "]". Nothing
+// when the line from there is no such tag.
+struct PbnTagPair
+{
+    QStringView name;
+    QStringView value;
+    bool escaped = false;
+    qsizetype end = 0;
+};
+std::optional<PbnTagPair> ReadPbnTagPair(QStringView text, qsizetype at);
+
 // The tags of every game of a PBN text as written, for readers of the tags ReadPbn leaves alone (a
 // scoring program's tables of results): each tag's name, its value with the escapes undone and the
 // raw lines after it up to the next tag or the game's end, with the game's board and vulnerability

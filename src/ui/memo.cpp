@@ -11,6 +11,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -127,6 +129,26 @@ void Memo::SetText(const QString &text)
     all.endEditBlock();
     invalidateDisplayLines();
     setTextCursor(QTextCursor(document()));
+}
+
+QString Memo::lfText() const
+{
+    return QString(m_text).replace(QChar::ParagraphSeparator, u'\n');
+}
+
+void Memo::ReplaceRange(int position, int length, const QString &text)
+{
+    const UndoStep step(*this);
+    QTextCursor range(document());
+    range.setPosition(position);
+    range.setPosition(position + length, QTextCursor::KeepAnchor);
+    range.beginEditBlock();
+    if (text.isEmpty())
+        range.removeSelectedText();
+    else
+        range.insertText(text);
+    range.endEditBlock();
+    invalidateDisplayLines();
 }
 
 void Memo::Clear()
@@ -376,8 +398,12 @@ void Memo::beginStep()
 
 void Memo::endStep()
 {
-    if (--m_stepDepth > 0 || !m_stepChanged)
+    if (--m_stepDepth > 0)
         return;
+    if (!m_stepChanged) {
+        Q_EMIT stepEnded(false);
+        return;
+    }
     m_stepChanged = false;
     QList<text::TextEdit> made = std::exchange(m_stepEdits, {});
     QList<text::TextEdit> edits;
@@ -393,11 +419,14 @@ void Memo::endStep()
             before.replace(made[i].position, made[i].inserted.size(), made[i].removed);
         edits = text::TextDifference(before, m_text);
     }
-    if (edits.isEmpty())
+    if (edits.isEmpty()) {
+        Q_EMIT stepEnded(false);
         return;
+    }
     m_history.add({ std::move(edits), {}, {}, false });
     m_stepJustMade = true;
     announceHistory();
+    Q_EMIT stepEnded(true);
 }
 
 void Memo::textChanged(int position, int removed, int added)
@@ -422,6 +451,11 @@ void Memo::textChanged(int position, int removed, int added)
     if (QStringView(m_text).sliced(position, removed) == inserted)
         return; // only formats changed
     ++m_changes;
+    // Told after the copy of the text is up to date, however the change is kept in the history.
+    const auto tell = qScopeGuard([&] {
+        if (isSignalConnected(QMetaMethod::fromSignal(&Memo::textEdited)))
+            Q_EMIT textEdited(position, removed, QString(inserted).replace(QChar::ParagraphSeparator, u'\n'));
+    });
     if (m_replaying) {
         m_text.replace(position, removed, inserted);
         return;

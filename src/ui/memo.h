@@ -62,6 +62,12 @@ public:
     // start. The same text again changes nothing. The focus does not move.
     void SetText(const QString &text);
     void Clear();
+    // The text as the document holds it, a line break counting one character (LF): the form that
+    // textEdited's positions count in.
+    QString lfText() const;
+    // Replaces length characters at position (counted as lfText counts) with text (LF breaks), as one
+    // step of the undo; the caret stays where it was, moved along with the text.
+    void ReplaceRange(int position, int length, const QString &text);
     MemoLines Lines() { return MemoLines(*this); }
 
     int SelStart() const;
@@ -108,6 +114,8 @@ public:
     void redo();
     // The plain editor's text as a fresh start: the history is emptied and the text counts as saved.
     void setPlainText(const QString &text);
+    // Whether the changes now being made belong to a command's step (not typing, not the undo).
+    bool inCommand() const { return m_stepDepth > 0 && !m_replaying; }
     bool isUndoAvailable() const { return m_history.canUndo(); }
     bool isRedoAvailable() const { return m_history.canRedo(); }
     // The most memory the history may keep (see text::EditHistory); 0 keeps none, for an editor that
@@ -133,6 +141,14 @@ public:
     private:
         Memo &m_memo;
     };
+
+Q_SIGNALS:
+    // Every change of the text, typed, made by a command or by the undo: at position (counted as
+    // lfText counts), removed characters replaced by inserted (LF breaks).
+    void textEdited(int position, int removed, const QString &inserted);
+    // A command's step (UndoStep, SetText, Clear, Lines()) ended; made tells whether it changed the
+    // text and so is the newest step of the history, to which AttachToLastUndoStep ties.
+    void stepEnded(bool made);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

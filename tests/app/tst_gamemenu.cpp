@@ -86,18 +86,22 @@ private Q_SLOTS:
         // a line apart under the deal's own three
         QVERIFY(items.at(3)->isSeparator());
         items.removeAt(3);
+        // and under what the commands insert, the two that go between the article and the page
+        QVERIFY(items.at(18)->isSeparator());
+        items.removeAt(18);
         const QList<QAction *> expected { form->newDeal, form->undoDeal, form->redoDeal, form->Drejmeduret1,
             form->Drejmoduret1, form->KopirsomPBN1, form->KopirsomLIN1, form->Kopirlinktilhndviser1,
             form->copyPicture, form->savePicture, form->Indstspilfrafil1, form->insertDiagramHere,
             form->Indstdobbeltdummy1, form->insertLeadAnalysis, form->insertPlay, form->insertEndPosition,
-            form->insertEndPositionBest, form->insertResults };
+            form->insertEndPositionBest, form->insertResults, form->fetchDeal, form->updateDeal };
         QCOMPARE(items, expected);
         const QStringList captions { u"&Nyt spil"_s, u"&Fortryd spil"_s, u"&Gentag spil"_s,
             u"&Drej med uret"_s, u"Drej &mod uret"_s, u"Kopiér som &PBN"_s, u"Kopiér som &LIN"_s,
             u"Kopiér lin&k til håndviser"_s, u"Kopiér di&agram som billede"_s, u"G&em diagram som billede…"_s,
             u"&Indsæt spil fra fil…"_s, u"Indsæt diagram &her"_s, u"Indsæt do&bbelt dummy"_s,
             u"Indsæt &udspilsanalyse"_s, u"Indsæt &spilforløb"_s, u"Indsæt slutp&osition"_s,
-            u"Indsæt slutposition med bedste kor&t"_s, u"Indsæt &resultater"_s };
+            u"Indsæt slutposition med bedste kor&t"_s, u"Indsæt &resultater"_s, u"&Hent spillet fra artiklen"_s,
+            u"O&pdatér spillet i artiklen"_s };
         for (qsizetype i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->text(), captions[i]);
         QCOMPARE(form->Drejmeduret1->shortcut(), QKeySequence(u"Ctrl+R"_s));

@@ -283,7 +283,14 @@ private Q_SLOTS:
         QCOMPARE(menu->objectName(), name);
         QCOMPARE(menu->title(), caption);
 
-        const QList<QAction *> actions = menu->actions();
+        QList<QAction *> actions = menu->actions();
+        // "Sprog" ends with a line and the article's own language, a menu of its own (tst_column)
+        if (menu == form->Sprog1) {
+            QCOMPARE(actions.size(), items.size() + 2);
+            QVERIFY(actions.at(items.size())->isSeparator());
+            QCOMPARE(actions.at(items.size() + 1)->menu(), form->articleLanguageMenu);
+            actions.resize(items.size());
+        }
         QCOMPARE(actions.size(), items.size());
         for (qsizetype i = 0; i < actions.size(); ++i) {
             QAction *action = actions.at(i);

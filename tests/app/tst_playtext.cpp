@@ -268,9 +268,8 @@ private Q_SLOTS:
             QVERIFY(position);
         }
         // a position with its heading, as the block has it
-        const std::optional<deal::PositionTask> task = position
-            ? std::optional(deal::DealPositionTask(document.reading(), *position, form->playValues()))
-            : std::nullopt;
+        const std::optional<deal::PositionTask> task
+            = position ? std::optional(deal::DealPositionTask(document.reading(), *position)) : std::nullopt;
         const picture::DiagramLayout layout = position
             ? picture::LayOutPosition(*position, document.shown(), {}, deal::Language::Danish, task)
             : picture::LayOutDiagram(document.fields(), document.shown());
@@ -324,9 +323,9 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(boxes->boxes.isEmpty());
-        QStringList block = deal::DealPositionBlock(
-            form->dealDocument->reading(), chosen, {}, {}, deal::Language::Danish, form->playValues())
-                                .block.lines();
+        QStringList block
+            = deal::DealPositionBlock(form->dealDocument->reading(), chosen, {}, {}, deal::Language::Danish)
+                  .block.lines();
         block.insert(block.size() - 1, best);
         if (chosen == 10)
             QCOMPARE(block.mid(0, endPosition.size() - 1), endPosition.mid(0, endPosition.size() - 1));

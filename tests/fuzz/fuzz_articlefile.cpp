@@ -18,22 +18,6 @@ using namespace vedholt::text;
 
 namespace {
 
-// The text with CR LF, a lone CR and a lone LF each written as CR LF, one character at a time.
-QString crLfModel(const QString &text)
-{
-    QString model;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n') {
-            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            model += QStringLiteral("\r\n");
-        } else {
-            model += text[i];
-        }
-    }
-    return model;
-}
-
 void checkDecoding(const QByteArray &bytes)
 {
     const ArticleReading reading = DecodeArticle(bytes);
@@ -65,7 +49,7 @@ void checkDecoding(const QByteArray &bytes)
         }
         if (bytes.size() % 2)
             model += QChar(QChar::ReplacementCharacter);
-        FUZZ_CHECK(*reading.text == crLfModel(model));
+        FUZZ_CHECK(*reading.text == fuzz::crLfModel(model));
         return;
     }
     if (bytes.contains('\0')) {
@@ -80,7 +64,7 @@ void checkDecoding(const QByteArray &bytes)
                                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
                                                                       .decode(body)
                                                                 : FromWindows1252(bytes);
-    FUZZ_CHECK(*reading.text == crLfModel(decoded));
+    FUZZ_CHECK(*reading.text == fuzz::crLfModel(decoded));
     // what "Gem" writes of it reads back the same, unless the text itself starts with a BOM character,
     // which reading drops
     if (!reading.text->startsWith(QChar(0xFEFF)))

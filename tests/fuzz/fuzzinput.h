@@ -47,4 +47,20 @@ template <typename Check> void forEachReading(const std::uint8_t *data, std::siz
     check(utf16Text(data, size));
 }
 
+// The text with CR LF, a lone CR and a lone LF each written as CR LF, one character at a time.
+inline QString crLfModel(const QString &text)
+{
+    QString model;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            model += QStringLiteral("\r\n");
+        } else {
+            model += text[i];
+        }
+    }
+    return model;
+}
+
 } // namespace vedholt::fuzz
