@@ -44,6 +44,7 @@
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
 #include "picture/diagrampicture.h"
+#include "picture/handrecord.h"
 #include "text/articlefile.h"
 #include "text/drafts.h"
 #include "text/linelist.h"
@@ -70,7 +71,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -567,6 +570,62 @@ void runDiagramPicture(const Options &options)
     report(u"diagram picture as PNG over the same text as one string"_s, diagram.best() / plain.best(), 3);
 }
 
+QString sessionText(int boards);
+
+// The club's hand records of 32 boards, their tables known, written as a PDF: laid out and drawn, over
+// the 32 boards' diagrams alone laid out and drawn into the same PDF device, four a page as well.
+// What the records add to the diagrams: the points, the table, par and the results.
+void runHandRecords(const Options &options)
+{
+    constexpr int boardCount = 32;
+    const formats::Session session = formats::ReadSession(sessionText(boardCount));
+    QList<picture::HandRecordBoard> records;
+    analysis::DoubleDummy known;
+    for (const deal::Seat seat : deal::Seats)
+        for (const deal::Strain strain : analysis::TableStrains)
+            known.table.at(seat, strain) = 5 + (deal::IndexOf(seat) + deal::IndexOf(strain)) % 6;
+    known.par = { 420, { { 4, deal::Strain::Spades, analysis::Declarers::NorthSouth, 0 } } };
+    for (const formats::SessionBoard &board : session.boards)
+        records << picture::HandRecordOf(board, known, u"storslem står, ingen meldte den"_s);
+    const auto pdfOf = [](const std::function<bool(QPdfWriter &)> &draw) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(96);
+        draw(writer);
+        return bytes.size();
+    };
+
+    Samples handRecords, diagrams;
+    for (int round = 0; round < options.rounds; ++round) {
+        handRecords.add(secondsPerCall([&] {
+            keep(pdfOf([&](QPdfWriter &writer) { return picture::DrawHandRecords(writer, records, 4); }));
+        }));
+        diagrams.add(secondsPerCall([&] {
+            keep(pdfOf([&](QPdfWriter &writer) {
+                QPainter painter(&writer);
+                for (qsizetype i = 0; i < records.size(); ++i) {
+                    if (i > 0 && i % 4 == 0)
+                        writer.newPage();
+                    const picture::DiagramLayout layout
+                        = picture::LayOutDiagram(deal::DealFieldsOf(records[i].deal));
+                    painter.save();
+                    painter.translate(QPointF((i % 2) * 350, (i % 4) / 2 * 520));
+                    picture::DrawDiagram(painter, layout);
+                    painter.restore();
+                }
+                return painter.end();
+            }));
+        }));
+    }
+    detail(options, u"hand records of 32 boards as PDF, the 32 diagrams alone"_s, handRecords.best(),
+        diagrams.best());
+    report(u"hand records of 32 boards, tables known, over the 32 diagrams alone into the same PDF device"_s,
+        handRecords.best() / diagrams.best(), 2);
+}
+
 double threadSeconds()
 {
     timespec now {};
@@ -657,6 +716,7 @@ void runPicture(const Options &options)
     if (!options.wants(u"picture"_s))
         return;
     runDiagramPicture(options);
+    runHandRecords(options);
     runWebView(options);
 }
 

@@ -12,15 +12,14 @@ cd "$(dirname "$0")/.."
 root=$PWD
 source scripts/lib.sh
 
-# What the build, the tests and the editor's fonts need, Qt's catalogues for its own dialogs,
+# What the build, the tests and the editor's fonts need, Qt's catalogues for its own dialogs, and
 # lupdate and lrelease with their CMake commands for the window's translations, and pdftotext, with
-# which a test reads back the PDF of an article.
+# which tests read the hand records' PDF and an article's PDF back.
 packages=(
     g++ cmake ninja-build pkg-config help2man dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libdds-dev libxml2-utils
     fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n
-    qt6-l10n-tools qt6-tools-dev
-    poppler-utils
+    qt6-l10n-tools qt6-tools-dev poppler-utils
 )
 
 # build PRESET [TARGET...]: configures and builds the preset, everything or only the targets named.

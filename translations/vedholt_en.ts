@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>The hand records could not be saved to &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -304,6 +311,21 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>The text is not a PBN document: it has no tag such as [Board &quot;1&quot;] and does not begin with &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>The PDF file could not be saved to &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>The picture could not be made: there is not enough memory.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>The picture could not be saved to &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +928,10 @@
             <numerusform>%n blocks were not written again:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Save as P&amp;BN…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1121,6 +1147,26 @@
     <message>
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 could not be calculated</translation>
+    </message>
+    <message>
+        <source>F&amp;iler</source>
+        <translation>F&amp;ile</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Save &amp;hand records as PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>The hand records can be saved once double dummy is calculated for every board.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Save hand records as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>

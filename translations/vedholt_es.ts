@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>No se pudieron guardar las hojas de manos en «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -304,6 +311,21 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>El texto no es un documento PBN: no tiene ninguna etiqueta como [Board &quot;1&quot;] y no empieza por «% PBN».</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar el archivo PDF en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>No se pudo crear la imagen: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar la imagen en «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +928,10 @@
             <numerusform>%n bloques no se han vuelto a escribir:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Guardar como P&amp;BN…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1121,6 +1147,26 @@
     <message>
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 no se pudieron calcular</translation>
+    </message>
+    <message>
+        <source>F&amp;iler</source>
+        <translation>Arc&amp;hivo</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Guardar las &amp;hojas de manos como PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Las hojas de manos podrán guardarse cuando el doble muerto esté calculado para todas las manos.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Guardar las hojas de manos como PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

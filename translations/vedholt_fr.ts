@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer les fiches de donnes dans « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -304,6 +311,21 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>Le texte n&apos;est pas un document PBN : il n&apos;a aucune balise comme [Board &quot;1&quot;] et ne commence pas par « % PBN ».</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer le fichier PDF dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>Impossible de créer l&apos;image : la mémoire est insuffisante.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image dans « %1 » : %2.</translation>
     </message>
 </context>
 <context>
@@ -877,23 +899,23 @@
     </message>
     <message>
         <source>&amp;Hent spillet fra artiklen</source>
-        <translation>&amp;Reprendre la donne de l'article</translation>
+        <translation>&amp;Reprendre la donne de l&apos;article</translation>
     </message>
     <message>
         <source>O&amp;pdatér spillet i artiklen</source>
-        <translation>&amp;Mettre à jour la donne dans l'article</translation>
+        <translation>&amp;Mettre à jour la donne dans l&apos;article</translation>
     </message>
     <message>
         <source>&amp;Artiklens sprog</source>
-        <translation>&amp;Langue de l'article</translation>
+        <translation>&amp;Langue de l&apos;article</translation>
     </message>
     <message>
         <source>Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen.</source>
-        <translation>Le curseur n'est pas dans un bloc avec une donne : placez-le dans un diagramme ou un tableau de l'article.</translation>
+        <translation>Le curseur n&apos;est pas dans un bloc avec une donne : placez-le dans un diagramme ou un tableau de l&apos;article.</translation>
     </message>
     <message>
         <source>dens beregning for det ændrede spil er der ikke; indsæt den igen, når tabellen er klar</source>
-        <translation>son calcul pour la donne modifiée n'est pas là ; insérez-le de nouveau quand le tableau est prêt</translation>
+        <translation>son calcul pour la donne modifiée n&apos;est pas là ; insérez-le de nouveau quand le tableau est prêt</translation>
     </message>
     <message>
         <source>Blokken på linje %1: %2.</source>
@@ -902,9 +924,13 @@
     <message numerus="yes">
         <source>%n blok(ke) er ikke skrevet igen:</source>
         <translation>
-            <numerusform>%n bloc n'a pas été réécrit :</numerusform>
-            <numerusform>%n blocs n'ont pas été réécrits :</numerusform>
+            <numerusform>%n bloc n&apos;a pas été réécrit :</numerusform>
+            <numerusform>%n blocs n&apos;ont pas été réécrits :</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Enregistrer en P&amp;BN…</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1147,26 @@
     <message>
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 n&apos;ont pas pu être calculées</translation>
+    </message>
+    <message>
+        <source>F&amp;iler</source>
+        <translation>Fic&amp;hier</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Enregistrer les &amp;fiches de donnes en PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Les fiches de donnes pourront être enregistrées quand le double mort sera calculé pour toutes les donnes.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Enregistrer les fiches de donnes en PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

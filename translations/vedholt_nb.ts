@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Håndkortene kunne ikke lagres i &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -304,6 +311,21 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>Teksten er ikke et PBN-dokument: den har ingen tagg som [Board &quot;1&quot;] og begynner ikke med &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>PDF-filen kunne ikke lagres i &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>Bildet kunne ikke lages: det er ikke nok minne.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Bildet kunne ikke lagres i &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +928,10 @@
             <numerusform>%n blokker er ikke skrevet på nytt:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Lagre som P&amp;BN…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1121,6 +1147,26 @@
     <message>
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 kunne ikke beregnes</translation>
+    </message>
+    <message>
+        <source>F&amp;iler</source>
+        <translation>F&amp;il</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Lagre &amp;håndkort som PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Håndkortene kan lagres når dobbel dummy er beregnet for alle spill.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Lagre håndkort som PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>HandRecords</name>
+    <message>
+        <source>Håndkortene kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Givlistorna kunde inte sparas i &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Leads</name>
     <message>
         <source>Meldingen &apos;%1&apos; kan ikke læses</source>
@@ -304,6 +311,21 @@
     <message>
         <source>Teksten er ikke et PBN-dokument: den har intet tag som [Board &quot;1&quot;] og begynder ikke med &quot;% PBN&quot;.</source>
         <translation>Texten är inte ett PBN-dokument: den har ingen tagg som [Board &quot;1&quot;] och börjar inte med &quot;% PBN&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>PDF-filen kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>PDF-filen kunde inte sparas i &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke laves: der er ikke hukommelse nok.</source>
+        <translation>Bilden kunde inte skapas: det finns inte tillräckligt med minne.</translation>
+    </message>
+    <message>
+        <source>Billedet kunne ikke gemmes i &quot;%1&quot;: %2.</source>
+        <translation>Bilden kunde inte sparas i &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +928,10 @@
             <numerusform>%n block har inte skrivits om:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gem som P&amp;BN…</source>
+        <translation>Spara som P&amp;BN…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1121,6 +1147,26 @@
     <message>
         <source>; %1 kunne ikke beregnes</source>
         <translation>; %1 kunde inte beräknas</translation>
+    </message>
+    <message>
+        <source>F&amp;iler</source>
+        <translation>Ar&amp;kiv</translation>
+    </message>
+    <message>
+        <source>Gem &amp;håndkort som PDF…</source>
+        <translation>Spara &amp;givlistor som PDF…</translation>
+    </message>
+    <message>
+        <source>Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil.</source>
+        <translation>Givlistorna kan sparas när dubbeldummy är beräknad för alla given.</translation>
+    </message>
+    <message>
+        <source>Gem håndkort som PDF</source>
+        <translation>Spara givlistor som PDF</translation>
+    </message>
+    <message>
+        <source>PDF-filer (*.pdf)</source>
+        <translation>PDF-filer (*.pdf)</translation>
     </message>
 </context>
 <context>

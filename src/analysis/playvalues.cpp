@@ -234,7 +234,7 @@ QStringList PlayTableLines(const PlayTable &table, deal::Language language)
     QStringList lines;
     lines.append(words.playHeading.arg(words.bid(contract.level, contract.strain, contract.doubled),
         words.seatName(contract.declarer), words.seatName(contract.leader()),
-        table.start ? text::IntToStr(*table.start) : u"?"_s));
+        table.start ? words.tricks(*table.start) : words.trickCounts[1].arg(u'?')));
     bool costly = false;
     for (const TrickRow &row : table.rows) {
         lines.append(
@@ -243,7 +243,7 @@ QStringList PlayTableLines(const PlayTable &table, deal::Language language)
             costly = costly || card.costly;
     }
     if (table.claim)
-        lines.append(words.claimLine.arg(*table.claim));
+        lines.append(words.claimLine.arg(words.tricks(*table.claim)));
     lines.append(costly ? words.playLegend : words.playLegend.section(u", "_s, 0, 0));
     return lines;
 }

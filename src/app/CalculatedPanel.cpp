@@ -5,6 +5,7 @@
 
 #include "deal/vocabulary.h"
 
+#include <QEvent>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +15,13 @@ namespace vedholt::app {
 CalculatedPanel::CalculatedPanel(QWidget *parent)
     : QWidget(parent)
 { }
+
+void CalculatedPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_status && m_calculation)
+        m_status->setText(m_calculation->status());
+    QWidget::changeEvent(event);
+}
 
 void CalculatedPanel::follow(LiveCalculation *calculation)
 {

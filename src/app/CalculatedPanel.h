@@ -54,6 +54,9 @@ Q_SIGNALS:
 protected:
     explicit CalculatedPanel(QWidget *parent);
 
+    // Our own notes in the status line ("Beregner …") follow the window's texts into a new language.
+    void changeEvent(QEvent *event) override;
+
     // Follows the calculation, showing each change of it with showCalculation.
     void follow(LiveCalculation *calculation);
     virtual void showCalculation() = 0;

@@ -82,7 +82,7 @@ DoubleDummyPanel::DoubleDummyPanel(Calculator &calculator, QWidget *parent)
             return analysis::DoubleDummyBlock(
                 result.table, analysis::ParLine(result.par, m_language), m_language);
         },
-        tr(" Tabellen sættes ind i artiklen, når den er klar."), this));
+        [] { return tr(" Tabellen sættes ind i artiklen, når den er klar."); }, this));
 }
 
 void DoubleDummyPanel::setDeal(const deal::DealDocument &document)

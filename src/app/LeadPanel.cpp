@@ -62,7 +62,7 @@ LeadPanel::LeadPanel(Calculator &calculator, QWidget *parent)
         [this](const analysis::Answer &answer) {
             return analysis::LeadBlock(std::get<analysis::LeadResult>(answer), m_lead, m_language);
         },
-        tr(" Analysen sættes ind i artiklen, når den er klar."), this));
+        [] { return tr(" Analysen sættes ind i artiklen, når den er klar."); }, this));
 }
 
 void LeadPanel::setDeal(const deal::DealDocument &document)

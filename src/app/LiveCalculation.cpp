@@ -29,7 +29,8 @@ QString tooLongNote()
 
 LiveCalculation::LiveCalculation(Calculator &calculator,
     std::function<bool(const analysis::Answer &)> readable,
-    std::function<QStringList(const analysis::Answer &)> block, QString waitingNote, QObject *parent)
+    std::function<QStringList(const analysis::Answer &)> block, std::function<QString()> waitingNote,
+    QObject *parent)
     : QObject(parent)
     , m_calculator(&calculator)
     , m_readable(std::move(readable))
@@ -88,7 +89,7 @@ void LiveCalculation::want(const QByteArray &request)
         Q_EMIT calculated();
         return;
     }
-    show(std::nullopt, calculatingNote());
+    show(std::nullopt, Note::Calculating);
     m_pause.start();
 }
 
@@ -97,7 +98,7 @@ void LiveCalculation::requestBlock()
     m_blockWanted = true;
     // A calculation that failed is tried again; one under way, waiting or about to be asked is awaited.
     if (!m_wanted.isEmpty() && !(m_keptFor == m_wanted && m_kept) && !m_pause.isActive() && !calculating()) {
-        show(std::nullopt, calculatingNote());
+        show(std::nullopt, Note::Calculating);
         ask();
     }
     Q_EMIT changed(); // the status line tells of the block that waits
@@ -117,12 +118,12 @@ void LiveCalculation::settle(bool late)
         return;
     CalculatedBlock block;
     if (m_wanted.isEmpty())
-        block.reason = m_reason;
+        block.reason = reason();
     else if (m_keptFor == m_wanted && m_kept) {
         block.lines = m_block(*m_kept);
         block.answer = m_kept;
     } else if (!m_pause.isActive() && !calculating())
-        block.reason = m_reason.isEmpty() || m_reason == calculatingNote() ? failedNote() : m_reason;
+        block.reason = reason().isEmpty() || m_note == Note::Calculating ? failedNote() : reason();
     else
         return; // the calculation of the newest request is under way
     block.late = late;
@@ -134,13 +135,39 @@ void LiveCalculation::settle(bool late)
 
 QString LiveCalculation::status() const
 {
-    return m_blockWanted && m_reason == calculatingNote() ? calculatingNote() + m_waitingNote : m_reason;
+    if (m_blockWanted && m_note == Note::Calculating)
+        return calculatingNote() + (m_waitingNote ? m_waitingNote() : QString());
+    return reason();
+}
+
+QString LiveCalculation::reason() const
+{
+    switch (m_note) {
+    case Note::Calculating:
+        return calculatingNote();
+    case Note::Failed:
+        return failedNote();
+    case Note::TooLong:
+        return tooLongNote();
+    case Note::None:
+        break;
+    }
+    return m_reason;
 }
 
 void LiveCalculation::show(const std::optional<analysis::Answer> &answer, const QString &reason)
 {
     m_shown = answer;
     m_reason = reason;
+    m_note = Note::None;
+    Q_EMIT changed();
+}
+
+void LiveCalculation::show(const std::optional<analysis::Answer> &answer, Note note)
+{
+    m_shown = answer;
+    m_reason.clear();
+    m_note = note;
     Q_EMIT changed();
 }
 
@@ -162,7 +189,7 @@ void LiveCalculation::answered(const QObject *asker, const QByteArray &request, 
         m_keptFor = request;
         show(read, QString());
     } else {
-        show(std::nullopt, failedNote());
+        show(std::nullopt, Note::Failed);
     }
     Q_EMIT calculated();
 }
@@ -179,7 +206,7 @@ void LiveCalculation::failed(const QObject *asker, const QByteArray &request, Ca
         ask();
         return;
     }
-    show(std::nullopt, failure == Calculator::Failure::TooLong ? tooLongNote() : failedNote());
+    show(std::nullopt, failure == Calculator::Failure::TooLong ? Note::TooLong : Note::Failed);
     Q_EMIT calculated();
 }
 

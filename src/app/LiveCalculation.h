@@ -41,11 +41,11 @@ class LiveCalculation : public QObject
 
 public:
     // readable tells an answer of the table's kind from any other (a failure, or another table's),
-    // which shows as a failure; block makes the article's lines of an answer; waitingNote follows
-    // "Beregner …" while a block waits.
+    // which shows as a failure; block makes the article's lines of an answer; waitingNote gives what
+    // follows "Beregner …" while a block waits, in the language shown then.
     LiveCalculation(Calculator &calculator, std::function<bool(const analysis::Answer &answer)> readable,
-        std::function<QStringList(const analysis::Answer &answer)> block, QString waitingNote,
-        QObject *parent);
+        std::function<QStringList(const analysis::Answer &answer)> block,
+        std::function<QString()> waitingNote, QObject *parent);
     ~LiveCalculation() override;
 
     // Nothing to calculate: the reason is shown instead.
@@ -62,7 +62,8 @@ public:
     // Forgets a block asked for and not yet given: the article it was meant for is gone.
     void cancelBlock();
 
-    // The answer on screen, if any, and the status line.
+    // The answer on screen, if any, and the status line; our own notes in it ("Beregner …", a
+    // failure) in the language of the window's texts now, so a language change shows them anew.
     const std::optional<analysis::Answer> &answer() const { return m_shown; }
     QString status() const;
     bool calculating() const;
@@ -80,7 +81,12 @@ Q_SIGNALS:
     void blockDone(const vedholt::app::CalculatedBlock &block);
 
 private:
+    // The status line's own notes, worded when shown.
+    enum class Note { None, Calculating, Failed, TooLong };
+
     void show(const std::optional<analysis::Answer> &answer, const QString &reason);
+    void show(const std::optional<analysis::Answer> &answer, Note note);
+    QString reason() const;
     void ask();
     void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
     void failed(const QObject *asker, const QByteArray &request, Calculator::Failure failure);
@@ -89,7 +95,7 @@ private:
     QPointer<Calculator> m_calculator;
     std::function<bool(const analysis::Answer &)> m_readable;
     std::function<QStringList(const analysis::Answer &)> m_block;
-    QString m_waitingNote;
+    std::function<QString()> m_waitingNote;
 
     QTimer m_pause;
     QTimer m_settle; // looks at an asked-for block once the changes of one command are all made
@@ -97,7 +103,8 @@ private:
     QByteArray m_wanted; // the request of what is to be shown; empty when there is nothing to calculate
     QByteArray m_askedAgain; // the wanted request, once asked again after a crash
     std::optional<analysis::Answer> m_shown;
-    QString m_reason; // the status line without the note of a block that waits
+    QString m_reason; // the status line without the note of a block that waits, when no note of ours
+    Note m_note = Note::None;
     QByteArray m_keptFor; // the request of the last answer, kept for a deal that comes back
     std::optional<analysis::Answer> m_kept;
 };

@@ -64,12 +64,12 @@ PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
     m_tricks->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tricks->setShowGrid(false);
     m_tricks->setWordWrap(false);
-    showLanguage();
     m_tricks->horizontalHeader()->setFont(compactFont());
     m_tricks->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tricks->setColumnWidth(0, 30);
     for (int column = 1; column < 5; ++column)
         m_tricks->setColumnWidth(column, 92);
+    showLanguage();
     m_tricks->verticalHeader()->setFont(compactFont());
     m_tricks->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tricks->verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -118,13 +118,13 @@ PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
                                          .lines()
                                    : QStringList();
         },
-        QString(), this);
+        nullptr, this);
     connect(m_bestCards, &LiveCalculation::blockDone, this, &PlayPanel::positionBlockDone);
 
     follow(new LiveCalculation(
         calculator,
         [](const analysis::Answer &answer) { return std::holds_alternative<analysis::PlayValues>(answer); },
-        [this](const analysis::Answer &) { return analysis::PlayTableLines(m_table, language()); }, QString(),
+        [this](const analysis::Answer &) { return analysis::PlayTableLines(m_table, language()); }, nullptr,
         this));
 }
 
@@ -299,12 +299,16 @@ QStringList PlayPanel::lines() const
 
 QString PlayPanel::claimText() const
 {
-    return m_table.claim ? deal::Words(language()).claimLine.arg(*m_table.claim) : QString();
+    return m_table.claim
+        ? deal::Words(language()).claimLine.arg(deal::Words(language()).tricks(*m_table.claim))
+        : QString();
 }
 
 void PlayPanel::showLanguage()
 {
     m_tricks->setHorizontalHeaderLabels({ tr("Ud"), u"1."_s, u"2."_s, u"3."_s, u"4."_s });
+    // The leader's column as wide as its heading needs in the language ("Lead", "Salida").
+    m_tricks->setColumnWidth(0, std::max(30, m_tricks->horizontalHeader()->sectionSizeHint(0)));
 }
 
 } // namespace vedholt::app

@@ -425,6 +425,7 @@ SessionWindow::SessionWindow(QWidget *parent)
     setTabOrder(sortBy, descending);
     setTabOrder(descending, list);
     setFocusProxy(list);
+    buildHandRecordMenu();
     showTexts();
     resize(PreferredWidth, 600);
 }
@@ -516,6 +517,7 @@ void SessionWindow::open(const QString &fileName, const QString &text, formats::
     m_failed = 0;
     m_done = 0;
     m_fileName = fileNameOf(fileName);
+    m_path = fileName;
     setWindowTitle(tr("Aftenens spil – %1").arg(m_fileName));
 
     readSolverDeals();

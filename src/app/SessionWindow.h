@@ -28,6 +28,7 @@
 #include <optional>
 
 class QAbstractItemModel;
+class QAction;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -65,6 +66,8 @@ public:
     std::optional<qsizetype> currentBoard() const;
     // The par of a board once its table is calculated.
     std::optional<analysis::ParResult> parOf(qsizetype board) const;
+    // The board's table and par once calculated.
+    std::optional<analysis::DoubleDummy> doubleDummyOf(qsizetype board) const;
     // The row's summary as it stands, with what the solver has answered so far.
     analysis::SessionRow rowOf(qsizetype board) const;
 
@@ -94,6 +97,8 @@ public:
     QAbstractItemModel *model = nullptr;
     QSortFilterProxyModel *sorted = nullptr;
     QComboBox *sortBy = nullptr;
+    // "Filer → Gem håndkort som PDF…" (SessionHandRecords.cpp)
+    QAction *saveHandRecords = nullptr;
 
 Q_SIGNALS:
     // The writer took the board at that place in session().boards.
@@ -130,6 +135,8 @@ private:
     static QString leadKey(const QString &dealKey, const deal::Contract &contract);
     void refillBoardsOf(const QSet<QString> &dealKeys);
     void takeSelected();
+    void buildHandRecordMenu();
+    void saveHandRecordsClick();
     // The board's deal as the solver takes it (none for a board that cannot be used), and its key.
     const std::optional<deal::Deal> &solverDeal(qsizetype board) const;
     void readSolverDeals();
@@ -143,6 +150,7 @@ private:
     QStringList m_keys; // by board: DoubleDummyCache::keyOf, empty for none
     QString m_text;
     QString m_fileName;
+    QString m_path; // the file's, for where its hand records are saved
     deal::Language m_language = deal::Language::Danish;
     QList<deal::Deal> m_pending; // deals not yet asked for, one a distinct table
     QList<deal::Deal> m_asked; // the batch under way

@@ -313,7 +313,8 @@ void TForm1::Edit38Enter()
         return;
     const int board = text::StrToInt(Edit37->Text());
     if (const auto dealerVulnerability = deal::DealerVulnerability(board))
-        Edit38->SetText(*dealerVulnerability);
+        Edit38->SetText(
+            deal::FieldInLanguage(deal::PageField::DealerVulnerability, *dealerVulnerability, language()));
 }
 
 void TForm1::Button8Click()

@@ -15,6 +15,7 @@
 #include "deal/dealdocument.h"
 #include "deal/dealfields.h"
 #include "deal/dealhistory.h"
+#include "deal/fieldlanguage.h"
 #include "deal/playblock.h"
 #include "deal/shownhands.h"
 #include "deal/vocabulary.h"
@@ -51,6 +52,7 @@ class TForm2;
 namespace vedholt::article {
 enum class BlockKind;
 struct BlockSource;
+struct Column;
 } // namespace vedholt::article
 
 namespace vedholt::app {
@@ -107,6 +109,7 @@ public:
     void Gem1Click();
     void Gemsom1Click();
     void Afslut1Click();
+    void saveAsPbnClick();
     void DealChanged();
     // The play panel, made the first time a deal has a play.
     vedholt::app::PlayPanel &madePlayPanel();
@@ -257,6 +260,8 @@ public:
     // "Spil": the deal of the block at the caret back on the page, and the blocks made from it written
     // again; "Sprog → Artiklens sprog": the language the article's blocks are printed in.
     QAction *fetchDeal = nullptr, *updateDeal = nullptr;
+    // "Filer": the column as a PBN document.
+    QAction *saveAsPbn = nullptr;
     QMenu *articleLanguageMenu = nullptr;
     std::array<std::pair<QAction *, vedholt::deal::Language>, 7> articleLanguageItems {};
     // Which ranges of the article are blocks of ours, and what made each.
@@ -332,8 +337,12 @@ private:
     bool saveArticle(bool askForName);
     // The article as its file holds it: the text (CR LF breaks) and, with blocks, what made them.
     QString articleFileText(const QString &rawText) const;
-    // An article's file text put in the editor, its blocks alive, as one step of the undo.
-    void putArticle(const QString &fileText);
+    // An article put in the editor, its blocks alive, as one step of the undo.
+    void putArticle(const vedholt::article::Column &column);
+    // The article as a PBN document, as "Gem som PBN…" writes it.
+    QByteArray pbnDocumentBytes() const;
+    // The "%" lines of the PBN document the article was opened from, written back with it.
+    QStringList pbnDirectives;
     bool mayReplaceArticle();
     // Where a save dialog starts: the article's folder, or the documents folder when it has no file.
     QString startFolder() const;
@@ -354,6 +363,16 @@ private:
     // The fields and boxes show the document's deal; the document takes what the writer types.
     void bindDealDocument();
     void showDealDocument();
+    // A field shows the document's Danish text in the window's language; what the writer types there
+    // goes into the document in the Danish form (deal/fieldlanguage.h). A field that says the same as
+    // the document already keeps its text, caret and undo, unless `again`, as for a new language.
+    void showDealField(
+        vedholt::ui::Edit *edit, vedholt::deal::PageField field, const QString &danish, bool again = false);
+    QString typedDealField(vedholt::deal::PageField field, const QString &typed) const;
+    // Every field of the deal page shown again in the language now chosen; the document is unchanged.
+    void showDealPageLanguage();
+    // While the fields are written from the document, what they say is not the writer's typing.
+    bool showingDealFields = false;
     // A deal read from the clipboard or a file: its message, or its fields filled in.
     void applyDealReading(const vedholt::formats::ClipboardDealReading &reading,
         vedholt::formats::TextOrigin origin = vedholt::formats::TextOrigin::Clipboard);

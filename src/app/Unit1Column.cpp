@@ -36,6 +36,9 @@ void TForm1::buildColumnMenus()
     updateDeal = insertMenuItem(Spil1, nullptr, u"updateDeal"_s, QT_TR_NOOP("O&pdatér spillet i artiklen"),
         &TForm1::updateDealClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
 
+    saveAsPbn = insertMenuItem(
+        Filer1, openSession, u"saveAsPbn"_s, QT_TR_NOOP("Gem som P&BN…"), &TForm1::saveAsPbnClick);
+
     Sprog1->addSeparator();
     articleLanguageMenu = Sprog1->addMenu(QString());
     articleLanguageMenu->setObjectName(u"articleLanguageMenu"_s);

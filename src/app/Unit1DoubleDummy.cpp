@@ -67,11 +67,15 @@ void TForm1::buildDoubleDummy()
     leadTable = new app::LeadPanel(*calculator, TabSheet12);
     const QRect beside(Panel1->x() + 216, Panel1->y() + 450, 0, 128);
     leadTable->setGeometry(beside.adjusted(0, 0, TabSheet12->width() - beside.left() - 4, 0));
+    // The page is narrower by its scroll bar when it scrolls (a play under the tables): the heading
+    // then wraps instead of running under the bar ("Leads against 3NT by South (West on lead)").
+    ui::StretchWithParent(*leadTable, Qt::Horizontal);
     bindDealDocument();
     connect(dealDocument, &deal::DealDocument::changed, this, ui::guarded(this, &TForm1::DealChanged));
-    // A new language reads the fields in its letters first, so that the tables show the deal as the
-    // fields now say it, and then words the tables anew.
+    // A new language words the document's messages and the tables anew; the fields show the same
+    // deal in its words.
     connect(this, &TForm1::languageChanged, dealDocument, &deal::DealDocument::setLanguage);
+    connect(this, &TForm1::languageChanged, this, ui::guarded(this, &TForm1::showDealPageLanguage));
     connect(this, &TForm1::languageChanged, DoubleDummy1, &app::CalculatedPanel::setLanguage);
     connect(this, &TForm1::languageChanged, leadTable, &app::CalculatedPanel::setLanguage);
     connect(DoubleDummy1, &app::DoubleDummyPanel::blockDone, this, [this](const app::CalculatedBlock &block) {

@@ -3,6 +3,7 @@
 
 // "Filer": the article saved to and opened from a file, its drafts, and the caption that names the file.
 
+#include "app/ArticleBlocks.h"
 #include "app/ArticleKeeper.h"
 #include "app/Calculator.h"
 #include "app/DoubleDummyPanel.h"
@@ -10,12 +11,11 @@
 #include "app/PlayPanel.h"
 #include "app/Unit1.h"
 
-#include "app/ArticleBlocks.h"
-#include "article/articledocument.h"
-
 #include "app/SessionWindow.h"
 #include "app/WebPageWindow.h"
 
+#include "article/articledocument.h"
+#include "article/pbncolumn.h"
 #include "deal/dealfields.h"
 #include "text/articlefile.h"
 #include "text/drafts.h"
@@ -63,17 +63,42 @@ QString TForm1::articleFileText(const QString &rawText) const
     QString text = QString(rawText).replace(QChar::ParagraphSeparator, u'\n');
     if (articleBlocks->blocks().isEmpty())
         return article::CrLfText(text);
-    return article::WriteColumnFile({ std::move(text), articleBlocks->blocks(), articleLanguage() });
+    return article::WriteColumnFile(
+        { std::move(text), articleBlocks->blocks(), articleLanguage(), pbnDirectives });
 }
 
-void TForm1::putArticle(const QString &fileText)
+QByteArray TForm1::pbnDocumentBytes() const
 {
-    article::Column column = article::ReadColumnFile(fileText);
+    article::Column column { Memo2->lfText(), articleBlocks->blocks(), articleLanguage(), pbnDirectives };
+    QStringList problems;
+    const formats::PbnDocument document = article::PbnDocumentOfColumn(column, language(), &problems);
+    // a deal that cannot be written is said, and the rest written
+    if (!problems.isEmpty())
+        ui::ShowMessage(problems.join(u'\n'));
+    return formats::WritePbnDocument(document).toUtf8();
+}
+
+void TForm1::saveAsPbnClick()
+{
+    const QString &file = Keeper->fileName();
+    const QString base = file.isEmpty() ? QString(documentsFolder() + u"/artikel"_s)
+                                        : QFileInfo(file).path() + u'/' + QFileInfo(file).completeBaseName();
+    const QString start = base + u".pbn"_s;
+    const QString path = ui::ChooseFileToSave(this, start);
+    if (path.isEmpty())
+        return;
+    if (const auto failure = text::WriteFileAtomically(path, pbnDocumentBytes()))
+        ui::ShowErrorBox(text::SaveFailureMessage(path, *failure));
+}
+
+void TForm1::putArticle(const article::Column &column)
+{
     const QString text = article::CrLfText(column.text);
     const bool changes = text != Memo2->Text();
     const ui::Memo::UndoStep step(*Memo2);
     Memo2->SetText(text);
     articleBlocks->replaceAll(column.blocks, changes);
+    pbnDirectives = column.pbnDirectives;
     if (!column.blocks.isEmpty())
         setArticleLanguage(column.language);
     // a new article: its blocks' deal is not the page's until one is fetched
@@ -154,8 +179,11 @@ bool TForm1::saveArticle(bool askForName)
         if (path.isEmpty())
             return false;
     }
-    if (const auto failure = text::WriteFileAtomically(
-            path, text::EncodeArticle(articleFileText(Memo2->document()->toRawText())))) {
+    // An article opened from a PBN document is saved as one again.
+    const QByteArray bytes = QFileInfo(path).suffix().compare(u"pbn"_s, Qt::CaseInsensitive) == 0
+        ? pbnDocumentBytes()
+        : text::EncodeArticle(articleFileText(Memo2->document()->toRawText()));
+    if (const auto failure = text::WriteFileAtomically(path, bytes)) {
         ui::ShowErrorBox(text::SaveFailureMessage(path, *failure));
         return false;
     }
@@ -209,13 +237,18 @@ void TForm1::bn1Click()
         ui::ShowErrorBox(text::OpenFailureMessage(path, reading.reason));
         return;
     }
+    const article::ColumnReading column = article::ReadArticleOrPbn(*reading.text, articleLanguage());
+    if (!column.column) {
+        ui::ShowErrorBox(text::OpenFailureMessage(path, column.message));
+        return;
+    }
     {
         // a table still to come belongs to the article being replaced
         DoubleDummy1->cancelBlock();
         leadTable->cancelBlock();
         if (playPanel)
             playPanel->cancelPositionBlock();
-        putArticle(*reading.text);
+        putArticle(*column.column);
     }
     attachFileNameToUndo(Keeper->fileName(), path);
     Memo2->document()->setModified(false);
@@ -249,7 +282,7 @@ void TForm1::Gendankladde1Click()
         leadTable->cancelBlock();
         if (playPanel)
             playPanel->cancelPositionBlock();
-        putArticle(draft.article);
+        putArticle(article::ReadColumnFile(draft.article));
     }
     QTextCursor caret = Memo2->textCursor();
     caret.setPosition(

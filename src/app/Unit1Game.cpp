@@ -101,11 +101,19 @@ void TForm1::bindDealDocument()
     // What the writer types goes into the document as it is; the document's change then reaches
     // the tables through the handlers, each run as any handler is.
     for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n) {
-        connect(dealEdit(n), &QLineEdit::textChanged, dealDocument,
-            [this, n](const QString &text) { dealDocument->setField(n, text); });
+        connect(dealEdit(n), &QLineEdit::textChanged, dealDocument, [this, n](const QString &text) {
+            if (!showingDealFields)
+                dealDocument->setField(n, typedDealField(deal::PageFieldOf(n), text));
+        });
     }
-    connect(Edit39, &QLineEdit::textChanged, dealDocument, &deal::DealDocument::setAuction);
-    connect(Edit40, &QLineEdit::textChanged, dealDocument, &deal::DealDocument::setLead);
+    connect(Edit39, &QLineEdit::textChanged, dealDocument, [this](const QString &text) {
+        if (!showingDealFields)
+            dealDocument->setAuction(typedDealField(deal::PageField::Auction, text));
+    });
+    connect(Edit40, &QLineEdit::textChanged, dealDocument, [this](const QString &text) {
+        if (!showingDealFields)
+            dealDocument->setLead(typedDealField(deal::PageField::Lead, text));
+    });
     // Each box says whether its own hand is shown, so that showing a deal box by box never mixes
     // the boxes of two deals.
     const std::pair<QCheckBox *, deal::Seat> boxes[] = { { showNorth, deal::Seat::North },
@@ -132,14 +140,10 @@ void TForm1::showDealDocument()
 {
     // Only the fields whose text changes are written, so the others keep their caret and undo.
     const deal::DealFields &fields = dealDocument->fields();
-    const auto write = [](ui::Edit *edit, const QString &text) {
-        if (edit->Text() != text)
-            edit->SetText(text);
-    };
     for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
-        write(dealEdit(n), fields[n]);
-    write(Edit39, fields.auction);
-    write(Edit40, fields.lead);
+        showDealField(dealEdit(n), deal::PageFieldOf(n), fields[n]);
+    showDealField(Edit39, deal::PageField::Auction, fields.auction);
+    showDealField(Edit40, deal::PageField::Lead, fields.lead);
     const deal::ShownHands &shown = dealDocument->shown();
     showNorth->setChecked(shown.shows(deal::Seat::North));
     showEast->setChecked(shown.shows(deal::Seat::East));

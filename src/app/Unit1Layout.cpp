@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
@@ -119,6 +120,8 @@ void TForm1::buildTextPage()
     Memo2->setFont(ui::pixelFont(courierNew, 13));
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui::setTranslated(Memo2, "accessibleName", context, QT_TR_NOOP("Artikel"));
+    // A click on "Tekst" is the writer going back to the article: the caret is where it was.
+    PageControl2->setClickFocus(TabSheet3, Memo2);
 
     Panel4 = new ui::Panel(ui::Panel::Bevel::Raised, TabSheet3);
     Panel4->setGeometry(0, 0, TabSheet3->width(), 81);
@@ -223,16 +226,12 @@ void TForm1::buildDiagramPage()
         { Edit31, 146, 313, 121, 130, 313 },
         { Edit32, 146, 343, 121, 130, 343 },
     };
-    // Spoken names of the holding fields: the suit signs beside them say nothing to a screen reader.
+    // Their spoken names follow the language (captionGameWords).
     const deal::Vocabulary &words = deal::Words();
-    // The holding fields go North, West, East, South.
-    const deal::Seat fieldSeats[]
-        = { deal::Seat::North, deal::Seat::West, deal::Seat::East, deal::Seat::South };
     int n = 0;
     for (const Holding &h : holdings) {
         suitLabelAt(Panel1, words.suitSigns[n % 4], h.labelLeft, h.labelTop);
         h.edit = editAt(Panel1, h.left, h.top, h.width);
-        h.edit->setAccessibleName(words.seatName(fieldSeats[n / 4]) + u' ' + words.suitNames[n % 4]);
         ++n;
     }
 }
@@ -295,6 +294,39 @@ void TForm1::captionGameWords()
         label->move(label->x(), middle - label->height() / 2);
         edit->setAccessibleName(words.pair(seat));
     }
+    // Spoken names of the holding fields ("Nord spar"): the suit signs beside them say nothing to a
+    // screen reader. The fields go North, West, East, South; spades to clubs.
+    const deal::Seat fieldSeats[]
+        = { deal::Seat::North, deal::Seat::West, deal::Seat::East, deal::Seat::South };
+    for (int n = 0; n < 16; ++n) {
+        dealEdit(deal::DealFields::First + n)
+            ->setAccessibleName(words.seatName(fieldSeats[n / 4]) + u' ' + words.suitNames[n % 4]);
+    }
+}
+
+void TForm1::showDealField(ui::Edit *edit, deal::PageField field, const QString &danish, bool again)
+{
+    const QString shown = deal::FieldInLanguage(field, danish, language());
+    const QString text = edit->Text();
+    if (text == shown || (!again && deal::FieldInDanish(field, text, language()) == danish))
+        return;
+    const QScopedValueRollback showing(showingDealFields, true);
+    edit->SetText(shown);
+}
+
+QString TForm1::typedDealField(deal::PageField field, const QString &typed) const
+{
+    return deal::FieldInDanish(field, typed, language());
+}
+
+void TForm1::showDealPageLanguage()
+{
+    captionGameWords();
+    const deal::DealFields &fields = dealDocument->fields();
+    for (int n = deal::DealFields::First; n <= deal::DealFields::Last; ++n)
+        showDealField(dealEdit(n), deal::PageFieldOf(n), fields[n], true);
+    showDealField(Edit39, deal::PageField::Auction, fields.auction, true);
+    showDealField(Edit40, deal::PageField::Lead, fields.lead, true);
 }
 
 void TForm1::buildJournalistPage()

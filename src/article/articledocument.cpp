@@ -3,6 +3,7 @@
 
 #include "article/articledocument.h"
 
+#include "article/blockprint.h"
 #include "formats/codes.h"
 
 #include <QJsonArray>
@@ -179,6 +180,30 @@ QString LfText(QStringView crLfText)
     return text;
 }
 
+Column ColumnInLanguage(const Column &column, deal::Language language)
+{
+    Column written = column;
+    written.language = language;
+    for (qsizetype i = 0; i < written.blocks.size(); ++i) {
+        LiveBlock &block = written.blocks[i];
+        if (!IsIntact(block, written.text))
+            continue;
+        const PrintedBlock printed = PrintBlock(block.source, language, language);
+        if (printed.lines.isEmpty())
+            continue;
+        QString lines = JoinedLines(printed.lines);
+        if (!block.printed.endsWith(u'\n'))
+            lines.chop(1);
+        const qsizetype start = block.start;
+        const qsizetype length = block.length;
+        written.text.replace(start, length, lines);
+        MoveBlocks(written.blocks, start, length, lines);
+        block.printed = lines;
+        block.source.language = language;
+    }
+    return written;
+}
+
 QString WriteColumnFile(const Column &column)
 {
     QJsonArray blocks;
@@ -198,6 +223,8 @@ QString WriteColumnFile(const Column &column)
             object.insert(u"answer"_s, QString::fromUtf8(block.source.answer));
         if (!block.source.results.isEmpty())
             object.insert(u"results"_s, block.source.results);
+        if (!block.source.kept.isEmpty())
+            object.insert(u"kept"_s, block.source.kept);
         if (!IsIntact(block, column.text))
             object.insert(u"edited"_s, true);
         blocks.append(object);
@@ -205,8 +232,10 @@ QString WriteColumnFile(const Column &column)
     QString file = CrLfText(column.text);
     if (blocks.isEmpty())
         return file;
-    const QJsonObject kept { { u"language"_s, deal::LanguageCode(column.language) }, { u"blocks"_s, blocks },
+    QJsonObject kept { { u"language"_s, deal::LanguageCode(column.language) }, { u"blocks"_s, blocks },
         { u"final-break"_s, column.text.isEmpty() || column.text.endsWith(u'\n') } };
+    if (!column.pbnDirectives.isEmpty())
+        kept.insert(u"pbn-directives"_s, QJsonArray::fromStringList(column.pbnDirectives));
     if (!file.isEmpty() && !file.endsWith(u'\n'))
         file += u"\r\n"_s;
     return file + commentStart + u"\r\n"_s
@@ -265,6 +294,7 @@ Column ReadColumnFile(const QString &fileText)
             block.source.trick = object.value(u"trick"_s).toInt();
         block.source.answer = object.value(u"answer"_s).toString().toUtf8();
         block.source.results = object.value(u"results"_s).toString();
+        block.source.kept = object.value(u"kept"_s).toString();
         if (!object.value(u"edited"_s).toBool())
             block.printed = body.sliced(block.start, block.length);
         blocks << block;
@@ -272,6 +302,8 @@ Column ReadColumnFile(const QString &fileText)
     column.text = std::move(body);
     column.blocks = std::move(blocks);
     column.language = *language;
+    for (const QJsonValue &directive : kept.value(u"pbn-directives"_s).toArray())
+        column.pbnDirectives << directive.toString();
     return column;
 }
 

@@ -28,14 +28,21 @@ struct Column
     QString text; // the editor's form: LF breaks
     QList<LiveBlock> blocks;
     deal::Language language = deal::Language::Danish;
+    // The "%" lines of a PBN document the article was read from, written back when it is saved as one.
+    QStringList pbnDirectives;
 };
 
-// The file's text (CR LF breaks) of an article: the text, and the blocks' comment when it has blocks. Gone blocks are not kept; a block the writer has edited by hand is kept as edited.
+// The file's text (CR LF breaks) of an article: the text, and the blocks' comment when it has blocks. Gone
+// blocks are not kept; a block the writer has edited by hand is kept as edited.
 QString WriteColumnFile(const Column &column);
 
 // The article a file's text holds (CR LF or LF breaks); blocks whose lines are not in the text are
 // left out, and a comment that does not read leaves the whole file as text.
 Column ReadColumnFile(const QString &fileText);
+
+// The article with every block that still reads as printed written again in the language, from its
+// source; a block edited by hand or one whose source does not print stays as it is.
+Column ColumnInLanguage(const Column &column, deal::Language language);
 
 // The article's text with CR LF breaks, as the editor's Text() gives it, and back.
 QString CrLfText(QStringView lfText);

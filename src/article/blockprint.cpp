@@ -77,8 +77,8 @@ PrintedBlock PrintBlock(const BlockSource &source, deal::Language language, deal
             return { analysis::LeadBlock(*result, analysis::TypedLead(fields.lead), language), {} };
         return { {}, noAnswer() };
     case BlockKind::Play:
-        return fromTold(deal::DealPlayBlock(
-            deal::ReadDealFields(fields, readIn), valuesOfPlay(answerOf<analysis::PlayValues>(source)), language));
+        return fromTold(deal::DealPlayBlock(deal::ReadDealFields(fields, readIn),
+            valuesOfPlay(answerOf<analysis::PlayValues>(source)), language));
     case BlockKind::EndPosition:
         return fromTold(deal::DealPositionBlock(
             deal::ReadDealFields(fields, readIn), source.trick, source.deal.shown, {}, language));
@@ -86,8 +86,8 @@ PrintedBlock PrintBlock(const BlockSource &source, deal::Language language, deal
         const auto values = answerOf<analysis::PositionValues>(source);
         if (!values)
             return { {}, noAnswer() };
-        return fromTold(deal::DealPositionBlock(
-            deal::ReadDealFields(fields, readIn), source.trick, source.deal.shown, values->bestCards(), language));
+        return fromTold(deal::DealPositionBlock(deal::ReadDealFields(fields, readIn), source.trick,
+            source.deal.shown, values->bestCards(), language));
     }
     case BlockKind::Results:
         break;

@@ -49,6 +49,10 @@ struct BlockSource
     QByteArray answer;
     // The results of a board, as the evening's file gave them (the file's text of that board's games).
     QString results;
+    // The game a document of another program gave the deal in, without its commentary (PBN, as its
+    // games are written): tags and sections this program does not show, written back unchanged while
+    // the deal is unchanged.
+    QString kept;
 
     friend bool operator==(const BlockSource &, const BlockSource &) = default;
 };

@@ -3,6 +3,7 @@
 
 #include "cli/textcommand.h"
 
+#include "cli/handrecordcommand.h"
 #include "cli/json.h"
 #include "cli/sessioncommand.h"
 
@@ -27,6 +28,7 @@
 #include "formats/clipboarddeal.h"
 #include "formats/codes.h"
 #include "formats/dealforms.h"
+#include "cli/articlecommand.h"
 #include "handimport/candidates.h"
 #include "handimport/conversion.h"
 #include "handimport/handanalysis.h"
@@ -792,6 +794,15 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
             throw UsageError { parsed.reason };
         return session(*parsed.options, language);
     }
+    if (command == u"handrecord") {
+        const HandRecordArguments parsed = ParseHandRecordArguments(args.mid(1));
+        if (!parsed.options)
+            throw UsageError { parsed.reason };
+        if (const auto failure = WriteHandRecords(*parsed.options, language,
+                [](const QList<deal::Deal> &deals) { return analysis::SolveTables(deals); }))
+            throw ShownMessage { *failure };
+        return QString();
+    }
     if (command == u"play") {
         const auto options = parsePlayOptions(args);
         return playTable(input(), options, language);
@@ -799,6 +810,15 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
     if (command == u"dealer") {
         expectArguments(args, 1);
         return dealer(args[1]);
+    }
+    if (command == u"article") {
+        const ArticleOutput result = ArticleCommand(
+            args.mid(1), readInput, option.arguments > 0 ? std::optional(language) : std::nullopt);
+        if (!result.usage.isEmpty())
+            throw UsageError { result.usage };
+        if (!result.message.isEmpty())
+            throw ShownMessage { result.message };
+        return result.text;
     }
     throw UsageError { u"unknown command '%1'"_s.arg(command) };
 }
@@ -855,7 +875,7 @@ analysis::Answer calculate(const analysis::Request &request)
 bool NeedsFonts(const QStringList &args)
 {
     const QStringList command = args.mid(languageOption(args).arguments);
-    return !command.isEmpty() && command.front() == u"picture";
+    return !command.isEmpty() && (command.front() == u"picture" || command.front() == u"handrecord");
 }
 
 std::optional<QString> CatalogueAsked(const QStringList &args)
@@ -905,8 +925,9 @@ UTF-16 surrogate) left by a transformation that cuts off a fixed number of code 
 U+FFFD too.
 
 Option:
-  --language CODE    before the command: the language diagram, picture, dd and leads print the
-                     game's words in (ranks, seats, calls, notrump, vulnerability, the headings):
+  --language CODE    before the command: the language diagram, picture, dd, leads and handrecord
+                     print the game's words in (ranks, seats, calls, notrump, vulnerability, the
+                     headings):
                      da Danish (the default), sv Swedish, nb Norwegian, en English, de German, fr
                      French, es Spanish. The holdings, "Melding" and "Udspil" are read in its
                      letters as well as the Danish and English ones (the German "1K" is 1♦);
@@ -1099,6 +1120,19 @@ Session:
                      on a board that cannot be used. Reads no input; a file that cannot be read
                      or holds no boards is a message with exit status 1
 
+  handrecord FILE --pdf OUT.pdf [--html OUT.html] [--per-page 1|2|4|6]
+                     the club's hand records of a session file (read as session reads it): A4
+                     pages of 4 boards (or 1, 2 or 6), each with its number, dealer and zone, the
+                     four hands with their high-card points, the contracts each seat makes
+                     double dummy (the highest level in notrump and each suit, "‒" for none),
+                     par, and the distinct results of the tables ("4♥S+1  +450  ×3": contract
+                     and result, North-South's score, how many tables had it).
+                     --pdf writes a PDF, --html one web page of the same that needs no other
+                     file; at least one of them. Each file is written whole or not at all: an
+                     earlier file stays as it was when the new one cannot be written. Reads no
+                     input; a file that cannot be read or holds no boards is a message with exit
+                     status 1
+
   dealer N           dealer and vulnerability of board N ("Giver/zone") and LF; nothing for a board
                      of 0 or below, which leaves the field as it is. Reads no input.
 
@@ -1121,6 +1155,7 @@ Examples:
   vedholt-text clipboard-deal --board 7 < results.pbn | vedholt-text export url
 
   vedholt-text session --flags slam,lead results.pbn
+  vedholt-text handrecord results.pbn --pdf haandkort.pdf --per-page 6
   vedholt-text clipboard-deal --board 3 < match.lin | vedholt-text play
 )"_s;
 }

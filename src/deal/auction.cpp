@@ -63,14 +63,14 @@ bool isWordOf(const QString &upper, const QString &word)
     return !word.isEmpty() && upper == word.toUpper();
 }
 
-// Control characters part calls as blanks do: the field counts as empty when it holds nothing else, as
-// the deal's fields are trimmed.
-bool isCallSeparator(QChar c)
+} // namespace
+
+bool IsCallSeparator(QChar c)
 {
+    // Control characters part calls as blanks do: the field counts as empty when it holds nothing
+    // else, as the deal's fields are trimmed.
     return c.isSpace() || c == u',' || c.unicode() < 0x20;
 }
-
-} // namespace
 
 std::optional<Call> ReadCall(QStringView text, Language language)
 {
@@ -109,7 +109,7 @@ QStringList AuctionWords(QStringView auction)
     QStringList words;
     qsizetype start = -1;
     for (qsizetype i = 0; i <= auction.size(); ++i) {
-        const bool separator = i == auction.size() || isCallSeparator(auction[i]);
+        const bool separator = i == auction.size() || IsCallSeparator(auction[i]);
         if (separator && start >= 0) {
             words << auction.sliced(start, i - start).toString();
             start = -1;

@@ -30,6 +30,8 @@ std::optional<Card> ReadCard(QStringView text, Language language = Language::Dan
 // The calls of an auction field: the words between blanks, control characters and commas, in order
 // from the dealer.
 QStringList AuctionWords(QStringView auction);
+// Whether the character parts two calls of an auction field.
+bool IsCallSeparator(QChar c);
 
 // Each call of an auction field as the diagram prints it in the language; a word that is no call stays
 // as typed.

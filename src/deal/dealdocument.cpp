@@ -8,26 +8,40 @@
 
 namespace vedholt::deal {
 
-DealReading ReadDealFields(const DealFields &fields, Language language)
+namespace {
+
+DealReading readFields(const DealFields &fields, Language letters, Language language)
 {
     DealReading reading;
     reading.language = language;
-    reading.given = DealFromFields(fields, language);
+    reading.given = DealFromFields(fields, letters);
     Deal checked = reading.given;
     if (const auto failure = CheckDeal(checked, language))
         reading.problem = *failure;
     else
         reading.checked = std::move(checked);
     for (const QString &word : AuctionWords(fields.auction)) {
-        const auto call = ReadCall(word, language);
+        const auto call = ReadCall(word, letters);
         if (!call) {
             reading.unreadableCall = word;
             break;
         }
         reading.calls << *call;
     }
-    reading.lead = ReadCard(text::TrimmedView(fields.lead), language);
+    reading.lead = ReadCard(text::TrimmedView(fields.lead), letters);
     return reading;
+}
+
+} // namespace
+
+DealReading ReadDealFields(const DealFields &fields, Language language)
+{
+    return readFields(fields, language, language);
+}
+
+DealReading ReadDanishFields(const DealFields &fields, Language language)
+{
+    return readFields(fields, Language::Danish, language);
 }
 
 DealDocument::DealDocument(QObject *parent)
@@ -37,7 +51,7 @@ DealDocument::DealDocument(QObject *parent)
 const DealReading &DealDocument::reading() const
 {
     if (!m_reading)
-        m_reading = ReadDealFields(m_state.fields, m_language);
+        m_reading = ReadDanishFields(m_state.fields, m_language);
     return *m_reading;
 }
 

@@ -40,6 +40,9 @@ struct DealReading
 // The letters of the language are read as well as the Danish and English ones (DealFromFields,
 // ReadCall, ReadCard).
 DealReading ReadDealFields(const DealFields &fields, Language language = Language::Danish);
+// Fields in the Danish form the deal document keeps, read in Danish letters whatever the language,
+// whose words the messages use.
+DealReading ReadDanishFields(const DealFields &fields, Language language);
 
 class DealDocument : public QObject
 {
@@ -55,8 +58,9 @@ public:
     // What the fields say, read at the first call after a change.
     const DealReading &reading() const;
 
-    // The language the writer types in: its letters are read as well as the Danish and English
-    // ones. A new language reads the same fields anew, as a change.
+    // The fields are kept in their Danish form in every language (the window shows them in its own,
+    // fieldlanguage.h) and read as such. The language is the one the reading's messages name cards
+    // and seats in; a new language reads the same fields anew, as a change.
     Language language() const { return m_language; }
     void setLanguage(Language language);
 

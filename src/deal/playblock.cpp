@@ -77,7 +77,7 @@ text::LineList BuildPlayBlock(const PlayCheck &check, const Contract &contract, 
         block.Add(line);
     }
     if (claim)
-        block.Add(words.claimLine.arg(*claim));
+        block.Add(words.claimLine.arg(words.tricks(*claim)));
     // Nothing is said of the turn before the values are known.
     if (values.start && !values.afterCard.isEmpty()) {
         const std::optional<TurningPoint> turn = FindTurningPoint(check, contract, values);
@@ -104,7 +104,7 @@ QStringList PositionNotes(const Position &position, const QList<Card> &bestCards
     const Vocabulary &words = Words(language);
     QStringList notes;
     notes << words.positionLine.arg(words.seatName(position.leader), words.pair(Seat::North),
-        QString::number(position.tricksNS), words.pair(Seat::East), QString::number(position.tricksEW));
+        words.tricks(position.tricksNS), words.pair(Seat::East), QString::number(position.tricksEW));
     const Strain trumps = position.contract.strain;
     notes << words.trumpsLabel + u": "_s
             + (trumps == Strain::NoTrump ? words.noTrumpsWord : words.strain(trumps));

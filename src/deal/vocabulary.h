@@ -60,19 +60,24 @@ struct Vocabulary
     QString boardLabel; // before a board's number: "Spil"
     QString pointsLabel; // before the high-card points: "hp"
     // The play and the position at a trick: who leads and the tricks each pair has ("%1 spiller ud;
-    // %2 har %3 stik, %4 %5"), the trumps ("Trumf: ♥", "Trumf: ingen"), the cards that keep the most
-    // tricks from there, what the mark of a costly card means, and the claim that ended the play.
+    // %2 har %3, %4 %5", %3 the first pair's tricks with their noun, tricks()), the trumps ("Trumf: ♥",
+    // "Trumf: ingen"), the cards that keep the most tricks from there, what the mark of a costly card means,
+    // and the claim that ended the play.
     QString positionLine;
     QString trumpsLabel;
     QString noTrumpsWord;
     QString bestCardsLabel;
     QString costLegend;
-    QString claimLine; // %1 declarer's tricks in all
+    QString claimLine; // %1 declarer's tricks in all, with their noun (tricks())
     // The trick table of a play: its heading (%1 the contract, %2 declarer's name, %3 the leader's, %4
-    // declarer's tricks double dummy before the lead) and what its marks mean: the winning card's,
-    // then a costly card's before and after.
+    // declarer's tricks double dummy before the lead, with their noun) and what its marks mean: the winning
+    // card's, then a costly card's before and after.
     QString playHeading;
     QString playLegend;
+    // A number of tricks with its noun, singular and plural ("%1 trick", "%1 tricks"), and whether no
+    // tricks take the singular too, as in French.
+    std::array<QString, 2> trickCounts;
+    bool zeroTakesSingular = false;
     // Where the play turned, under the tricks of the play told: the first card that cost its side a
     // trick (%1 the trick's number, %2 the card, %3 and %4 declarer's tricks before and after it), or
     // that none did.
@@ -102,6 +107,8 @@ struct Vocabulary
 
     // "1♣", "3UT", "pas", "D", "Rd", "?"
     QString call(const Call &call) const;
+    // "1 trick", "8 tricks": a number of tricks as the lines about them print it.
+    QString tricks(int count) const;
     // "♥3", "♠E", "♦T"
     QString card(const Card &card) const;
     // "4♠", "3UT"; with doubled, "4♠D" and "4♠RD"

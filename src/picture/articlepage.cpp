@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
@@ -138,7 +139,8 @@ QList<qreal> PageStarts(const QTextDocument &document, qreal pageHeight)
 std::optional<QString> SaveArticlePdf(const QString &path, const QString &article, const QString &title)
 {
     const auto failed = [&path](const QString &reason) {
-        return u"PDF-filen kunne ikke gemmes i \"%1\": %2."_s.arg(QDir::toNativeSeparators(path), reason);
+        return QCoreApplication::translate("Picture", "PDF-filen kunne ikke gemmes i \"%1\": %2.")
+            .arg(QDir::toNativeSeparators(path), reason);
     };
     // Made whole in memory first, then written as every file is: the earlier file is replaced only
     // by a new one whose every byte reached the disk.

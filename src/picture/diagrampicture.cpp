@@ -47,6 +47,19 @@ constexpr int firstHoldingField[4] = { 17, 25, 29, 21 };
 
 QFont font(int pixels, bool bold = false)
 {
+    return PictureFont(pixels, bold);
+}
+
+bool isRedSign(QChar c)
+{
+    const auto suit = deal::Words().suitOfSign(c);
+    return suit == deal::Suit::Hearts || suit == deal::Suit::Diamonds;
+}
+
+} // namespace
+
+QFont PictureFont(int pixels, bool bold)
+{
     QFont f(family);
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixels);
@@ -57,11 +70,35 @@ QFont font(int pixels, bool bold = false)
     return f;
 }
 
-bool isRedSign(QChar c)
+qreal AddPieces(DiagramLayout &layout, const QString &text, QPointF baseline, const QFont &font,
+    TextPiece::Role role, std::optional<deal::Seat> seat)
 {
-    const auto suit = deal::Words().suitOfSign(c);
-    return suit == deal::Suit::Hearts || suit == deal::Suit::Diamonds;
+    const QFontMetricsF metrics(font);
+    qreal x = baseline.x();
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const bool red = isRedSign(text[from]);
+        qsizetype to = from + 1;
+        while (to < text.size() && isRedSign(text[to]) == red)
+            ++to;
+        const QString run = text.sliced(from, to - from);
+        const qreal advance = metrics.horizontalAdvance(run);
+        TextPiece piece;
+        piece.text = run;
+        piece.baseline = QPointF(x, baseline.y());
+        piece.box = QRectF(x, baseline.y() - metrics.ascent(), advance, metrics.ascent() + metrics.descent());
+        piece.font = font;
+        piece.red = red;
+        piece.role = role;
+        piece.seat = seat;
+        layout.pieces.append(piece);
+        x += advance;
+        from = to;
+    }
+    return x - baseline.x();
 }
+
+namespace {
 
 // Every room is at most HeadingWidth wide, and a character that takes room at all takes at least a
 // pixel (the face's narrowest, the hair space, takes one and a half at 15 pixels) in at most two
@@ -145,31 +182,13 @@ public:
     // advance.
     qreal add(const QString &text, qreal x, qreal y, const QFont &f, Role role, std::optional<Seat> seat = {})
     {
-        const QFontMetricsF metrics(f);
-        const qreal start = x;
-        qsizetype from = 0;
-        while (from < text.size()) {
-            const bool red = isRedSign(text[from]);
-            qsizetype to = from + 1;
-            while (to < text.size() && isRedSign(text[to]) == red)
-                ++to;
-            const QString run = text.sliced(from, to - from);
-            const qreal advance = metrics.horizontalAdvance(run);
-            TextPiece piece;
-            piece.text = run;
-            piece.baseline = QPointF(x, y);
-            piece.box = QRectF(x, y - metrics.ascent(), advance, metrics.ascent() + metrics.descent());
-            piece.font = f;
-            piece.red = red;
-            piece.role = role;
-            piece.seat = seat;
-            m_layout.pieces.append(piece);
-            m_right = std::max(m_right, piece.box.right());
-            m_bottom = std::max(m_bottom, piece.box.bottom());
-            x += advance;
-            from = to;
+        const qsizetype first = m_layout.pieces.size();
+        const qreal advance = AddPieces(m_layout, text, QPointF(x, y), f, role, seat);
+        for (qsizetype i = first; i < m_layout.pieces.size(); ++i) {
+            m_right = std::max(m_right, m_layout.pieces[i].box.right());
+            m_bottom = std::max(m_bottom, m_layout.pieces[i].box.bottom());
         }
-        return x - start;
+        return advance;
     }
 
     void reach(qreal right, qreal bottom)
@@ -402,9 +421,18 @@ void DrawDiagram(QPainter &painter, const DiagramLayout &layout)
     painter.setPen(QPen(frameGrey, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(layout.compass);
+    // the font and the ink are set only where they change: a PDF writer notes each change it is told
+    const QFont *font = nullptr;
+    std::optional<bool> inRed;
     for (const TextPiece &piece : layout.pieces) {
-        painter.setFont(piece.font);
-        painter.setPen(piece.red ? red : QColor(Qt::black));
+        if (!font || piece.font != *font) {
+            painter.setFont(piece.font);
+            font = &piece.font;
+        }
+        if (inRed != piece.red) {
+            painter.setPen(piece.red ? red : QColor(Qt::black));
+            inRed = piece.red;
+        }
         painter.drawText(piece.baseline, piece.text);
     }
     painter.restore();

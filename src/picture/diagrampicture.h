@@ -38,7 +38,22 @@ namespace vedholt::picture {
 // One run of text in one colour and font.
 struct TextPiece
 {
-    enum class Role { Heading, Board, SuitSign, Holding, Compass, AuctionSeat, Call, Lead };
+    // Points, Table, Par, Result and Reason are the hand records' additions to a deal's picture.
+    enum class Role {
+        Heading,
+        Board,
+        SuitSign,
+        Holding,
+        Compass,
+        AuctionSeat,
+        Call,
+        Lead,
+        Points,
+        Table,
+        Par,
+        Result,
+        Reason
+    };
 
     QString text;
     QPointF baseline; // where the run's baseline starts
@@ -71,6 +86,14 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
 DiagramLayout LayOutPosition(const deal::Position &position, const deal::ShownHands &shown = {},
     const QList<deal::Card> &bestCards = {}, deal::Language language = deal::Language::Danish,
     const std::optional<deal::PositionTask> &task = std::nullopt);
+
+// The sans-serif face every picture is drawn in, unhinted, at the size in pixels.
+QFont PictureFont(int pixels, bool bold = false);
+
+// Adds the text to the layout with its baseline starting at the point, a piece for each run of one
+// colour (hearts and diamonds red); gives its advance. The layout's size is left as it is.
+qreal AddPieces(DiagramLayout &layout, const QString &text, QPointF baseline, const QFont &font,
+    TextPiece::Role role, std::optional<deal::Seat> seat = {});
 
 // Draws the picture with its top left corner at the painter's origin, on a white background, in
 // the layout's pixels (scale the painter for another resolution).

@@ -5,6 +5,7 @@
 
 #include "text/articlefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,7 +30,7 @@ QString PictureFileName(const QString &chosen)
 
 QString NoMemoryForPicture()
 {
-    return u"Billedet kunne ikke laves: der er ikke hukommelse nok."_s;
+    return QCoreApplication::translate("Picture", "Billedet kunne ikke laves: der er ikke hukommelse nok.");
 }
 
 std::optional<QString> SaveDiagramPicture(const QString &path, PictureKind kind, const DiagramLayout &layout)
@@ -38,7 +39,8 @@ std::optional<QString> SaveDiagramPicture(const QString &path, PictureKind kind,
     if (bytes.isEmpty())
         return NoMemoryForPicture();
     if (const auto failure = text::WriteFileAtomically(path, bytes))
-        return u"Billedet kunne ikke gemmes i \"%1\": %2."_s.arg(QDir::toNativeSeparators(path), *failure);
+        return QCoreApplication::translate("Picture", "Billedet kunne ikke gemmes i \"%1\": %2.")
+            .arg(QDir::toNativeSeparators(path), *failure);
     return std::nullopt;
 }
 

@@ -228,9 +228,12 @@ void TabStrip::wheelEvent(QWheelEvent *event)
 void TabStrip::mousePressEvent(QMouseEvent *event)
 {
     // The strip takes the focus before the page changes, so the focus never wanders into the new page.
-    if (event->button() == Qt::LeftButton && tabAt(event->position().toPoint()) >= 0)
+    const int index = event->button() == Qt::LeftButton ? tabAt(event->position().toPoint()) : -1;
+    if (index >= 0)
         setFocus(Qt::MouseFocusReason);
     QTabBar::mousePressEvent(event);
+    if (index >= 0 && index == currentIndex())
+        Q_EMIT tabPressed(index);
 }
 
 PageControl::PageControl(QWidget *parent)
@@ -251,6 +254,23 @@ PageControl::PageControl(QWidget *parent)
         }
         showPage(index);
     });
+    connect(m_tabs, &TabStrip::tabPressed, this, [this](int index) {
+        QWidget *const control = static_cast<std::size_t>(index) < m_clickFocus.size()
+            ? m_clickFocus[static_cast<std::size_t>(index)].data()
+            : nullptr;
+        if (control && control->isVisible() && control->isEnabled())
+            control->setFocus(Qt::MouseFocusReason);
+    });
+}
+
+void PageControl::setClickFocus(TabSheet *page, QWidget *control)
+{
+    const int index = indexOf(page);
+    if (index < 0)
+        return;
+    if (m_clickFocus.size() <= static_cast<std::size_t>(index))
+        m_clickFocus.resize(static_cast<std::size_t>(index) + 1);
+    m_clickFocus[static_cast<std::size_t>(index)] = control;
 }
 
 void PageControl::showPage(int index)

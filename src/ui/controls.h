@@ -110,6 +110,10 @@ class TabStrip : public QTabBar
 public:
     explicit TabStrip(QWidget *parent);
 
+Q_SIGNALS:
+    // A mouse press on the tab at index, once its page is the current one.
+    void tabPressed(int index);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -133,7 +137,10 @@ private:
 //
 // A page switch never hands the focus to a control on the new page: when the focus was on the page
 // being left, it goes to the tab strip, as a tab strip that was clicked or stepped through holds it.
-// So no field is entered by a page switch.
+// So no field is entered by a page switch. The one exception is a page given a control that a click
+// on its tab hands the keyboard to (setClickFocus): a document's page, whose writer clicks its tab
+// to type on where the caret was. Stepping through the tabs by the keys still leaves the focus on
+// the strip.
 //
 // The tab strip is 27 pixels high and the frame 4 pixels wide, so a page's client area is the
 // control's size less 8 pixels across and 31 down.
@@ -154,6 +161,9 @@ public:
     void setActivePage(TabSheet *page);
     TabSheet *activePage() const;
     bool isTabVisible(TabSheet *page) const;
+    // From now on a mouse click on the page's tab, whether it shows the page or it was showing, gives
+    // the keyboard to the control on it (an editor keeps its caret and selection meanwhile).
+    void setClickFocus(TabSheet *page, QWidget *control);
     TabStrip *tabBar() const { return m_tabs; }
     // Makes the control fill its parent's client area, now and when the parent is resized.
     void fillParent();
@@ -176,6 +186,8 @@ private:
     TabStrip *m_tabs;
     QStackedWidget *m_stack;
     std::vector<TabSheet *> m_pages;
+    // The control a click on a page's tab focuses, by the page's index; none for most pages.
+    std::vector<QPointer<QWidget>> m_clickFocus;
 };
 
 } // namespace vedholt::ui

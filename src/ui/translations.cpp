@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 #include <QVariant>
 #include <QWidget>
@@ -126,9 +127,18 @@ void setTranslated(QObject *object, const char *property, const char *context, c
 
 void retranslate(QObject *root)
 {
-    QObjectList objects { root };
-    objects += root->findChildren<QObject *>();
-    for (QObject *object : std::as_const(objects)) {
+    // Setting a text can delete objects further down the list (a label's rich text is laid out again
+    // and its document's frames made anew), so each is held by a guard and passed over once gone.
+    // Objects made meanwhile are made in the new language already.
+    QList<QPointer<QObject>> objects { root };
+    const QObjectList children = root->findChildren<QObject *>();
+    objects.reserve(children.size() + 1);
+    for (QObject *child : children)
+        objects << child;
+    for (const QPointer<QObject> &guard : std::as_const(objects)) {
+        QObject *object = guard.data();
+        if (!object)
+            continue;
         QList<QByteArray> properties;
         const auto keys = object->dynamicPropertyNames();
         for (const QByteArray &key : keys) {
@@ -141,6 +151,8 @@ void retranslate(QObject *root)
         const bool fitted = widget && widget->size() == widget->sizeHint();
         bool changed = false;
         for (const QByteArray &property : std::as_const(properties)) {
+            if (!guard)
+                break; // gone by a text set just before
             const auto source
                 = object->property(sourceKey(property.constData()).constData()).value<QByteArrayList>();
             if (source.size() != 2
@@ -149,7 +161,7 @@ void retranslate(QObject *root)
             show(object, property.constData(), source[0].constData(), source[1].constData());
             changed = true;
         }
-        if (changed && fitted)
+        if (changed && fitted && guard)
             widget->adjustSize();
     }
 }

@@ -343,6 +343,38 @@ private Q_SLOTS:
         QCOMPARE(deal::PrintedDealerVulnerability(field, language), printed);
     }
 
+    // A number of tricks with its noun, one trick in the singular (and none, in French).
+    void tricksWithTheirNoun_data()
+    {
+        QTest::addColumn<deal::Language>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("English one") << deal::Language::English << 1 << u"1 trick"_s;
+        QTest::newRow("English eight") << deal::Language::English << 8 << u"8 tricks"_s;
+        QTest::newRow("English none") << deal::Language::English << 0 << u"0 tricks"_s;
+        QTest::newRow("Danish one") << deal::Language::Danish << 1 << u"1 stik"_s;
+        QTest::newRow("German one") << deal::Language::German << 1 << u"1 Stich"_s;
+        QTest::newRow("German two") << deal::Language::German << 2 << u"2 Stiche"_s;
+        QTest::newRow("French none") << deal::Language::French << 0 << u"0 levée"_s;
+        QTest::newRow("French two") << deal::Language::French << 2 << u"2 levées"_s;
+        QTest::newRow("Spanish one") << deal::Language::Spanish << 1 << u"1 baza"_s;
+    }
+
+    void tricksWithTheirNoun()
+    {
+        QFETCH(deal::Language, language);
+        QFETCH(int, count);
+        QFETCH(QString, printed);
+        QCOMPARE(deal::Words(language).tricks(count), printed);
+        // in the position's line as the play panel and the end position show it
+        if (language == deal::Language::English && count == 1) {
+            const deal::Vocabulary &words = deal::Words(language);
+            QCOMPARE(words.positionLine.arg(words.seatName(deal::Seat::North), words.pair(deal::Seat::North),
+                         words.tricks(1), words.pair(deal::Seat::East), u"0"_s),
+                u"North to lead; NS have 1 trick, EW 0"_s);
+        }
+    }
+
     void languageCodes()
     {
         for (const deal::Language language : deal::Languages)

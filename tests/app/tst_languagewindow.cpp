@@ -27,6 +27,11 @@ namespace {
 // South plays 3UT on board 14; West leads a small diamond.
 const QString exampleAuction = u"2h p p x p 3nt p p p"_s;
 
+// Board 14 as a LIN record with its auction and lead.
+const QString boardFourteen = u"pn|Sofie,Vera,Niels,Ole|md|4SA62H975DJ864CJT2,SJT94HDAK53CQ8543,"
+                              "SKQ5HA843DT72CK96,S873HKQJT62DQ9CA7|sv|o|ah|Board 14|mb|2H|mb|p|mb|p|mb|d|"
+                              "mb|p|mb|3N|mb|p|mb|p|mb|p|pc|D3|"_s;
+
 // Every text a panel shows in its labels, headings included.
 QStringList labelTexts(const QWidget *panel)
 {
@@ -126,13 +131,69 @@ private Q_SLOTS:
         QVERIFY(boxes->boxes.isEmpty());
     }
 
+    // A deal put on the page in English shows in English; the document keeps its Danish texts, and
+    // what the writer types in English goes in as Danish. Back in Danish the fields are as before.
+    void dealPageSpeaksTheLanguage()
+    {
+        form->setLanguage(deal::Language::English);
+        QGuiApplication::clipboard()->setText(boardFourteen);
+        form->Button8->click();
+        const deal::DealFields danish = form->dealDocument->fields();
+        QCOMPARE(danish[17], u"KD5"_s);
+        QCOMPARE(danish[38], u"Ø/Ingen"_s);
+        QCOMPARE(danish.auction, u"2♥ pas pas D pas 3UT pas pas pas"_s);
+
+        QCOMPARE(form->Edit17->Text(), u"KQ5"_s);
+        QCOMPARE(form->Edit18->Text(), u"A843"_s);
+        QCOMPARE(form->Edit21->Text(), u"JT94"_s);
+        QCOMPARE(form->Edit38->Text(), u"E/None"_s);
+        QCOMPARE(form->Edit39->Text(), u"2♥ Pass Pass Dbl Pass 3NT Pass Pass Pass"_s);
+        QCOMPARE(form->Edit40->Text(), u"♦3"_s);
+        QCOMPARE(form->Edit17->accessibleName(), u"North spades"_s);
+        QCOMPARE(form->Edit32->accessibleName(), u"South clubs"_s);
+
+        // West's spades typed anew in English letters
+        QTest::mouseClick(form->Edit21, Qt::LeftButton);
+        QTest::keyClick(form->Edit21, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->Edit21, u"QJT94"_s);
+        QCOMPARE(form->dealDocument->fields()[21], u"DBT94"_s);
+        QCOMPARE(form->Edit21->Text(), u"QJT94"_s);
+        QTest::keyClick(form->Edit21, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->Edit21, u"JT94"_s);
+        QCOMPARE(form->dealDocument->fields(), danish);
+
+        // the board's dealer and zone, worked out on entering the field, in English too
+        form->Edit37->SetText(u"7"_s);
+        QTest::mouseClick(form->Edit38, Qt::LeftButton);
+        QCOMPARE(form->Edit38->Text(), u"S/All"_s);
+        QCOMPARE(form->dealDocument->fields()[38], u"S/Alle"_s);
+        form->Edit37->SetText(u"14"_s);
+        form->Edit38->SetText(u"E/None"_s);
+        QCOMPARE(form->dealDocument->fields(), danish);
+
+        form->setLanguage(deal::Language::Danish);
+        QCOMPARE(form->dealDocument->fields(), danish);
+        QCOMPARE(form->Edit17->Text(), u"KD5"_s);
+        QCOMPARE(form->Edit38->Text(), u"Ø/Ingen"_s);
+        QCOMPARE(form->Edit39->Text(), u"2♥ pas pas D pas 3UT pas pas pas"_s);
+        QCOMPARE(form->Edit17->accessibleName(), u"Nord spar"_s);
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
     // The lead field reads the language's letters first: the German K is diamonds, the Danish clubs.
+    // A new language shows the lead typed before in its words, the same card.
     void fieldsReadTheLanguage()
     {
         fill(u"k3"_s);
         QVERIFY(waitForTables());
         QVERIFY(ledGroup() && ledGroup()->suit == deal::Suit::Clubs);
         form->setLanguage(deal::Language::German);
+        QCOMPARE(form->Edit40->Text(), u"♣3"_s);
+        QCOMPARE(form->dealDocument->fields().lead, u"k3"_s);
+        QVERIFY(waitForTables());
+        QVERIFY(ledGroup() && ledGroup()->suit == deal::Suit::Clubs);
+        form->Edit40->SetText(u"k3"_s);
+        QCOMPARE(form->dealDocument->fields().lead, u"♦3"_s);
         QTRY_VERIFY(ledGroup() && ledGroup()->suit == deal::Suit::Diamonds);
         // A holding typed in French letters makes a whole deal.
         form->setLanguage(deal::Language::French);

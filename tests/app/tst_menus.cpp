@@ -85,6 +85,7 @@ QAction *itemNamed(const TForm1 &form, const QString &name)
         { u"Gem1"_s, form.Gem1 },
         { u"Gemsom1"_s, form.Gemsom1 },
         { u"Afslut1"_s, form.Afslut1 },
+        { u"saveAsPbn"_s, form.saveAsPbn },
         { u"openSession"_s, form.openSession },
         { u"showWebPage"_s, form.showWebPage },
         { u"savePdf"_s, form.savePdf },
@@ -239,9 +240,9 @@ private Q_SLOTS:
         // "Filer" shows, with access keys and the platform's shortcuts
         QTest::newRow("Filer") << 0 << u"Filer1"_s << u"&Filer"_s
                                << QStringList { u"bn1"_s, u"Gendankladde1"_s, u"Gem1"_s, u"Gemsom1"_s,
-                                      u"openSession"_s, u"showWebPage"_s, u"savePdf"_s, u"Afslut1"_s }
+                                      u"saveAsPbn"_s, u"openSession"_s, u"showWebPage"_s, u"savePdf"_s, u"Afslut1"_s }
                                << QStringList { u"&Åbn"_s, u"Gendan &kladde"_s, u"&Gem"_s, u"Gem &som"_s,
-                                      u"Åbn a&ftenens spil…"_s, u"Vis som &webside"_s, u"Gem som &PDF…"_s,
+                                      u"Gem som P&BN…"_s, u"Åbn a&ftenens spil…"_s, u"Vis som &webside"_s, u"Gem som &PDF…"_s,
                                       u"&Afslut"_s }
                                << QStringList {};
         // the first two captions name the order of the hands; the first lacks a space before S

@@ -67,7 +67,7 @@ private Q_SLOTS:
         if (route == u"pages") {
             testing::clickTab(form->PageControl2, u"Tekst"_s);
             QCOMPARE(form->PageControl2->activePage(), form->TabSheet3);
-            QCOMPARE(QApplication::focusWidget(), form->PageControl2->tabBar());
+            QCOMPARE(QApplication::focusWidget(), form->Memo2);
             testing::clickTab(form->PageControl2, u"Diagram"_s);
             QCOMPARE(form->PageControl2->activePage(), form->TabSheet12);
             QCOMPARE(QApplication::focusWidget(), form->PageControl2->tabBar());
@@ -89,6 +89,49 @@ private Q_SLOTS:
         QTest::mouseClick(form->Edit17, Qt::LeftButton);
         QTest::mouseClick(form->Edit38, Qt::LeftButton);
         QCOMPARE(form->Edit38->Text(), u"N/Ingen"_s);
+    }
+
+    // Back to the article by a click on "Tekst": what the writer types next arrives where the caret
+    // was, whatever had the keyboard on the "Diagram" page.
+    void typingAfterClickingTheTextTab_data()
+    {
+        QTest::addColumn<QString>("onDiagram"); // what the writer did on the "Diagram" page
+        QTest::newRow("only looked") << u"looked"_s;
+        QTest::newRow("typed in a hand") << u"typed"_s;
+        QTest::newRow("stepped the tabs by the keys") << u"keys"_s;
+    }
+
+    void typingAfterClickingTheTextTab()
+    {
+        QFETCH(QString, onDiagram);
+        testing::clickTab(form->PageControl2, u"Tekst"_s);
+        QCOMPARE(QApplication::focusWidget(), form->Memo2);
+        form->Memo2->SetText(u"Første linie\r\nAnden linie"_s);
+        // The caret after "Første ", with nothing selected.
+        QTextCursor cursor = form->Memo2->textCursor();
+        cursor.setPosition(7);
+        form->Memo2->setTextCursor(cursor);
+
+        testing::clickTab(form->PageControl2, u"Diagram"_s);
+        QCOMPARE(form->PageControl2->activePage(), form->TabSheet12);
+        if (onDiagram == u"typed") {
+            QTest::mouseClick(form->Edit17, Qt::LeftButton);
+            QTest::keyClicks(form->Edit17, u"EK5"_s);
+        } else if (onDiagram == u"keys") {
+            // The keys step the tabs and leave the keyboard on the strip, the article's tab too.
+            QTest::keyClick(form->PageControl2->tabBar(), Qt::Key_Home);
+            QCOMPARE(form->PageControl2->activePage(), form->TabSheet3);
+            QCOMPARE(QApplication::focusWidget(), form->PageControl2->tabBar());
+            QTest::keyClick(form->PageControl2->tabBar(), Qt::Key_End);
+            QCOMPARE(form->PageControl2->activePage(), form->TabSheet12);
+        }
+
+        testing::clickTab(form->PageControl2, u"Tekst"_s);
+        QCOMPARE(form->PageControl2->activePage(), form->TabSheet3);
+        QCOMPARE(QApplication::focusWidget(), form->Memo2);
+        QTest::keyClicks(QApplication::focusWidget(), u"Hej verden "_s);
+        QCOMPARE(form->Memo2->Text(), u"Første Hej verden linie\r\nAnden linie"_s);
+        QVERIFY(boxes->boxes.isEmpty());
     }
 
     // The platform's tab strip holds the keyboard after a click, so Shift+Tab from the "Diagram" tab

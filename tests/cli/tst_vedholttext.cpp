@@ -338,6 +338,18 @@ private Q_SLOTS:
             << QByteArray()
             << usageError("picture takes --png FILE or --svg FILE, --hands LETTERS and --after N")
             << int(BadUsage);
+        QTest::newRow("handrecord needs a file to write")
+            << QStringList { u"handrecord"_s, u"aften.pbn"_s, u"--per-page"_s, u"6"_s } << QByteArray()
+            << QByteArray() << usageError("handrecord needs --pdf FILE or --html FILE") << int(BadUsage);
+        QTest::newRow("handrecord: pages of 1, 2, 4 or 6 boards") << QStringList { u"handrecord"_s,
+            u"aften.pbn"_s, u"--pdf"_s, u"a.pdf"_s, u"--per-page"_s,
+            u"3"_s } << QByteArray() << QByteArray() << usageError("--per-page takes 1, 2, 4 or 6 (got '3')")
+                                                                  << int(BadUsage);
+        QTest::newRow("handrecord of a file that is not there")
+            << QStringList { u"handrecord"_s, u"/nonexistent/aften.pbn"_s, u"--pdf"_s, u"a.pdf"_s }
+            << QByteArray() << QByteArray()
+            << QByteArray("Filen \"/nonexistent/aften.pbn\" kunne ikke åbnes: Filen findes ikke.\n")
+            << int(Message);
         QTest::newRow("clipboard-deal: a copied deal, blank lines skipped")
             << QStringList { u"clipboard-deal"_s } << lines(copiedDeal)
             << lines(copiedDealFields, "\n") + "Melding=\nUdspil=\n"

@@ -206,6 +206,65 @@ private Q_SLOTS:
         QCOMPARE(entered.count(), 0);
     }
 
+    // A page given a control for clicks ("Tekst" and its field here) hands it the keyboard when its tab
+    // is clicked, with the caret where it was; every other route leaves the focus as before.
+    void clickOnATabWithAControlFocusesIt_data()
+    {
+        QTest::addColumn<QString>("from"); // the page shown before
+        QTest::addColumn<QString>("focusBefore"); // "field" (Diagram's), "outside" or "strip"
+        QTest::addColumn<QString>("switchBy");
+        QTest::addColumn<QString>("focusAfter"); // "Tekst" (its field), "outside" or "strip"
+        QTest::newRow("click from another page") << u"Diagram"_s << u"field"_s << u"click"_s << u"Tekst"_s;
+        QTest::newRow("click on the page shown") << u"Tekst"_s << u"outside"_s << u"click"_s << u"Tekst"_s;
+        QTest::newRow("click from the strip") << u"Diagram"_s << u"strip"_s << u"click"_s << u"Tekst"_s;
+        QTest::newRow("arrow key onto it") << u"Diagram"_s << u"strip"_s << u"Left"_s << u"strip"_s;
+        QTest::newRow("by program") << u"Diagram"_s << u"outside"_s << u"program"_s << u"outside"_s;
+        QTest::newRow("right button") << u"Diagram"_s << u"outside"_s << u"right click"_s << u"outside"_s;
+    }
+
+    void clickOnATabWithAControlFocusesIt()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, focusBefore);
+        QFETCH(QString, switchBy);
+        QFETCH(QString, focusAfter);
+        Shown shown;
+        QVERIFY(shown.exposed);
+        ui::Edit *const text = shown.fields[u"Tekst"_s];
+        shown.pages->setClickFocus(shown.page(u"Tekst"_s), text);
+        shown.pages->setActivePage(shown.page(u"Tekst"_s));
+        text->setText(u"Hej verden"_s);
+        text->setCursorPosition(4);
+        shown.pages->setActivePage(shown.page(from));
+        if (focusBefore == u"strip")
+            shown.pages->tabBar()->setFocus(Qt::TabFocusReason);
+        else
+            QTest::mouseClick(
+                focusBefore == u"field" ? shown.fields[u"Diagram"_s] : shown.outside, Qt::LeftButton);
+
+        if (switchBy == u"click")
+            QTest::mouseClick(shown.pages->tabBar(), Qt::LeftButton, {}, shown.tabCentre(u"Tekst"_s));
+        else if (switchBy == u"right click")
+            QTest::mouseClick(shown.pages->tabBar(), Qt::RightButton, {}, shown.tabCentre(u"Tekst"_s));
+        else if (switchBy == u"program")
+            shown.pages->setActivePage(shown.page(u"Tekst"_s));
+        else
+            QTest::keyClick(shown.pages->tabBar(), Qt::Key_Left);
+
+        if (switchBy != u"right click")
+            QCOMPARE(shown.current(), u"Tekst"_s);
+        QWidget *const after = focusAfter == u"Tekst" ? static_cast<QWidget *>(text)
+            : focusAfter == u"outside"                ? static_cast<QWidget *>(shown.outside)
+                                                      : static_cast<QWidget *>(shown.pages->tabBar());
+        QCOMPARE(QApplication::focusWidget(), after);
+        QCOMPARE(text->cursorPosition(), 4);
+        QCOMPARE(text->selectedText(), QString());
+        if (after == text) {
+            QTest::keyClicks(QApplication::focusWidget(), u"X"_s);
+            QCOMPARE(text->text(), u"Hej Xverden"_s);
+        }
+    }
+
     // Entering a field is the user's or the program's move into it, not the focus coming back.
     void enteringIsAMoveIntoTheField_data()
     {

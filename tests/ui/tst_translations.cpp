@@ -144,6 +144,31 @@ private Q_SLOTS:
         QCOMPARE(sized->geometry(), QRect(0, 40, 300, 20));
     }
 
+    // Setting a text may take objects away that the walk has yet to reach (a panel lays out its rich
+    // text again); the walk passes over them and still sets the texts after them.
+    void objectsGoneWhileTextsAreSet()
+    {
+        QWidget window;
+        QMenu *menu = new QMenu(&window);
+        QAction *action = menu->addAction(QString());
+        ui::setTranslated(action, "text", Context, "Dato");
+        auto *doomed = new QWidget(&window);
+        for (int i = 0; i < 3; ++i)
+            ui::setTranslated(new QLabel(doomed), "text", Context, "Dato");
+        auto *survivor = new QLabel(&window);
+        ui::setTranslated(survivor, "text", Context, "Begivenhed");
+        QObject::connect(action, &QAction::changed, &window, [&doomed] {
+            delete doomed;
+            doomed = nullptr;
+        });
+
+        QCoreApplication::installTranslator(&brackets);
+        ui::retranslate(&window);
+        QVERIFY(!doomed);
+        QCOMPARE(action->text(), u"[Dato]"_s);
+        QCOMPARE(survivor->text(), u"[Begivenhed]"_s);
+    }
+
 private:
     Brackets brackets;
 };

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 The Vedholt developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The column as a PBN document and back: real documents of another bridge program open as articles
+// of prose and live diagrams, and are written back with every deal, auction, play and commentary in
+// the same order; written twice, they are the same bytes.
+
+#include "article/blockprint.h"
+#include "article/pbncolumn.h"
+#include "formats/pbndocument.h"
+#include "text/articlefile.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace vedholt;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString articleFiles()
+{
+    return QStringLiteral(VEDHOLT_ARTICLE_FILES);
+}
+
+// The deals of a document that has them, in order.
+QList<deal::DealState> dealsOf(const formats::PbnDocument &document)
+{
+    QList<deal::DealState> deals;
+    for (const formats::PbnGameDeal &game : formats::PbnDocumentDeals(document)) {
+        if (game.deal)
+            deals << *game.deal;
+    }
+    return deals;
+}
+
+// Every commentary's prose, one after another, with the blanks between words as one.
+QString commentaryOf(const formats::PbnDocument &document)
+{
+    QStringList texts;
+    for (const formats::PbnDocumentGame &game : document.games) {
+        for (const formats::PbnElement &element : game.elements) {
+            if (element.kind == formats::PbnElement::Kind::Commentary)
+                texts << formats::CommentaryProse(element.text);
+        }
+    }
+    return texts.join(u' ').simplified();
+}
+
+formats::PbnDocument readDocument(const QString &text)
+{
+    const formats::PbnDocumentReading reading = formats::ReadPbnDocument(text);
+    if (!reading.document)
+        qFatal("not read: %s", qPrintable(reading.message));
+    return *reading.document;
+}
+
+} // namespace
+
+class tst_PbnColumn : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void realDocumentsTravel_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir folder(articleFiles());
+        if (!folder.exists())
+            QSKIP("the real documents are not beside the project");
+        for (const QString &name : folder.entryList({ u"*.pbn"_s }, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    }
+    void realDocumentsTravel()
+    {
+        QFETCH(QString, path);
+        const text::ArticleReading reading = text::ReadArticleFile(path);
+        QVERIFY(reading.text);
+        const formats::PbnDocument original = readDocument(*reading.text);
+        const article::Column column = article::ColumnOfPbnDocument(original, deal::Language::Danish);
+        QVERIFY(!column.blocks.isEmpty());
+        for (const article::LiveBlock &block : column.blocks)
+            QVERIFY(article::IsIntact(block, column.text));
+
+        QStringList problems;
+        const QString written
+            = formats::WritePbnDocument(article::PbnDocumentOfColumn(column, {}, &problems));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        const formats::PbnDocument back = readDocument(written);
+        QCOMPARE(dealsOf(back), dealsOf(original));
+        QCOMPARE(commentaryOf(back), commentaryOf(original));
+        QCOMPARE(back.directives, original.directives);
+
+        // written from what it reads back as, the same bytes
+        const article::Column again = article::ColumnOfPbnDocument(back, deal::Language::Danish);
+        QCOMPARE(formats::WritePbnDocument(article::PbnDocumentOfColumn(again, {})), written);
+        QCOMPARE(again.text, column.text);
+    }
+
+    void editedColumnTravels()
+    {
+        // A column of ours: prose, a diagram with West hidden, prose, and the deal's end position.
+        article::LiveBlock diagram;
+        diagram.source.deal.fields[17] = u"KD5"_s;
+        const QStringList holdings { u"KD5"_s, u"E843"_s, u"T72"_s, u"K96"_s, u"BT94"_s, u"-"_s, u"EK53"_s,
+            u"D8543"_s, u"873"_s, u"KDBT62"_s, u"D9"_s, u"E7"_s, u"E62"_s, u"975"_s, u"B864"_s, u"BT2"_s };
+        for (int i = 0; i < holdings.size(); ++i)
+            diagram.source.deal.fields[17 + i] = holdings[i];
+        diagram.source.deal.fields[37] = u"14"_s;
+        diagram.source.deal.fields[38] = u"Ø/Ingen"_s;
+        diagram.source.deal.fields.auction = u"2h p p x p 3nt p p p"_s;
+        diagram.source.deal.shown.setShown(deal::Seat::West, false);
+        article::Column column;
+        column.text = u"Syd fik ♦3 ud {og} vandt.\n\n"_s;
+        diagram.start = column.text.size();
+        diagram.printed = article::JoinedLines(article::PrintBlock(diagram.source, {}).lines);
+        diagram.length = diagram.printed.size();
+        column.text += diagram.printed + u"Til sidst.\n"_s;
+        column.blocks = { diagram };
+
+        const formats::PbnDocument document = article::PbnDocumentOfColumn(column, {});
+        QCOMPARE(document.games.size(), 2);
+        const formats::PbnDocumentGame &game = document.games[0];
+        QCOMPARE(game.elements.front().kind, formats::PbnElement::Kind::Commentary);
+        QCOMPARE(game.elements.front().text, u"Syd fik \\D3 ud {og\\} vandt."_s);
+        QCOMPARE(game.tag(u"Hidden"), u"W"_s);
+        QCOMPARE(game.tag(u"Board"), u"14"_s);
+        // read back: the same prose and the same deal, West still hidden
+        const article::Column back = article::ColumnOfPbnDocument(document, deal::Language::Danish);
+        QCOMPARE(back.blocks.size(), 1);
+        QCOMPARE(back.blocks[0].source.deal.shown, diagram.source.deal.shown);
+        QVERIFY(back.text.startsWith(u"Syd fik ♦3 ud {og} vandt.\n\n"_s));
+        QVERIFY(back.text.endsWith(u"Til sidst.\n\n"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PbnColumn)
+#include "tst_pbncolumn.moc"
