@@ -61,6 +61,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -90,6 +91,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -278,6 +280,40 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// Serves events until done, for at most `seconds`: a group never waits without end. When the time is
+// up it says on standard error what did not come, counts the group as failed and gives false, and the
+// group ends there.
+bool waitUntil(const std::function<bool()> &done, const char *what, int seconds = 120, int slice = 50)
+{
+    const QDeadlineTimer deadline(std::chrono::seconds { seconds });
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            std::fprintf(stderr, "%s: not within %d s\n", what, seconds);
+            std::fflush(stderr);
+            allMet = false;
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, slice);
+    }
+    return true;
+}
+
+// A signal's wait with the same end, for a spy made on an object that is there.
+bool waitForSignal(QSignalSpy &spy, const char *what, int seconds = 120)
+{
+    if (!spy.isValid()) {
+        std::fprintf(stderr, "%s: nothing to wait for\n", what);
+        allMet = false;
+        return false;
+    }
+    if (spy.size() > 0 || spy.wait(seconds * 1000))
+        return true;
+    std::fprintf(stderr, "%s: not within %d s\n", what, seconds);
+    std::fflush(stderr);
+    allMet = false;
+    return false;
+}
+
 // The handler's time including the repaint it causes, as the user waits for both.
 double timeClick(ui::Button *button)
 {
@@ -319,11 +355,13 @@ void runDealTyping(const Options &options, deal::Language language)
     bare.setFont(form.Edit34->font());
     bare.resize(form.Edit34->size());
     bare.show();
-    while (!form.windowHandle()->isExposed() || !bare.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!waitUntil([&] { return form.windowHandle()->isExposed() && bare.windowHandle()->isExposed(); },
+            "editor: the windows shown"))
+        return;
     // The tables' calculations come first, so that no answer falls into a keystroke.
-    while (form.DoubleDummy1->calculating() || form.leadTable->calculating())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!waitUntil([&] { return !form.DoubleDummy1->calculating() && !form.leadTable->calculating(); },
+            "editor: the tables of the deal"))
+        return;
     settle();
 
     const auto keystroke = [](QWidget *field) {
@@ -365,8 +403,9 @@ void runEditor(const Options &options, deal::Language language)
     QPlainTextEdit bare;
     bare.resize(form.Memo2->size());
     bare.show();
-    while (!form.windowHandle()->isExposed() || !bare.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!waitUntil([&] { return form.windowHandle()->isExposed() && bare.windowHandle()->isExposed(); },
+            "editor: the windows shown"))
+        return;
     settle();
 
     const QString article = articleLines(articleLineCount);
@@ -607,8 +646,8 @@ void runWebView(const Options &options)
     TForm1 form;
     form.show();
     form.PageControl2->setActivePage(form.TabSheet3);
-    while (!form.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!waitUntil([&] { return form.windowHandle()->isExposed(); }, "web view: the window shown"))
+        return;
     form.Memo2->SetText(articleLines(articleLineCount));
     form.Memo2->moveCursor(QTextCursor::End);
     form.Memo2->setFocus();
@@ -624,10 +663,10 @@ void runWebView(const Options &options)
     form.showWebPageClick();
     app::WebPageWindow *view = form.webPage;
     const auto waitFor = [](const std::function<bool()> &done) {
-        while (!done())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        return waitUntil(done, "web view: its page made", 120, 5);
     };
-    waitFor([view] { return view->page() && !view->isRefreshing(); });
+    if (!waitFor([view] { return view->page() && !view->isRefreshing(); }))
+        return;
 
     Samples alone, whileMaking, longestTurn, making;
     for (int round = 0; round < options.rounds; ++round) {
@@ -635,7 +674,8 @@ void runWebView(const Options &options)
         settle();
         alone.add(keystroke());
         view->show();
-        waitFor([view] { return !view->isRefreshing(); });
+        if (!waitFor([view] { return !view->isRefreshing(); }))
+            return;
         settle();
 
         QElapsedTimer whole;
@@ -647,12 +687,18 @@ void runWebView(const Options &options)
             longest = std::max(longest, threadSeconds() - before);
         };
         turn([&] { keystroke(); });
-        while (!view->isMakingPage())
+        const QDeadlineTimer deadline(std::chrono::seconds { 120 });
+        while (!view->isMakingPage() && !deadline.hasExpired())
             turn([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); });
         const double started = static_cast<double>(whole.nsecsElapsed()) / 1e9;
         whileMaking.add(keystroke());
-        while (view->isRefreshing())
+        while (view->isRefreshing() && !deadline.hasExpired())
             turn([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); });
+        if (deadline.hasExpired()) {
+            std::fprintf(stderr, "web view: its page not made within 120 s\n");
+            allMet = false;
+            return;
+        }
         making.add(static_cast<double>(whole.nsecsElapsed()) / 1e9 - started);
         turn(settle);
         longestTurn.add(longest);
@@ -790,8 +836,8 @@ int runHistoryChild(const QString &evening)
     form.show();
     form.PageControl2->setActivePage(form.TabSheet3);
     fillDeal(form);
-    while (!form.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!waitUntil([&] { return form.windowHandle()->isExposed(); }, "history: the window shown"))
+        return 1;
     form.Memo2->SetText(articleText(300 * 1024));
     form.Memo2->setFocus();
     settle();
@@ -977,14 +1023,15 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The window with its news window, shown, exposed and painted.
-void showExposed(TForm1 &form, TForm2 &news)
+// The window with its news window, shown, exposed and painted; false when the window does not come.
+bool showExposed(TForm1 &form, TForm2 &news, const char *group)
 {
     form.setNewsWindow(&news);
     form.show();
-    while (!form.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!waitUntil([&] { return form.windowHandle()->isExposed(); }, group))
+        return false;
     settle();
+    return true;
 }
 
 // The time of each deal on screen and in the library, and their ratios, for the median figure.
@@ -1015,7 +1062,8 @@ void runDoubleDummy(const Options &options)
 
     TForm1 form;
     TForm2 news(&form);
-    showExposed(form, news);
+    if (!showExposed(form, news, "double dummy: the window shown"))
+        return;
     // The library's set-up in this process is done once, before the first figure.
     analysis::Solve(*analysis::DealForSolver(deals.front()).deal);
 
@@ -1037,7 +1085,7 @@ void runDoubleDummy(const Options &options)
         QSignalSpy calculated(form.DoubleDummy1, &app::DoubleDummyPanel::calculated);
         timer.restart();
         form.dealEdit(32)->SetText(fields[32]);
-        if (!calculated.wait(600000) || !form.DoubleDummy1->status().isEmpty()) {
+        if (!waitForSignal(calculated, "double dummy: the table") || !form.DoubleDummy1->status().isEmpty()) {
             std::fprintf(stderr, "double dummy: no table (%s)\n", qPrintable(form.DoubleDummy1->status()));
             allMet = false;
             return;
@@ -1067,12 +1115,6 @@ std::vector<deal::DealFields> dealsWithContracts(int count)
     return deals;
 }
 
-void waitUntil(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
 // From the change of "Melding" that names a contract to its lead table painted on the "Diagram"
 // page (the calculator's process, as the window runs it), over the library's search called in this
 // process for the same deal and contract.
@@ -1084,7 +1126,8 @@ void runLeads(const Options &options)
 
     TForm1 form;
     TForm2 news(&form);
-    showExposed(form, news);
+    if (!showExposed(form, news, "lead table: the window shown"))
+        return;
     // The library's set-up in this process is done once, before the first figure.
     const analysis::LeadDeal first = analysis::DealForLeads(deals.front());
     analysis::SolveLeads(*first.deal, first.contract);
@@ -1103,12 +1146,15 @@ void runLeads(const Options &options)
         form.Edit39->SetText(QString());
         for (int n = 17; n <= 38; ++n)
             form.dealEdit(n)->SetText(fields[n]);
-        waitUntil([&] { return form.DoubleDummy1->status().isEmpty() && !form.DoubleDummy1->calculating(); });
+        if (!waitUntil(
+                [&] { return form.DoubleDummy1->status().isEmpty() && !form.DoubleDummy1->calculating(); },
+                "lead table: the double-dummy table first"))
+            return;
         settle();
         QSignalSpy calculated(form.leadTable, &app::LeadPanel::calculated);
         timer.restart();
         form.Edit39->SetText(fields.auction);
-        if (!calculated.wait(600000) || !form.leadTable->result()) {
+        if (!waitForSignal(calculated, "lead table: the leads") || !form.leadTable->result()) {
             std::fprintf(stderr, "lead table: none (%s)\n", qPrintable(form.leadTable->status()));
             allMet = false;
             return;
@@ -1195,7 +1241,11 @@ void runPlay(const Options &options)
 
     TForm1 form;
     TForm2 news(&form);
-    showExposed(form, news);
+    if (!showExposed(form, news, "play: the window shown"))
+        return;
+    // The panel is made with the first deal that has a play; here before the first, so that its
+    // signals can be followed from the first record on.
+    app::PlayPanel &panel = form.madePlayPanel();
     // The library's set-up in this process is done once, before the first figure.
     analysis::SolvePlay(records.front().question);
 
@@ -1212,28 +1262,31 @@ void runPlay(const Options &options)
         // is the only one.
         ui::Clipboard::SetAsText(record.withoutPlay);
         form.Button8->click();
-        waitUntil([&] {
-            return form.DoubleDummy1->status().isEmpty() && !form.DoubleDummy1->calculating()
-                && form.leadTable->result() && !form.leadTable->calculating();
-        });
+        if (!waitUntil(
+                [&] {
+                    return form.DoubleDummy1->status().isEmpty() && !form.DoubleDummy1->calculating()
+                        && form.leadTable->result() && !form.leadTable->calculating();
+                },
+                "play: the tables of the deal first"))
+            return;
         settle();
         ui::Clipboard::SetAsText(record.withPlay);
-        QSignalSpy calculated(form.playPanel, &app::PlayPanel::calculated);
+        QSignalSpy calculated(&panel, &app::PlayPanel::calculated);
         timer.restart();
         form.Button8->click();
-        if (!calculated.wait(600000) || !form.playPanel->table().start) {
-            std::fprintf(stderr, "play: no values (%s)\n", qPrintable(form.playPanel->status()));
+        if (!waitForSignal(calculated, "play: the values") || !panel.table().start) {
+            std::fprintf(stderr, "play: no values (%s)\n", qPrintable(panel.status()));
             allMet = false;
             return;
         }
-        form.playPanel->repaint();
+        panel.repaint();
         times.add(static_cast<double>(timer.nsecsElapsed()) / 1e9, library);
 
-        QTableWidget *tricks = form.playPanel->tricksView();
+        QTableWidget *tricks = panel.tricksView();
         tricks->setFocus();
         settle();
         for (int round = 0; round < options.rounds; ++round) {
-            form.playPanel->chooseTrick(1);
+            panel.chooseTrick(1);
             settle();
             timer.restart();
             QTest::keyClick(tricks, Qt::Key_Down);
@@ -1243,9 +1296,9 @@ void runPlay(const Options &options)
             // included, as when the page comes into sight. An update() or repaint() of the panel alone
             // would not do: the toolkit takes the table's opaque insides to be up to date and paints
             // only what lies around them.
-            const QList<QWidget *> children = form.playPanel->findChildren<QWidget *>();
+            const QList<QWidget *> children = panel.findChildren<QWidget *>();
             timer.restart();
-            form.playPanel->update();
+            panel.update();
             for (QWidget *child : children)
                 child->update();
             settle();

@@ -14,7 +14,7 @@ source scripts/lib.sh
 
 # What the build, the tests and the editor's fonts need, Qt's catalogues for its own dialogs, and
 # lupdate and lrelease with their CMake commands for the window's translations, and pdftotext, with
-# which a test reads the hand records' PDF back.
+# which tests read the hand records' PDF and an article's PDF back.
 packages=(
     g++ cmake ninja-build pkg-config help2man dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libdds-dev libxml2-utils

@@ -13,7 +13,7 @@ source scripts/lib.sh
 stage_step=${1:-}
 
 ensure_packages clang libclang-rt-14-dev g++ cmake ninja-build pkg-config help2man qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libdds-dev \
-    fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n
+    fonts-liberation fonts-wine fonts-dejavu-core qt6-translations-l10n poppler-utils
 stage_stops_after install
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1

@@ -200,6 +200,17 @@ PlayTable MakePlayTable(const deal::Contract &contract, const deal::PlayCheck &c
     return table;
 }
 
+deal::PlayValues CardValues(const PlayTable &table)
+{
+    deal::PlayValues values;
+    values.start = table.start;
+    for (const TrickRow &row : table.rows) {
+        for (const PlayedCardValue &card : row.cards)
+            values.afterCard << card.after;
+    }
+    return values;
+}
+
 QString TrickRowText(const TrickRow &row, deal::Language language)
 {
     const deal::Vocabulary &words = deal::Words(language);

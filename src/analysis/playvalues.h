@@ -10,6 +10,7 @@
 #include "analysis/leads.h"
 #include "deal/cardplay.h"
 #include "deal/deal.h"
+#include "deal/playblock.h"
 #include "deal/position.h"
 #include "deal/vocabulary.h"
 
@@ -124,6 +125,10 @@ struct PlayTable
 };
 PlayTable MakePlayTable(const deal::Contract &contract, const deal::PlayCheck &check,
     std::optional<int> claim, const std::optional<PlayValues> &values);
+
+// The values the table holds card by card, as the play block marks the costly cards by them: the
+// value before the lead and after each card, in playing order; none where the table has none.
+deal::PlayValues CardValues(const PlayTable &table);
 
 // The table as text, a line each: the heading (contract, declarer, leader and the value before the
 // lead), a line per trick (its number, then each card as the seat's letter, the card, "*" on the

@@ -113,10 +113,10 @@ PlayPanel::PlayPanel(Calculator &calculator, QWidget *parent)
         },
         [this](const analysis::Answer &answer) {
             const auto &values = std::get<analysis::PositionValues>(answer);
-            return m_askedPosition
-                ? deal::BuildPositionBlock(*m_askedPosition, m_askedShown, values.bestCards(), language())
-                      .lines()
-                : QStringList();
+            return m_askedPosition ? deal::BuildPositionBlock(
+                       *m_askedPosition, m_askedShown, values.bestCards(), language(), m_askedTask)
+                                         .lines()
+                                   : QStringList();
         },
         nullptr, this);
     connect(m_bestCards, &LiveCalculation::blockDone, this, &PlayPanel::positionBlockDone);
@@ -158,6 +158,10 @@ void PlayPanel::setDeal(const deal::DealDocument &document)
 
 void PlayPanel::showCalculation()
 {
+    // A play that cannot be shown gives its reason in the status line alone, without an empty table
+    // and an empty position above it.
+    m_tricks->setVisible(m_deal.has_value());
+    m_position->setVisible(m_deal.has_value());
     if (!m_deal) {
         showTable({});
         return;
@@ -243,10 +247,12 @@ void PlayPanel::chooseTrick(int trick)
         m_tricks->setCurrentCell(trick - 1, m_tricks->currentColumn() < 0 ? 0 : m_tricks->currentColumn());
 }
 
-void PlayPanel::requestPositionBlock(const deal::Position &position, const deal::ShownHands &shown)
+void PlayPanel::requestPositionBlock(
+    const deal::Position &position, const deal::ShownHands &shown, const deal::PositionTask &task)
 {
     m_askedPosition = position;
     m_askedShown = shown;
+    m_askedTask = task;
     const analysis::PositionQuestion question = analysis::QuestionBetweenTricks(position);
     // A position the solver cannot take gives its reason, not a failed calculation.
     if (const std::optional<QString> problem = analysis::PositionProblem(question, language()))

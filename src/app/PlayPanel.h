@@ -6,6 +6,7 @@
 #include "analysis/playvalues.h"
 #include "app/CalculatedPanel.h"
 #include "deal/cardplay.h"
+#include "deal/playblock.h"
 #include "deal/position.h"
 #include "deal/shownhands.h"
 
@@ -53,7 +54,8 @@ public:
     // Asks the calculator for what wins in the position without waiting: positionBlockDone brings the
     // position's block with its best cards' line when the answer is there, or the reason there is
     // none. A newer request outdates one under way.
-    void requestPositionBlock(const deal::Position &position, const deal::ShownHands &shown);
+    void requestPositionBlock(
+        const deal::Position &position, const deal::ShownHands &shown, const deal::PositionTask &task);
     bool positionBlockRequested() const;
     // Forgets a block asked for and not yet given: the article it was meant for is gone.
     void cancelPositionBlock();
@@ -99,6 +101,7 @@ private:
     LiveCalculation *m_bestCards = nullptr;
     std::optional<deal::Position> m_askedPosition;
     deal::ShownHands m_askedShown;
+    deal::PositionTask m_askedTask;
 
     QTableWidget *m_tricks = nullptr;
     QLabel *m_claimLine = nullptr;

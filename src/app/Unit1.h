@@ -291,9 +291,6 @@ public:
     // trick. While a trick is chosen, "Kopiér diagram som billede" and "Gem diagram som billede…" draw
     // the same position instead of the whole deal. A new play forgets it.
     std::optional<int> chosenTrick;
-    // What a solver has said of the play card by card, for marking the costly cards of "Indsæt
-    // spilforløb"; none until it has spoken.
-    vedholt::deal::PlayValues playValues;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -184,5 +184,6 @@ void TForm1::insertEndPositionBestClick()
     }
     positionBlockPlace = Memo2->textCursor();
     positionBlockTrick = chosenTrick;
-    madePlayPanel().requestPositionBlock(*read.position, shownHands());
+    madePlayPanel().requestPositionBlock(
+        *read.position, shownHands(), deal::DealPositionTask(dealDocument->reading(), *read.position));
 }

@@ -48,7 +48,9 @@ ChosenPicture PictureToDraw(
     const deal::PositionReading read = deal::ReadDealPosition(document.reading(), after);
     if (!read.position)
         return { std::nullopt, read.problem };
-    return { picture::LayOutPosition(*read.position, document.shown(), {}, language), {} };
+    return { picture::LayOutPosition(*read.position, document.shown(), {}, language,
+                 deal::DealPositionTask(document.reading(), *read.position)),
+        {} };
 }
 
 } // namespace

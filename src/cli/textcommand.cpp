@@ -328,7 +328,8 @@ QString picture(QStringView input, const DiagramOptions &options, deal::Language
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         throw Failure(u"picture needs the fonts of an application"_s);
     const picture::DiagramLayout layout = position
-        ? picture::LayOutPosition(*position, options.shown, {}, language)
+        ? picture::LayOutPosition(*position, options.shown, {}, language,
+            deal::DealPositionTask(deal::ReadDealFields(fields), *position))
         : picture::LayOutDiagram(fields, options.shown, language);
     if (const auto failure = picture::SaveDiagramPicture(
             options.file, options.svg ? picture::PictureKind::Svg : picture::PictureKind::Png, layout))
@@ -340,10 +341,14 @@ QString picture(QStringView input, const DiagramOptions &options, deal::Language
 // hand as a PBN hand ("AK.Q2.."), and the tricks of each pair.
 QString position(QStringView input, const DiagramOptions &options, deal::Language language)
 {
-    const deal::Position position = playedPosition(parseFields(input), options.after);
+    const deal::DealFields fields = parseFields(input);
+    const deal::Position position = playedPosition(fields, options.after);
+    // The block "Indsæt slutposition" inserts, its target what the play gave the side on lead.
     if (!options.json)
-        return text::AppendedLines(
-            true, deal::BuildPositionBlock(position, options.shown, {}, language).lines());
+        return text::AppendedLines(true,
+            deal::BuildPositionBlock(position, options.shown, {}, language,
+                deal::DealPositionTask(deal::ReadDealFields(fields), position))
+                .lines());
     QList<json::Member> hands;
     for (const deal::Seat seat : deal::Seats) {
         const deal::Hand &hand = position.hands[deal::IndexOf(seat)];
@@ -672,7 +677,10 @@ QString playTable(QStringView input, const PlayOptions &options, deal::Language 
         = analysis::MakePlayTable(ready.contract, ready.check, ready.claim, values);
     if (options.json)
         return playJson(table);
-    return text::AppendedLines(true, analysis::PlayTableLines(table, language));
+    // The block "Indsæt spilforløb" inserts once the values are in.
+    return text::AppendedLines(true,
+        deal::BuildPlayBlock(ready.check, ready.contract, ready.claim, analysis::CardValues(table), language)
+            .lines());
 }
 
 // "--language CODE" or "--language=CODE" before the command: how many arguments it takes, and the
@@ -990,8 +998,11 @@ Deal page:
   position [--after N] [--json] [--hands LETTERS]
                      the position after N whole tricks of the play (Spilforløb=) of the deal
                      fields given as for diagram ("Indsæt slutposition"), after the last whole
-                     trick without --after, 0 for the deal before the lead: a <pre> block with the
-                     cards each hand still holds in the diagram's layout (--hands as for
+                     trick without --after, 0 for the deal before the lead: a <pre> block set as a
+                     problem, its board and contract (Spil 7: 3UT af Syd) and, while tricks are
+                     left, what the side on lead took of them in the play (Syd spiller ud og skal
+                     tage 3 af de sidste 3 stik), then the cards each hand still holds in the
+                     diagram's layout (--hands as for
                      diagram), then who is on lead, the tricks of each pair and the trumps ("Syd
                      spiller ud; NS har 8 stik, ØV 2", "Trumf: ingen"). The contract is the
                      auction's, else Kontrakt=. --json writes it as data on one line:
@@ -1063,13 +1074,14 @@ Deal page:
                      the card play told trick by trick with what each card did double dummy: the
                      deal fields and the play as clipboard-deal writes them (Spilforløb=), or a
                      PBN, LIN or viewer text that carries a play, read as a paste reads it (--board
-                     picks one game of several). A heading (contract, declarer, leader and
-                     declarer's tricks before the lead), then a line per trick: its number and each
-                     card in playing order as the player's seat letter, the card, "*" on the card
-                     that won the trick, and declarer's tricks after it, counting those won, both
-                     sides playing their best from there; a card that cost its side a trick shows
-                     the value before and after it ("9→8"). Then the claim, when the play ends in
-                     one, and what the marks mean. --json writes the same as data in one line:
+                     picks one game of several), as the block "Indsæt spilforløb" inserts it:
+                     "<pre>", a line per trick, its number and each card in playing order as the
+                     player's seat letter and the card, "*" after a card that cost its side a
+                     trick double dummy (declarer's tricks, counting those won, both sides at
+                     their best from there, fall after a card of declarer's side or rise after a
+                     defender's); the claim, when the play ends in one; where the play turned
+                     (Stik 4: ♦8 kostede et stik (11 → 10), or Intet kort kostede et stik);
+                     what the mark means; "</pre>". --json writes the values as data in one line:
                      {"declarer": "S", "strain": "NT", "dd_start": 9, "claim": 10, "tricks":
                      [{"leader": "W", "cards": ["SQ", "SA", "S2", "D3"], "winner": "N", "dd": [9,
                      9, 8, 8]}, ...]} (seats N E S W, strains S H D C NT, cards as PBN codes,

@@ -75,6 +75,11 @@ const Vocabulary &danishWords()
         u"Spilforløb: %1 af %2 (%3 spiller ud), dobbelt dummy %4"_s,
         u"* vinder stikket, 9→8 kortet kostede et stik"_s,
         { u"%1 stik"_s, u"%1 stik"_s },
+        false,
+        u"Stik %1: %2 kostede et stik (%3 → %4)"_s,
+        u"Intet kort kostede et stik"_s,
+        u"%1 af %2"_s,
+        u"%1 spiller ud og skal tage %2 af de sidste %3 stik"_s,
     };
     return danish;
 }
@@ -116,6 +121,11 @@ const Vocabulary &swedishWords()
         u"Spelföring: %1 av %2 (%3 spelar ut), dubbel dummy %4"_s,
         u"* vinner sticket, 9→8 kortet kostade ett stick"_s,
         { u"%1 stick"_s, u"%1 stick"_s },
+        false,
+        u"Stick %1: %2 kostade ett stick (%3 → %4)"_s,
+        u"Inget kort kostade något stick"_s,
+        u"%1 av %2"_s,
+        u"%1 spelar ut och ska ta %2 av de sista %3 sticken"_s,
     };
     return swedish;
 }
@@ -157,6 +167,11 @@ const Vocabulary &norwegianWords()
         u"Spilleføring: %1 av %2 (%3 spiller ut), dobbel dummy %4k"_s,
         u"* vinner stikket, 9→8 kortet kostet et stikk"_s,
         { u"%1 stikk"_s, u"%1 stikk"_s },
+        false,
+        u"Stikk %1: %2 kostet et stikk (%3 → %4)"_s,
+        u"Ingen kort kostet et stikk"_s,
+        u"%1 av %2"_s,
+        u"%1 spiller ut og skal ta %2 av de siste %3 stikkene"_s,
     };
     return norwegian;
 }
@@ -198,6 +213,11 @@ const Vocabulary &englishWords()
         u"Play: %1 by %2 (%3 on lead), double dummy %4"_s,
         u"* wins the trick, 9→8 the card cost a trick"_s,
         { u"%1 trick"_s, u"%1 tricks"_s },
+        false,
+        u"Trick %1: %2 cost a trick (%3 → %4)"_s,
+        u"No card cost a trick"_s,
+        u"%1 by %2"_s,
+        u"%1 to lead and take %2 of the last %3 tricks"_s,
     };
     return english;
 }
@@ -241,6 +261,11 @@ const Vocabulary &germanWords()
         u"Spielverlauf: %1 von %2 (%3 spielt aus), Double Dummy %4"_s,
         u"* gewinnt den Stich, 9→8 die Karte kostete einen Stich"_s,
         { u"%1 Stich"_s, u"%1 Stiche"_s },
+        false,
+        u"Stich %1: %2 kostete einen Stich (%3 → %4)"_s,
+        u"Keine Karte kostete einen Stich"_s,
+        u"%1 von %2"_s,
+        u"%1 spielt aus und soll %2 der letzten %3 Stiche machen"_s,
     };
     return german;
 }
@@ -248,18 +273,44 @@ const Vocabulary &germanWords()
 const Vocabulary &frenchWords()
 {
     static const Vocabulary french {
-        QStringView(frenchRanks, RankCount), u"ARDV", rankTexts({ u"A"_s, u"R"_s, u"D"_s, u"V"_s, u"10"_s }),
-        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s }, u"PCKT", { u"pique"_s, u"cœur"_s, u"carreau"_s, u"trèfle"_s },
-        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s, u"SA"_s }, { u"N"_s, u"E"_s, u"S"_s, u"O"_s },
-        { u"Nord"_s, u"Est"_s, u"Sud"_s, u"Ouest"_s }, { u"NS"_s, u"EO"_s },
-        { u"Personne"_s, u"NS"_s, u"EO"_s, u"Tous"_s }, u"Passe"_s, u"X"_s, u"XX"_s, u"?"_s,
-        { QString(), u"X"_s, u"XX"_s }, { QString(), u"contré"_s, u"surcontré"_s }, u"Entame"_s, u"Par"_s,
-        u"Entames contre %1 joué par %2 (%3 à l'entame)"_s, u"* fait chuter le contrat"_s,
-        u"[ ] carte entamée"_s, u"Donne"_s, u"H"_s, u"%1 entame ; %2 ont %3, %4 %5"_s, u"Atout"_s, u"aucun"_s,
-        u"Meilleures cartes"_s, u"* a coûté une levée"_s, u"Réclamation : le déclarant fait %1 en tout"_s,
+        QStringView(frenchRanks, RankCount),
+        u"ARDV",
+        rankTexts({ u"A"_s, u"R"_s, u"D"_s, u"V"_s, u"10"_s }),
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s },
+        u"PCKT",
+        { u"pique"_s, u"cœur"_s, u"carreau"_s, u"trèfle"_s },
+        { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s, u"SA"_s },
+        { u"N"_s, u"E"_s, u"S"_s, u"O"_s },
+        { u"Nord"_s, u"Est"_s, u"Sud"_s, u"Ouest"_s },
+        { u"NS"_s, u"EO"_s },
+        { u"Personne"_s, u"NS"_s, u"EO"_s, u"Tous"_s },
+        u"Passe"_s,
+        u"X"_s,
+        u"XX"_s,
+        u"?"_s,
+        { QString(), u"X"_s, u"XX"_s },
+        { QString(), u"contré"_s, u"surcontré"_s },
+        u"Entame"_s,
+        u"Par"_s,
+        u"Entames contre %1 joué par %2 (%3 à l'entame)"_s,
+        u"* fait chuter le contrat"_s,
+        u"[ ] carte entamée"_s,
+        u"Donne"_s,
+        u"H"_s,
+        u"%1 entame ; %2 ont %3, %4 %5"_s,
+        u"Atout"_s,
+        u"aucun"_s,
+        u"Meilleures cartes"_s,
+        u"* a coûté une levée"_s,
+        u"Réclamation : le déclarant fait %1 en tout"_s,
         u"Jeu de la carte : %1 par %2 (%3 entame), double mort %4"_s,
-        u"* remporte la levée, 9→8 la carte a coûté une levée"_s, { u"%1 levée"_s, u"%1 levées"_s },
+        u"* remporte la levée, 9→8 la carte a coûté une levée"_s,
+        { u"%1 levée"_s, u"%1 levées"_s },
         true, // "0 levée", as "1 levée"
+        u"Levée %1 : %2 a coûté une levée (%3 → %4)"_s,
+        u"Aucune carte n'a coûté de levée"_s,
+        u"%1 joué par %2"_s,
+        u"%1 entame et doit faire %2 des %3 dernières levées"_s,
     };
     return french;
 }
@@ -301,6 +352,11 @@ const Vocabulary &spanishWords()
         u"Carteo: %1 por %2 (sale %3), doble muerto %4"_s,
         u"* gana la baza, 9→8 la carta costó una baza"_s,
         { u"%1 baza"_s, u"%1 bazas"_s },
+        false,
+        u"Baza %1: %2 costó una baza (%3 → %4)"_s,
+        u"Ninguna carta costó una baza"_s,
+        u"%1 jugado por %2"_s,
+        u"%1 sale y debe hacer %2 de las últimas %3 bazas"_s,
     };
     return spanish;
 }

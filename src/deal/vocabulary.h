@@ -78,6 +78,16 @@ struct Vocabulary
     // tricks take the singular too, as in French.
     std::array<QString, 2> trickCounts;
     bool zeroTakesSingular = false;
+    // Where the play turned, under the tricks of the play told: the first card that cost its side a
+    // trick (%1 the trick's number, %2 the card, %3 and %4 declarer's tricks before and after it), or
+    // that none did.
+    QString turnLine;
+    QString noTurnLine;
+    // An end position set as a problem: its heading (%1 the contract, %2 declarer's name), after the
+    // board's label and number when the deal has one, and what is asked (%1 the leader's name, %2 the
+    // tricks that side is to take, %3 the tricks left).
+    QString problemHeading;
+    QString problemTarget;
 
     const QString &rank(int rank) const { return rankTexts[static_cast<std::size_t>(rank)]; }
     // Ranks as the file forms keep them ("AKT2") in this language's letters.

@@ -69,6 +69,25 @@ void dropClosingLineBreaks(QTextDocument &document)
     }
 }
 
+// Draws the lines of the document that start between top and bottom, each where it stands, on a
+// painter moved so that top is the page's top. The document's own drawing with a clip would also draw
+// the line just above or below the clip, out of sight, and a PDF keeps such a line as text: a block
+// moved to the next page would still be read at the foot of the page before.
+void drawLines(QPainter &painter, const QTextDocument &document, qreal top, qreal bottom)
+{
+    painter.setPen(Qt::black);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const qreal origin = document.documentLayout()->blockBoundingRect(block).top();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal y = origin + line.y();
+            if (y >= top && y < bottom)
+                line.draw(&painter, layout->position());
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<QTextDocument> ArticlePage(QString article, qreal width)
@@ -156,7 +175,7 @@ std::optional<QString> SaveArticlePdf(const QString &path, const QString &articl
             const qreal bottom = i + 1 < starts.size() ? starts[i + 1] : end;
             painter.save();
             painter.translate(0, -top);
-            document->drawContents(&painter, QRectF(0, top, page.width(), bottom - top));
+            drawLines(painter, *document, top, bottom);
             painter.restore();
         }
         if (!painter.end())

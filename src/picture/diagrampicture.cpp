@@ -235,7 +235,7 @@ namespace {
 
 // The deal's layout, with lines of its own under the lead when notes holds any.
 DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &shown, deal::Language language,
-    const QStringList &notes)
+    const QStringList &notes, const QStringList &heading = {})
 {
     const deal::Vocabulary &words = deal::Words(language);
     Builder b;
@@ -245,6 +245,10 @@ DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &sho
     // The heading lines, as the block has them.
     const QString date = drawable(fields[33]), event = drawable(fields[34]);
     QList<QString> headings;
+    // A position's own heading stands where a deal's date and event do, bold as they are.
+    const bool boldFirst = !heading.isEmpty() || !date.isEmpty() || !event.isEmpty();
+    for (const QString &text : heading)
+        headings << drawable(text);
     if (!date.isEmpty() || !event.isEmpty())
         headings << QString(date + u' ' + event).trimmed();
     if (const QString ns = drawable(fields[35]); !ns.isEmpty())
@@ -252,7 +256,7 @@ DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &sho
     if (const QString ew = drawable(fields[36]); !ew.isEmpty())
         headings << words.pair(Seat::East) + u": "_s + ew;
     for (qsizetype i = 0; i < headings.size(); ++i) {
-        const QFont &f = i == 0 && (!date.isEmpty() || !event.isEmpty()) ? b.bold() : b.text();
+        const QFont &f = i == 0 && boldFirst ? b.bold() : b.text();
         b.add(b.cut(headings[i], f, HeadingWidth), Margin, y + b.ascent(), f, Role::Heading);
         y += line;
     }
@@ -400,10 +404,12 @@ DiagramLayout LayOutDiagram(
 }
 
 DiagramLayout LayOutPosition(const deal::Position &position, const deal::ShownHands &shown,
-    const QList<deal::Card> &bestCards, deal::Language language)
+    const QList<deal::Card> &bestCards, deal::Language language,
+    const std::optional<deal::PositionTask> &task)
 {
-    return layOut(
-        deal::PositionFields(position), shown, language, deal::PositionNotes(position, bestCards, language));
+    return layOut(deal::PositionFields(position), shown, language,
+        deal::PositionNotes(position, bestCards, language),
+        task ? deal::PositionHeading(position, *task, language) : QStringList());
 }
 
 void DrawDiagram(QPainter &painter, const DiagramLayout &layout)

@@ -14,6 +14,7 @@
 
 #include "deal/deal.h"
 #include "deal/dealfields.h"
+#include "deal/playblock.h"
 #include "deal/position.h"
 #include "deal/shownhands.h"
 #include "deal/vocabulary.h"
@@ -80,9 +81,11 @@ DiagramLayout LayOutDiagram(const deal::DealFields &fields, const deal::ShownHan
     deal::Language language = deal::Language::Danish);
 
 // The picture of a position at a trick: the cards still held, laid out as a deal's hands, and under
-// them the lines the position block ends in (who leads, the tricks, the trumps, the best cards).
+// them the lines the position block ends in (who leads, the tricks, the trumps, the best cards); with
+// a task, the block's heading above the hands (deal::PositionHeading), the first line bold.
 DiagramLayout LayOutPosition(const deal::Position &position, const deal::ShownHands &shown = {},
-    const QList<deal::Card> &bestCards = {}, deal::Language language = deal::Language::Danish);
+    const QList<deal::Card> &bestCards = {}, deal::Language language = deal::Language::Danish,
+    const std::optional<deal::PositionTask> &task = std::nullopt);
 
 // The sans-serif face every picture is drawn in, unhinted, at the size in pixels.
 QFont PictureFont(int pixels, bool bold = false);

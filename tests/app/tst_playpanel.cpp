@@ -11,6 +11,7 @@
 #include "deal/dealdocument.h"
 #include "support/guitest.h"
 #include "ui/controls.h"
+#include "ui/textpages.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -238,15 +239,27 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         form->dealDocument->setFields(spadesAndClubs(u"S2 SA H2 D2"_s, std::nullopt));
         QVERIFY(waitForValues());
+        const auto *position = panel()->findChild<ui::TextPages *>();
+        QVERIFY(position);
+        QVERIFY(panel()->tricksView()->isVisibleTo(panel()));
+        QVERIFY(position->isVisibleTo(panel()));
         deal::DealFields fields = spadesAndClubs(cards, std::nullopt);
         fields.auction = auction;
         form->dealDocument->setFields(fields);
         QCOMPARE(panel()->status(), reason);
+        // the reason alone, no empty table or position above it
+        QVERIFY(!panel()->tricksView()->isVisibleTo(panel()));
+        QVERIFY(!position->isVisibleTo(panel()));
+        QVERIFY(panel()->isVisibleTo(form->TabSheet12));
         QVERIFY(panel()->lines().isEmpty());
         QCOMPARE(panel()->chosenTrick(), 0);
         QVERIFY(panel()->positionLines().isEmpty());
         QVERIFY(!panel()->calculating());
         QVERIFY(boxes->boxes.isEmpty());
+        // a play that fits again shows its tricks again
+        form->dealDocument->setFields(spadesAndClubs(u"S2 SA H2 D2"_s, std::nullopt));
+        QVERIFY(panel()->tricksView()->isVisibleTo(panel()));
+        QVERIFY(position->isVisibleTo(panel()));
     }
 };
 

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -38,12 +39,15 @@ const QString squeezeRecord
       u"pc|CJ|pc|H9|pc|H5|pc|C6|pc|CT|pc|HT|pc|H6|pc|C7|pc|C9|pc|HJ|pc|H7|pc|C8|pc|CA|pc|DK|pc|D3|pc|S3|"
       u"pc|DQ|pc|HQ|pc|H2|pc|S4|pc|H3|pc|HK|pc|HA|pc|S5|"_s;
 
-const QStringList firstTricks { u"1. V ♦E  N ♦2  Ø ♦4  S ♦5"_s, u"2. V ♦B  N ♦6  Ø ♦7  S ♦8"_s };
+const QStringList firstTricks { u" 1. V ♦E  N ♦2  Ø ♦4  S ♦5"_s, u" 2. V ♦B  N ♦6  Ø ♦7  S ♦8"_s };
 
-const QStringList endPosition { u"<pre>"_s, u"        ♠ -"_s, u"        ♥ E2"_s, u"        ♦ 3"_s,
-    u"        ♣ -"_s, u"♠ -             ♠ 543"_s, u"♥ KD            ♥ -"_s, u"♦ K             ♦ -"_s,
-    u"♣ -             ♣ -"_s, u"        ♠ -"_s, u"        ♥ 3"_s, u"        ♦ D"_s, u"        ♣ E"_s,
-    QString(), u"Syd spiller ud; NS har 8 stik, ØV 2"_s, u"Trumf: ingen"_s, u"</pre>"_s };
+// Set as a problem: the contract, and the three tricks South takes of the last three, in the play
+// as double dummy.
+const QStringList endPosition { u"<pre>"_s, u"3UT af Syd"_s,
+    u"Syd spiller ud og skal tage 3 af de sidste 3 stik"_s, u"        ♠ -"_s, u"        ♥ E2"_s,
+    u"        ♦ 3"_s, u"        ♣ -"_s, u"♠ -             ♠ 543"_s, u"♥ KD            ♥ -"_s,
+    u"♦ K             ♦ -"_s, u"♣ -             ♣ -"_s, u"        ♠ -"_s, u"        ♥ 3"_s, u"        ♦ D"_s,
+    u"        ♣ E"_s, QString(), u"Syd spiller ud; NS har 8 stik, ØV 2"_s, u"Trumf: ingen"_s, u"</pre>"_s };
 
 } // namespace
 
@@ -89,12 +93,54 @@ private Q_SLOTS:
         QCOMPARE(form->Memo2->Text(), u"Før\r\nEfter"_s);
     }
 
+    // A real board, once the play panel has its values: the block marks the cards the panel marks
+    // and says where the play turned. West plays 2♠ and South's ♦D on the first trick lets declarer's
+    // 9 tricks rise to 10; East's ♥B and North's ♥7 give and take back one more.
+    void insertThePlayWithItsValues()
+    {
+        QFile file(QStringLiteral(VEDHOLT_PLAY_FILES "/endplay_example1.lin"));
+        if (!file.open(QIODevice::ReadOnly))
+            QSKIP("the real play records are not on this machine");
+        QString board;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (line.contains(u"|ah|Board 2|"_s))
+                board = line;
+        }
+        QVERIFY(!board.isEmpty());
+        paste(board);
+        QVERIFY(form->playPanel);
+        QSignalSpy calculated(form->playPanel, &app::PlayPanel::calculated);
+        QVERIFY(form->playPanel->table().start || calculated.wait(60000));
+        QVERIFY(form->playPanel->table().start);
+        QStringList marked; // the cards the panel shows as costly, "S ♦D"
+        for (const analysis::TrickRow &row : form->playPanel->table().rows) {
+            for (const analysis::PlayedCardValue &card : row.cards) {
+                if (card.costly)
+                    marked << deal::Words().seatLetter(card.seat) + u' ' + deal::Words().card(card.card);
+            }
+        }
+        QCOMPARE(marked, (QStringList { u"S ♦D"_s, u"Ø ♥B"_s, u"N ♥7"_s }));
+        articleAround();
+        form->insertPlay->trigger();
+        QVERIFY(boxes->boxes.isEmpty());
+        const QStringList lines = articleLines();
+        QCOMPARE(lines.mid(1, 9),
+            (QStringList { u"<pre>"_s, u" 1. N ♦2   Ø ♦8   S ♦D*  V ♦K"_s, u" 2. V ♠3   N ♠4   Ø ♠B   S ♠E"_s,
+                u" 3. S ♦E   V ♠2   N ♦T   Ø ♦6"_s, u" 4. V ♠6   N ♠K   Ø ♠5   S ♣2"_s,
+                u" 5. N ♦3   Ø ♦B   S ♦4   V ♥T"_s, u" 6. Ø ♥B*  S ♥E   V ♥D   N ♥2"_s,
+                u" 7. S ♦9   V ♠9   N ♥7*  Ø ♦7"_s, u" 8. V ♥K   N ♥8   Ø ♥3   S ♥4"_s }));
+        QCOMPARE(lines.mid(14, 5),
+            (QStringList { u"13. V ♣4   N ♠8   Ø ♠T   S ♦5"_s, u"Stik 1: ♦D kostede et stik (9 → 10)"_s,
+                u"* kostede et stik"_s, u"</pre>"_s, u"Efter"_s }));
+    }
+
     void insertThePosition_data()
     {
         QTest::addColumn<int>("chosen"); // -1 for none chosen
         QTest::addColumn<QStringList>("block");
         QTest::newRow("the trick chosen") << 10 << endPosition;
-        QStringList lastTrick { u"<pre>"_s };
+        // no trick left to ask for
+        QStringList lastTrick { u"<pre>"_s, u"3UT af Syd"_s };
         for (int line = 0; line < 3; ++line) {
             for (const QString &sign : { u"♠"_s, u"♥"_s, u"♦"_s, u"♣"_s })
                 lastTrick << (line == 1 ? QString(sign + u" -             "_s + sign + u" -"_s)
@@ -130,7 +176,7 @@ private Q_SLOTS:
         articleAround();
         form->insertEndPosition->trigger();
         QStringList block = endPosition;
-        for (int i = 5; i <= 8; ++i)
+        for (int i = 7; i <= 10; ++i)
             block[i].clear();
         QCOMPARE(articleLines().mid(1, block.size()), block);
     }
@@ -221,8 +267,11 @@ private Q_SLOTS:
             position = deal::ReadDealPosition(document.reading(), after).position;
             QVERIFY(position);
         }
+        // a position with its heading, as the block has it
+        const std::optional<deal::PositionTask> task
+            = position ? std::optional(deal::DealPositionTask(document.reading(), *position)) : std::nullopt;
         const picture::DiagramLayout layout = position
-            ? picture::LayOutPosition(*position, document.shown())
+            ? picture::LayOutPosition(*position, document.shown(), {}, deal::Language::Danish, task)
             : picture::LayOutDiagram(document.fields(), document.shown());
         const QImage expected = picture::DiagramImage(layout);
         const QImage copied = QGuiApplication::clipboard()->image();
@@ -232,7 +281,9 @@ private Q_SLOTS:
         if (position) {
             articleAround();
             form->insertEndPosition->trigger();
-            const QStringList block = deal::BuildPositionBlock(*position, document.shown()).lines();
+            const QStringList block
+                = deal::BuildPositionBlock(*position, document.shown(), {}, deal::Language::Danish, task)
+                      .lines();
             QCOMPARE(articleLines().mid(1, block.size()), block);
         }
     }
@@ -272,7 +323,9 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(boxes->boxes.isEmpty());
-        QStringList block = deal::DealPositionBlock(form->dealDocument->reading(), chosen).block.lines();
+        QStringList block
+            = deal::DealPositionBlock(form->dealDocument->reading(), chosen, {}, {}, deal::Language::Danish)
+                  .block.lines();
         block.insert(block.size() - 1, best);
         if (chosen == 10)
             QCOMPARE(block.mid(0, endPosition.size() - 1), endPosition.mid(0, endPosition.size() - 1));

@@ -68,15 +68,16 @@ QStringList playTold(
     return deal::BuildPlayBlock(check, threeNoTrumpSouth, claim, values, language).lines();
 }
 
-// The squeeze's position after `after` tricks, played in the contract.
+// The squeeze's position after `after` tricks, played in the contract; with a task, set as a problem.
 QStringList positionAfter(int after, const deal::Contract &contract, const QString &shown,
-    const QList<deal::Card> &best, deal::Language language)
+    const QList<deal::Card> &best, deal::Language language,
+    const std::optional<deal::PositionTask> &task = std::nullopt)
 {
     const deal::Deal deal = squeezeDeal();
     const deal::PlayCheck check = deal::CheckPlay(deal, contract, playOf(squeezeTricks));
     const auto position = deal::PositionAfter(deal, contract, check, after);
     return position
-        ? deal::BuildPositionBlock(*position, *deal::ReadShownHands(shown), best, language).lines()
+        ? deal::BuildPositionBlock(*position, *deal::ReadShownHands(shown), best, language, task).lines()
         : QStringList();
 }
 
@@ -122,8 +123,12 @@ private Q_SLOTS:
         QTest::newRow("the play told, every trick") << playTold(52, std::nullopt, {}, deal::Language::Danish);
         QTest::newRow("the play told, costly cards marked and a claim")
             << playTold(6, 11, values, deal::Language::Danish);
-        QTest::newRow("the play told in English")
-            << playTold(52, std::nullopt, values, deal::Language::English);
+        QTest::newRow("the play told, where it turned")
+            << playTold(52, std::nullopt, values, deal::Language::Danish);
+        deal::PlayValues even;
+        even.start = 9;
+        even.afterCard = { 9, 9, 9, 9 };
+        QTest::newRow("the play told, no card cost a trick") << playTold(4, 9, even, deal::Language::Danish);
         QTest::newRow("end position, all hands")
             << positionAfter(10, threeNoTrumpSouth, u"NØSV"_s, {}, deal::Language::Danish);
         // The contract 4♥ is only to name a suit as trumps; the squeeze's first two tricks fit it too.
@@ -132,9 +137,45 @@ private Q_SLOTS:
                    { { deal::Suit::Diamonds, 2 }, { deal::Suit::Spades, 3 } }, deal::Language::Danish);
         QTest::newRow("the deal before the lead, in English") << positionAfter(
             0, threeNoTrumpSouth, u"NØSV"_s, { { deal::Suit::Hearts, 1 } }, deal::Language::English);
+        QTest::newRow("end position set as a problem") << positionAfter(
+            10, threeNoTrumpSouth, u"NS"_s, {}, deal::Language::Danish, deal::PositionTask { 14, 3 });
         QTest::newRow("lead table, kings heading groups, redoubled") << leads(
             { 4, deal::Strain::Spades, 2, deal::Seat::West }, u"♠E=9 ♠K=10 ♥K=10 ♥D=9 ♣K=8 ♣8=9"_s, u"♣K"_s);
         QTest::newRow("results of a session's board, doubled and passed out") << testing::resultsLines();
+    }
+
+    // A block in another language goes through "Indsæt korttegn" in that language's letters, as the
+    // writer of a column in that language sends it: the play told with where it turned, and an end
+    // position set as a problem, in every language's words.
+    void blocksInTheirLanguage_data()
+    {
+        QTest::addColumn<deal::Language>("language");
+        QTest::addColumn<QStringList>("block");
+        deal::PlayValues values;
+        values.start = 11;
+        values.afterCard = { 12, 12, 12, 12, 12, 11 };
+        for (const deal::Language language : deal::Languages) {
+            const QByteArray code = deal::LanguageCode(language).toUtf8();
+            QTest::newRow(QByteArray("the play told, where it turned, in " + code).constData())
+                << language << playTold(52, 9, values, language);
+            QTest::newRow(QByteArray("end position set as a problem, in " + code).constData())
+                << language
+                << positionAfter(10, threeNoTrumpSouth, u"NS"_s, {}, language, deal::PositionTask { 14, 3 });
+        }
+    }
+
+    void blocksInTheirLanguage()
+    {
+        QFETCH(deal::Language, language);
+        QFETCH(QStringList, block);
+        const QString article = text::joinLines(block);
+        QCOMPARE(text::splitLines(article::InsertSuitSymbols(article, language)).mid(0, block.size()), block);
+        QStringList expectedHtml;
+        for (const QString &line : block)
+            expectedHtml << (line.startsWith(u'<') ? line : withRedSpans(line));
+        const QString chained = article::BuildHtmlFragment(
+            article::WrapAllInPre(article::InsertSuitSymbols(article, language)));
+        QCOMPARE(text::splitLines(chained).mid(0, block.size()), expectedHtml);
     }
 
     void blocks()

@@ -497,9 +497,10 @@ private Q_SLOTS:
         QTest::newRow("diagram: Melding named twice")
             << QStringList { u"diagram"_s } << QByteArray("Melding=1h\nMelding=p\n") << QByteArray()
             << usageError("input line 2 names Melding a second time") << int(BadUsage);
-        QTest::newRow("position --after 10: the squeeze's end position")
+        QTest::newRow("position --after 10: the squeeze's end position set as a problem")
             << QStringList { u"position"_s, u"--after"_s, u"10"_s } << lines(squeezeInput, "\n")
-            << lines({ u"<pre>"_s, u"        ♠ -"_s, u"        ♥ E2"_s, u"        ♦ 3"_s, u"        ♣ -"_s,
+            << lines({ u"<pre>"_s, u"3UT af Syd"_s, u"Syd spiller ud og skal tage 3 af de sidste 3 stik"_s,
+                   u"        ♠ -"_s, u"        ♥ E2"_s, u"        ♦ 3"_s, u"        ♣ -"_s,
                    u"♠ -             ♠ 543"_s, u"♥ KD            ♥ -"_s, u"♦ K             ♦ -"_s,
                    u"♣ -             ♣ -"_s, u"        ♠ -"_s, u"        ♥ 3"_s, u"        ♦ D"_s,
                    u"        ♣ E"_s, QString(), u"Syd spiller ud; NS har 8 stik, ØV 2"_s, u"Trumf: ingen"_s,
@@ -665,13 +666,11 @@ private Q_SLOTS:
             u"Edit24=EKDBT9876543"_s, u"Edit25=-"_s, u"Edit26=EKDBT98765432"_s, u"Edit27=-"_s, u"Edit28=-"_s,
             u"Edit29=-"_s, u"Edit30=-"_s, u"Edit31=EKDBT98765432"_s, u"Edit32=-"_s,
             u"Melding=1ut pas pas pas"_s };
-        QTest::newRow("play: the lead that costs eleven tricks, its trick won by the ace, the claim")
+        QTest::newRow("play: the lead that costs eleven tricks marked and named, the claim")
             << QStringList { u"play"_s }
             << lines(spadesAndClubs + QStringList { u"Spilforløb=S2 SA H2 D2 12"_s }, "\n")
-            << lines({ u"Spilforløb: 1UT af Syd (Vest spiller ud), dobbelt dummy 1 stik"_s,
-                   u" 1. V ♠2 1→12     N ♠E* 12      Ø ♥2 12       S ♦2 12"_s,
-                   u"Krav: spilfører får 12 stik i alt"_s,
-                   u"* vinder stikket, 9→8 kortet kostede et stik"_s })
+            << lines({ u"<pre>"_s, u"1. V ♠2*  N ♠E   Ø ♥2   S ♦2"_s, u"Krav: spilfører får 12 stik i alt"_s,
+                   u"Stik 1: ♠2 kostede et stik (1 → 12)"_s, u"* kostede et stik"_s, u"</pre>"_s })
             << QByteArray() << int(Done);
         QTest::newRow("play --json: the clubs led, a trick not finished, no claim")
             << QStringList { u"play"_s, u"--json"_s }
@@ -686,8 +685,7 @@ private Q_SLOTS:
         QTest::newRow("play: in English")
             << QStringList { u"--language"_s, u"en"_s, u"play"_s }
             << lines(spadesAndClubs + QStringList { u"Spilforløb=CA C2 H2 D2"_s }, "\n")
-            << lines({ u"Play: 1NT by South (West on lead), double dummy 1 trick"_s,
-                   u" 1. W ♣A* 1       N ♣2 1        E ♥2 1        S ♦2 1"_s, u"* wins the trick"_s })
+            << lines({ u"<pre>"_s, u"1. W ♣A  N ♣2  E ♥2  S ♦2"_s, u"No card cost a trick"_s, u"</pre>"_s })
             << QByteArray() << int(Done);
         QTest::newRow("play: a revoke refused, naming the trick and the card")
             << QStringList { u"play"_s }

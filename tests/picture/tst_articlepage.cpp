@@ -5,13 +5,16 @@
 // face, <pre> blocks in a fixed-width one with their lines as they are, hearts and diamonds red, and
 // pages cut between the blocks wherever a block fits on a page.
 
+#include "deal/diagramblock.h"
 #include "picture/articlepage.h"
 #include "support/files.h"
 #include "support/guitest.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -53,6 +56,30 @@ QString diagram(int lines = 20)
     for (int i = 0; i < lines; ++i)
         text += u"        ♠ KD5 %1\r\n"_s.arg(i + 1);
     return text + u"</pre>\r\n"_s;
+}
+
+// A column of several boards: a few lines of text before each, of a length that changes from board
+// to board so that the page ends fall in different places, and each board's diagram block with its
+// auction and lead.
+QString longColumn()
+{
+    const QStringList holdings { u"KD5"_s, u"E843"_s, u"T72"_s, u"K96"_s, u"BT94"_s, u"-"_s, u"EK53"_s,
+        u"D8543"_s, u"873"_s, u"KDBT62"_s, u"D9"_s, u"E7"_s, u"E62"_s, u"975"_s, u"B864"_s, u"BT2"_s };
+    QString column;
+    int line = 0;
+    for (int board = 1; board <= 12; ++board) {
+        for (int i = 0; i < 3 + (board * 7) % 11; ++i)
+            column += u"Linje %1 af artiklen.\r\n"_s.arg(++line);
+        deal::DealFields fields;
+        for (int i = 0; i < holdings.size(); ++i)
+            fields[17 + i] = holdings[i];
+        fields[34] = u"Klubaften"_s;
+        fields[37] = QString::number(board);
+        fields.auction = u"1UT pas 3UT pas pas pas"_s;
+        fields.lead = u"SK"_s;
+        column += deal::BuildDiagramBlock(fields).GetTextStr();
+    }
+    return column;
 }
 
 } // namespace
@@ -153,6 +180,46 @@ private Q_SLOTS:
         const auto failure = picture::SaveArticlePdf(nowhere, paragraphs(3), QString());
         QVERIFY(failure && failure->startsWith(u"PDF-filen kunne ikke gemmes i \"%1\": "_s.arg(nowhere)));
         QVERIFY(!QFile::exists(nowhere));
+    }
+
+    // Every line of the article is in the PDF's text exactly as often as in the article, on the page
+    // it is seen on: a block moved to the next page leaves nothing behind at the foot of the page
+    // before, and nothing of one page is repeated at the head of the next.
+    void pdfHoldsEachLineOnce()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) reads the PDF back");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"artikel.pdf"_s);
+        const QString column = longColumn();
+        QCOMPARE(picture::SaveArticlePdf(path, column, u"Klubaften"_s), std::nullopt);
+        QProcess reader;
+        // in the layout of the page, so that a diagram's lines stay lines
+        reader.start(pdftotext, { u"-layout"_s, path, u"-"_s });
+        QVERIFY(reader.waitForFinished(60000));
+        QCOMPARE(reader.exitCode(), 0);
+        const QString read = QString::fromUtf8(reader.readAllStandardOutput());
+        QVERIFY2(read.count(u'\f') > 2, "the column takes several pages");
+        // The lines as words: the layout of the text spaces a diagram's columns its own way.
+        QMap<QString, int> seen, written;
+        for (const QString &line : read.split(QRegularExpression(u"[\n\f]"_s))) {
+            if (!line.trimmed().isEmpty())
+                ++seen[line.simplified()];
+        }
+        for (const QString &line : column.split(u"\r\n"_s)) {
+            if (!line.trimmed().isEmpty() && line != u"<pre>" && line != u"</pre>")
+                ++written[line.simplified()];
+        }
+        QStringList wrong; // "line: seen × in the PDF, written × in the article"
+        for (auto it = written.cbegin(); it != written.cend(); ++it) {
+            if (seen.value(it.key()) != it.value())
+                wrong << u"%1: %2×, %3×"_s.arg(it.key()).arg(seen.value(it.key())).arg(it.value());
+        }
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+            if (!written.contains(it.key()))
+                wrong << u"%1: %2×, 0×"_s.arg(it.key()).arg(it.value());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"; "_s)));
     }
 
     // A PDF that cannot be written leaves the file it was to replace as it was, byte for byte, nothing

@@ -6,6 +6,7 @@
 // SVG document is well formed and holds every card shown as text.
 
 #include "deal/dealfields.h"
+#include "deal/squeezefixture.h"
 #include "picture/diagrampicture.h"
 #include "support/guitest.h"
 
@@ -361,6 +362,36 @@ private Q_SLOTS:
         QString error;
         QVERIFY(svgTexts(svg, error).size() <= svgTexts(picture::DiagramSvg(base), error).size());
         QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // The picture of an end position set as a problem carries the block's heading above the hands, the
+    // board and contract bold; without a task it has none.
+    void positionHeadingAboveTheHands()
+    {
+        const deal::Deal dealt = squeezeDeal();
+        const deal::PlayCheck check = deal::CheckPlay(dealt, threeNoTrumpSouth, playOf(squeezeTricks));
+        const std::optional<deal::Position> position
+            = deal::PositionAfter(dealt, threeNoTrumpSouth, check, 10);
+        QVERIFY(position);
+        const deal::PositionTask task { 7, 3 };
+        const DiagramLayout layout = picture::LayOutPosition(*position, {}, {}, deal::Language::Danish, task);
+        QStringList headings;
+        qreal lowestHeading = 0, highestCard = layout.size.height();
+        for (const TextPiece &piece : layout.pieces) {
+            if (piece.role == TextPiece::Role::Heading) {
+                headings << piece.text;
+                lowestHeading = std::max(lowestHeading, piece.box.bottom());
+                QCOMPARE(piece.font.bold(), headings.size() == 1);
+            } else if (piece.role == TextPiece::Role::Holding) {
+                highestCard = std::min(highestCard, piece.box.top());
+            }
+        }
+        QCOMPARE(headings,
+            (QStringList {
+                u"Spil 7: 3UT af Syd"_s, u"Syd spiller ud og skal tage 3 af de sidste 3 stik"_s }));
+        QVERIFY(lowestHeading <= highestCard);
+        for (const TextPiece &piece : picture::LayOutPosition(*position).pieces)
+            QVERIFY(piece.role != TextPiece::Role::Heading);
     }
 
     void pngKeepsItsResolution()
