@@ -3,6 +3,8 @@
 
 #include "app/windowtest.h"
 
+#include "app/LanguageChoice.h"
+
 #include "ui/controls.h"
 
 namespace vedholt::testing {
@@ -39,6 +41,8 @@ void WindowTest::openWindow()
 {
     boxes = std::make_unique<BoxRecorder>();
     unansweredDialogs = std::make_unique<DialogRecorder>();
+    // the article's language another test chose is not this one's: its blocks follow the window's
+    app::storeArticleLanguage(std::nullopt);
     window = std::make_unique<MainWindow>();
     form = window->form.get();
     news = window->news.get();
