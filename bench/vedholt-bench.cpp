@@ -9,7 +9,8 @@
 // and exits with 1 when a figure misses its target. Options:
 //     --rounds N      rounds per figure (default 7; start-up uses twice as many)
 //     -v              the times (or sizes) behind each ratio on standard error as well
-//     pure|growth|editor|history|files|startup|closing|dd|leads|play|memory|picture|session|webpage
+//     pure|growth|editor|history|files|startup|closing|dd|leads|play|memory|picture|session|webpage|
+//     column
 //                     only these groups (default: all)
 
 #include "inputs.h"
@@ -19,6 +20,7 @@
 #include "analysis/protocol.h"
 #include "analysis/session.h"
 #include "analysis/solver.h"
+#include "app/ArticleBlocks.h"
 #include "app/ArticleKeeper.h"
 #include "app/Calculator.h"
 #include "app/DoubleDummyPanel.h"
@@ -28,7 +30,9 @@
 #include "app/SessionWindow.h"
 #include "app/Unit1.h"
 #include "app/WebPageWindow.h"
+#include "article/articledocument.h"
 #include "article/htmlfragment.h"
+#include "article/pbncolumn.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
 #include "article/webpage.h"
@@ -383,6 +387,131 @@ void runDealTyping(const Options &options, deal::Language language)
     report(u"keystroke in a deal field (document and tables) over one in a plain line edit"_s
             + inLanguage(language),
         inDeal.best() / plain.best(), 2);
+}
+
+// The column as a document: typing beside 100 live blocks over the same keystroke in the same text
+// without them; opening a column of 50 live deals over opening its text alone; writing every block
+// in another language over setPlainText of the result; and the heap the blocks keep.
+void runColumn(const Options &options)
+{
+    if (!options.wants(u"column"_s))
+        return;
+    ui::setBoxPresenter([](QMessageBox &box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
+    TForm1 live;
+    live.show();
+    live.PageControl2->setActivePage(live.TabSheet3);
+    if (!waitUntil([&] { return live.windowHandle()->isExposed(); }, "column: the window shown"))
+        return;
+    fillDeal(live);
+    const auto writeColumn = [&](int blocks) {
+        live.Memo2->setPlainText(QString());
+        for (int i = 0; i < blocks; ++i) {
+            live.Edit37->SetText(QString::number(i % 32 + 1));
+            live.Memo2->Lines().Add(
+                u"Spil %1 gav anledning til en lang diskussion ved bordet om udspillet."_s.arg(i + 1));
+            live.Button11Click();
+        }
+    };
+    writeColumn(100);
+    const QString text = live.Memo2->Text();
+    TForm1 plain;
+    plain.show();
+    plain.PageControl2->setActivePage(plain.TabSheet3);
+    plain.Memo2->setPlainText(text);
+    if (!waitUntil([&] { return plain.windowHandle()->isExposed(); }, "column: the plain window shown"))
+        return;
+    settle();
+    const auto keystroke = [](ui::Memo *memo) {
+        memo->setFocus();
+        QTextCursor middle(memo->document());
+        middle.setPosition(memo->document()->characterCount() / 2);
+        middle.movePosition(QTextCursor::StartOfBlock);
+        memo->setTextCursor(middle);
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(memo, Qt::Key_X);
+        settle();
+        return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    };
+    Samples withBlocks, without;
+    for (int round = 0; round < options.rounds * 5; ++round) {
+        withBlocks.add(keystroke(live.Memo2));
+        without.add(keystroke(plain.Memo2));
+    }
+    detail(options, u"keystroke beside 100 live blocks, in the same text without"_s, withBlocks.best(),
+        without.best());
+    report(u"keystroke in a column of 100 live blocks over one in the same text without blocks"_s,
+        withBlocks.best() / without.best(), 1.1);
+
+    // Opening: the file of a column of 50 live deals, and its text alone, read and put in the editor.
+    writeColumn(50);
+    const QString file = article::WriteColumnFile(
+        { live.Memo2->lfText(), live.articleBlocks->blocks(), live.articleLanguage(), {} });
+    const QString alone = live.Memo2->Text();
+    Samples openColumn, openText;
+    for (int round = 0; round < options.rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        live.putArticle(*article::ReadArticleOrPbn(file, deal::Language::Danish).column);
+        settle();
+        openColumn.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        plain.Memo2->setPlainText(QString());
+        timer.restart();
+        plain.putArticle(*article::ReadArticleOrPbn(alone, deal::Language::Danish).column);
+        settle();
+        openText.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        live.Memo2->setPlainText(QString());
+    }
+    detail(
+        options, u"opening a column of 50 live deals, its text alone"_s, openColumn.best(), openText.best());
+    report(u"opening a column of 50 live deals over opening its text alone"_s,
+        openColumn.best() / openText.best(), 2);
+
+    // Every block in another language, over setPlainText of what it gives.
+    live.putArticle(*article::ReadArticleOrPbn(file, deal::Language::Danish).column);
+    Samples rewrite, baseline;
+    for (int round = 0; round < options.rounds; ++round) {
+        const deal::Language to = round % 2 == 0 ? deal::Language::English : deal::Language::Danish;
+        QElapsedTimer timer;
+        timer.start();
+        live.chooseArticleLanguage(to);
+        settle();
+        rewrite.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        const QString result = live.Memo2->Text();
+        timer.restart();
+        plain.Memo2->setPlainText(result);
+        settle();
+        baseline.add(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+    detail(options, u"50 live blocks in another language, setPlainText of the result"_s, rewrite.best(),
+        baseline.best());
+    report(u"every block of a 50-deal column in another language over setPlainText of the result"_s,
+        rewrite.best() / baseline.best(), 2);
+    live.chooseArticleLanguage(deal::Language::Danish);
+
+    // The heap: 200 live blocks over their text alone in a second editor, and after 40 changes of the
+    // article's language over after the first, which the undo history keeps within its bound.
+    plain.Memo2->setPlainText(QString());
+    live.Memo2->setPlainText(QString());
+    malloc_trim(0);
+    const auto heap = [] {
+        malloc_trim(0);
+        return static_cast<double>(mallinfo2().uordblks) / 1024.0;
+    };
+    const double empty = heap();
+    writeColumn(200);
+    const double withLive = heap();
+    const QString twoHundred = live.Memo2->Text();
+    live.Memo2->setPlainText(QString());
+    live.putArticle(article::Column {});
+    const double cleared = heap();
+    plain.Memo2->setPlainText(twoHundred);
+    const double withText = heap();
+    detail(options, u"heap of 200 live blocks and their text, of the text alone"_s, withLive - empty,
+        withText - cleared, "KB", 1);
+    report(u"heap of a column with 200 live blocks over its text alone"_s,
+        (withLive - empty) / (withText - cleared), 3);
 }
 
 void runEditor(const Options &options, deal::Language language)
@@ -2084,13 +2213,13 @@ int main(int argc, char *argv[])
             || argument == u"history" || argument == u"files" || argument == u"startup"
             || argument == u"closing" || argument == u"dd" || argument == u"leads" || argument == u"play"
             || argument == u"memory" || argument == u"picture" || argument == u"session"
-            || argument == u"webpage")
+            || argument == u"webpage" || argument == u"column")
             options.groups.insert(argument);
         else {
             std::fprintf(stderr,
                 "usage: vedholt-bench [--rounds N] [-v] "
                 "[pure|growth|editor|history|files|startup|closing|dd|leads|play|memory|picture|session|"
-                "webpage]..."
+                "webpage|column]..."
                 "\n");
             return 2;
         }
@@ -2105,6 +2234,7 @@ int main(int argc, char *argv[])
         runEditor(options, language);
         runDealTyping(options, language);
     }
+    runColumn(options);
     runHistory(options);
     runFiles(options);
     runDoubleDummy(options);

@@ -47,6 +47,8 @@ QString ArticleBlocks::text() const
 
 void ArticleBlocks::edited(int position, int removed, const QString &inserted)
 {
+    if (m_rewriting)
+        return;
     if (m_watching) {
         m_insertedAt = position;
         m_inserted = inserted;
@@ -107,12 +109,13 @@ QList<ArticleBlocks::Left> ArticleBlocks::rewrite(const QList<Rewrite> &rewrites
     const std::function<void()> &alsoUndone, const std::function<void()> &alsoRedone)
 {
     QList<Left> left;
-    QList<std::pair<qsizetype, article::LiveBlock>> before, after;
+    const QList<article::LiveBlock> before = m_blocks;
     bool textChanged = false;
     {
         const ui::Memo::UndoStep step(m_memo);
         const QString now = text();
-        QList<std::pair<qsizetype, QString>> texts;
+        QList<std::pair<qsizetype, article::BlockSource>> changes;
+        QList<ui::Memo::Replacement> replacements;
         for (const Rewrite &rewrite : rewrites) {
             const article::LiveBlock &block = m_blocks.at(rewrite.index);
             if (!article::IsIntact(block, now)) {
@@ -129,49 +132,48 @@ QList<ArticleBlocks::Left> ArticleBlocks::rewrite(const QList<Rewrite> &rewrites
             QString lines = article::JoinedLines(printed.lines);
             if (!block.printed.endsWith(u'\n'))
                 lines.chop(1);
-            before << std::pair { rewrite.index, block };
-            if (lines == block.printed && rewrite.source == block.source)
-                continue;
-            texts << std::pair { rewrite.index, lines };
-            article::LiveBlock changed = block;
-            changed.source = rewrite.source;
-            changed.printed = lines;
-            after << std::pair { rewrite.index, changed };
+            changes << std::pair { rewrite.index, rewrite.source };
+            if (lines != block.printed)
+                replacements << ui::Memo::Replacement { int(block.start), int(block.length), lines };
         }
-        textChanged = !texts.isEmpty();
-        for (const auto &[index, lines] : std::as_const(texts)) {
-            const article::LiveBlock &block = m_blocks.at(index);
-            m_memo.ReplaceRange(int(block.start), int(block.length), lines);
-        }
-        for (const auto &[index, changed] : std::as_const(after)) {
-            m_blocks[index].source = changed.source;
-            m_blocks[index].printed = changed.printed;
+        if (changes.isEmpty())
+            return left;
+        // The document tells one change of all the replacements made in one edit, so the blocks are
+        // moved here, replacement by replacement from the last, rather than by what it tells.
+        textChanged = !replacements.isEmpty();
+        m_rewriting = true;
+        m_memo.ReplaceRanges(replacements);
+        m_rewriting = false;
+        std::sort(replacements.begin(), replacements.end(),
+            [](const auto &a, const auto &b) { return a.position > b.position; });
+        for (const ui::Memo::Replacement &replacement : std::as_const(replacements))
+            article::MoveBlocks(m_blocks, replacement.position, replacement.length, replacement.text);
+        const QString written = text();
+        for (const auto &[index, source] : std::as_const(changes)) {
+            article::LiveBlock &block = m_blocks[index];
+            block.source = source;
+            block.printed = written.sliced(block.start, block.length);
         }
     }
     if (!textChanged) {
-        Q_EMIT changed();
+        Q_EMIT changed(); // new sources that print as the old ones: nothing for the undo
         return left;
     }
-    // The sources go back and forth with the text: the ranges follow the text by themselves.
-    const auto setSources = [this](const QList<std::pair<qsizetype, article::LiveBlock>> &states) {
-        for (const auto &[index, state] : states) {
-            if (index < m_blocks.size()) {
-                m_blocks[index].source = state.source;
-                m_blocks[index].printed = state.printed;
-            }
-        }
-        Q_EMIT changed();
-    };
+    // The blocks go back and forth with the text, the ranges as well as the sources: the document's
+    // undo tells its changes as one, which says nothing of where each block was.
+    const QList<article::LiveBlock> after = m_blocks;
     m_memo.AttachToLastUndoStep(
-        [setSources, before, alsoUndone] {
-            setSources(before);
+        [this, before, alsoUndone] {
+            m_blocks = before;
             if (alsoUndone)
                 alsoUndone();
+            Q_EMIT changed();
         },
-        [setSources, after, alsoRedone] {
-            setSources(after);
+        [this, after, alsoRedone] {
+            m_blocks = after;
             if (alsoRedone)
                 alsoRedone();
+            Q_EMIT changed();
         });
     Q_EMIT changed();
     return left;

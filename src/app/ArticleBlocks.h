@@ -85,6 +85,7 @@ private:
     QString m_inserted;
     // The blocks as they were before the command under way first touched one.
     std::optional<QList<article::LiveBlock>> m_beforeCommand;
+    bool m_rewriting = false;
 };
 
 } // namespace vedholt::app

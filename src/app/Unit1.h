@@ -275,6 +275,9 @@ public:
     // window's. Choosing one writes every block of ours again in it, as one step of the undo.
     vedholt::deal::Language articleLanguage() const { return chosenArticleLanguage.value_or(chosenLanguage); }
     void chooseArticleLanguage(vedholt::deal::Language language);
+    // An article put in the editor, its blocks alive, as one step of the undo.
+    void putArticle(const vedholt::article::Column &column);
+
     vedholt::app::SessionWindow *sessionWindow = nullptr;
 
     // The last conversion's holdings, kept between presses of "Konvertér".
@@ -346,8 +349,6 @@ private:
     bool saveArticle(bool askForName);
     // The article as its file holds it: the text (CR LF breaks) and, with blocks, what made them.
     QString articleFileText(const QString &rawText) const;
-    // An article put in the editor, its blocks alive, as one step of the undo.
-    void putArticle(const vedholt::article::Column &column);
     // The article as a PBN document, as "Gem som PBN…" writes it.
     QByteArray pbnDocumentBytes() const;
     // The "%" lines of the PBN document the article was opened from, written back with it.

@@ -136,17 +136,25 @@ QString Memo::lfText() const
     return QString(m_text).replace(QChar::ParagraphSeparator, u'\n');
 }
 
-void Memo::ReplaceRange(int position, int length, const QString &text)
+void Memo::ReplaceRanges(QList<Replacement> replacements)
 {
+    if (replacements.isEmpty())
+        return;
+    // from the last to the first, so that each position still counts in the text it was given for;
+    // one edit block, so that the document lays its lines out once
+    std::sort(replacements.begin(), replacements.end(),
+        [](const Replacement &a, const Replacement &b) { return a.position > b.position; });
     const UndoStep step(*this);
     QTextCursor range(document());
-    range.setPosition(position);
-    range.setPosition(position + length, QTextCursor::KeepAnchor);
     range.beginEditBlock();
-    if (text.isEmpty())
-        range.removeSelectedText();
-    else
-        range.insertText(text);
+    for (const Replacement &replacement : std::as_const(replacements)) {
+        range.setPosition(replacement.position);
+        range.setPosition(replacement.position + replacement.length, QTextCursor::KeepAnchor);
+        if (replacement.text.isEmpty())
+            range.removeSelectedText();
+        else
+            range.insertText(replacement.text);
+    }
     range.endEditBlock();
     invalidateDisplayLines();
 }

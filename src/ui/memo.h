@@ -65,9 +65,16 @@ public:
     // The text as the document holds it, a line break counting one character (LF): the form that
     // textEdited's positions count in.
     QString lfText() const;
-    // Replaces length characters at position (counted as lfText counts) with text (LF breaks), as one
-    // step of the undo; the caret stays where it was, moved along with the text.
-    void ReplaceRange(int position, int length, const QString &text);
+    // Replaces length characters at position (counted as lfText counts) with text (LF breaks), for
+    // each replacement, positions counted in the text before any of them and the ranges apart; one
+    // step of the undo. The caret stays where it was, moved along with the text.
+    struct Replacement
+    {
+        int position = 0;
+        int length = 0;
+        QString text;
+    };
+    void ReplaceRanges(QList<Replacement> replacements);
     MemoLines Lines() { return MemoLines(*this); }
 
     int SelStart() const;
