@@ -958,6 +958,14 @@ Article:
                      markeret tekst"). Both count UTF-16 code units, every line break of the input
                      taken as CR LF and counted as two, as the editor counts its selection; values
                      outside the text are brought inside it; an edge inside a character is refused.
+  article [--language CODE] [--pbn] [FILE]
+                     the article of FILE (standard input without FILE), an article file of ours
+                     or a PBN document, as the editor shows it after "Åbn": every live block
+                     written in the language (--language after the command or before it; the
+                     article's own without it), CR LF after every line. With --pbn the column as
+                     a PBN document ("Gem som PBN…"): the prose as commentary before the game it
+                     introduces, each deal a game with its tags, auction and play. Input that is
+                     neither: exit 1 and the reason.
   webpage [--language CODE] [FILE]
                      the article of FILE (standard input without FILE) as one self-contained
                      HTML5 page for the readers ("Gem som webside…"): prose as paragraphs, <pre>
