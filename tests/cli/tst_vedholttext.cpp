@@ -1272,6 +1272,73 @@ private Q_SLOTS:
         QVERIFY(!page.contains(u"Ikke denne"_s));
     }
 
+    // An article file of ours or a PBN document with commentary, read as "Åbn" reads it: written as
+    // the editor shows it, in a language, or as a PBN document again.
+    void article_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("expectedStatus");
+        // what the output holds, or how the message begins
+        QTest::addColumn<QStringList>("expected");
+
+        const QByteArray document
+            = "% PBN 2.1\r\n% EXPORT\r\n%BCOptions Center\r\n\r\n"
+              "{Syd spiller \\S-slem.}\r\n[Board \"14\"]\r\n[Dealer \"E\"]\r\n"
+              "[Vulnerable \"None\"]\r\n"
+              "[Deal \"E:873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543 KQ5.A843.T72.K96\"]\r\n"
+              "[BCFlags \"1f\"]\r\n{Hvad nu?}\r\n";
+        QTest::newRow("a PBN document as the editor opens it")
+            << QStringList { u"article"_s } << document << int(Done)
+            << QStringList { u"Syd spiller ♠-slem.\r\n\r\n<pre>\r\n"_s, u"Ø/Ingen ♥ E843\r\n"_s,
+                   u"</pre>\r\nHvad nu?\r\n"_s };
+        QTest::newRow("its deals in English") << QStringList { u"article"_s, u"--language"_s,
+            u"en"_s } << document << int(Done) << QStringList { u"E/None  ♥ A843\r\n"_s };
+        QTest::newRow("the language before the command") << QStringList { u"--language"_s, u"de"_s,
+            u"article"_s } << document << int(Done) << QStringList { u"O/Keiner"_s };
+        QTest::newRow("written back as PBN, what it does not show kept")
+            << QStringList { u"article"_s, u"--pbn"_s } << document << int(Done)
+            << QStringList { u"% PBN 2.1\r\n% EXPORT\r\n%BCOptions Center\r\n"_s,
+                   u"{Syd spiller \\S-slem.}\r\n[Board \"14\"]"_s, u"[BCFlags \"1f\"]"_s, u"{Hvad nu?}"_s };
+        QTest::newRow("plain text is an article without blocks")
+            << QStringList { u"article"_s } << QByteArray("Klemt\nSyd vandt.") << int(Done)
+            << QStringList { u"Klemt\r\nSyd vandt."_s };
+        QTest::newRow("a comment never closed")
+            << QStringList { u"article"_s } << QByteArray("% PBN 2.1\n{Syd spiller\n[Board \"1\"]\n")
+            << int(Message) << QStringList { u"Kommentaren, der begynder i linje 2"_s };
+        QTest::newRow("bytes that are no text") << QStringList { u"article"_s } << QByteArray("a\0b", 3)
+                                                << int(Message) << QStringList { QString() };
+        QTest::newRow("an option it does not take")
+            << QStringList { u"article"_s, u"--json"_s } << document << int(BadUsage)
+            << QStringList { u"vedholt-text: article takes [--language CODE] [--pbn] [FILE]\n"_s };
+    }
+
+    void article()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, expectedStatus);
+        QFETCH(QStringList, expected);
+        QByteArray out;
+        QByteArray err;
+        QCOMPARE(runCommand(args, input, out, err), expectedStatus);
+        if (expectedStatus != Done) {
+            QVERIFY(out.isEmpty());
+            QVERIFY2(QString::fromUtf8(err).startsWith(expected.front()), err.constData());
+            return;
+        }
+        QVERIFY(err.isEmpty());
+        const QString text = QString::fromUtf8(out);
+        for (const QString &part : expected)
+            QVERIFY2(text.contains(part), qPrintable(text));
+        if (args.contains(u"--pbn"_s)) {
+            // written from what it wrote, the same bytes
+            QByteArray again;
+            QCOMPARE(runCommand(args, out, again, err), int(Done));
+            QCOMPARE(again, out);
+        }
+    }
+
     // The calculator asked for a play's values and a position's cards. North holds twelve spades and the
     // ♣2, West twelve clubs and the ♠2; West's ♠2 lets North run the spades. In the two-card ending
     // North's ♠A drops East's king and the ♠Q wins too; the ♠Q led loses both tricks to the king and
