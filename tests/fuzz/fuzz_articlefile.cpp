@@ -3,10 +3,12 @@
 
 // Reading an article file and keeping a draft: any bytes decode as a plain model says (UTF-16 behind
 // its byte order mark, a NUL character refused; else NUL bytes refused, UTF-8 or else Windows-1252;
-// every break as CR LF), and a draft of any text reads back as written.
+// every break as CR LF), a draft of any text reads back as written, and any text opens as an article
+// (of ours with its blocks, or a PBN document's) whose file reads back the same.
 
 #include "fuzzinput.h"
 
+#include "article/pbncolumn.h"
 #include "text/articlefile.h"
 #include "text/drafts.h"
 
@@ -97,9 +99,32 @@ void checkDraft(const QString &text)
 
 } // namespace
 
+// Any text opens as an article, its blocks inside its text; what "Gem" writes of it opens as the same.
+void checkColumn(const QString &text)
+{
+    const article::ColumnReading reading = article::ReadArticleOrPbn(text, deal::Language::Danish);
+    if (!reading.column) {
+        FUZZ_CHECK(!reading.message.isEmpty());
+        return;
+    }
+    const article::Column &column = *reading.column;
+    for (const article::LiveBlock &block : column.blocks)
+        FUZZ_CHECK(block.start >= 0 && block.length > 0 && block.end() <= column.text.size());
+    if (column.blocks.isEmpty())
+        return;
+    const article::Column again = article::ReadColumnFile(article::WriteColumnFile(column));
+    FUZZ_CHECK(again.text == column.text);
+    FUZZ_CHECK(again.blocks.size() == column.blocks.size());
+    for (qsizetype i = 0; i < again.blocks.size(); ++i) {
+        FUZZ_CHECK(again.blocks[i].source == column.blocks[i].source);
+        FUZZ_CHECK(again.blocks[i].start == column.blocks[i].start);
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     checkDecoding(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     fuzz::forEachReading(data, size, checkDraft);
+    fuzz::forEachReading(data, size, checkColumn);
     return 0;
 }
