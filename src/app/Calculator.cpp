@@ -59,7 +59,7 @@ QString Calculator::programPath()
     return QStringLiteral(VEDHOLT_TEXT_IN_BUILD_TREE);
 }
 
-void Calculator::ask(const QObject *asker, const QByteArray &request)
+void Calculator::ask(const QObject *asker, const analysis::Request &request)
 {
     withdraw(asker);
     m_waiting.append({ asker, request });
@@ -91,12 +91,12 @@ void Calculator::next()
     while (!m_running && !m_waiting.isEmpty()) {
         const Request request = m_waiting.takeFirst();
         if (!m_process && !startProcess()) {
-            Q_EMIT failed(request.asker, request.lines, Failure::Crashed);
+            Q_EMIT failed(request.asker, request.request, Failure::Crashed);
             continue;
         }
         m_running = request;
         m_patience.start();
-        m_process->write(request.lines);
+        m_process->write(analysis::WriteRequest(request.request));
     }
 }
 
@@ -152,12 +152,14 @@ void Calculator::read()
     if (end < 0)
         return;
     const qsizetype length = end == 0 ? 1 : end + 2;
-    const QByteArray answer = m_answer.first(length);
+    const std::optional<analysis::Answer> answer = analysis::ReadAnswer(m_answer.first(length));
     m_answer.remove(0, length);
     m_patience.stop();
     const std::optional<Request> request = std::exchange(m_running, std::nullopt);
-    if (request)
-        Q_EMIT answered(request->asker, request->lines, answer);
+    if (request && answer)
+        Q_EMIT answered(request->asker, request->request, *answer);
+    else if (request)
+        Q_EMIT failed(request->asker, request->request, Failure::Unreadable);
     next();
 }
 
@@ -169,7 +171,7 @@ void Calculator::ended()
     m_process = nullptr;
     m_patience.stop();
     if (request)
-        Q_EMIT failed(request->asker, request->lines, Failure::Crashed);
+        Q_EMIT failed(request->asker, request->request, Failure::Crashed);
     next();
 }
 
@@ -178,7 +180,7 @@ void Calculator::giveUp()
     const std::optional<Request> request = m_running;
     endProcess();
     if (request)
-        Q_EMIT failed(request->asker, request->lines, Failure::TooLong);
+        Q_EMIT failed(request->asker, request->request, Failure::TooLong);
     next();
 }
 

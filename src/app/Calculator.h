@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "analysis/protocol.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -21,8 +23,9 @@ namespace vedholt::app {
 // It answers one request at a time, in the order asked. Each asker (one table) has at most one
 // request: a newer one takes the place of the older, and one under way is ended with the process,
 // since the library cannot be interrupted; the process is started again for what waits. A crash, or a
-// calculation that outlasts the patience, fails the request under way and no other. Closing ends the
-// process at once: it is killed, and reaped once it has ended.
+// calculation that outlasts the patience, fails the request under way and no other. The calculator
+// writes each request in the process's lines and reads its answer once, for every table alike.
+// Closing ends the process at once: it is killed, and reaped once it has ended.
 class Calculator : public QObject
 {
     Q_OBJECT
@@ -31,8 +34,8 @@ public:
     explicit Calculator(QObject *parent = nullptr);
     ~Calculator() override;
 
-    // A request as analysis::WriteRequest writes it, the empty line that ends it included.
-    void ask(const QObject *asker, const QByteArray &request);
+    // Asks in the place of the asker's earlier request, if any.
+    void ask(const QObject *asker, const analysis::Request &request);
     // Drops the asker's request, waiting or under way.
     void withdraw(const QObject *asker);
     // Drops every request and ends the process, without waiting for it to end: the window closes.
@@ -50,19 +53,23 @@ public:
     // Milliseconds after which a calculation is given up; the library takes minutes on rare deals.
     static constexpr int Patience = 300000;
 
-    enum class Failure { Crashed, TooLong };
+    // Unreadable: the process answered in lines that read as no answer; it goes on with the next.
+    enum class Failure { Crashed, TooLong, Unreadable };
 
 Q_SIGNALS:
-    // The answer to the asker's request as the process wrote it (analysis::ReadAnswer reads it).
-    void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
-    // The asker's request got no answer: the process could not start or ended, or took too long.
-    void failed(const QObject *asker, const QByteArray &request, vedholt::app::Calculator::Failure failure);
+    // The answer to the asker's request, which may be a failure the process reports.
+    void answered(const QObject *asker, const vedholt::analysis::Request &request,
+        const vedholt::analysis::Answer &answer);
+    // The asker's request got no answer: the process could not start or ended, took too long, or
+    // answered in lines that do not read.
+    void failed(const QObject *asker, const vedholt::analysis::Request &request,
+        vedholt::app::Calculator::Failure failure);
 
 private:
     struct Request
     {
         const QObject *asker = nullptr;
-        QByteArray lines;
+        analysis::Request request;
     };
 
     void next();

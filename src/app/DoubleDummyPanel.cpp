@@ -89,7 +89,7 @@ void DoubleDummyPanel::setDeal(const deal::DealDocument &document)
 {
     const analysis::SolverDeal ready = analysis::DealForSolver(document.reading());
     if (ready.deal)
-        m_calculation->want(analysis::WriteRequest(analysis::TableRequest { *ready.deal }));
+        m_calculation->want(analysis::TableRequest { *ready.deal });
     else
         m_calculation->showReason(ready.reason);
 }

@@ -72,7 +72,7 @@ void LeadPanel::setDeal(const deal::DealDocument &document)
     m_lead = reading.lead;
     const analysis::LeadDeal ready = analysis::DealForLeads(reading);
     if (ready.deal)
-        m_calculation->want(analysis::WriteRequest(analysis::LeadsRequest { *ready.deal, ready.contract }));
+        m_calculation->want(analysis::LeadsRequest { *ready.deal, ready.contract });
     else
         m_calculation->showReason(ready.reason);
     // The lead is the play's first card: one the leader does not hold is said where the writer looks.

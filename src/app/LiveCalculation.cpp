@@ -69,19 +69,22 @@ void LiveCalculation::showReason(const QString &reason)
     m_pause.stop();
     if (m_calculator)
         m_calculator->withdraw(this);
-    m_wanted.clear();
+    m_wanted.reset();
+    m_wantedLines.clear();
     show(std::nullopt, reason);
     if (m_blockWanted)
         m_settle.start();
 }
 
-void LiveCalculation::want(const QByteArray &request)
+void LiveCalculation::want(const analysis::Request &request)
 {
-    if (request == m_wanted)
+    QByteArray lines = analysis::WriteRequest(request);
+    if (lines == m_wantedLines)
         return; // a field the request does not read changed, or the same request again
     m_wanted = request;
+    m_wantedLines = std::move(lines);
     m_askedAgain.clear();
-    if (request == m_keptFor && m_kept) {
+    if (m_wantedLines == m_keptFor && m_kept) {
         m_pause.stop();
         if (m_calculator)
             m_calculator->withdraw(this);
@@ -97,7 +100,7 @@ void LiveCalculation::requestBlock()
 {
     m_blockWanted = true;
     // A calculation that failed is tried again; one under way, waiting or about to be asked is awaited.
-    if (!m_wanted.isEmpty() && !(m_keptFor == m_wanted && m_kept) && !m_pause.isActive() && !calculating()) {
+    if (m_wanted && !(m_keptFor == m_wantedLines && m_kept) && !m_pause.isActive() && !calculating()) {
         show(std::nullopt, Note::Calculating);
         ask();
     }
@@ -117,9 +120,9 @@ void LiveCalculation::settle(bool late)
     if (!m_blockWanted)
         return;
     CalculatedBlock block;
-    if (m_wanted.isEmpty())
+    if (!m_wanted)
         block.reason = reason();
-    else if (m_keptFor == m_wanted && m_kept) {
+    else if (m_keptFor == m_wantedLines && m_kept) {
         block.lines = m_block(*m_kept);
         block.answer = m_kept;
     } else if (!m_pause.isActive() && !calculating())
@@ -173,36 +176,37 @@ void LiveCalculation::show(const std::optional<analysis::Answer> &answer, Note n
 
 void LiveCalculation::ask()
 {
-    if (m_wanted.isEmpty() || !m_calculator)
+    if (!m_wanted || !m_calculator)
         return;
-    m_calculator->ask(this, m_wanted);
+    m_calculator->ask(this, *m_wanted);
 }
 
-void LiveCalculation::answered(const QObject *asker, const QByteArray &request, const QByteArray &answer)
+void LiveCalculation::answered(
+    const QObject *asker, const analysis::Request &request, const analysis::Answer &answer)
 {
-    if (asker != this || request != m_wanted)
+    if (asker != this || analysis::WriteRequest(request) != m_wantedLines)
         return; // another table's, or outdated
     m_askedAgain.clear();
-    const std::optional<analysis::Answer> read = analysis::ReadAnswer(answer);
-    if (read && m_readable(*read)) {
-        m_kept = read;
-        m_keptFor = request;
-        show(read, QString());
+    if (m_readable(answer)) {
+        m_kept = answer;
+        m_keptFor = m_wantedLines;
+        show(answer, QString());
     } else {
         show(std::nullopt, Note::Failed);
     }
     Q_EMIT calculated();
 }
 
-void LiveCalculation::failed(const QObject *asker, const QByteArray &request, Calculator::Failure failure)
+void LiveCalculation::failed(
+    const QObject *asker, const analysis::Request &request, Calculator::Failure failure)
 {
-    if (asker != this || request != m_wanted)
+    if (asker != this || analysis::WriteRequest(request) != m_wantedLines)
         return;
     // A crash may come from outside the deal (the process ended by the system, short of memory): the same
     // request is asked again once, by itself; a second crash in a row is shown. A calculation that took
-    // too long would take as long again.
-    if (failure == Calculator::Failure::Crashed && m_askedAgain != request) {
-        m_askedAgain = request;
+    // too long would take as long again, and lines that do not read would read no better.
+    if (failure == Calculator::Failure::Crashed && m_askedAgain != m_wantedLines) {
+        m_askedAgain = m_wantedLines;
         ask();
         return;
     }

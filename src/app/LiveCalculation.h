@@ -50,8 +50,8 @@ public:
 
     // Nothing to calculate: the reason is shown instead.
     void showReason(const QString &reason);
-    // The request whose answer is to be shown, as the calculator takes it.
-    void want(const QByteArray &request);
+    // The request whose answer is to be shown.
+    void want(const analysis::Request &request);
 
     // Asks for the block of what is wanted now without waiting: blockDone brings it at once when its
     // answer is on screen or there is nothing to calculate, else when the calculation ends. A newer
@@ -88,8 +88,8 @@ private:
     void show(const std::optional<analysis::Answer> &answer, Note note);
     QString reason() const;
     void ask();
-    void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
-    void failed(const QObject *asker, const QByteArray &request, Calculator::Failure failure);
+    void answered(const QObject *asker, const analysis::Request &request, const analysis::Answer &answer);
+    void failed(const QObject *asker, const analysis::Request &request, Calculator::Failure failure);
     void settle(bool late);
 
     QPointer<Calculator> m_calculator;
@@ -100,12 +100,14 @@ private:
     QTimer m_pause;
     QTimer m_settle; // looks at an asked-for block once the changes of one command are all made
     bool m_blockWanted = false;
-    QByteArray m_wanted; // the request of what is to be shown; empty when there is nothing to calculate
-    QByteArray m_askedAgain; // the wanted request, once asked again after a crash
+    // Requests are told apart by their lines, as the process would read them.
+    std::optional<analysis::Request> m_wanted; // the request of what is to be shown, if any
+    QByteArray m_wantedLines; // its lines; empty when there is nothing to calculate
+    QByteArray m_askedAgain; // the wanted request's lines, once asked again after a crash
     std::optional<analysis::Answer> m_shown;
     QString m_reason; // the status line without the note of a block that waits, when no note of ours
     Note m_note = Note::None;
-    QByteArray m_keptFor; // the request of the last answer, kept for a deal that comes back
+    QByteArray m_keptFor; // the lines of the last answer's request, kept for a deal that comes back
     std::optional<analysis::Answer> m_kept;
 };
 

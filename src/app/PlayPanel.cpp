@@ -153,7 +153,7 @@ void PlayPanel::setDeal(const deal::DealDocument &document)
         question.cards << trick.cards;
     // The tricks show at once; their values fill in when the calculator answers.
     showCalculation();
-    m_calculation->want(analysis::WriteRequest(analysis::PlayRequest { question }));
+    m_calculation->want(analysis::PlayRequest { question });
 }
 
 void PlayPanel::showCalculation()
@@ -258,7 +258,7 @@ void PlayPanel::requestPositionBlock(
     if (const std::optional<QString> problem = analysis::PositionProblem(question, language()))
         m_bestCards->showReason(*problem);
     else
-        m_bestCards->want(analysis::WriteRequest(analysis::PositionRequest { question }));
+        m_bestCards->want(analysis::PositionRequest { question });
     m_bestCards->requestBlock();
 }
 

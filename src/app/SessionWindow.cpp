@@ -35,6 +35,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +44,12 @@ namespace vedholt::app {
 using analysis::BoardFlag;
 
 namespace {
+
+// A visitor of a variant made of lambdas, one a kind.
+template <class... Lambdas> struct Overloaded : Lambdas...
+{
+    using Lambdas::operator()...;
+};
 
 // What a row's cells give beside their text: the value its column sorts by, the board's place in the
 // session (on the first cell) and its flags' codes between bars ("|slam|swing|"), which the filter
@@ -745,12 +752,12 @@ void SessionWindow::askNext()
         return;
     m_asked = m_work.takeTables(analysis::TablesPerRequest);
     if (!m_asked.isEmpty()) {
-        m_calculator->ask(this, analysis::WriteRequest(analysis::TablesRequest { m_asked }));
+        m_calculator->ask(this, analysis::TablesRequest { m_asked });
         return;
     }
     m_leadAsked = m_work.takeLeads();
     if (m_leadAsked)
-        m_calculator->ask(this, analysis::WriteRequest(*m_leadAsked));
+        m_calculator->ask(this, *m_leadAsked);
     updateProgress();
 }
 
@@ -764,29 +771,39 @@ void SessionWindow::stopCalculating()
     updateProgress();
 }
 
-void SessionWindow::answered(const QObject *asker, const QByteArray &, const QByteArray &answer)
+void SessionWindow::answered(const QObject *asker, const analysis::Request &, const analysis::Answer &answer)
 {
     if (asker != this)
         return;
-    const std::optional<analysis::Answer> read = analysis::ReadAnswer(answer);
-    if (m_leadAsked) {
-        const analysis::LeadsRequest asked = *std::exchange(m_leadAsked, std::nullopt);
-        if (const auto *leads = read ? std::get_if<analysis::LeadResult>(&*read) : nullptr)
-            refillBoards(m_work.leadsAnswered(asked, *leads));
-        else
-            m_work.leadsFailed(asked);
-        askNext();
-        return;
-    }
-    const auto *tables = read ? std::get_if<analysis::TablesAnswer>(&*read) : nullptr;
-    if (!tables || tables->tables.size() != m_asked.size()) {
+    std::visit(Overloaded {
+                   [this](const analysis::TablesAnswer &tables) { tablesAnswered(tables); },
+                   [this](const analysis::LeadResult &leads) { leadsAnswered(leads); },
+                   // the process's failure, or an answer of a kind this window never asks for
+                   [this](const auto &) { failedBatch(); },
+               },
+        answer);
+}
+
+void SessionWindow::tablesAnswered(const analysis::TablesAnswer &answer)
+{
+    if (m_leadAsked || answer.tables.size() != m_asked.size()) {
         failedBatch();
         return;
     }
-    const QList<qsizetype> changed = m_work.tablesAnswered(std::exchange(m_asked, {}), tables->tables);
+    const QList<qsizetype> changed = m_work.tablesAnswered(std::exchange(m_asked, {}), answer.tables);
     refillBoards(changed);
     askNext();
     Q_EMIT tablesCalculated();
+}
+
+void SessionWindow::leadsAnswered(const analysis::LeadResult &answer)
+{
+    if (!m_leadAsked) {
+        failedBatch();
+        return;
+    }
+    refillBoards(m_work.leadsAnswered(*std::exchange(m_leadAsked, std::nullopt), answer));
+    askNext();
 }
 
 void SessionWindow::refillBoards(const QList<qsizetype> &boards)

@@ -142,7 +142,9 @@ private:
     void startCalculating();
     void askNext();
     void stopCalculating();
-    void answered(const QObject *asker, const QByteArray &request, const QByteArray &answer);
+    void answered(const QObject *asker, const analysis::Request &request, const analysis::Answer &answer);
+    void tablesAnswered(const analysis::TablesAnswer &answer);
+    void leadsAnswered(const analysis::LeadResult &answer);
     void failedBatch();
     void refillBoards(const QList<qsizetype> &boards);
     void takeSelected();

@@ -377,23 +377,34 @@ private Q_SLOTS:
         QVERIFY(boxes->boxes.isEmpty());
     }
 
-    // A calculation given up as too long is not asked again: it would take as long again.
-    void tooLongIsNotAskedAgain()
+    // A calculation given up as too long is not asked again: it would take as long again; nor is one
+    // whose answer did not read.
+    void failureThatWouldRecurIsNotAskedAgain_data()
     {
+        QTest::addColumn<app::Calculator::Failure>("failure");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("too long") << app::Calculator::Failure::TooLong << u"Beregningen tog for lang tid"_s;
+        QTest::newRow("unreadable answer")
+            << app::Calculator::Failure::Unreadable << u"Beregningen mislykkedes"_s;
+    }
+    void failureThatWouldRecurIsNotAskedAgain()
+    {
+        QFETCH(app::Calculator::Failure, failure);
+        QFETCH(QString, status);
         auto *live = panel()->findChild<app::LiveCalculation *>();
         QVERIFY(live);
-        QByteArray wanted;
+        std::optional<analysis::Request> wanted;
         connect(form->calculator, &app::Calculator::answered, this,
-            [&](const QObject *asker, const QByteArray &request) {
+            [&](const QObject *asker, const analysis::Request &request) {
                 if (asker == live)
                     wanted = request;
             });
         fill();
         QVERIFY(waitForTable());
-        QVERIFY(!wanted.isEmpty());
-        // as the calculator reports a calculation that outlasted its patience
-        Q_EMIT form->calculator->failed(live, wanted, app::Calculator::Failure::TooLong);
-        QCOMPARE(panel()->status(), u"Beregningen tog for lang tid"_s);
+        QVERIFY(wanted);
+        // as the calculator reports it
+        Q_EMIT form->calculator->failed(live, *wanted, failure);
+        QCOMPARE(panel()->status(), status);
         QCOMPARE(shownRows(*panel()), emptyRows);
         QVERIFY(!panel()->calculating());
     }
@@ -416,23 +427,24 @@ private Q_SLOTS:
         QFETCH(QString, status);
         auto *live = panel()->findChild<app::LiveCalculation *>();
         QVERIFY(live);
-        QByteArray request, answer;
+        std::optional<analysis::Request> request;
+        std::optional<analysis::Answer> answer;
         connect(form->calculator, &app::Calculator::answered, this,
-            [&](const QObject *asker, const QByteArray &asked, const QByteArray &answered) {
-                if (asker == live && request.isEmpty()) {
+            [&](const QObject *asker, const analysis::Request &asked, const analysis::Answer &answered) {
+                if (asker == live && !request) {
                     request = asked;
                     answer = answered;
                 }
             });
         fill();
         QVERIFY(waitForTable());
-        QVERIFY(!request.isEmpty());
+        QVERIFY(request && answer);
         form->dealEdit(edit)->SetText(text);
         if (edit == 17)
             form->Edit29->SetText(u"KD5"_s);
         QCOMPARE(panel()->status(), status);
         // the example deal's answer, once more, as one that comes back late
-        Q_EMIT form->calculator->answered(live, request, answer);
+        Q_EMIT form->calculator->answered(live, *request, *answer);
         QCOMPARE(panel()->status(), status);
         QCOMPARE(shownRows(*panel()), emptyRows);
         QCOMPARE(panel()->parLine(), QString());
