@@ -100,8 +100,8 @@ private Q_SLOTS:
             u"Kopiér lin&k til håndviser"_s, u"Kopiér di&agram som billede"_s, u"G&em diagram som billede…"_s,
             u"&Indsæt spil fra fil…"_s, u"Indsæt diagram &her"_s, u"Indsæt do&bbelt dummy"_s,
             u"Indsæt &udspilsanalyse"_s, u"Indsæt &spilforløb"_s, u"Indsæt slutp&osition"_s,
-            u"Indsæt slutposition med bedste kor&t"_s, u"Indsæt &resultater"_s, u"&Hent spillet fra artiklen"_s,
-            u"O&pdatér spillet i artiklen"_s };
+            u"Indsæt slutposition med bedste kor&t"_s, u"Indsæt &resultater"_s,
+            u"&Hent spillet fra artiklen"_s, u"O&pdatér spillet i artiklen"_s };
         for (qsizetype i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->text(), captions[i]);
         QCOMPARE(form->Drejmeduret1->shortcut(), QKeySequence(u"Ctrl+R"_s));
