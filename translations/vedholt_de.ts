@@ -1313,6 +1313,10 @@
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>Der Block kennt keine Berechnung, aus der er geschrieben werden kann</translation>
     </message>
+    <message>
+        <source>Spil %1 kan ikke vises: %2</source>
+        <translation>Board %1 kann nicht gezeigt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

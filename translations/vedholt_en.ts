@@ -1313,6 +1313,10 @@
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>The block keeps no calculation to write it from</translation>
     </message>
+    <message>
+        <source>Spil %1 kan ikke vises: %2</source>
+        <translation>Board %1 cannot be shown: %2</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

@@ -1313,6 +1313,10 @@
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>El bloque no guarda ningún cálculo a partir del cual escribirlo</translation>
     </message>
+    <message>
+        <source>Spil %1 kan ikke vises: %2</source>
+        <translation>La mano %1 no se puede mostrar: %2</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

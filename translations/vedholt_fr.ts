@@ -1313,6 +1313,10 @@
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>Le bloc ne garde aucun calcul à partir duquel le réécrire</translation>
     </message>
+    <message>
+        <source>Spil %1 kan ikke vises: %2</source>
+        <translation>La donne %1 ne peut pas être affichée : %2</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

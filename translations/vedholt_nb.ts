@@ -1313,6 +1313,10 @@
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>Blokken husker ingen beregning å skrive den ut fra</translation>
     </message>
+    <message>
+        <source>Spil %1 kan ikke vises: %2</source>
+        <translation>Spill %1 kan ikke vises: %2</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

@@ -1313,6 +1313,10 @@
         <source>Blokken husker ingen beregning at skrive den ud fra</source>
         <translation>Blocket minns ingen beräkning att skriva det från</translation>
     </message>
+    <message>
+        <source>Spil %1 kan ikke vises: %2</source>
+        <translation>Giv %1 kan inte visas: %2</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

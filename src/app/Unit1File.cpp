@@ -255,6 +255,9 @@ void TForm1::bn1Click()
     Keeper->setFileName(path);
     updateCaption();
     PageControl2->setActivePage(TabSheet3);
+    // a deal of the document that could not be shown is said, not lost in silence
+    if (!column.refused.isEmpty())
+        ui::ShowMessage(column.refused.join(u'\n'));
 }
 
 void TForm1::Gendankladde1Click()

@@ -8,6 +8,8 @@
 #include "deal/playblock.h"
 #include "deal/position.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -106,14 +108,17 @@ ColumnReading ReadArticleOrPbn(const QString &fileText, deal::Language language)
 {
     Column column = ReadColumnFile(fileText);
     if (!column.blocks.isEmpty() || !looksLikePbn(fileText))
-        return { std::move(column), {} };
+        return { std::move(column), {}, {} };
     const formats::PbnDocumentReading document = formats::ReadPbnDocument(fileText);
     if (!document.document)
-        return { std::nullopt, document.message };
-    return { ColumnOfPbnDocument(*document.document, language), {} };
+        return { std::nullopt, document.message, {} };
+    QStringList refused;
+    Column read = ColumnOfPbnDocument(*document.document, language, &refused);
+    return { std::move(read), {}, refused };
 }
 
-Column ColumnOfPbnDocument(const formats::PbnDocument &document, deal::Language language)
+Column ColumnOfPbnDocument(
+    const formats::PbnDocument &document, deal::Language language, QStringList *refused)
 {
     Column column;
     column.language = language;
@@ -122,6 +127,11 @@ Column ColumnOfPbnDocument(const formats::PbnDocument &document, deal::Language 
     for (qsizetype i = 0; i < document.games.size(); ++i) {
         const formats::PbnDocumentGame &game = document.games[i];
         const std::optional<deal::DealState> &state = deals.value(i).deal;
+        if (!state && !deals.value(i).message.isEmpty() && refused) {
+            const QString board = game.tag(u"Board").value_or(QString::number(i + 1));
+            *refused << QCoreApplication::translate("vedholt::article", "Spil %1 kan ikke vises: %2")
+                            .arg(board, deals.value(i).message);
+        }
         formats::PbnDocumentGame withoutCommentary;
         bool blockPlaced = false;
         for (const formats::PbnElement &element : game.elements) {

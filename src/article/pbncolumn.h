@@ -16,8 +16,11 @@ namespace vedholt::article {
 
 // The article of a document: each commentary as prose (a paragraph of its own, an empty line after
 // it), each game with a deal as a diagram block in the language, hiding the hands the game hides;
-// a game without a deal gives only its commentary.
-Column ColumnOfPbnDocument(const formats::PbnDocument &document, deal::Language language);
+// a game without a deal gives only its commentary. A game whose deal the check refuses gives its
+// commentary too, and the board and the reason go to refused (in the language's words), so that the
+// writer is told rather than finding the deal gone.
+Column ColumnOfPbnDocument(
+    const formats::PbnDocument &document, deal::Language language, QStringList *refused = nullptr);
 
 // A file's text as "Åbn" opens it: an article of ours with its blocks, or, for a text that begins as
 // a PBN document does (a "%" line, a tag or a comment), the article of that document in the
@@ -26,6 +29,8 @@ struct ColumnReading
 {
     std::optional<Column> column;
     QString message;
+    // The deals of a document that could not be shown, each with its reason.
+    QStringList refused;
 };
 ColumnReading ReadArticleOrPbn(const QString &fileText, deal::Language language);
 

@@ -23,6 +23,8 @@ struct ArticleOutput
     QString text;
     QString message;
     QString usage;
+    // Said on standard error beside the output: the deals of a document that could not be shown.
+    QString warning;
 };
 
 // args after "article": [--language CODE] [--pbn] [FILE]; without FILE the input is read. language is

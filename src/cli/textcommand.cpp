@@ -710,7 +710,7 @@ QString languageCodes()
     return codes.join(u", "_s);
 }
 
-QString run(const QStringList &allArgs, const std::function<QByteArray()> &readInput)
+QString run(const QStringList &allArgs, const std::function<QByteArray()> &readInput, QString &warning)
 {
     deal::Language language = deal::Language::Danish;
     const LanguageOption option = languageOption(allArgs);
@@ -830,6 +830,7 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
             throw UsageError { result.usage };
         if (!result.message.isEmpty())
             throw ShownMessage { result.message };
+        warning = result.warning;
         return result.text;
     }
     throw UsageError { u"unknown command '%1'"_s.arg(command) };
@@ -1204,7 +1205,10 @@ int runCommand(
         return Done;
     }
     try {
-        out = utf8(run(args, readInput));
+        QString warning;
+        out = utf8(run(args, readInput, warning));
+        if (!warning.isEmpty())
+            err = (warning + u'\n').toUtf8();
         return Done;
     } catch (const UsageError &error) {
         err = (u"vedholt-text: "_s + error.reason + u"\n\n"_s + usage()).toUtf8();

@@ -1339,6 +1339,19 @@ private Q_SLOTS:
         }
     }
 
+    // A deal of a document that the check refuses is said on standard error, its prose kept.
+    void articleWithARefusedDeal()
+    {
+        const QByteArray document = "{Et spil med en fejl.}\r\n[Board \"3\"]\r\n"
+                                    "[Deal \"N:A2.KQ2.AK2.AQ432 QJ7.JT2.QJT3.KJ5 T9876.876.987.T6 "
+                                    "K543.A9543.654.987\"]\r\n";
+        QByteArray out;
+        QByteArray err;
+        QCOMPARE(runCommand({ u"article"_s }, document, out, err), int(Done));
+        QCOMPARE(out, "Et spil med en fejl.\r\n\r\n");
+        QVERIFY2(err.startsWith("Spil 3 kan ikke vises: "), err.constData());
+    }
+
     // The calculator asked for a play's values and a position's cards. North holds twelve spades and the
     // ♣2, West twelve clubs and the ♠2; West's ♠2 lets North run the spades. In the two-card ending
     // North's ♠A drops East's king and the ♠Q wins too; the ♠Q led loses both tricks to the king and
