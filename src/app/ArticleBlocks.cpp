@@ -179,9 +179,11 @@ QList<ArticleBlocks::Left> ArticleBlocks::rewrite(const QList<Rewrite> &rewrites
     return left;
 }
 
-void ArticleBlocks::replaceAll(const QList<article::LiveBlock> &blocks, bool withTheLastStep)
+void ArticleBlocks::replaceAll(const QList<article::LiveBlock> &blocks, bool withTheLastStep,
+    const std::optional<QList<article::LiveBlock>> &wereBefore)
 {
-    const QList<article::LiveBlock> before = std::exchange(m_blocks, blocks);
+    const QList<article::LiveBlock> before = wereBefore.value_or(m_blocks);
+    m_blocks = blocks;
     if (withTheLastStep)
         m_memo.AttachToLastUndoStep(
             [this, before] {

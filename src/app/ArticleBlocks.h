@@ -62,8 +62,10 @@ public:
         const std::function<void()> &alsoUndone = {}, const std::function<void()> &alsoRedone = {});
 
     // The blocks of an article put in whole (opened, restored from a draft); with the last step, the
-    // undo step just made for its text takes them back with it.
-    void replaceAll(const QList<article::LiveBlock> &blocks, bool withTheLastStep);
+    // undo step just made for its text takes them back with it, to the blocks there were before (those
+    // given, or those there are now).
+    void replaceAll(const QList<article::LiveBlock> &blocks, bool withTheLastStep,
+        const std::optional<QList<article::LiveBlock>> &wereBefore = std::nullopt);
 
     // The first line of the block (counted from 1), for messages.
     qsizetype lineOf(qsizetype index) const;

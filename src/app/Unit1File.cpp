@@ -95,9 +95,11 @@ void TForm1::putArticle(const article::Column &column)
 {
     const QString text = article::CrLfText(column.text);
     const bool changes = text != Memo2->Text();
-    const ui::Memo::UndoStep step(*Memo2);
+    // The old article's blocks are not looked for in the new text; the step takes them back.
+    const QList<article::LiveBlock> before = articleBlocks->blocks();
+    articleBlocks->replaceAll({}, false);
     Memo2->SetText(text);
-    articleBlocks->replaceAll(column.blocks, changes);
+    articleBlocks->replaceAll(column.blocks, changes, before);
     pbnDirectives = column.pbnDirectives;
     if (!column.blocks.isEmpty())
         setArticleLanguage(column.language);

@@ -99,6 +99,14 @@ private Q_SLOTS:
         QCOMPARE(blocks.size(), 3);
         for (qsizetype i = 0; i < blocks.size(); ++i)
             QVERIFY(form->articleBlocks->intact(i));
+        // taking "Åbn" back gives the article before it, and taking that back again the file's, alive
+        form->Memo2->undo();
+        QVERIFY(form->Memo2->Text().isEmpty());
+        form->Memo2->redo();
+        QCOMPARE(form->Memo2->Text(), saved);
+        QCOMPARE(form->articleBlocks->blocks().size(), 3);
+        for (qsizetype i = 0; i < 3; ++i)
+            QVERIFY(form->articleBlocks->intact(i));
 
         // the first block's deal back on the page
         putDeal(*form, dealB, u"3"_s, u"S/ØV"_s);
