@@ -50,6 +50,8 @@ template <class... Lambdas> struct Overloaded : Lambdas...
 {
     using Lambdas::operator()...;
 };
+// Spelled out for the compilers that do not yet deduce an aggregate's arguments themselves.
+template <class... Lambdas> Overloaded(Lambdas...) -> Overloaded<Lambdas...>;
 
 // What a row's cells give beside their text: the value its column sorts by, the board's place in the
 // session (on the first cell) and its flags' codes between bars ("|slam|swing|"), which the filter
