@@ -206,7 +206,7 @@ void TForm1::tellLeftBlocks(const QList<app::ArticleBlocks::Left> &left)
 
 void TForm1::setArticleLanguage(std::optional<deal::Language> language)
 {
+    // kept for the next start when the window closes, not written to the settings at every change
     chosenArticleLanguage = language;
-    app::storeArticleLanguage(language);
     updateColumnItems();
 }

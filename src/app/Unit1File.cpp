@@ -7,6 +7,7 @@
 #include "app/ArticleKeeper.h"
 #include "app/Calculator.h"
 #include "app/DoubleDummyPanel.h"
+#include "app/LanguageChoice.h"
 #include "app/LeadPanel.h"
 #include "app/PlayPanel.h"
 #include "app/Unit1.h"
@@ -169,6 +170,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     // Closing asks nothing and waits for nothing: what the window held goes to the draft, which the writer's
     // thread finishes before the program ends, and the calculator is ended, not waited for.
     Keeper->writeInBackground();
+    app::storeArticleLanguage(chosenArticleLanguage);
     calculator->stop();
 }
 

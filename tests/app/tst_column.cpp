@@ -6,6 +6,7 @@
 // language, each as one step of the undo, and the article's own commands leave them alive.
 
 #include "app/ArticleBlocks.h"
+#include "app/LanguageChoice.h"
 #include "app/windowtest.h"
 #include "article/liveblocks.h"
 #include "ui/controls.h"
@@ -198,6 +199,12 @@ private Q_SLOTS:
         QCOMPARE(form->Memo2->Text(), danish);
         QCOMPARE(form->articleLanguage(), deal::Language::Danish);
         QVERIFY(boxes->boxes.isEmpty());
+
+        // the article's language is kept for the next start, apart from the window's
+        form->findChild<QAction *>(u"articleLanguage_fr"_s)->trigger();
+        form->close();
+        QCOMPARE(app::storedArticleLanguage(), deal::Language::French);
+        QCOMPARE(app::storedLanguage(), deal::Language::Danish);
     }
 
     void theArticlesCommandsKeepTheBlocksAlive()
