@@ -104,7 +104,8 @@ std::optional<deal::DealState> dealOfObject(const QJsonObject &object)
         const QJsonObject play = object.value(u"play"_s).toObject();
         deal::CardPlay cardPlay;
         for (const QJsonValue &value : play.value(u"cards"_s).toArray()) {
-            QStringView code = QStringView(value.toString());
+            const QString written = value.toString();
+            QStringView code = written;
             deal::PlayedCard played;
             if (code.size() == 4 && code[1] == u':') {
                 const qsizetype seat = deal::SeatCodes.indexOf(code[0]);
