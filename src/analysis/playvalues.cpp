@@ -171,9 +171,7 @@ PlayTable MakePlayTable(const deal::Contract &contract, const deal::PlayCheck &c
     deal::PlayValues byCard;
     if (valued) {
         table.start = values->tricks.front();
-        byCard.start = table.start;
-        for (qsizetype i = 1; i < values->tricks.size(); ++i)
-            byCard.afterCard.append(values->tricks[i]);
+        byCard = ValuesByCard(*values);
     }
     qsizetype played = 0; // cards before this one
     int number = 0;
@@ -198,6 +196,17 @@ PlayTable MakePlayTable(const deal::Contract &contract, const deal::PlayCheck &c
         table.rows.append(row);
     }
     return table;
+}
+
+deal::PlayValues ValuesByCard(const PlayValues &values)
+{
+    deal::PlayValues byCard;
+    if (values.tricks.isEmpty())
+        return byCard;
+    byCard.start = values.tricks.front();
+    for (qsizetype i = 1; i < values.tricks.size(); ++i)
+        byCard.afterCard.append(values.tricks[i]);
+    return byCard;
 }
 
 deal::PlayValues CardValues(const PlayTable &table)

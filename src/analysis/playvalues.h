@@ -130,6 +130,9 @@ PlayTable MakePlayTable(const deal::Contract &contract, const deal::PlayCheck &c
 // value before the lead and after each card, in playing order; none where the table has none.
 deal::PlayValues CardValues(const PlayTable &table);
 
+// The values as the play block marks its cards: before the lead, then after each card.
+deal::PlayValues ValuesByCard(const PlayValues &values);
+
 // The table as text, a line each: the heading (contract, declarer, leader and the value before the
 // lead), a line per trick (its number, then each card as the seat's letter, the card, "*" on the
 // winning card, and the value after it; a costly card shows the value before and after it as "9→8"),

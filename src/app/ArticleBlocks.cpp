@@ -129,9 +129,7 @@ QList<ArticleBlocks::Left> ArticleBlocks::rewrite(const QList<Rewrite> &rewrites
                 left << Left { rewrite.index, printed.problem };
                 continue;
             }
-            QString lines = article::JoinedLines(printed.lines);
-            if (!block.printed.endsWith(u'\n'))
-                lines.chop(1);
+            const QString lines = article::TextInPlaceOf(block, printed.lines);
             changes << std::pair { rewrite.index, rewrite.source };
             if (lines != block.printed)
                 replacements << ui::Memo::Replacement { int(block.start), int(block.length), lines };

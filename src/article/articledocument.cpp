@@ -192,9 +192,7 @@ Column ColumnInLanguage(const Column &column, deal::Language language)
         const PrintedBlock printed = PrintBlock(block.source, language, language);
         if (printed.lines.isEmpty())
             continue;
-        QString lines = JoinedLines(printed.lines);
-        if (!block.printed.endsWith(u'\n'))
-            lines.chop(1);
+        const QString lines = TextInPlaceOf(block, printed.lines);
         const qsizetype start = block.start;
         const qsizetype length = block.length;
         written.text.replace(start, length, lines);

@@ -34,16 +34,9 @@ template <typename Kind> std::optional<Kind> answerOf(const BlockSource &source)
     return std::get<Kind>(*answer);
 }
 
-// The solver's values of a play as the play block marks its cards: before the lead, then after each.
 deal::PlayValues valuesOfPlay(const std::optional<analysis::PlayValues> &answer)
 {
-    deal::PlayValues values;
-    if (!answer || answer->tricks.isEmpty())
-        return values;
-    values.start = answer->tricks.front();
-    for (qsizetype i = 1; i < answer->tricks.size(); ++i)
-        values.afterCard << answer->tricks[i];
-    return values;
+    return answer ? analysis::ValuesByCard(*answer) : deal::PlayValues {};
 }
 
 PrintedBlock fromTold(const deal::PlayTextBlock &told)
@@ -54,6 +47,14 @@ PrintedBlock fromTold(const deal::PlayTextBlock &told)
 }
 
 } // namespace
+
+QString TextInPlaceOf(const LiveBlock &block, const QStringList &lines)
+{
+    QString text = JoinedLines(lines);
+    if (!block.printed.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
 
 bool PrintedFromDealAlone(BlockKind kind)
 {

@@ -26,6 +26,10 @@ struct PrintedBlock
 PrintedBlock PrintBlock(
     const BlockSource &source, deal::Language language, deal::Language readIn = deal::Language::Danish);
 
+// The lines as the text of the block they take the place of: ending in a break as that block did (a
+// block that ends the article may end without one).
+QString TextInPlaceOf(const LiveBlock &block, const QStringList &lines);
+
 // Whether a block of the kind is printed from its deal alone; the others word a calculator's answer,
 // which a changed deal must be asked for again.
 bool PrintedFromDealAlone(BlockKind kind);
