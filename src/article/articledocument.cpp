@@ -248,13 +248,15 @@ Column ReadColumnFile(const QString &fileText)
     column.text = LfText(fileText);
     // the comment is the file's last three lines
     QString &text = column.text;
+    // (each line looked for in the text before it: a search from -1 would search the whole text)
+    const QStringView view(text);
     const qsizetype tail = text.endsWith(u'\n') ? text.size() - 1 : text.size();
-    const qsizetype endLine = text.lastIndexOf(u'\n', tail - 1) + 1;
-    if (QStringView(text).sliced(endLine, tail - endLine) != commentEnd || endLine < 2)
+    const qsizetype endLine = view.first(tail).lastIndexOf(u'\n') + 1;
+    if (endLine < 2 || view.sliced(endLine, tail - endLine) != commentEnd)
         return column;
-    const qsizetype jsonLine = text.lastIndexOf(u'\n', endLine - 2) + 1;
-    const qsizetype startLine = jsonLine < 2 ? 0 : text.lastIndexOf(u'\n', jsonLine - 2) + 1;
-    if (QStringView(text).sliced(startLine, jsonLine - 1 - startLine) != commentStart)
+    const qsizetype jsonLine = view.first(endLine - 1).lastIndexOf(u'\n') + 1;
+    const qsizetype startLine = jsonLine < 2 ? 0 : view.first(jsonLine - 1).lastIndexOf(u'\n') + 1;
+    if (jsonLine < 1 || view.sliced(startLine, jsonLine - 1 - startLine) != commentStart)
         return column;
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(

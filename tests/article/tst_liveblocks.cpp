@@ -216,6 +216,11 @@ private Q_SLOTS:
             << u"Tekst\r\n<!-- vedholt-blocks 1\r\n{oops\r\n-->\r\n"_s;
         QTest::newRow("a block past the text")
             << u"Tekst\r\n<!-- vedholt-blocks 1\r\n{\"language\":\"da\",\"blocks\":[{\"line\":5,\"lines\":2}]}\r\n-->\r\n"_s;
+        // too short to end in the comment's three lines
+        QTest::newRow("an empty line") << u"\r\n"_s;
+        QTest::newRow("only the comment's end") << u"-->\r\n"_s;
+        QTest::newRow("the comment's end after an empty line") << u"\r\n-->\r\n"_s;
+        QTest::newRow("two lines of the comment") << u"{}\r\n-->"_s;
     }
     void plainFilesStayText()
     {
