@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Vedholt developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the libFuzzer targets of the pure transformations with clang and runs each for a bounded
-# time, starting from the seeds in tests/fuzz/corpus/<target>. Any crash, sanitizer report, broken
+# Builds the libFuzzer targets of the pure transformations in the sanitizers' build (clang, the asan
+# preset) and runs each for a bounded time, starting from the seeds in tests/fuzz/corpus/<target>. Any crash, sanitizer report, broken
 # property, slow input (-timeout) or memory blow-up (-rss_limit_mb) fails the stage; the input that
 # did it is left in build/fuzz/artifacts/.
 #   FUZZ_SECONDS=600 bash scripts/test-fuzz.sh               every target ten minutes
@@ -15,19 +15,17 @@ source scripts/lib.sh
 stage_step=
 case "${1:-}" in --install | --build) stage_step=$1 && shift ;; esac
 
-ensure_packages clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+ensure_packages clang libclang-rt-14-dev g++ cmake ninja-build pkg-config help2man qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libdds-dev
 stage_stops_after install
 
 seconds=${FUZZ_SECONDS:-12}
-build=build/fuzz
+bin=build/asan/tests/fuzz   # the targets, built with everything else the sanitizers' stage tests
+build=build/fuzz            # what the runs leave: new inputs, artifacts, logs
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(linelist strtoint html suits preformat clipboarddeal dealforms diagramblock conversion handanalysis articlefile scoretable play session pbndocument)
 
-# Optimised lightly, with line tables for the reports: a quarter less to compile, and a dozen seconds
-# of fuzzing hardly notice the difference.
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" -DVEDHOLT_FUZZ=ON -DVEDHOLT_WERROR=ON >/dev/null
-cmake --build "$build" --target "${targets[@]/#/fuzz_}"
+cmake --preset asan >/dev/null
+cmake --build --preset asan --target "${targets[@]/#/fuzz_}"
 stage_stops_after build
 
 mkdir -p "$build/artifacts"
@@ -40,7 +38,7 @@ fuzz() {
     local work="$build/corpus/$target"   # new inputs go here, the committed seeds stay as they are
     mkdir -p "$work"
     local log="$build/fuzz_$target.log"
-    if ! "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+    if ! "$bin/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
         -rss_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
         "$work" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
         tail -n 40 "$log"
