@@ -351,8 +351,10 @@ private:
     QString articleFileText(const QString &rawText) const;
     // The article as a PBN document, as "Gem som PBN…" writes it.
     QByteArray pbnDocumentBytes() const;
-    // The "%" lines of the PBN document the article was opened from, written back with it.
+    // The "%" lines of the PBN document the article was opened from, and its games after the last
+    // deal, written back with it.
     QStringList pbnDirectives;
+    QString pbnTail;
     bool mayReplaceArticle();
     // Where a save dialog starts: the article's folder, or the documents folder when it has no file.
     QString startFolder() const;

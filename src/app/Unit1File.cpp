@@ -65,12 +65,12 @@ QString TForm1::articleFileText(const QString &rawText) const
     if (articleBlocks->blocks().isEmpty())
         return article::CrLfText(text);
     return article::WriteColumnFile(
-        { std::move(text), articleBlocks->blocks(), articleLanguage(), pbnDirectives });
+        { std::move(text), articleBlocks->blocks(), articleLanguage(), pbnDirectives, pbnTail });
 }
 
 QByteArray TForm1::pbnDocumentBytes() const
 {
-    article::Column column { Memo2->lfText(), articleBlocks->blocks(), articleLanguage(), pbnDirectives };
+    article::Column column { Memo2->lfText(), articleBlocks->blocks(), articleLanguage(), pbnDirectives, pbnTail };
     QStringList problems;
     const formats::PbnDocument document = article::PbnDocumentOfColumn(column, language(), &problems);
     // a deal that cannot be written is said, and the rest written
@@ -102,6 +102,7 @@ void TForm1::putArticle(const article::Column &column)
     Memo2->SetText(text);
     articleBlocks->replaceAll(column.blocks, changes, before);
     pbnDirectives = column.pbnDirectives;
+    pbnTail = column.pbnTail;
     if (!column.blocks.isEmpty())
         setArticleLanguage(column.language);
     // a new article: its blocks' deal is not the page's until one is fetched

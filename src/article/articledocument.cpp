@@ -235,6 +235,8 @@ QString WriteColumnFile(const Column &column)
         { u"final-break"_s, column.text.isEmpty() || column.text.endsWith(u'\n') } };
     if (!column.pbnDirectives.isEmpty())
         kept.insert(u"pbn-directives"_s, QJsonArray::fromStringList(column.pbnDirectives));
+    if (!column.pbnTail.isEmpty())
+        kept.insert(u"pbn-tail"_s, column.pbnTail);
     if (!file.isEmpty() && !file.endsWith(u'\n'))
         file += u"\r\n"_s;
     return file + commentStart + u"\r\n"_s
@@ -305,6 +307,7 @@ Column ReadColumnFile(const QString &fileText)
     column.language = *language;
     for (const QJsonValue &directive : kept.value(u"pbn-directives"_s).toArray())
         column.pbnDirectives << directive.toString();
+    column.pbnTail = kept.value(u"pbn-tail"_s).toString();
     return column;
 }
 

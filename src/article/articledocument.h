@@ -28,8 +28,10 @@ struct Column
     QString text; // the editor's form: LF breaks
     QList<LiveBlock> blocks;
     deal::Language language = deal::Language::Danish;
-    // The "%" lines of a PBN document the article was read from, written back when it is saved as one.
+    // The "%" lines of a PBN document the article was read from, and its games after the last one a
+    // block shows (PBN, with their commentary), written back when it is saved as one.
     QStringList pbnDirectives;
+    QString pbnTail;
 };
 
 // The file's text (CR LF breaks) of an article: the text, and the blocks' comment when it has blocks. Gone

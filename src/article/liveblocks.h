@@ -49,9 +49,11 @@ struct BlockSource
     QByteArray answer;
     // The results of a board, as the evening's file gave them (the file's text of that board's games).
     QString results;
-    // The game a document of another program gave the deal in, without its commentary (PBN, as its
-    // games are written): tags and sections this program does not show, written back unchanged while
-    // the deal is unchanged.
+    // The games a document of another program gave up to the deal (PBN, as its games are written):
+    // those before it that no block shows (without a deal, or with one the check refused), then the
+    // deal's own game, each with its commentary where it stood. Tags, sections and commentary this
+    // program does not show are written back from them unchanged while the deal and the prose around
+    // it are unchanged.
     QString kept;
 
     friend bool operator==(const BlockSource &, const BlockSource &) = default;

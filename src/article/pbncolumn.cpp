@@ -18,10 +18,14 @@ namespace vedholt::article {
 
 namespace {
 
-// One game written alone, as the document writer writes it, without the document's own first lines.
-QString keptGame(const formats::PbnDocumentGame &game)
+using Kind = formats::PbnElement::Kind;
+
+// Games written alone, as the document writer writes them, without the document's own first lines.
+QString keptGames(const QList<formats::PbnDocumentGame> &games)
 {
-    const QString written = formats::WritePbnDocument({ {}, { game } });
+    if (games.isEmpty())
+        return {};
+    const QString written = formats::WritePbnDocument({ {}, games });
     const QStringList lines = written.split(u"\r\n"_s);
     qsizetype first = 0;
     while (first < lines.size() && (lines[first].startsWith(u'%') || lines[first].isEmpty()))
@@ -29,32 +33,79 @@ QString keptGame(const formats::PbnDocumentGame &game)
     return lines.sliced(first).join(u"\r\n"_s);
 }
 
-std::optional<formats::PbnDocumentGame> gameOfKept(const QString &kept)
+QList<formats::PbnDocumentGame> gamesOfKept(const QString &kept)
 {
     if (kept.isEmpty())
-        return std::nullopt;
+        return {};
     const formats::PbnDocumentReading reading = formats::ReadPbnDocument(kept);
-    if (!reading.document || reading.document->games.size() != 1)
-        return std::nullopt;
-    return reading.document->games.front();
+    return reading.document ? reading.document->games : QList<formats::PbnDocumentGame> {};
 }
 
-void appendProse(QString &text, const QString &commentary)
+// A commentary as the article shows it: its prose without the line breaks after it; empty when it
+// holds nothing but blanks, and then it is not in the article at all.
+QString proseOfCommentary(const QString &commentary)
 {
     QString prose = LfText(formats::CommentaryProse(commentary));
     while (prose.endsWith(u'\n'))
         prose.chop(1);
-    if (prose.trimmed().isEmpty())
-        return;
-    text += prose + u"\n\n"_s;
+    return prose.trimmed().isEmpty() ? QString() : prose;
 }
 
-// The deal's game, the kept one while the deal is as it was read, else a new one that keeps the
-// kept game's other tags.
-std::optional<formats::PbnDocumentGame> dealGame(const BlockSource &source, const deal::DealState &state,
-    bool endPosition, deal::Language language, QStringList *problems)
+// The prose between two blocks, without the line breaks around it.
+QString withoutOuterBreaks(QString prose)
 {
-    const std::optional<formats::PbnDocumentGame> kept = gameOfKept(source.kept);
+    qsizetype first = 0;
+    while (first < prose.size() && prose[first] == u'\n')
+        ++first;
+    prose.remove(0, first);
+    while (prose.endsWith(u'\n'))
+        prose.chop(1);
+    return prose;
+}
+
+// A game's commentary before its first tag, where its block stands, or from there on.
+enum class Part { BeforeBlock, AfterBlock, Whole };
+
+// The article's prose of those commentaries of a game, each followed by an empty line, as the
+// article is built from them.
+QString proseOfGame(const formats::PbnDocumentGame &game, Part part)
+{
+    QString text;
+    bool tagSeen = false;
+    for (const formats::PbnElement &element : game.elements) {
+        tagSeen = tagSeen || element.kind == Kind::Tag;
+        const bool wanted = part == Part::Whole || (part == Part::AfterBlock) == tagSeen;
+        if (wanted && element.kind == Kind::Commentary) {
+            if (const QString prose = proseOfCommentary(element.text); !prose.isEmpty())
+                text += prose + u"\n\n"_s;
+        }
+    }
+    return text;
+}
+
+formats::PbnDocumentGame withoutCommentary(formats::PbnDocumentGame game, Part part)
+{
+    bool tagSeen = false;
+    game.elements.removeIf([&](const formats::PbnElement &element) {
+        tagSeen = tagSeen || element.kind == Kind::Tag;
+        const bool inPart = part == Part::Whole || (part == Part::AfterBlock) == tagSeen;
+        return inPart && element.kind == Kind::Commentary;
+    });
+    return game;
+}
+
+void appendProse(QString &text, const QString &commentary)
+{
+    if (const QString prose = proseOfCommentary(commentary); !prose.isEmpty())
+        text += prose + u"\n\n"_s;
+}
+
+// The deal's game: the kept one while the deal is as it was read, else a new one that keeps the
+// kept game's other tags. With the commentary of the kept game; a new one has the kept commentary
+// before its first tag in front of it and the rest at its end.
+std::optional<formats::PbnDocumentGame> dealGame(const std::optional<formats::PbnDocumentGame> &kept,
+    const deal::DealState &state, bool endPosition, deal::Language language, QStringList *problems)
+{
     if (kept && !endPosition) {
         const QList<formats::PbnGameDeal> deals = formats::PbnDocumentDeals({ {}, { *kept } }, language);
         if (!deals.isEmpty() && deals.front().deal == state)
@@ -66,13 +117,23 @@ std::optional<formats::PbnDocumentGame> dealGame(const BlockSource &source, cons
             *problems << written.message;
         return std::nullopt;
     }
-    if (kept) {
-        for (const formats::PbnElement &element : kept->elements) {
-            if (element.kind == formats::PbnElement::Kind::Tag && !written.game->tag(element.name))
-                written.game->elements << element;
-        }
+    if (!kept)
+        return written.game;
+    formats::PbnDocumentGame game;
+    bool tagSeen = false;
+    QList<formats::PbnElement> after;
+    for (const formats::PbnElement &element : kept->elements) {
+        tagSeen = tagSeen || element.kind == Kind::Tag;
+        if (element.kind == Kind::Commentary)
+            (tagSeen ? after : game.elements) << element;
     }
-    return written.game;
+    game.elements << written.game->elements;
+    for (const formats::PbnElement &element : kept->elements) {
+        if (element.kind == Kind::Tag && !written.game->tag(element.name))
+            game.elements << element;
+    }
+    game.elements << after;
+    return game;
 }
 
 // The end position's deal: the cards each hand still holds in the deal's fields, the auction kept.
@@ -124,6 +185,8 @@ Column ColumnOfPbnDocument(
     column.language = language;
     column.pbnDirectives = document.directives;
     const QList<formats::PbnGameDeal> deals = formats::PbnDocumentDeals(document, language);
+    // the games no block shows, kept with the next block that does
+    QList<formats::PbnDocumentGame> waiting;
     for (qsizetype i = 0; i < document.games.size(); ++i) {
         const formats::PbnDocumentGame &game = document.games[i];
         const std::optional<deal::DealState> &state = deals.value(i).deal;
@@ -132,15 +195,13 @@ Column ColumnOfPbnDocument(
             *refused << QCoreApplication::translate("vedholt::article", "Spil %1 kan ikke vises: %2")
                             .arg(board, deals.value(i).message);
         }
-        formats::PbnDocumentGame withoutCommentary;
         bool blockPlaced = false;
         for (const formats::PbnElement &element : game.elements) {
-            if (element.kind == formats::PbnElement::Kind::Commentary) {
+            if (element.kind == Kind::Commentary) {
                 appendProse(column.text, element.text);
                 continue;
             }
-            withoutCommentary.elements << element;
-            if (!state || blockPlaced || element.kind != formats::PbnElement::Kind::Tag)
+            if (!state || blockPlaced || element.kind != Kind::Tag)
                 continue;
             // the diagram where the game's tags begin, after the prose that introduces it
             blockPlaced = true;
@@ -154,9 +215,14 @@ Column ColumnOfPbnDocument(
             column.text += block.printed;
             column.blocks << block;
         }
-        if (blockPlaced)
-            column.blocks.last().source.kept = keptGame(withoutCommentary);
+        if (blockPlaced) {
+            column.blocks.last().source.kept = keptGames(waiting << game);
+            waiting.clear();
+        } else {
+            waiting << game;
+        }
     }
+    column.pbnTail = keptGames(waiting);
     return column;
 }
 
@@ -171,28 +237,72 @@ formats::PbnDocument PbnDocumentOfColumn(const Column &column, deal::Language la
     }
     std::sort(blocks.begin(), blocks.end(), [](const auto *a, const auto *b) { return a->start < b->start; });
 
+    // The game written last and its commentary after its tags, which the prose after its block holds
+    // while the writer has not changed it.
+    qsizetype lastGame = -1;
+    formats::PbnDocumentGame lastGameWhole;
+    bool lastGameAsKept = false; // written with its commentary before its block where it stood
     qsizetype proseStart = 0;
-    const auto proseUpTo = [&](qsizetype end) {
-        QString prose = column.text.sliced(proseStart, qMax<qsizetype>(0, end - proseStart));
-        while (prose.startsWith(u'\n'))
-            prose.remove(0, 1);
-        while (prose.endsWith(u'\n'))
-            prose.chop(1);
-        return prose;
+    // Puts the games before a block (or after the last) and the prose in front of it in the document:
+    // while that prose is still what the kept games' commentary made of it, each commentary goes back
+    // where it stood; else the games go without their commentary and the prose is the commentary at
+    // the start of the game it introduces (the deal's, or after the last block the first kept one).
+    // Returns whether the next game was written with its commentary as kept.
+    const auto writeSegment = [&](qsizetype end, const QList<formats::PbnDocumentGame> &kept,
+                                  const formats::PbnDocumentGame *next) {
+        const QString prose = withoutOuterBreaks(column.text.sliced(proseStart, qMax<qsizetype>(0, end - proseStart)));
+        QString expected = lastGame >= 0 ? proseOfGame(lastGameWhole, Part::AfterBlock) : QString();
+        for (const formats::PbnDocumentGame &game : kept)
+            expected += proseOfGame(game, Part::Whole);
+        if (next)
+            expected += proseOfGame(*next, Part::BeforeBlock);
+        if (withoutOuterBreaks(expected) == prose) {
+            if (lastGame >= 0) {
+                // the last deal's comments after its tags back where they stood, in front of them
+                // the prose that was written there in their place, if any
+                formats::PbnDocumentGame &last = document.games[lastGame];
+                formats::PbnDocumentGame restored
+                    = lastGameAsKept ? lastGameWhole : withoutCommentary(lastGameWhole, Part::BeforeBlock);
+                if (!lastGameAsKept && !last.elements.isEmpty() && last.elements.front().kind == Kind::Commentary)
+                    restored.elements.prepend(last.elements.front());
+                last = restored;
+            }
+            document.games << kept;
+            if (next)
+                document.games << withoutCommentary(*next, Part::AfterBlock);
+            return true;
+        }
+        QList<formats::PbnDocumentGame> games;
+        for (const formats::PbnDocumentGame &game : kept)
+            games << withoutCommentary(game, Part::Whole);
+        if (next)
+            games << withoutCommentary(*next, Part::Whole);
+        if (!prose.trimmed().isEmpty()) {
+            if (games.isEmpty())
+                games << formats::PbnDocumentGame {};
+            games[next ? games.size() - 1 : 0].elements.prepend(
+                { Kind::Commentary, {}, formats::ProseCommentary(prose) });
+        }
+        document.games << games;
+        return false;
     };
+
     for (const LiveBlock *block : std::as_const(blocks)) {
         if (block->start < proseStart)
             continue; // a block inside another
+        QList<formats::PbnDocumentGame> kept = gamesOfKept(block->source.kept);
+        const std::optional<formats::PbnDocumentGame> keptOwn
+            = kept.isEmpty() ? std::nullopt : std::optional(kept.takeLast());
         std::optional<formats::PbnDocumentGame> game;
         switch (block->source.kind) {
         case BlockKind::Diagram:
         case BlockKind::Play:
-            game = dealGame(block->source, block->source.deal, false, language, problems);
+            game = dealGame(keptOwn, block->source.deal, false, language, problems);
             break;
         case BlockKind::EndPosition:
         case BlockKind::EndPositionBest:
             if (const std::optional<deal::DealState> state = positionState(block->source, language))
-                game = dealGame(block->source, *state, true, language, problems);
+                game = dealGame(keptOwn, *state, true, language, problems);
             break;
         case BlockKind::DoubleDummy:
         case BlockKind::Leads:
@@ -201,18 +311,12 @@ formats::PbnDocument PbnDocumentOfColumn(const Column &column, deal::Language la
         }
         if (!game)
             continue; // its text stays with the prose
-        const QString prose = proseUpTo(block->start);
-        if (!prose.trimmed().isEmpty())
-            game->elements.prepend(
-                { formats::PbnElement::Kind::Commentary, {}, formats::ProseCommentary(prose) });
-        document.games << *game;
+        lastGameAsKept = writeSegment(block->start, kept, &*game);
+        lastGame = document.games.size() - 1;
+        lastGameWhole = *game;
         proseStart = block->end();
     }
-    const QString rest = proseUpTo(column.text.size());
-    if (!rest.trimmed().isEmpty())
-        document.games << formats::PbnDocumentGame {
-            { { formats::PbnElement::Kind::Commentary, {}, formats::ProseCommentary(rest) } }
-        };
+    writeSegment(column.text.size(), gamesOfKept(column.pbnTail), nullptr);
     return document;
 }
 

@@ -90,6 +90,14 @@ private Q_SLOTS:
         QCOMPARE(dealsOf(back), dealsOf(original));
         QCOMPARE(commentaryOf(back), commentaryOf(original));
         QCOMPARE(back.directives, original.directives);
+        // with the prose as it was read, every game comes back whole: the tags of the games without a
+        // deal, each commentary where it stood, the empty ones too
+        QCOMPARE(back.games.size(), original.games.size());
+        for (qsizetype i = 0; i < back.games.size(); ++i)
+            QVERIFY2(back.games[i] == original.games[i], qPrintable(u"game %1"_s.arg(i + 1)));
+        // and so through the article's own file
+        const article::Column saved = article::ReadColumnFile(article::WriteColumnFile(column));
+        QCOMPARE(formats::WritePbnDocument(article::PbnDocumentOfColumn(saved, {})), written);
 
         // written from what it reads back as, the same bytes
         const article::Column again = article::ColumnOfPbnDocument(back, deal::Language::Danish);
@@ -131,6 +139,60 @@ private Q_SLOTS:
         QCOMPARE(back.blocks[0].source.deal.shown, diagram.source.deal.shown);
         QVERIFY(back.text.startsWith(u"Syd fik ♦3 ud {og} vandt.\n\n"_s));
         QVERIFY(back.text.endsWith(u"Til sidst.\n\n"_s));
+    }
+
+    // A lesson: a heading game without a deal, a deal with a comment after its tags, a closing game.
+    // Where the writer changed the prose, the games keep their tags and sections and the prose is
+    // written once, at the start of the next game; where not, every comment stands where it stood.
+    void proseAroundKeptGames_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("commentary"); // each game's commentary, "|" between a game's
+        QTest::newRow("unchanged") << QString() << QString()
+                                   << QStringList { u"Øvelse 1|"_s, u"Hvad melder du?|Svar: 2\\C"_s, u"Slut"_s };
+        QTest::newRow("heading changed")
+            << u"Øvelse 1"_s << u"Øvelse 2"_s
+            << QStringList { u""_s, u"Øvelse 2\n\nHvad melder du?|Svar: 2\\C"_s, u"Slut"_s };
+        QTest::newRow("comment after the deal changed")
+            << u"Svar: 2♣"_s << u"Svar: 2UT"_s
+            << QStringList { u"Øvelse 1|"_s, u"Hvad melder du?"_s, u"Svar: 2UT\n\nSlut"_s };
+    }
+    void proseAroundKeptGames()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, commentary);
+        const formats::PbnDocument original = readDocument(
+            u"{Øvelse 1}\n[Board \"1\"]\n[Deal \"\"]\n[BCFlags \"1f\"]\n{}\n\n"
+            "{Hvad melder du?}\n[Board \"2\"]\n[Dealer \"S\"]\n[Vulnerable \"None\"]\n"
+            "[Deal \"S:AK2.QJ3.K854.Q92 - - -\"]\n{Svar: 2\\C}\n\n"
+            "[Board \"spacer\"]\n[Deal \"\"]\n{Slut}\n"_s);
+        article::Column column = article::ColumnOfPbnDocument(original, deal::Language::Danish);
+        QCOMPARE(column.blocks.size(), 1);
+        if (!from.isEmpty()) {
+            const qsizetype at = column.text.indexOf(from);
+            QVERIFY(at >= 0);
+            column.text.replace(at, from.size(), to);
+            article::MoveBlocks(column.blocks, at, from.size(), to);
+        }
+        const formats::PbnDocument back = article::PbnDocumentOfColumn(column, {});
+        QStringList written;
+        for (const formats::PbnDocumentGame &game : back.games) {
+            QStringList texts;
+            for (const formats::PbnElement &element : game.elements) {
+                if (element.kind == formats::PbnElement::Kind::Commentary)
+                    texts << element.text;
+            }
+            written << texts.join(u'|');
+        }
+        QCOMPARE(written, commentary);
+        // the games' tags, whatever became of the prose
+        QCOMPARE(back.games.size(), 3);
+        QCOMPARE(back.games[0].tag(u"BCFlags"), u"1f"_s);
+        QCOMPARE(back.games[1].tag(u"Deal"), original.games[1].tag(u"Deal"));
+        QCOMPARE(back.games[2].tag(u"Board"), u"spacer"_s);
+        QCOMPARE(dealsOf(back), dealsOf(original));
     }
 };
 
