@@ -7,6 +7,7 @@
 #include "app/windowtest.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
@@ -105,17 +106,34 @@ private Q_SLOTS:
         const QString guide = sourceFile(u"docs/guide/brugsvejledning.html"_s);
         const QString script = sourceFile(u"scripts/screenshot.sh"_s);
         QVERIFY(!guide.isEmpty() && !script.isEmpty());
-        const QSet<QString> shown = matches(guide, u"<img[^>]*\\ssrc=\"([^\"]+)\""_s);
         const QSet<QString> made = matches(script, u"docs/guide/([A-Za-z0-9._-]+\\.png)"_s);
-        QVERIFY(shown.size() >= 5);
         QStringList notMade;
-        for (const QString &picture : shown) {
+        int shown = 0;
+        auto images = QRegularExpression(u"<img\\s[^>]*>"_s).globalMatch(guide);
+        while (images.hasNext()) {
+            const QString tag = images.next().captured();
+            const auto attribute = [&tag](const QString &name) {
+                return QRegularExpression(u"\\s"_s + name + u"=\"([^\"]*)\""_s).match(tag).captured(1);
+            };
+            const QString picture = attribute(u"src"_s);
+            ++shown;
             if (!made.contains(picture))
                 notMade << picture;
-            QVERIFY2(QFile::exists(QStringLiteral(VEDHOLT_SOURCE_DIR) + u"/docs/guide/"_s + picture),
-                qPrintable(picture));
+            // a picture made again at another size must not be drawn stretched
+            const QSize size
+                = QImageReader(QStringLiteral(VEDHOLT_SOURCE_DIR) + u"/docs/guide/"_s + picture).size();
+            QVERIFY2(size.isValid(), qPrintable(picture + u" cannot be read"_s));
+            const int width = attribute(u"width"_s).toInt();
+            const int height = attribute(u"height"_s).toInt();
+            QVERIFY2(
+                width > 0 && height > 0 && qint64(width) * size.height() == qint64(height) * size.width(),
+                qPrintable(u"%1 is %2 x %3, shown as %4 x %5"_s.arg(picture)
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(width)
+                               .arg(height)));
         }
-        notMade.sort();
+        QVERIFY(shown >= 5);
         QVERIFY2(notMade.isEmpty(),
             qPrintable(u"shown by the guide, not made by scripts/screenshot.sh: "_s + notMade.join(u", "_s)));
     }
