@@ -87,12 +87,7 @@ check "Spil → $update: greyed with an empty article, its keys Ctrl+Shift+U" \
 check "another program's clipboard holds board 14 with its auction and play" clipboard_put "$here/game.pbn"
 click Button8 # "Indsæt fra clipboard"
 check "the deal is on the page: North's spades KD5" wait_for 5 sh -c "[ \"\$(/usr/bin/python3 '$here/atspi.py' text 'Nord spar')\" = KD5 ]"
-click tab_tekst
-click Memo2
-type_text "Første afsnit."
-press Return Return
-type_text "Andet afsnit."
-press ctrl+Home Down ctrl+d
+type_diagram_between_paragraphs
 inserted=$(html)
 printf '%s\n' "$inserted" >"$session_dir/inserted.html"
 check "the diagram is in the article, between the paragraphs" \

@@ -339,3 +339,14 @@ type_sample_article() {
     type_text "Det gav plus."
     click Button13 # "Indsæt korttegn"
 }
+
+# type_diagram_between_paragraphs: on "Tekst", two paragraphs with an empty line between them, where
+# Ctrl+D puts the deal's diagram; the caret is then after the diagram.
+type_diagram_between_paragraphs() {
+    click tab_tekst
+    click Memo2
+    type_text "Første afsnit."
+    press Return Return
+    type_text "Andet afsnit."
+    press ctrl+Home Down ctrl+d
+}
