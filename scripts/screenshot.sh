@@ -2,14 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Vedholt developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Takes the README's pictures of the main window on a private X server, with a game (deal, auction,
-# lead) pasted from the clipboard, its double-dummy table, and an article built from it:
+# Takes the README's pictures of the main window and every picture of the user guide, on a private X
+# server, from the program itself: one command remakes them all.
 #   scripts/screenshot.sh [BINARY]    (BINARY defaults to the dev build's editor)
-# Writes docs/main-window.png (the "Diagram" page), docs/article-page.png (the "Tekst" page) and
-# docs/news-window.png (the change log), and the user guide's pictures in docs/guide/: the window as
-# it starts, the error box of a board number that is none, the "Hjælp", "Filer" and "Spil" menus, the
-# two pages, board 14 drawn as a picture by vedholt-text, and the double-dummy table with the
-# lead table.
+# Writes docs/main-window.png (the "Diagram" page with a game pasted from the clipboard: deal,
+# auction, lead, double-dummy table), docs/article-page.png (the "Tekst" page with an article built
+# from it) and docs/news-window.png (the change log), and the user guide's pictures in docs/guide/:
+# the window as it starts, the error box of a board number that is none, the "Filer", "Sprog" (with
+# "Artiklens sprog" open), "Spil" and "Hjælp" menus each cut to its full length, the two pages,
+# board 14 drawn as a picture by vedholt-text, and the double-dummy table with the lead table of
+# board 14 led from the ♦3.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -40,26 +42,42 @@ import -window root "$session_dir/error.png"
 press Return
 sleep 0.3
 
-# "Hjælp" open, its items showing
-xdotool mousemove --window "$vedholt_window" "$help_menu_x" $((vedholt_menu / 2)) click 1
-sleep 0.4
-import -window root "$session_dir/help-menu.png"
-press Escape
-sleep 0.3
+# menu_shot NAME X [KEY...]: the menu whose caption is at X on the menu bar open, the keys pressed in
+# it, the whole screen in NAME.png and the bottom of the lowest open menu, in the window's
+# coordinates, in NAME.bottom, so that the picture shows the menu to its last item however long it
+# grows.
+menu_shot() {
+    local name=$1 x=$2 window bottom=0 top height win_top
+    shift 2
+    xdotool mousemove --window "$vedholt_window" "$x" $((vedholt_menu / 2)) click 1
+    sleep 0.4
+    [ "$#" -eq 0 ] || press "$@"
+    sleep 0.4
+    import -window root "$session_dir/$name.png"
+    win_top=$(xwininfo -id "$vedholt_window" | awk '/Absolute upper-left Y/ { print $4 }')
+    # the open menus are the editor's other windows on the screen
+    for window in $(xdotool search --onlyvisible --pid "$vedholt_pid"); do
+        [ "$window" != "$vedholt_window" ] || continue
+        read -r top height < <(xwininfo -id "$window" |
+            awk '/Absolute upper-left Y/ { y = $4 } /^  Height:/ { print y, $2 }')
+        if [ "$height" -lt 900 ] && [ $((top + height - win_top)) -gt "$bottom" ]; then
+            bottom=$((top + height - win_top))
+        fi
+    done
+    if [ "$bottom" -eq 0 ]; then
+        echo "The menu at $x did not open for $name" >&2
+        exit 1
+    fi
+    echo $((bottom + 6)) >"$session_dir/$name.bottom"
+    press Escape Escape
+    sleep 0.3
+}
 
-# "Filer" open, its items and their keys showing
-xdotool mousemove --window "$vedholt_window" "$file_menu_x" $((vedholt_menu / 2)) click 1
-sleep 0.4
-import -window root "$session_dir/file-menu.png"
-press Escape
-sleep 0.3
-
-# "Spil" open, its items and their keys showing
-xdotool mousemove --window "$vedholt_window" "$game_menu_x" $((vedholt_menu / 2)) click 1
-sleep 0.4
-import -window root "$session_dir/game-menu.png"
-press Escape
-sleep 0.3
+menu_shot help-menu "$help_menu_x"
+menu_shot file-menu "$file_menu_x"
+# "Sprog" with "Artiklens sprog", its last item, open beside it
+menu_shot language-menu "$language_menu_x" Up Right
+menu_shot game-menu "$game_menu_x"
 
 clipboard_put tests/desktop/game.pbn
 click Button8 # "Indsæt fra clipboard"
@@ -79,6 +97,17 @@ sleep 0.3
 press b
 sleep 0.3
 screenshot "$session_dir/article.png"
+
+# The lead table of board 14 as the guide tells it: West leads the ♦3.
+sed 's/^SJ S2 S3 SK$/D3 D2 D9 D4/' tests/desktop/game.pbn >"$session_dir/lead.pbn"
+grep -q '^D3 D2 D9 D4$' "$session_dir/lead.pbn"
+clipboard_put "$session_dir/lead.pbn"
+click tab_diagram
+click Button8
+sleep 0.5
+wait_for 60 session_calculator_idle || true
+sleep 0.5
+screenshot "$session_dir/lead.png"
 
 # "Hjælp", then its second item, "Nyheder/programmeringslog"
 xdotool mousemove --window "$vedholt_window" "$help_menu_x" $((vedholt_menu / 2)) click 1
@@ -100,11 +129,17 @@ cut_window() {
 }
 convert "$session_dir/start.png" -strip docs/guide/vindue.png
 cut_window "$session_dir/error.png" docs/guide/fejlboks.png
-convert "$session_dir/help-menu.png" -crop "${vedholt_width}x160+${win_x}+${win_y}" +repage -strip docs/guide/hjaelp-menu.png
-convert "$session_dir/file-menu.png" -crop "${vedholt_width}x230+${win_x}+${win_y}" +repage -strip docs/guide/filer-menu.png
-convert "$session_dir/game-menu.png" -crop "${vedholt_width}x424+${win_x}+${win_y}" +repage -strip docs/guide/spil-menu.png
+# menu_cut NAME FILE: the menu's picture, the window's width and down to the lowest open menu.
+menu_cut() {
+    convert "$session_dir/$1.png" -crop "${vedholt_width}x$(cat "$session_dir/$1.bottom")+${win_x}+${win_y}" +repage \
+        -strip "$2"
+}
+menu_cut help-menu docs/guide/hjaelp-menu.png
+menu_cut file-menu docs/guide/filer-menu.png
+menu_cut language-menu docs/guide/sprog-menu.png
+menu_cut game-menu docs/guide/spil-menu.png
 # the double-dummy table and the lead table beside it, under the hands
-convert "$session_dir/diagram.png" -crop "494x150+$((page_left + 69))+$((page_top + 209 + 440 + vedholt_menu))" +repage \
+convert "$session_dir/lead.png" -crop "494x150+$((page_left + 69))+$((page_top + 209 + 440 + vedholt_menu))" +repage \
     -strip docs/guide/udspil.png
 cp docs/main-window.png docs/guide/diagram.png
 cp docs/article-page.png docs/guide/tekst.png

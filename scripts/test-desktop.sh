@@ -36,6 +36,7 @@ scripts=(
     "language|Sprog: the window and Qt's dialogs in English at once, and pixel for pixel Danish again"
     "richpaste|the article as text and as HTML on the clipboard, Qt's file dialog in Danish"
     "writing|writing a column: the keyboard in the article, diagrams at the caret, a deal taken back"
+    "column|the column's deals alive: fetched, changed, written again and undone, the article in English and back"
     "smallscreen|a laptop's screen: the window fits and the deal page scrolls"
 )
 side_by_side=${DESKTOP_JOBS:-3}

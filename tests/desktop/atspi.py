@@ -13,6 +13,10 @@
                                a line, for a test to look for its captions
   atspi.py where NAME          prints the middle of the first thing of that name on the screen, "x y",
                                for a click on it whatever its language made its width
+  atspi.py item NAME           prints each thing of that name as a screen reader finds it, one a
+                               line: "MENU > NAME: ROLE, enabled" (or "disabled"), ", checked"
+                               after a checked one, and its keys when it has any
+  atspi.py text NAME           prints the text of the first thing of that name (a field's contents)
   atspi.py tree                prints what the editor shows a screen reader, for a look by hand
 """
 
@@ -134,6 +138,52 @@ def where(name):
     return 1
 
 
+def keys(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return ""
+    bindings = [action.getKeyBinding(i) for i in range(action.nActions)]
+    return "; ".join(binding for binding in bindings if binding)
+
+
+def item(name):
+    app = editor()
+    found = 0
+    for node in nodes(app) if app is not None else []:
+        if node.name != name:
+            continue
+        states = node.getState()
+        # the menu an item is in has no name of its own; the item that opens it has
+        parent = node.parent
+        while parent is not None and not parent.name:
+            parent = parent.parent
+        parent = parent.name if parent is not None else ""
+        line = f"{parent} > {node.name}: {node.getRoleName()}, "
+        line += "enabled" if states.contains(pyatspi.STATE_ENABLED) else "disabled"
+        if states.contains(pyatspi.STATE_CHECKED):
+            line += ", checked"
+        bindings = keys(node)
+        if bindings:
+            line += f", keys {bindings}"
+        print(line)
+        found += 1
+    if not found:
+        print(f"nothing named '{name}'", file=sys.stderr)
+        return 1
+    return 0
+
+
+def text(name):
+    app = editor()
+    for node in nodes(app) if app is not None else []:
+        if node.name == name:
+            print(text_of(node))
+            return 0
+    print(f"nothing named '{name}'", file=sys.stderr)
+    return 1
+
+
 def main(arguments):
     if arguments[:1] == ["page"] and len(arguments) == 3:
         return check_page(arguments[1], arguments[2])
@@ -143,6 +193,10 @@ def main(arguments):
         return names()
     if arguments[:1] == ["where"] and len(arguments) == 2:
         return where(arguments[1])
+    if arguments[:1] == ["item"] and len(arguments) == 2:
+        return item(arguments[1])
+    if arguments[:1] == ["text"] and len(arguments) == 2:
+        return text(arguments[1])
     if arguments == ["tree"]:
         app = editor()
         if app is None:

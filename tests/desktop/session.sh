@@ -265,6 +265,8 @@ declare -A vedholt_points=(
 # shellcheck disable=SC2034 # read by the scripts that source this one
 file_menu_x=22
 # shellcheck disable=SC2034
+language_menu_x=65
+# shellcheck disable=SC2034
 game_menu_x=107
 # shellcheck disable=SC2034
 help_menu_x=149
@@ -336,4 +338,15 @@ type_sample_article() {
     press Return
     type_text "Det gav plus."
     click Button13 # "Indsæt korttegn"
+}
+
+# type_diagram_between_paragraphs: on "Tekst", two paragraphs with an empty line between them, where
+# Ctrl+D puts the deal's diagram; the caret is then after the diagram.
+type_diagram_between_paragraphs() {
+    click tab_tekst
+    click Memo2
+    type_text "Første afsnit."
+    press Return Return
+    type_text "Andet afsnit."
+    press ctrl+Home Down ctrl+d
 }

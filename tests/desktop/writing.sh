@@ -76,13 +76,8 @@ check "Gentag spil brings the pasted deal back" \
 
 # --- The article: a diagram between two paragraphs, typed on after each command -----------------
 
-click tab_tekst
-click Memo2
-type_text "Første afsnit."
-press Return Return
-type_text "Andet afsnit."
-# On the empty line between the paragraphs, Ctrl+D puts the deal's diagram there.
-press ctrl+Home Down ctrl+d
+# On the empty line between two paragraphs, Ctrl+D puts the deal's diagram there.
+type_diagram_between_paragraphs
 picture diagram-between-paragraphs
 
 # Each command clicked, and typed on at once: the words land in the article, Space and Return with
