@@ -309,7 +309,8 @@ private:
     vedholt::deal::Language chosenLanguage = vedholt::deal::Language::Danish;
     std::optional<vedholt::deal::Language> chosenArticleLanguage;
     // The deal the page holds as the article's blocks know it: the deal of the block fetched last or of
-    // the newest block inserted, whose blocks "Opdatér spillet i artiklen" writes again.
+    // the newest block inserted, whose blocks "Opdatér spillet i artiklen" writes again; another deal
+    // put on the page whole is the article's only where a block was made from it as it stands.
     std::optional<vedholt::deal::DealFields> dealInArticle;
     // The trick of the end position whose best cards are being calculated.
     std::optional<int> positionBlockTrick;
@@ -422,8 +423,12 @@ private:
     // The deal as the page holds it, and written back.
     vedholt::deal::DealState dealState() const;
     void setDealState(const vedholt::deal::DealState &state);
-    // Runs a change that replaces the deal at once as one step that "Fortryd spil" takes back.
-    void replaceDeal(const std::function<void()> &change);
+    // Runs a change that replaces the deal at once as one step that "Fortryd spil" takes back. Another
+    // deal on the page is the one the article's blocks were made from only if one was made from it as
+    // it stands; the same deal changed (turned) stays the article's, for "Opdatér spillet i artiklen".
+    enum class DealChange { Another, Same };
+    void replaceDeal(const std::function<void()> &change, DealChange kind = DealChange::Another);
+    void linkDealToArticle();
     // Empties the deal for the next one: the place for everything that belongs to one deal.
     void startFreshDeal();
     void updateDealHistoryItems();

@@ -78,6 +78,16 @@ void TForm1::updateColumnItems()
         action->setChecked(language == articleLanguage());
 }
 
+void TForm1::linkDealToArticle()
+{
+    const deal::DealFields now = dealDocument->fields();
+    const auto &blocks = articleBlocks->blocks();
+    const bool madeFromIt = std::any_of(blocks.cbegin(), blocks.cend(),
+        [&now](const auto &block) { return !block.gone && block.source.deal.fields == now; });
+    dealInArticle = madeFromIt ? std::optional(now) : std::nullopt;
+    updateColumnItems();
+}
+
 article::BlockSource TForm1::blockSource(article::BlockKind kind) const
 {
     article::BlockSource source;
@@ -116,8 +126,6 @@ void TForm1::fetchDealClick()
     }
     const deal::DealState state = articleBlocks->blocks().at(*at).source.deal;
     replaceDeal([&] { setDealState(state); });
-    dealInArticle = state.fields;
-    updateColumnItems();
 }
 
 void TForm1::updateDealClick()

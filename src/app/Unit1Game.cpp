@@ -184,12 +184,14 @@ void TForm1::setDealState(const deal::DealState &state)
     dealDocument->setState(state);
 }
 
-void TForm1::replaceDeal(const std::function<void()> &change)
+void TForm1::replaceDeal(const std::function<void()> &change, DealChange kind)
 {
     const deal::DealState before = dealState();
     change();
     dealHistory.record(before, dealState());
     updateDealHistoryItems();
+    if (kind == DealChange::Another)
+        linkDealToArticle();
 }
 
 void TForm1::startFreshDeal()
@@ -215,6 +217,7 @@ void TForm1::undoDealClick()
     if (const auto earlier = dealHistory.takeBack(dealState()))
         setDealState(*earlier);
     updateDealHistoryItems();
+    linkDealToArticle();
 }
 
 void TForm1::redoDealClick()
@@ -222,6 +225,7 @@ void TForm1::redoDealClick()
     if (const auto later = dealHistory.redo(dealState()))
         setDealState(*later);
     updateDealHistoryItems();
+    linkDealToArticle();
 }
 
 void TForm1::copyDealAs(formats::DealForm form)
@@ -237,12 +241,13 @@ void TForm1::copyDealAs(formats::DealForm form)
 
 void TForm1::Drejmeduret1Click()
 {
-    replaceDeal([this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Clockwise)); });
+    replaceDeal([this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Clockwise)); }, DealChange::Same);
 }
 
 void TForm1::Drejmoduret1Click()
 {
-    replaceDeal([this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Anticlockwise)); });
+    replaceDeal(
+        [this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Anticlockwise)); }, DealChange::Same);
 }
 
 void TForm1::insertDiagramHereClick()

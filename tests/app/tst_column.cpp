@@ -166,6 +166,29 @@ private Q_SLOTS:
         QVERIFY(now.endsWith(edited.sliced(edited.indexOf(u"Igen det første"_s))));
     }
 
+    // Another deal put on the page is not the article's: "Opdatér" would write it over deal A's blocks.
+    // Taken back, deal A is the article's again, and so is A turned.
+    void anotherDealIsNotTheArticles()
+    {
+        writeColumn(*form);
+        const QString written = form->Memo2->Text();
+        form->newDeal->trigger();
+        putDeal(*form, dealB, u"3"_s, u"S/ØV"_s);
+        form->Edit17->SetText(u"E3"_s);
+        QVERIFY(!form->updateDeal->isEnabled());
+        form->newDeal->trigger();
+        form->undoDeal->trigger();
+        form->undoDeal->trigger();
+        QCOMPARE(form->Edit17->Text(), u"KD5"_s);
+        QVERIFY(!form->updateDeal->isEnabled());
+        form->Drejmeduret1->trigger();
+        QVERIFY(form->updateDeal->isEnabled());
+        form->updateDeal->trigger();
+        QVERIFY(form->Memo2->Text() != written);
+        form->Memo2->undo();
+        QCOMPARE(form->Memo2->Text(), written);
+    }
+
     void theArticlesLanguageAndBack()
     {
         writeColumn(*form);
