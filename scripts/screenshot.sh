@@ -11,7 +11,7 @@
 # the window as it starts, the error box of a board number that is none, the "Filer", "Sprog" (with
 # "Artiklens sprog" open), "Spil" and "Hjælp" menus each cut to its full length, the two pages,
 # board 14 drawn as a picture by vedholt-text, and the double-dummy table with the lead table of
-# board 14 led from the ♦3.
+# board 14 led from the ♦3; and docs/guide-in-browser.png, the guide's top as a browser shows it.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -171,4 +171,9 @@ Melding=1k pas 1h 2r 2h pas 4h pas pas pas
 Udspil=RD
 FIELDS
 [ -n "$news_window" ] || { echo "The change log did not open" >&2; exit 1; }
-ls -l docs/main-window.png docs/article-page.png docs/news-window.png docs/guide/*.png
+
+# The guide as a browser shows it, its top, for the README.
+ensure_packages chromium
+chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=700,1750 \
+    --screenshot="$PWD/docs/guide-in-browser.png" "file://$PWD/docs/guide/brugsvejledning.html" 2>/dev/null
+ls -l docs/main-window.png docs/article-page.png docs/news-window.png docs/guide-in-browser.png docs/guide/*.png
