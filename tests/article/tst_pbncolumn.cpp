@@ -194,6 +194,21 @@ private Q_SLOTS:
         QCOMPARE(back.games[2].tag(u"Board"), u"spacer"_s);
         QCOMPARE(dealsOf(back), dealsOf(original));
     }
+
+    // A deal the check refuses is said on opening and written back as it was read.
+    void aRefusedDealTravels()
+    {
+        const formats::PbnDocument original = readDocument(
+            u"{Først}\n[Board \"1\"]\n[Deal \"N:AKQJT98765432.. - -\"]\n\n"
+            "{Så}\n[Board \"2\"]\n[Deal \"S:AK2.QJ3.K854.Q92 - - -\"]\n"_s);
+        QStringList refused;
+        const article::Column column
+            = article::ColumnOfPbnDocument(original, deal::Language::Danish, &refused);
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.front().startsWith(u"Spil 1 "_s), qPrintable(refused.front()));
+        QCOMPARE(column.blocks.size(), 1);
+        QCOMPARE(article::PbnDocumentOfColumn(column, {}), original);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_PbnColumn)
