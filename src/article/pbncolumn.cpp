@@ -51,14 +51,16 @@ QString proseOfCommentary(const QString &commentary)
     return prose.trimmed().isEmpty() ? QString() : prose;
 }
 
-// The prose between two blocks, without the line breaks around it.
+// The prose between two blocks, without the line breaks around it (a lone CR, which an article's
+// file may hold, is one too).
 QString withoutOuterBreaks(QString prose)
 {
+    const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
     qsizetype first = 0;
-    while (first < prose.size() && prose[first] == u'\n')
+    while (first < prose.size() && isBreak(prose[first]))
         ++first;
     prose.remove(0, first);
-    while (prose.endsWith(u'\n'))
+    while (!prose.isEmpty() && isBreak(prose.back()))
         prose.chop(1);
     return prose;
 }
