@@ -447,7 +447,7 @@ void runColumn(const Options &options)
     // Opening: the file of a column of 50 live deals, and its text alone, read and put in the editor.
     writeColumn(50);
     const QString file = article::WriteColumnFile(
-        { live.Memo2->lfText(), live.articleBlocks->blocks(), live.articleLanguage(), {} });
+        { live.Memo2->lfText(), live.articleBlocks->blocks(), live.articleLanguage(), {}, {} });
     const QString alone = live.Memo2->Text();
     Samples openColumn, openText;
     for (int round = 0; round < options.rounds; ++round) {
