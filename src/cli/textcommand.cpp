@@ -801,8 +801,12 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
         const HandRecordArguments parsed = ParseHandRecordArguments(args.mid(1));
         if (!parsed.options)
             throw UsageError { parsed.reason };
-        if (const auto failure = WriteHandRecords(*parsed.options, language,
-                [](const QList<deal::Deal> &deals) { return analysis::SolveTables(deals); }))
+        if (const auto failure = WriteHandRecords(
+                *parsed.options, language,
+                [](const QList<deal::Deal> &deals) { return analysis::SolveTables(deals); },
+                [](const deal::Deal &dealt, const deal::Contract &contract) {
+                    return analysis::SolveLeads(dealt, contract);
+                }))
             throw ShownMessage { *failure };
         return QString();
     }
@@ -1161,7 +1165,8 @@ Session:
                      four hands with their high-card points, the contracts each seat makes
                      double dummy (the highest level in notrump and each suit, "‒" for none),
                      par, and the distinct results of the tables ("4♥S+1  +450  ×3": contract
-                     and result, North-South's score, how many tables had it).
+                     and result, North-South's score, how many tables had it), and the reasons
+                     session ranks the board by.
                      --pdf writes a PDF, --html one web page of the same that needs no other
                      file; at least one of them. Each file is written whole or not at all: an
                      earlier file stays as it was when the new one cannot be written. Reads no
