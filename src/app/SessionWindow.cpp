@@ -695,8 +695,9 @@ void SessionWindow::fitColumns()
     const int rows = std::min(sorted->rowCount(), FittedRows);
     QHeaderView *header = list->horizontalHeader();
     std::array<int, ColumnCount> widths {};
+    std::array<int, ColumnCount> texts {}; // the widest text of the column, its heading left out
     for (int column = 0; column < ColumnCount; ++column) {
-        int width = header->sectionSizeHint(column);
+        int width = 0;
         for (int row = 0; row < rows; ++row) {
             const QModelIndex at = sorted->mapToSource(sorted->index(row, column));
             const ListedRow &shown = m_rows->row(at.row());
@@ -704,29 +705,35 @@ void SessionWindow::fitColumns()
                 = m_texts->widthOf(shown.texts[column], column == Par && shown.parDiffers ? bold : font);
             width = std::max(width, static_cast<int>(std::ceil(text)) + margins);
         }
-        widths[column] = width;
+        texts[column] = width;
+        widths[column] = std::max(width, header->sectionSizeHint(column));
     }
     // the hands in short are long: the columns after them stay in view, the whole text in the tooltip
     widths[Interest] = std::min(widths[Interest], InterestWidth);
     widths[Hands] = std::min(widths[Hands], HandsWidth);
     widths[Contracts] = std::min(widths[Contracts], ContractsWidth);
 
-    // Every column in the window's width, on a laptop's screen too: the long texts give up room
-    // first, each down to its heading, and then the headings too, each cut with "…" and whole in
-    // the tooltip.
+    // Every column in the window's width, on a laptop's screen too. The long texts give up room
+    // first, down to their headings, the reasons last; then a heading wider than its column's texts
+    // is cut; then the long texts once more, down to a few characters. What is cut ends in "…" and
+    // is whole in the tooltip.
     int total = std::accumulate(widths.begin(), widths.end(), 0);
     const int room = list->viewport()->width();
-    for (const bool headingsToo : { false, true }) {
-        for (const int column : { Interest, Hands, Contracts, Flags, Par, Spread, DealerZone }) {
+    const auto narrow = [&](std::initializer_list<int> columns, const auto &least) {
+        for (const int column : columns) {
             if (total <= room)
-                break;
-            const int heading = headingsToo ? 0 : header->sectionSizeHint(column);
-            const int least = std::min(widths[column], std::max(heading, NarrowestColumn));
-            const int narrower = std::max(least, widths[column] - (total - room));
+                return;
+            const int narrower
+                = std::max(std::min(widths[column], least(column)), widths[column] - (total - room));
             total -= widths[column] - narrower;
             widths[column] = narrower;
         }
-    }
+    };
+    const std::initializer_list<int> longTexts { Hands, Contracts, Flags, Par, Interest };
+    narrow(longTexts, [&](int column) { return std::max(header->sectionSizeHint(column), NarrowestColumn); });
+    narrow({ DealerZone, Spread, Board, Par, Flags, Contracts, Hands, Interest },
+        [&](int column) { return std::max(texts[column], NarrowestColumn); });
+    narrow(longTexts, [](int) { return NarrowestColumn; });
     for (int column = 0; column < ColumnCount; ++column)
         list->setColumnWidth(column, widths[column]);
 }

@@ -199,6 +199,9 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(waitForTables(window));
         QVERIFY(window->sorted->index(1, app::SessionWindow::Par).data(Qt::FontRole).value<QFont>().bold());
+        // wide enough for the other columns' texts, so that these two are the ones cut
+        window->resize(1600, window->height());
+        QTest::qWait(50);
         window->list->setColumnWidth(app::SessionWindow::Hands, 90);
         window->list->setColumnWidth(app::SessionWindow::Contracts, 70);
         QTest::qWait(0);
