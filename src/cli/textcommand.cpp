@@ -559,7 +559,7 @@ QString session(const SessionOptions &options, deal::Language language)
         [](const deal::Deal &dealt, const deal::Contract &contract) {
             return analysis::SolveLeads(dealt, contract);
         },
-        SessionProgressOnStandardError);
+        SessionProgressOnStandardError, LeadsProgressOnStandardError);
     const QList<qsizetype> listed = ListedBoards(file.session, analyses, options.flags, options.top);
     if (options.json)
         return SessionJson(file.session, analyses, listed, language);
@@ -1147,8 +1147,9 @@ Session:
                      contract against double dummy), shape (a suit of 8, 7-5, 6-6, 7 and a void)
                      and strength (a hand of 20 points). --flags slam,lead lists only the boards
                      with one of those flags; --top N only the N boards of highest interest, best
-                     first. On a file of more than 200 deals, standard error says how far the
-                     tables have come. --json writes the boards as data instead:
+                     first. On a file of more than 200 boards, standard error says how far the
+                     tables and then the leads have come. --json writes the boards as data
+                     instead:
                      [{"board": 1, "dealer": "N", "vulnerable": "None", "par": {"score_ns": 420,
                      "contracts": ["4HN"]}, "optimum_score_ns": 420, "results": [{"contract":
                      "4H", "declarer": "N", "doubled": "", "tricks": 10, "score_ns": 420,
