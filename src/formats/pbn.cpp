@@ -112,8 +112,11 @@ struct Game
 
     const Tag *tag(QStringView name) const
     {
+        // Every tag read is looked for among those before it: the first letters tell most names
+        // apart before a whole comparison.
         for (const Tag &tag : tags) {
-            if (tag.name == name)
+            if (tag.name.size() == name.size() && !name.isEmpty() && tag.name.front() == name.front()
+                && tag.name == name)
                 return &tag;
         }
         return nullptr;
@@ -360,20 +363,22 @@ std::optional<Strain> playedStrain(const Deal &deal, const Game &game)
 // tag where the Result tag gives none, as files written for the score alone do.
 void readOutcome(const Game &game, FileGame &listed)
 {
-    const QString contractTag = game.value(u"Contract");
-    const QStringView contract = text::TrimmedView(contractTag);
+    // read in place: every game of a file has these
+    std::array<QString, 3> unescaped;
+    const QStringView contract = text::TrimmedView(game.valueView(u"Contract", unescaped[0]));
     if (contract.compare(u"Pass", Qt::CaseInsensitive) == 0
         || contract.compare(u"AP", Qt::CaseInsensitive) == 0) {
         listed.passedOut = true;
         return;
     }
     listed.contract = ReadContractCode(contract);
-    const QString declarer = text::Trim(game.value(u"Declarer"));
+    const QStringView declarer = text::TrimmedView(game.valueView(u"Declarer", unescaped[1]));
     if (declarer.size() == 1)
         listed.declarer = SeatByLetter(declarer[0]);
     if (!listed.contract)
         return;
-    if (const std::optional<int> tricks = text::TryStrToInt(text::Trim(game.value(u"Result")));
+    if (const std::optional<int> tricks
+        = text::TryStrToInt(text::TrimmedView(game.valueView(u"Result", unescaped[2])));
         tricks && *tricks >= 0 && *tricks <= 13) {
         listed.tricks = tricks;
         return;
@@ -390,7 +395,8 @@ void readOutcome(const Game &game, FileGame &listed)
 // Every tag of the game is at hand here (game.tag, game.value, game.section).
 FormReading dealOf(const Game &game, Language language)
 {
-    FormReading reading = ReadDealString(game.value(u"Deal"), language);
+    QString unescaped;
+    FormReading reading = ReadDealString(game.valueView(u"Deal", unescaped), language);
     if (!reading.deal)
         return reading;
     Deal &deal = *reading.deal;
