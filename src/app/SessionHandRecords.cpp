@@ -52,7 +52,8 @@ void SessionWindow::saveHandRecordsClick()
 {
     if (m_session.boards.isEmpty())
         return;
-    if (tablesLeft() > 0) {
+    // the reasons under each board weigh the leads too
+    if (calculating()) {
         ui::ShowMessage(tr("Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil."));
         return;
     }
