@@ -1643,9 +1643,15 @@ void runSessionMemory(const Options &options)
     const QString path = dir.filePath(u"kongres.pbn"_s);
     const QByteArray congress
         = congressFile(QStringLiteral(VEDHOLT_SESSION_FILES), std::numeric_limits<int>::max(), 14 * MB);
+    // the real files lie beside the checkout; without them there is no congress to read
+    if (congress.isEmpty()) {
+        std::fprintf(stderr, "session: no real session files in %s, the congress file's memory is left out\n",
+            VEDHOLT_SESSION_FILES);
+        return;
+    }
     QFile out(path);
-    if (congress.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(congress) < 0) {
-        std::fprintf(stderr, "session: no congress file from the real files in %s\n", VEDHOLT_SESSION_FILES);
+    if (!out.open(QIODevice::WriteOnly) || out.write(congress) < 0) {
+        std::fprintf(stderr, "session: %s could not be written\n", qPrintable(path));
         allMet = false;
         return;
     }
