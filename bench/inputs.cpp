@@ -7,6 +7,9 @@
 #include "deal/diagramblock.h"
 #include "text/linelist.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
@@ -239,6 +242,54 @@ QString handText(qsizetype characters)
 QString handLines(int lines)
 {
     return assemble(handBlocks(), unlimitedCharacters, lines);
+}
+
+QByteArray congressFile(const QString &folder, int boards, qsizetype bytes)
+{
+    // The games of each file, cut at its blank lines, that hold a board and its results table; the
+    // lines of the producer's header ("% <META ...>") stay out, the file gets one header of its own.
+    QList<QByteArray> games;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({ u"*.pbn"_s }, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = file.readAll().replace("\r\n", "\n");
+        qsizetype start = 0;
+        while (start < text.size()) {
+            qsizetype end = text.indexOf("\n\n", start);
+            if (end < 0)
+                end = text.size();
+            QByteArray game = text.mid(start, end - start);
+            start = end + 2;
+            if (!game.contains("[Board \"") || !game.contains("[ScoreTable "))
+                continue;
+            QList<QByteArray> lines = game.split('\n');
+            lines.removeIf([](const QByteArray &line) { return line.startsWith('%') || line.isEmpty(); });
+            games << lines.join('\n');
+        }
+    }
+    if (games.isEmpty())
+        return {};
+    static const QRegularExpression boardTag(
+        u"^\\[Board \"([0-9]+)\"\\]"_s, QRegularExpression::MultilineOption);
+    QByteArray out = "% PBN 2.1\n% EXPORT\n";
+    int made = 0;
+    for (int copy = 0; made < boards && out.size() < bytes; ++copy) {
+        for (const QByteArray &game : games) {
+            if (made >= boards || out.size() >= bytes)
+                break;
+            // the tags are ASCII whatever the file's encoding, so Latin-1 takes the game there and back
+            QString text = QString::fromLatin1(game);
+            const QRegularExpressionMatch match = boardTag.match(text);
+            if (match.hasMatch())
+                text.replace(match.capturedStart(1), match.capturedLength(1),
+                    QString::number(match.capturedView(1).toInt() + 1000 * copy));
+            out += text.toLatin1() + "\n\n";
+            ++made;
+        }
+    }
+    return out;
 }
 
 } // namespace vedholt::bench

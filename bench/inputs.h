@@ -9,6 +9,7 @@
 
 #include "handimport/conversion.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace vedholt::bench {
@@ -37,5 +38,11 @@ QString importText(handimport::InputLayout layout, qsizetype characters);
 // Pasted hand text: hands in English and Danish letters, suit lines, tabs, and comments between them.
 QString handText(qsizetype characters);
 QString handLines(int lines);
+
+// A congress archive made of real scoring programs' files (the folder's PBN files with a results table
+// per board, as their producers wrote them, in their own encoding): their boards again and again, each
+// copy with new board numbers (1000 more a copy) so that no two boards share one, until the file holds
+// `boards` boards or `bytes` bytes, whichever comes first. Empty when the folder has no such file.
+QByteArray congressFile(const QString &folder, int boards, qsizetype bytes);
 
 } // namespace vedholt::bench

@@ -53,6 +53,7 @@
 #include "picture/handrecord.h"
 #include "text/articlefile.h"
 #include "text/drafts.h"
+#include "text/fileaccess.h"
 #include "text/linelist.h"
 #include "ui/clipboard.h"
 #include "ui/controls.h"
@@ -1606,10 +1607,82 @@ QList<deal::Deal> solverDeals(int count)
     return deals;
 }
 
+// A congress file read in a process of its own, so that its peak is the reading's alone: the file's
+// text decoded as a session file's text is ("text"), or the session read from it and kept ("session").
+// Prints the peak resident memory in kB.
+int runSessionChild(const QString &what, const QString &path)
+{
+    if (what == u"text") {
+        const text::FileReading bytes = text::ReadFileBytes(path, formats::MaxGameFileSize);
+        if (!bytes.bytes)
+            return 1;
+        const text::ArticleReading decoded = text::DecodeArticle(*bytes.bytes);
+        if (!decoded.text)
+            return 1;
+        keep(decoded.text->size());
+    } else {
+        const formats::SessionFile file = formats::ReadSessionFile(path);
+        if (!file.reason.isEmpty())
+            return 1;
+        keep(file.session.boards.size());
+    }
+    const auto [now, peak] = residentKb(QCoreApplication::applicationPid());
+    std::fprintf(stderr, "  %s: %.0f kB resident after, %.0f kB at its peak\n", qPrintable(what), now, peak);
+    std::printf("%.0f\n", peak);
+    return 0;
+}
+
+// A congress archive of 14 MB, some 120,000 results rows: the peak memory of reading its session over
+// that of its text alone. The text is there in either (the window keeps it for the games it takes), so
+// what the session adds is its boards and their rows, which must stay small beside the text they come
+// from: a row kept with its line and a copy of its room took some 600 bytes (the peak 1.6 times the
+// text's), one that keeps its values alone takes a third of that.
+void runSessionMemory(const Options &options)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kongres.pbn"_s);
+    const QByteArray congress
+        = congressFile(QStringLiteral(VEDHOLT_SESSION_FILES), std::numeric_limits<int>::max(), 14 * MB);
+    // the real files lie beside the checkout; without them there is no congress to read
+    if (congress.isEmpty()) {
+        std::fprintf(stderr, "session: no real session files in %s, the congress file's memory is left out\n",
+            VEDHOLT_SESSION_FILES);
+        return;
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(congress) < 0) {
+        std::fprintf(stderr, "session: %s could not be written\n", qPrintable(path));
+        allMet = false;
+        return;
+    }
+    out.close();
+    Samples peaks[2];
+    for (int round = 0; round < std::min(options.rounds, 3); ++round) {
+        for (int i = 0; i < 2; ++i) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                { u"--session-child"_s, i == 0 ? u"session"_s : u"text"_s, path });
+            if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+                std::fprintf(stderr, "session: the congress file could not be read\n");
+                allMet = false;
+                return;
+            }
+            if (options.verbose && round == 0)
+                std::fputs(child.readAllStandardError().constData(), stderr);
+            peaks[i].add(child.readAllStandardOutput().trimmed().toDouble());
+        }
+    }
+    detail(options, u"peak memory reading a 14 MB congress file, its text alone"_s, peaks[0].best() / 1024,
+        peaks[1].best() / 1024, "MB", 1);
+    report(u"peak memory reading a 14 MB congress file over its text alone"_s,
+        peaks[0].best() / peaks[1].best(), 1.25);
+}
+
 void runSession(const Options &options)
 {
     if (!options.wants(u"session"_s))
         return;
+    runSessionMemory(options);
     QTemporaryDir dir;
     for (const int boards : { 32, 1000 }) {
         const QString path = dir.filePath(u"aften%1.pbn"_s.arg(boards));
@@ -2180,6 +2253,9 @@ void runSessionList(const Options &options)
 
 int main(int argc, char *argv[])
 {
+    // the reading's peak memory, with nothing else in the process and the allocator as it comes
+    if (argc == 4 && std::strcmp(argv[1], "--session-child") == 0)
+        return runSessionChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     const bool historyChild = argc == 3 && std::strcmp(argv[1], "--history-child") == 0;
     // Freed memory stays with the heap for the next call, at 10 MB as at 1 MB. By default the
     // allocator keeps the 1 MB texts' buffers for reuse but maps the 10 MB ones anew at each call, and

@@ -1324,6 +1324,10 @@
         <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
         <translation>Double Dummy wird berechnet: %1 von %2 Tabellen</translation>
     </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Ausspiele werden berechnet: %1 übrig</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::ui</name>

@@ -1324,6 +1324,10 @@
         <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
         <translation>Calculating double dummy: %1 of %2 tables</translation>
     </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Analysing the leads: %1 left</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::ui</name>

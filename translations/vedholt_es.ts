@@ -1324,6 +1324,10 @@
         <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
         <translation>Calculando el doble muerto: %1 de %2 tablas</translation>
     </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Analizando las salidas: quedan %1</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::ui</name>

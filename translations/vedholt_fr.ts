@@ -1324,6 +1324,10 @@
         <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
         <translation>Calcul du double mort : %1 tables sur %2</translation>
     </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Analyse des entames : %1 restantes</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::ui</name>

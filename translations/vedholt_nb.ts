@@ -1324,6 +1324,10 @@
         <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
         <translation>Dobbel dummy beregnes: %1 av %2 tabeller</translation>
     </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Utspillene beregnes: %1 igjen</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::ui</name>

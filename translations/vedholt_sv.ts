@@ -1324,6 +1324,10 @@
         <source>Dobbelt dummy beregnes: %1 af %2 tabeller</source>
         <translation>Dubbeldummy beräknas: %1 av %2 tabeller</translation>
     </message>
+    <message>
+        <source>Udspillene regnes ud: %1 tilbage</source>
+        <translation>Utspelen beräknas: %1 kvar</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::ui</name>

@@ -6,6 +6,7 @@
 
 #include "app/SessionWindow.h"
 
+#include "analysis/evening.h"
 #include "picture/handrecord.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
@@ -51,7 +52,8 @@ void SessionWindow::saveHandRecordsClick()
 {
     if (m_session.boards.isEmpty())
         return;
-    if (tablesLeft() > 0) {
+    // the reasons under each board weigh the leads too
+    if (calculating()) {
         ui::ShowMessage(tr("Håndkortene kan gemmes, når dobbelt dummy er beregnet for alle spil."));
         return;
     }
@@ -67,8 +69,12 @@ void SessionWindow::saveHandRecordsClick()
         path += u".pdf"_s;
     QList<picture::HandRecordBoard> records;
     records.reserve(m_session.boards.size());
-    for (qsizetype board = 0; board < m_session.boards.size(); ++board)
-        records << picture::HandRecordOf(m_session.boards[board], doubleDummyOf(board));
+    // each board with the reasons the list ranks it by
+    for (qsizetype board = 0; board < m_session.boards.size(); ++board) {
+        const analysis::BoardAnalysis analysis = m_work.analysisOf(board);
+        records << picture::HandRecordOf(m_session.boards[board], analysis.doubleDummy,
+            analysis::InterestOf(m_session.boards[board], analysis, m_language).reasons.join(u"; "_s));
+    }
     if (const auto failure = picture::SaveHandRecordsPdf(path, records, 4, name, m_language))
         ui::ShowErrorBox(*failure);
 }

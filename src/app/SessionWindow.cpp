@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
@@ -35,6 +36,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -73,6 +75,8 @@ constexpr int PreferredHeight = 520;
 constexpr int InterestWidth = 200;
 constexpr int HandsWidth = 170;
 constexpr int ContractsWidth = 150;
+// The least a column is cut to when the window is narrow: its heading, and room for a few characters.
+constexpr int NarrowestColumn = 48;
 constexpr int MinimumWidth = 480;
 
 constexpr const char *Context = "vedholt::app::SessionWindow";
@@ -182,7 +186,10 @@ public:
         case Qt::DisplayRole:
             return row.texts[column];
         case Qt::ToolTipRole:
-            return row.toolTips[column].isEmpty() ? QVariant() : row.toolTips[column];
+            // a cell cut to the column's width says all of it here
+            if (!row.toolTips[column].isEmpty())
+                return row.toolTips[column];
+            return row.texts[column].isEmpty() ? QVariant() : row.texts[column];
         case Qt::FontRole:
             if (column == SessionWindow::Par && row.parDiffers) {
                 QFont bold;
@@ -202,8 +209,9 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
-            && section < SessionWindow::ColumnCount)
+        // a heading cut in a narrow window says all of it in its tooltip
+        if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+            && section >= 0 && section < SessionWindow::ColumnCount)
             return columnName(section);
         return QAbstractTableModel::headerData(section, orientation, role);
     }
@@ -686,8 +694,10 @@ void SessionWindow::fitColumns()
     const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2;
     const int rows = std::min(sorted->rowCount(), FittedRows);
     QHeaderView *header = list->horizontalHeader();
+    std::array<int, ColumnCount> widths {};
+    std::array<int, ColumnCount> texts {}; // the widest text of the column, its heading left out
     for (int column = 0; column < ColumnCount; ++column) {
-        int width = header->sectionSizeHint(column);
+        int width = 0;
         for (int row = 0; row < rows; ++row) {
             const QModelIndex at = sorted->mapToSource(sorted->index(row, column));
             const ListedRow &shown = m_rows->row(at.row());
@@ -695,12 +705,37 @@ void SessionWindow::fitColumns()
                 = m_texts->widthOf(shown.texts[column], column == Par && shown.parDiffers ? bold : font);
             width = std::max(width, static_cast<int>(std::ceil(text)) + margins);
         }
-        list->setColumnWidth(column, width);
+        texts[column] = width;
+        widths[column] = std::max(width, header->sectionSizeHint(column));
     }
     // the hands in short are long: the columns after them stay in view, the whole text in the tooltip
-    list->setColumnWidth(Interest, std::min(list->columnWidth(Interest), InterestWidth));
-    list->setColumnWidth(Hands, std::min(list->columnWidth(Hands), HandsWidth));
-    list->setColumnWidth(Contracts, std::min(list->columnWidth(Contracts), ContractsWidth));
+    widths[Interest] = std::min(widths[Interest], InterestWidth);
+    widths[Hands] = std::min(widths[Hands], HandsWidth);
+    widths[Contracts] = std::min(widths[Contracts], ContractsWidth);
+
+    // Every column in the window's width, on a laptop's screen too. The long texts give up room
+    // first, down to their headings, the reasons last; then a heading wider than its column's texts
+    // is cut; then the long texts once more, down to a few characters. What is cut ends in "…" and
+    // is whole in the tooltip.
+    int total = std::accumulate(widths.begin(), widths.end(), 0);
+    const int room = list->viewport()->width();
+    const auto narrow = [&](std::initializer_list<int> columns, const auto &least) {
+        for (const int column : columns) {
+            if (total <= room)
+                return;
+            const int narrower
+                = std::max(std::min(widths[column], least(column)), widths[column] - (total - room));
+            total -= widths[column] - narrower;
+            widths[column] = narrower;
+        }
+    };
+    const std::initializer_list<int> longTexts { Hands, Contracts, Flags, Par, Interest };
+    narrow(longTexts, [&](int column) { return std::max(header->sectionSizeHint(column), NarrowestColumn); });
+    narrow({ DealerZone, Spread, Board, Par, Flags, Contracts, Hands, Interest },
+        [&](int column) { return std::max(texts[column], NarrowestColumn); });
+    narrow(longTexts, [](int) { return NarrowestColumn; });
+    for (int column = 0; column < ColumnCount; ++column)
+        list->setColumnWidth(column, widths[column]);
 }
 
 void SessionWindow::updateFilterCounts()
@@ -901,6 +936,10 @@ bool SessionWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == list->viewport() && event->type() == QEvent::Paint && m_startAfterPaint)
         QTimer::singleShot(0, this, &SessionWindow::startCalculating);
+    // a window made narrower or wider fits its columns anew
+    if (watched == list->viewport() && event->type() == QEvent::Resize
+        && static_cast<QResizeEvent *>(event)->oldSize().width() != list->viewport()->width())
+        fitColumns();
     if (watched == tables && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

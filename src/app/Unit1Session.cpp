@@ -129,7 +129,7 @@ void TForm1::takeSessionBoard(qsizetype board, std::optional<qsizetype> table)
         = formats::ReadFileGame(std::move(game.game), game.source, language());
     // The board's first table of a file of a game a table (or a match's first room) is the game read.
     const bool ownGame
-        = table && *table == 0 && !listed.results.isEmpty() && listed.results.front().line.isEmpty();
+        = table && *table == 0 && !listed.results.isEmpty() && !listed.results.front().fromTable;
     if (table && !ownGame && *table >= 0 && *table < listed.results.size() && !reading.failure) {
         const formats::SessionResult &result = listed.results[*table];
         const QString pass = deal::Words(language()).pass;

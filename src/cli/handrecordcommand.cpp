@@ -3,6 +3,8 @@
 
 #include "cli/handrecordcommand.h"
 
+#include "analysis/evening.h"
+
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -58,16 +60,24 @@ QList<picture::HandRecordBoard> HandRecordBoards(const formats::Session &session
     return records;
 }
 
-std::optional<QString> WriteHandRecords(
-    const HandRecordOptions &options, deal::Language language, const TablesSolver &solveTables)
+std::optional<QString> WriteHandRecords(const HandRecordOptions &options, deal::Language language,
+    const TablesSolver &solveTables, const LeadsSolver &solveLeads)
 {
     const formats::SessionFile file = formats::ReadSessionFile(options.path, language);
     if (!file.reason.isEmpty())
         return file.reason;
-    // The records show no leads: the tables alone are asked for.
+    // The records show no leads, but the ranking's reasons under each board weigh them, as "session"
+    // words them.
     const QList<analysis::BoardAnalysis> analyses = AnalyseSession(file.session, solveTables,
-        [](const deal::Deal &, const deal::Contract &) { return analysis::LeadResult {}; });
-    const QList<picture::HandRecordBoard> records = HandRecordBoards(file.session, analyses);
+        solveLeads ? solveLeads : LeadsSolver([](const deal::Deal &, const deal::Contract &) {
+            return analysis::LeadResult {};
+        }));
+    QStringList reasons;
+    reasons.reserve(file.session.boards.size());
+    for (qsizetype board = 0; board < file.session.boards.size(); ++board)
+        reasons << analysis::InterestOf(file.session.boards[board], analyses[board], language)
+                       .reasons.join(u"; "_s);
+    const QList<picture::HandRecordBoard> records = HandRecordBoards(file.session, analyses, reasons);
     const QString title = QFileInfo(options.path).completeBaseName();
     if (!options.pdf.isEmpty()) {
         if (auto failure

@@ -39,10 +39,11 @@ HandRecordArguments ParseHandRecordArguments(const QStringList &args);
 QList<picture::HandRecordBoard> HandRecordBoards(const formats::Session &session,
     const QList<analysis::BoardAnalysis> &analyses, const QStringList &reasons = {});
 
-// Reads the file, works out each distinct deal's table once with solveTables, and writes the records
-// that the options ask for. Gives the message of a failure (a file that cannot be read or holds no
-// boards, a file that cannot be written), nothing when every file asked for is written.
-std::optional<QString> WriteHandRecords(
-    const HandRecordOptions &options, deal::Language language, const TablesSolver &solveTables);
+// Reads the file, works out each distinct deal's table once with solveTables and the leads the ranking
+// weighs with solveLeads (none without it), and writes the records that the options ask for, each
+// board with the ranking's reasons. Gives the message of a failure (a file that cannot be read or
+// holds no boards, a file that cannot be written), nothing when every file asked for is written.
+std::optional<QString> WriteHandRecords(const HandRecordOptions &options, deal::Language language,
+    const TablesSolver &solveTables, const LeadsSolver &solveLeads = {});
 
 } // namespace vedholt::cli

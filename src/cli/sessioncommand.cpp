@@ -176,23 +176,38 @@ namespace {
 constexpr qsizetype Batch = 200;
 } // namespace
 
-void SessionProgressOnStandardError(qsizetype done, qsizetype wanted)
+namespace {
+void printLine(const QString &line)
 {
-    if (wanted <= Batch)
-        return;
-    const QString line
-        = QCoreApplication::translate("vedholt::cli::Session", "Dobbelt dummy beregnes: %1 af %2 tabeller")
-              .arg(done)
-              .arg(wanted);
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
 }
+} // namespace
+
+void SessionProgressOnStandardError(qsizetype done, qsizetype wanted)
+{
+    printLine(
+        QCoreApplication::translate("vedholt::cli::Session", "Dobbelt dummy beregnes: %1 af %2 tabeller")
+            .arg(done)
+            .arg(wanted));
+}
+
+void LeadsProgressOnStandardError(qsizetype left)
+{
+    printLine(
+        QCoreApplication::translate("vedholt::cli::Session", "Udspillene regnes ud: %1 tilbage").arg(left));
+}
 
 QList<BoardAnalysis> AnalyseSession(const formats::Session &session, const TablesSolver &solveTables,
-    const LeadsSolver &solveLeads, const SessionProgress &progress)
+    const LeadsSolver &solveLeads, const SessionProgress &progress, const LeadsProgress &leadsProgress)
 {
     analysis::EveningWork work;
     work.open(session);
+    // A congress says how far it has come, tables and leads alike: one of ten thousand boards whose
+    // deals repeat may have few tables but many leads to search.
+    const bool told = session.boards.size() > Batch;
+    if (told && progress)
+        progress(work.tablesDone(), work.tablesWanted());
     // Batches of a few hundred deals: the library's batch call shares its threads among them, and
     // the progress moves often enough to be seen on a congress of ten thousand boards.
     while (true) {
@@ -204,11 +219,15 @@ QList<BoardAnalysis> AnalyseSession(const formats::Session &session, const Table
             work.tablesAnswered(deals, tables);
         else
             work.tablesFailed(deals);
-        if (progress)
+        if (told && progress)
             progress(work.tablesDone(), work.tablesWanted());
     }
-    while (const std::optional<analysis::LeadsRequest> asked = work.takeLeads())
+    for (qsizetype searched = 0; const std::optional<analysis::LeadsRequest> asked = work.takeLeads();
+         ++searched) {
+        if (told && leadsProgress && searched % 10 == 0)
+            leadsProgress(work.leadsLeft());
         work.leadsAnswered(*asked, solveLeads(asked->deal, asked->contract));
+    }
     QList<BoardAnalysis> analyses;
     analyses.reserve(session.boards.size());
     for (qsizetype board = 0; board < session.boards.size(); ++board)

@@ -38,18 +38,23 @@ SessionArguments ParseSessionArguments(const QStringList &args);
 // What the solver gives for the boards that can be used, by board in the session's order, as the
 // evening's work asks for it (analysis::EveningWork): the tables by the batch call, each deal once, and
 // the leads each deal and contract once. `solveTables` and `solveLeads` are the solver's calls,
-// passed in so that the listing is tested without it; `progress` is told the tables done and wanted
-// after each batch.
+// passed in so that the listing is tested without it. On a file of more boards than one batch (a
+// smaller one is done before it matters), `progress` is told the tables done and wanted before the
+// first batch and after each, and `leadsProgress` the leads left to search, including the one about
+// to be searched, before the first and before every tenth after it.
 using TablesSolver = std::function<QList<analysis::DoubleDummy>(const QList<deal::Deal> &deals)>;
 using LeadsSolver
     = std::function<analysis::LeadResult(const deal::Deal &dealt, const deal::Contract &contract)>;
 using SessionProgress = std::function<void(qsizetype done, qsizetype wanted)>;
+using LeadsProgress = std::function<void(qsizetype left)>;
 QList<analysis::BoardAnalysis> AnalyseSession(const formats::Session &session,
-    const TablesSolver &solveTables, const LeadsSolver &solveLeads, const SessionProgress &progress = {});
+    const TablesSolver &solveTables, const LeadsSolver &solveLeads, const SessionProgress &progress = {},
+    const LeadsProgress &leadsProgress = {});
 
-// Tells standard error how far the tables have come, a line a batch ("Dobbelt dummy beregnes: 400 af
-// 10000 tabeller"), on a file of more tables than one batch; a smaller file is done before it matters.
+// Tell standard error how far the work has come, a line each time: "Dobbelt dummy beregnes: 400 af
+// 10000 tabeller", "Udspillene regnes ud: 30 tilbage".
 void SessionProgressOnStandardError(qsizetype done, qsizetype wanted);
+void LeadsProgressOnStandardError(qsizetype left);
 
 // The places of the boards listed: those with one of the flags (all when none), in the file's order,
 // or with `top` the `top` of highest interest among them, best first.

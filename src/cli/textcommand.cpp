@@ -559,7 +559,7 @@ QString session(const SessionOptions &options, deal::Language language)
         [](const deal::Deal &dealt, const deal::Contract &contract) {
             return analysis::SolveLeads(dealt, contract);
         },
-        SessionProgressOnStandardError);
+        SessionProgressOnStandardError, LeadsProgressOnStandardError);
     const QList<qsizetype> listed = ListedBoards(file.session, analyses, options.flags, options.top);
     if (options.json)
         return SessionJson(file.session, analyses, listed, language);
@@ -801,8 +801,12 @@ QString run(const QStringList &allArgs, const std::function<QByteArray()> &readI
         const HandRecordArguments parsed = ParseHandRecordArguments(args.mid(1));
         if (!parsed.options)
             throw UsageError { parsed.reason };
-        if (const auto failure = WriteHandRecords(*parsed.options, language,
-                [](const QList<deal::Deal> &deals) { return analysis::SolveTables(deals); }))
+        if (const auto failure = WriteHandRecords(
+                *parsed.options, language,
+                [](const QList<deal::Deal> &deals) { return analysis::SolveTables(deals); },
+                [](const deal::Deal &dealt, const deal::Contract &contract) {
+                    return analysis::SolveLeads(dealt, contract);
+                }))
             throw ShownMessage { *failure };
         return QString();
     }
@@ -1143,8 +1147,9 @@ Session:
                      contract against double dummy), shape (a suit of 8, 7-5, 6-6, 7 and a void)
                      and strength (a hand of 20 points). --flags slam,lead lists only the boards
                      with one of those flags; --top N only the N boards of highest interest, best
-                     first. On a file of more than 200 deals, standard error says how far the
-                     tables have come. --json writes the boards as data instead:
+                     first. On a file of more than 200 boards, standard error says how far the
+                     tables and then the leads have come. --json writes the boards as data
+                     instead:
                      [{"board": 1, "dealer": "N", "vulnerable": "None", "par": {"score_ns": 420,
                      "contracts": ["4HN"]}, "optimum_score_ns": 420, "results": [{"contract":
                      "4H", "declarer": "N", "doubled": "", "tricks": 10, "score_ns": 420,
@@ -1161,7 +1166,8 @@ Session:
                      four hands with their high-card points, the contracts each seat makes
                      double dummy (the highest level in notrump and each suit, "‒" for none),
                      par, and the distinct results of the tables ("4♥S+1  +450  ×3": contract
-                     and result, North-South's score, how many tables had it).
+                     and result, North-South's score, how many tables had it), and the reasons
+                     session ranks the board by.
                      --pdf writes a PDF, --html one web page of the same that needs no other
                      file; at least one of them. Each file is written whole or not at all: an
                      earlier file stays as it was when the new one cannot be written. Reads no

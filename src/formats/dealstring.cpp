@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -23,19 +24,25 @@ namespace {
 // A deal written out is some 70 characters; a longer text is prose, and is not split into words.
 constexpr qsizetype LongestBareDeal = 1000;
 
-QList<QStringView> words(QStringView text)
+// Each run of characters between blanks, in order.
+template <typename Visit> void forEachWord(QStringView text, Visit visit)
 {
-    QList<QStringView> found;
     qsizetype start = -1;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         const bool blank = i == text.size() || text[i].isSpace();
         if (blank && start >= 0) {
-            found.append(text.sliced(start, i - start));
+            visit(text.sliced(start, i - start));
             start = -1;
         } else if (!blank && start < 0) {
             start = i;
         }
     }
+}
+
+QList<QStringView> words(QStringView text)
+{
+    QList<QStringView> found;
+    forEachWord(text, [&found](QStringView word) { found.append(word); });
     return found;
 }
 
@@ -53,9 +60,8 @@ Hand dottedHand(QStringView word)
         qsizetype dot = word.indexOf(u'.', from);
         if (dot < 0)
             dot = word.size();
-        const QStringView ranks = word.sliced(from, dot - from);
-        hand.suits[suit].reserve(ranks.size());
-        AppendRanks(hand.suits[suit], ranks);
+        // appended to the empty suit, which takes the room it needs at once
+        AppendRanks(hand.suits[suit], word.sliced(from, dot - from));
         from = std::min(dot + 1, word.size());
     }
     return hand;
@@ -106,22 +112,30 @@ FormReading ReadDealString(QStringView value, Language language)
     FormReading reading;
     const std::optional<Seat> first
         = value.size() >= 2 && value[1] == u':' ? SeatByLetter(value[0]) : std::nullopt;
-    const QList<QStringView> hands = words(value.sliced(first ? 2 : 0));
-    if (!first || hands.size() != 4) {
+    // the four hands as words of their own, counted without a list: every game of a file has one
+    std::array<QStringView, 4> hands;
+    qsizetype handCount = 0;
+    forEachWord(value.sliced(first ? 2 : 0), [&](QStringView word) {
+        if (handCount < 4)
+            hands[static_cast<std::size_t>(handCount)] = word;
+        ++handCount;
+    });
+    if (!first || handCount != 4) {
         reading.message = QCoreApplication::translate("DealString", "PBN-spillets Deal-tag kan ikke læses");
         return reading;
     }
     Deal deal;
     for (qsizetype i = 0; i < 4; ++i) {
         const Seat seat = Seats[(static_cast<std::size_t>(*first) + static_cast<std::size_t>(i)) % 4];
-        if (hands[i] == u"-")
+        const QStringView hand = hands[static_cast<std::size_t>(i)];
+        if (hand == u"-")
             continue;
-        if (!isDottedHand(hands[i])) {
+        if (!isDottedHand(hand)) {
             reading.message = QCoreApplication::translate("DealString", "hånden hos %1 har ikke fire farver")
                                   .arg(Words(language).seatName(seat));
             return reading;
         }
-        deal.hand(seat) = dottedHand(hands[i]);
+        deal.hand(seat) = dottedHand(hand);
     }
     return dealReading(std::move(deal));
 }

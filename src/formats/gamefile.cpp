@@ -9,6 +9,7 @@
 #include "formats/pbn.h"
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -47,22 +48,48 @@ int highCardPoints(const Hand &hand)
     return points;
 }
 
-// "♠KD5 ♥E843 ♦T72 ♣K96", the cards as the deal page writes them.
-QString shortHand(const std::optional<Hand> &hand, const deal::Vocabulary &words)
+// The words a file's summaries write hands in: the suit signs and each rank letter of the file forms
+// ("AKQJT98765432") in the language's letters, looked up by the letter.
+class HandWords
 {
-    if (!hand)
-        return {};
-    QString written;
-    written.reserve(24);
-    for (std::size_t suit = 0; suit < hand->suits.size(); ++suit) {
-        if (suit > 0)
-            written += u' ';
-        written += words.suitSigns[suit] + words.ranks(hand->suits[suit]);
-        if (hand->suits[suit].isEmpty())
-            written += u'-';
+public:
+    explicit HandWords(const deal::Vocabulary &words)
+        : m_words(words)
+    {
+        for (int rank = 0; rank < deal::RankCount; ++rank)
+            m_ranks[deal::Ranks[rank].unicode()] = words.rank(rank);
     }
-    return written;
-}
+
+    const deal::Vocabulary &words() const { return m_words; }
+
+    // "♠KD5 ♥E843 ♦T72 ♣K96", the cards as the deal page writes them. Made in place and made a text
+    // once: a file of games writes tens of thousands of these.
+    QString shortHand(const std::optional<Hand> &hand) const
+    {
+        if (!hand)
+            return {};
+        QVarLengthArray<QChar, 64> written;
+        const auto append = [&written](QStringView text) { written.append(text.data(), text.size()); };
+        for (std::size_t suit = 0; suit < hand->suits.size(); ++suit) {
+            if (suit > 0)
+                written.append(u' ');
+            append(m_words.suitSigns[suit]);
+            for (const QChar code : hand->suits[suit]) {
+                if (code.unicode() < m_ranks.size() && !m_ranks[code.unicode()].isNull())
+                    append(m_ranks[code.unicode()]);
+                else
+                    written.append(code);
+            }
+            if (hand->suits[suit].isEmpty())
+                written.append(u'-');
+        }
+        return QString(written.constData(), written.size());
+    }
+
+private:
+    const deal::Vocabulary &m_words;
+    std::array<QStringView, 128> m_ranks {};
+};
 
 // "Åbent rum, bord 3": the rooms of a match in the editor's words, any other room as the file names it.
 QString roomText(const FileGame &game)
@@ -115,18 +142,41 @@ QString playersText(const FileGame &game, const deal::Vocabulary &words)
     return pairs.join(u"  "_s);
 }
 
-BoardSummary summaryOf(const FileGame &game, deal::Language language)
+// "Giver/zone" of the games of a file: the sixteen texts of a dealer and a vulnerability that a game
+// gives, each made once and shared by the summaries that show it, which the file's boards repeat.
+class DealerVulnerabilityTexts
 {
-    const deal::Vocabulary &words = deal::Words(language);
-    BoardSummary summary { game.board,
-        DealerVulnerabilityText(game.board, game.dealer, game.vulnerable, language), roomText(game),
-        playedText(game, words), {}, {}, {}, playersText(game, words) };
+public:
+    explicit DealerVulnerabilityTexts(deal::Language language)
+        : m_language(language)
+    { }
+
+    QString of(const FileGame &game)
+    {
+        if (!game.dealer || !game.vulnerable)
+            return DealerVulnerabilityText(game.board, game.dealer, game.vulnerable, m_language);
+        QString &text = m_texts[IndexOf(*game.dealer)][static_cast<std::size_t>(*game.vulnerable)];
+        if (text.isNull())
+            text = DealerVulnerabilityText(game.board, game.dealer, game.vulnerable, m_language);
+        return text;
+    }
+
+private:
+    deal::Language m_language;
+    std::array<std::array<QString, 4>, 4> m_texts;
+};
+
+BoardSummary summaryOf(const FileGame &game, const HandWords &hands, DealerVulnerabilityTexts &zones)
+{
+    const deal::Vocabulary &words = hands.words();
+    BoardSummary summary { game.board, zones.of(game), roomText(game), playedText(game, words), {}, {}, {},
+        playersText(game, words) };
     for (const Seat seat : Seats) {
         if (const std::optional<Hand> &hand = game.hands[static_cast<std::size_t>(seat)])
             summary.points[static_cast<std::size_t>(seat)] = highCardPoints(*hand);
     }
-    summary.north = shortHand(game.hands[static_cast<std::size_t>(Seat::North)], words);
-    summary.south = shortHand(game.hands[static_cast<std::size_t>(Seat::South)], words);
+    summary.north = hands.shortHand(game.hands[static_cast<std::size_t>(Seat::North)]);
+    summary.south = hands.shortHand(game.hands[static_cast<std::size_t>(Seat::South)]);
     return summary;
 }
 
@@ -147,7 +197,10 @@ QList<BoardSummary> BoardsInFile(QStringView text, deal::Language language)
     // The same readers, in the same order, as the paste; a game's hands are summed up as it is read,
     // and not kept.
     QList<BoardSummary> boards;
-    const auto summarise = [&boards, language](FileGame &&game) { boards.append(summaryOf(game, language)); };
+    const HandWords hands(deal::Words(language));
+    DealerVulnerabilityTexts zones(language);
+    const auto summarise
+        = [&boards, &hands, &zones](FileGame &&game) { boards.append(summaryOf(game, hands, zones)); };
     if (StartsWithRecordKey(text)) {
         if (VisitLinGames(text, summarise) == 0)
             VisitPbnGames(text, summarise);

@@ -112,8 +112,11 @@ struct Game
 
     const Tag *tag(QStringView name) const
     {
+        // Every tag read is looked for among those before it: the first letters tell most names
+        // apart before a whole comparison.
         for (const Tag &tag : tags) {
-            if (tag.name == name)
+            if (tag.name.size() == name.size() && !name.isEmpty() && tag.name.front() == name.front()
+                && tag.name == name)
                 return &tag;
         }
         return nullptr;
@@ -130,9 +133,26 @@ struct Game
         const Tag *found = tag(name);
         return found ? found->section : QStringView();
     }
-    bool hasDeal() const { return !unknownValue(value(u"Deal")); }
+    // The value of a tag as a view: the text as it stands when it has no escapes, else the text
+    // unescaped into `unescaped`, which keeps it. A file's every game asks for its deal, and most
+    // values have nothing to undo.
+    QStringView valueView(QStringView name, QString &unescaped) const
+    {
+        const Tag *found = tag(name);
+        if (!found)
+            return {};
+        if (!found->value.escaped)
+            return found->value.raw;
+        unescaped = found->value.text();
+        return unescaped;
+    }
+    bool hasDeal() const
+    {
+        QString unescaped;
+        return !unknownValue(valueView(u"Deal", unescaped));
+    }
 
-    static bool unknownValue(const QString &value)
+    static bool unknownValue(QStringView value)
     {
         // "#" on the tags that take nothing over from an earlier game is no value either.
         return value.isEmpty() || value == u"?" || value == u"#";
@@ -152,6 +172,8 @@ public:
     std::optional<Game> next()
     {
         Game game;
+        // room for the tags of a scoring program's game at once, instead of growing to them
+        game.tags.reserve(24);
         bool lineHasContent = false;
         while (m_at < m_text.size()) {
             const QChar c = m_text[m_at];
@@ -341,20 +363,22 @@ std::optional<Strain> playedStrain(const Deal &deal, const Game &game)
 // tag where the Result tag gives none, as files written for the score alone do.
 void readOutcome(const Game &game, FileGame &listed)
 {
-    const QString contractTag = game.value(u"Contract");
-    const QStringView contract = text::TrimmedView(contractTag);
+    // read in place: every game of a file has these
+    std::array<QString, 3> unescaped;
+    const QStringView contract = text::TrimmedView(game.valueView(u"Contract", unescaped[0]));
     if (contract.compare(u"Pass", Qt::CaseInsensitive) == 0
         || contract.compare(u"AP", Qt::CaseInsensitive) == 0) {
         listed.passedOut = true;
         return;
     }
     listed.contract = ReadContractCode(contract);
-    const QString declarer = text::Trim(game.value(u"Declarer"));
+    const QStringView declarer = text::TrimmedView(game.valueView(u"Declarer", unescaped[1]));
     if (declarer.size() == 1)
         listed.declarer = SeatByLetter(declarer[0]);
     if (!listed.contract)
         return;
-    if (const std::optional<int> tricks = text::TryStrToInt(text::Trim(game.value(u"Result")));
+    if (const std::optional<int> tricks
+        = text::TryStrToInt(text::TrimmedView(game.valueView(u"Result", unescaped[2])));
         tricks && *tricks >= 0 && *tricks <= 13) {
         listed.tricks = tricks;
         return;
@@ -371,7 +395,8 @@ void readOutcome(const Game &game, FileGame &listed)
 // Every tag of the game is at hand here (game.tag, game.value, game.section).
 FormReading dealOf(const Game &game, Language language)
 {
-    FormReading reading = ReadDealString(game.value(u"Deal"), language);
+    QString unescaped;
+    FormReading reading = ReadDealString(game.valueView(u"Deal", unescaped), language);
     if (!reading.deal)
         return reading;
     Deal &deal = *reading.deal;
@@ -464,9 +489,20 @@ private:
 // stand as "&quot;", and no game with a deal stands in the text as it is. A text whose games do
 // stand as they are is read as it is, whatever its values hold: "&quot;" in a player's name is
 // that name.
+// Whether the text holds "&quot;" anywhere, found by its "&", which a search for one character finds
+// several times faster than a search for the whole word: every file of games is looked through.
+bool holdsQuotes(QStringView text)
+{
+    for (qsizetype at = text.indexOf(u'&'); at >= 0; at = text.indexOf(u'&', at + 1)) {
+        if (text.sliced(at).startsWith(u"&quot;"))
+            return true;
+    }
+    return false;
+}
+
 template <typename Read> auto readShown(QStringView text, Read read)
 {
-    if (text.contains(u"&quot;") && !DealGames(text)()) {
+    if (holdsQuotes(text) && !DealGames(text)()) {
         if (const std::optional<QString> shown = WithoutHtmlEntities(text))
             return read(QStringView(*shown));
     }
@@ -492,7 +528,8 @@ qsizetype VisitPbnGames(QStringView text, const std::function<void(FileGame &&ga
         qsizetype visited = 0;
         DealGames next(shown);
         while (const std::optional<Game> game = next()) {
-            FormReading deal = ReadDealString(game->value(u"Deal"));
+            QString unescaped;
+            FormReading deal = ReadDealString(game->valueView(u"Deal", unescaped));
             FileGame listed;
             listed.board = boardOf(*game);
             listed.dealer = dealerOf(*game);

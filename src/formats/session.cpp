@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -123,18 +124,39 @@ bool scoredRow(const ResultTable &table, const TableRow &row)
     return false;
 }
 
+// The rooms of a session, each text once: a congress names the same few tables at every board, and
+// its results share their texts instead of holding a copy each.
+class RoomNames
+{
+public:
+    QString shared(const QString &room)
+    {
+        if (room.isEmpty())
+            return {};
+        const auto found = m_rooms.constFind(room);
+        if (found != m_rooms.cend())
+            return *found;
+        m_rooms.insert(room);
+        return room;
+    }
+
+private:
+    QSet<QString> m_rooms;
+};
+
 // A row's result; nothing for a table that did not play the board (a sit-out: no contract bid and
 // nothing scored), which is no result at all, not a board passed out.
 std::optional<SessionResult> resultOfRow(
-    const ResultTable &table, const TableRow &row, Vulnerability vulnerability)
+    const ResultTable &table, const TableRow &row, Vulnerability vulnerability, RoomNames &rooms)
 {
     SessionResult result;
-    result.line = row.line;
+    result.fromTable = true;
     if (!row.isRead()) {
+        result.line = row.line;
         result.reason = row.reason;
         return result;
     }
-    result.room = table.cell(row, u"Table");
+    result.room = rooms.shared(table.cell(row, u"Table"));
     const TableResult read = TableResultOf(table, row, vulnerability);
     if (!read.contract && !scoredRow(table, row))
         return std::nullopt;
@@ -156,6 +178,8 @@ std::optional<SessionResult> resultOfRow(
         result.lead = lead.value;
     result.impsNorthSouth = northSouthOf(table, row, u"IMP_NS", u"IMP_EW");
     result.reason = resultReason(result, vulnerability, scoreWritten);
+    if (!result.isRead())
+        result.line = row.line;
     return result;
 }
 
@@ -172,6 +196,15 @@ QString tagValue(const PbnGameTags &game, QStringView name)
 {
     const PbnTag *tag = tagNamed(game, name);
     return tag ? text::Trim(tag->value) : QString();
+}
+
+// The players of a game, by seat; none when the game names nobody.
+QStringList namesOf(const deal::Deal &dealt)
+{
+    if (std::all_of(
+            dealt.names.begin(), dealt.names.end(), [](const QString &name) { return name.isEmpty(); }))
+        return {};
+    return QStringList(dealt.names.begin(), dealt.names.end());
 }
 
 bool unknown(const QString &value)
@@ -204,7 +237,7 @@ std::optional<SessionResult> resultOfGame(
     result.room = tagValue(game, u"Table");
     if (result.room.isEmpty())
         result.room = tagValue(game, u"Room");
-    result.names = dealt.names;
+    result.names = namesOf(dealt);
     const TableResult read = TableResultOf(table, row, vulnerability);
     result.passedOut = read.passedOut;
     result.contract = read.contract;
@@ -240,7 +273,7 @@ SessionResult resultOfRecord(const deal::Deal &dealt, QStringView room, deal::La
 {
     SessionResult result;
     result.room = room.toString();
-    result.names = dealt.names;
+    result.names = namesOf(dealt);
     deal::Play play;
     if (const std::optional<QString> problem = deal::ReadPlay(dealt, play, language)) {
         result.reason = sentence(*problem);
@@ -335,14 +368,20 @@ public:
         return m_session.boards.back();
     }
 
+    RoomNames &rooms() { return m_rooms; }
+
+    // The boards with their results, no list holding more room than its results take.
     Session take(DealSource source)
     {
         m_session.source = source;
+        for (SessionBoard &board : m_session.boards)
+            board.results.squeeze();
         return std::move(m_session);
     }
 
 private:
     Session m_session;
+    RoomNames m_rooms;
     QHash<QString, qsizetype> m_places;
     deal::Language m_language;
 };
@@ -354,7 +393,7 @@ bool hasResults(const PbnGameTags &game)
 
 // The results a game gives its board: the rows of its results tables, else its own tags as one
 // table's play.
-void addResults(SessionBoard &board, const PbnGameTags &game, const deal::Deal &dealt)
+void addResults(SessionBoard &board, const PbnGameTags &game, const deal::Deal &dealt, RoomNames &rooms)
 {
     const Vulnerability vulnerability = board.vulnerability();
     if (!board.optimumScoreNorthSouth)
@@ -364,14 +403,17 @@ void addResults(SessionBoard &board, const PbnGameTags &game, const deal::Deal &
         if (table.tag != u"ScoreTable")
             continue;
         tabled = true;
+        board.results.reserve(board.results.size() + table.rows.size());
         for (const TableRow &row : table.rows) {
-            if (std::optional<SessionResult> result = resultOfRow(table, row, vulnerability))
+            if (std::optional<SessionResult> result = resultOfRow(table, row, vulnerability, rooms))
                 board.results.append(std::move(*result));
         }
     }
     if (!tabled) {
-        if (std::optional<SessionResult> result = resultOfGame(game, dealt, vulnerability))
+        if (std::optional<SessionResult> result = resultOfGame(game, dealt, vulnerability)) {
+            result->room = rooms.shared(result->room);
             board.results.append(std::move(*result));
+        }
     }
 }
 
@@ -389,14 +431,14 @@ Session readPbnSession(QStringView text, qsizetype &deals, deal::Language langua
                         game, reading ? deals : -1, reading ? reading->message : QString());
                     deal::Deal none;
                     none.board = game.board;
-                    addResults(board, game, none);
+                    addResults(board, game, none, gathering.rooms());
                 }
                 if (reading)
                     ++deals;
                 return;
             }
             SessionBoard &board = gathering.boardOf(*reading->deal, deals++);
-            addResults(board, game, *reading->deal);
+            addResults(board, game, *reading->deal, gathering.rooms());
         },
         language);
     return gathering.take(DealSource::Pbn);

@@ -16,6 +16,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -23,31 +24,36 @@
 
 namespace vedholt::formats {
 
-// One table's result of a board.
+// One table's result of a board. A congress archive holds a few hundred thousand of them, so a
+// result keeps its values and nothing of the row it came from unless the row cannot be read.
 struct SessionResult
 {
     // Where it was played, as the file names it: the Table cell of a results row, the Table tag of a
-    // game, "o" or "c" for a match's open or closed room; empty when the file does not say.
+    // game, "o" or "c" for a match's open or closed room; empty when the file does not say. The
+    // results of one session that name the same room share its text.
     QString room;
-    std::array<QString, 4> names; // by deal::Seat; empty where not known
-
-    bool passedOut = false;
-    std::optional<deal::Contract> contract; // a bid with its declarer known
-    // Declarer's tricks as the file gives them, else worked out from the contract and the score.
-    std::optional<int> tricks;
-    bool tricksFromScore = false;
-    std::optional<int> scoreNorthSouth;
+    // The players by deal::Seat, four of them, from a game's tags or a play record; none (an empty
+    // list) for a row of a results table, which names pairs by their numbers.
+    QStringList names;
     // An artificial score as written ("A+", "40%", "^60"); empty for a result that was played.
     QString artificial;
-    std::optional<deal::Card> lead;
-    std::optional<int> impsNorthSouth;
-
-    // The row as written, for what no reader here knows (a producer's own columns); empty for a
-    // result from a game's tags or a play record.
+    // The row as written, for a row that cannot be read, so that the list can show it; empty for a
+    // row that is read, and for a result from a game's tags or a play record.
     QString line;
     // Why the result cannot be read, a Danish sentence saying what to do where it can; empty when it
     // can be read.
     QString reason;
+
+    std::optional<deal::Contract> contract; // a bid with its declarer known
+    // Declarer's tricks as the file gives them, else worked out from the contract and the score.
+    std::optional<int> tricks;
+    std::optional<int> scoreNorthSouth;
+    std::optional<int> impsNorthSouth;
+    std::optional<deal::Card> lead;
+    bool passedOut = false;
+    bool tricksFromScore = false;
+    // A row of a results table, not a game's own tags nor a play record.
+    bool fromTable = false;
 
     bool isRead() const { return reason.isEmpty(); }
 };

@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
@@ -198,6 +199,9 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(waitForTables(window));
         QVERIFY(window->sorted->index(1, app::SessionWindow::Par).data(Qt::FontRole).value<QFont>().bold());
+        // wide enough for the other columns' texts, so that these two are the ones cut
+        window->resize(1600, window->height());
+        QTest::qWait(50);
         window->list->setColumnWidth(app::SessionWindow::Hands, 90);
         window->list->setColumnWidth(app::SessionWindow::Contracts, 70);
         QTest::qWait(0);
@@ -208,6 +212,44 @@ private Q_SLOTS:
         const QImage byQt = window->list->viewport()->grab().toImage();
         window->list->setItemDelegate(own);
         QCOMPARE(painted, byQt);
+    }
+
+    // Beside the editor on a laptop's screen the list is narrow: every column stays in view without a
+    // scroll to the side, the long texts cut and whole in their tooltips, the headings' too; a wider
+    // window gives the room back.
+    void columnsFitTheWindow()
+    {
+        const QString path = writtenFile(u"aften.pbn"_s, eveningFile);
+        app::SessionWindow *window = openByMenu(path);
+        QVERIFY(window);
+        QVERIFY(waitForTables(window));
+        QTableView *list = window->list;
+        const auto columnsInView = [&] {
+            int total = 0;
+            for (int column = 0; column < app::SessionWindow::ColumnCount; ++column)
+                total += list->columnWidth(column);
+            return total <= list->viewport()->width() && !list->horizontalScrollBar()->isVisible();
+        };
+        // 560 is what a screen 1280 wide leaves beside the editor's window
+        window->resize(560, window->height());
+        QTest::qWait(50);
+        QVERIFY(columnsInView());
+        const int narrow = list->columnWidth(app::SessionWindow::Interest);
+        const QModelIndex best = window->sorted->index(0, app::SessionWindow::Interest);
+        QVERIFY(list->fontMetrics().horizontalAdvance(best.data().toString()) > narrow);
+        for (const QString &reason : best.data(Qt::ToolTipRole).toString().split(u'\n'))
+            QVERIFY2(best.data().toString().contains(reason), qPrintable(reason));
+        for (int column = 0; column < app::SessionWindow::ColumnCount; ++column) {
+            const QModelIndex cell = window->sorted->index(0, column);
+            QVERIFY(cell.data().toString().isEmpty() || !cell.data(Qt::ToolTipRole).toString().isEmpty());
+            QCOMPARE(window->sorted->headerData(column, Qt::Horizontal, Qt::ToolTipRole),
+                window->sorted->headerData(column, Qt::Horizontal, Qt::DisplayRole));
+        }
+
+        window->resize(1800, window->height());
+        QTest::qWait(50);
+        QVERIFY(columnsInView());
+        QVERIFY(list->columnWidth(app::SessionWindow::Interest) > narrow);
     }
 
     // Sorted by a column chosen with keys alone, or by a click on its header.

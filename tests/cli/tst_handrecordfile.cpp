@@ -3,8 +3,9 @@
 
 // "vedholt-text handrecord" on a real evening's file, read back from the PDF with pdftotext: each
 // page's numbers are exactly those of its board as "session --json" gives them (board, par, the
-// results and how many tables had each), the hands' points counted here from the file's cards, and
-// the levels the solver's table makes. One board a page, so that a page is a board.
+// results and how many tables had each, and the ranking's reasons, every word of them), the hands'
+// points counted here from the file's cards, and the levels the solver's table makes. One board a
+// page, so that a page is a board.
 
 #include "analysis/solver.h"
 #include "deal/vocabulary.h"
@@ -172,6 +173,16 @@ private Q_SLOTS:
                     expected << result[u"score_ns"].toInt();
                 expected << tablesOf[r];
             }
+            // the ranking's reasons under the board, as "session" gives them
+            QStringList why;
+            for (const QJsonValue &reason : board[u"why"].toArray())
+                why << reason.toString();
+            for (const QString &word : why.join(u' ').split(u' ', Qt::SkipEmptyParts))
+                QVERIFY2(page.contains(word),
+                    qPrintable(
+                        u"board %1: no \"%2\" of the reasons on the page\n%3"_s.arg(number).arg(word, page)));
+            expected << numbersIn(why.join(u"; "_s));
+
             std::sort(expected.begin(), expected.end());
             QVERIFY2(numbersIn(page) == expected,
                 qPrintable(u"board %1: the page shows %2, the data %3\n%4"_s.arg(number).arg(

@@ -1180,6 +1180,49 @@ private Q_SLOTS:
         QCOMPARE(row.flags.contains(analysis::BoardFlag::Lead), flagged);
     }
 
+    // A congress says how far its tables and its leads have come, however few distinct deals it has;
+    // an evening is done before it matters and says nothing.
+    void sessionProgress_data()
+    {
+        QTest::addColumn<int>("boards");
+        QTest::addColumn<QList<qsizetype>>("tablesTold"); // done and wanted, by turns
+        QTest::addColumn<QList<qsizetype>>("leadsTold");
+        QTest::newRow("an evening of one board") << 1 << QList<qsizetype> {} << QList<qsizetype> {};
+        // one deal under 201 numbers: one table, one lead search
+        QTest::newRow("a congress of 201 boards of one deal")
+            << 201 << QList<qsizetype> { 0, 1, 1, 1 } << QList<qsizetype> { 1 };
+    }
+
+    void sessionProgress()
+    {
+        QFETCH(int, boards);
+        QFETCH(QList<qsizetype>, tablesTold);
+        QFETCH(QList<qsizetype>, leadsTold);
+        using namespace vedholt;
+        QString file;
+        for (int board = 1; board <= boards; ++board)
+            file += u"[Board \"%1\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n"
+                    u"[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"
+                    u"[ScoreTable \"Table;Contract;Declarer;Result;Lead\"]\n1 2H E 8 SA\n\n"_s.arg(board);
+        const formats::Session session = formats::ReadSession(file);
+        QCOMPARE(session.boards.size(), boards);
+        // East makes seven tricks in hearts: the 2H made beat the table, and its lead is searched
+        const auto tables = [](const QList<deal::Deal> &deals) {
+            analysis::DoubleDummy one;
+            one.table.at(deal::Seat::East, deal::Strain::Hearts) = 7;
+            return QList<analysis::DoubleDummy>(deals.size(), one);
+        };
+        const auto leads = [](const deal::Deal &, const deal::Contract &contract) {
+            return analysis::LeadResult { contract, {} };
+        };
+        QList<qsizetype> tablesSaid, leadsSaid;
+        cli::AnalyseSession(
+            session, tables, leads, [&](qsizetype done, qsizetype wanted) { tablesSaid << done << wanted; },
+            [&](qsizetype left) { leadsSaid << left; });
+        QCOMPARE(tablesSaid, tablesTold);
+        QCOMPARE(leadsSaid, leadsTold);
+    }
+
     void sessionFileMissing()
     {
         QByteArray out;

@@ -119,9 +119,10 @@ private Q_SLOTS:
         QCOMPARE(session.boards[0].results.size(), 1);
         const SessionResult &result = session.boards[0].results[0];
         QCOMPARE(shortResult(result), expected);
-        // every row keeps its line, and one that cannot be read says why
-        QCOMPARE(result.line, row.trimmed());
+        // a row that cannot be read keeps its line and says why; a row read keeps its values alone
+        QCOMPARE(result.line, expected == u"unread" ? row.trimmed() : QString());
         QCOMPARE(result.reason.isEmpty(), expected != u"unread");
+        QVERIFY(result.fromTable);
     }
 
     void roomAndOptimumScore()
