@@ -53,6 +53,7 @@
 #include "picture/handrecord.h"
 #include "text/articlefile.h"
 #include "text/drafts.h"
+#include "text/edithistory.h"
 #include "text/fileaccess.h"
 #include "text/linelist.h"
 #include "ui/clipboard.h"
@@ -513,6 +514,31 @@ void runColumn(const Options &options)
         withText - cleared, "KB", 1);
     report(u"heap of a column with 200 live blocks over its text alone"_s,
         (withLive - empty) / (withText - cleared), 3);
+
+    // Every step of the undo keeps the blocks before and after it, counted against the history's
+    // bound (here 1 MB), so that 40 changes of the language of 200 live blocks grow the heap no more
+    // than the bound, however many more follow.
+    plain.Memo2->setPlainText(QString());
+    constexpr qsizetype bound = 1024 * 1024;
+    writeColumn(200);
+    live.chooseArticleLanguage(deal::Language::English);
+    live.chooseArticleLanguage(deal::Language::Danish);
+    // the steps of writing the column go, so that the history starts from its newest step
+    live.Memo2->setUndoLimit(0);
+    live.Memo2->setUndoLimit(bound);
+    const double beforeSteps = heap();
+    for (int step = 0; step < 40; ++step)
+        live.chooseArticleLanguage(step % 2 == 0 ? deal::Language::English : deal::Language::Danish);
+    const double afterSteps = heap();
+    detail(options, u"the undo history's steps kept, the memory it counts"_s,
+        static_cast<double>(live.Memo2->undoHistory().count()),
+        static_cast<double>(live.Memo2->undoHistory().memory()) / 1024.0, "(steps / KB)", 1);
+    detail(options, u"heap of 40 language changes of 200 live blocks, the undo history's bound"_s,
+        afterSteps - beforeSteps, static_cast<double>(bound) / 1024.0, "KB", 1);
+    report(u"heap of 40 language changes of a column of 200 live blocks over the undo history's bound"_s,
+        (afterSteps - beforeSteps) / (static_cast<double>(bound) / 1024.0), 1.5);
+    live.Memo2->setUndoLimit(text::UndoHistoryLimit);
+    live.Memo2->setPlainText(QString());
 }
 
 void runEditor(const Options &options, deal::Language language)

@@ -28,16 +28,46 @@ void ArticleBlocks::stepEnded(bool made)
     const QList<article::LiveBlock> before = *std::exchange(m_beforeCommand, std::nullopt);
     if (!made)
         return;
-    const QList<article::LiveBlock> after = m_blocks;
+    const auto kept = keep(before);
+    attachToLastStep(kept, keep(m_blocks, kept.get()));
+}
+
+std::shared_ptr<const article::KeptBlocks> ArticleBlocks::keep(
+    const QList<article::LiveBlock> &blocks, const article::KeptBlocks *beside)
+{
+    auto kept = std::make_shared<const article::KeptBlocks>(blocks, beside ? beside : m_lastKept.get());
+    m_lastKept = kept;
+    return kept;
+}
+
+void ArticleBlocks::restore(const std::shared_ptr<const article::KeptBlocks> &kept)
+{
+    m_blocks = kept->blocks();
+    m_lastKept = kept;
+}
+
+void ArticleBlocks::attachToLastStep(const std::shared_ptr<const article::KeptBlocks> &before,
+    const std::shared_ptr<const article::KeptBlocks> &after, const std::function<void()> &alsoUndone,
+    const std::function<void()> &alsoRedone)
+{
+    // The step keeps the two lists, sharing what they hold alike. The deals and texts of the list
+    // after are the blocks' as they now are, which the next step keeps as its list before and counts
+    // there: here only its entries.
+    const qsizetype memory = before->memoryBeside(*after) + after->memoryBeside(*after);
     m_memo.AttachToLastUndoStep(
-        [this, before] {
-            m_blocks = before;
+        [this, before, alsoUndone] {
+            restore(before);
+            if (alsoUndone)
+                alsoUndone();
             Q_EMIT changed();
         },
-        [this, after] {
-            m_blocks = after;
+        [this, after, alsoRedone] {
+            restore(after);
+            if (alsoRedone)
+                alsoRedone();
             Q_EMIT changed();
-        });
+        },
+        memory);
 }
 
 QString ArticleBlocks::text() const
@@ -109,7 +139,7 @@ QList<ArticleBlocks::Left> ArticleBlocks::rewrite(const QList<Rewrite> &rewrites
     const std::function<void()> &alsoUndone, const std::function<void()> &alsoRedone)
 {
     QList<Left> left;
-    const QList<article::LiveBlock> before = m_blocks;
+    const QList<article::LiveBlock> before = m_blocks; // shares its items until m_blocks changes
     bool textChanged = false;
     {
         const ui::Memo::UndoStep step(m_memo);
@@ -159,20 +189,8 @@ QList<ArticleBlocks::Left> ArticleBlocks::rewrite(const QList<Rewrite> &rewrites
     }
     // The blocks go back and forth with the text, the ranges as well as the sources: the document's
     // undo tells its changes as one, which says nothing of where each block was.
-    const QList<article::LiveBlock> after = m_blocks;
-    m_memo.AttachToLastUndoStep(
-        [this, before, alsoUndone] {
-            m_blocks = before;
-            if (alsoUndone)
-                alsoUndone();
-            Q_EMIT changed();
-        },
-        [this, after, alsoRedone] {
-            m_blocks = after;
-            if (alsoRedone)
-                alsoRedone();
-            Q_EMIT changed();
-        });
+    const auto kept = keep(before);
+    attachToLastStep(kept, keep(m_blocks, kept.get()), alsoUndone, alsoRedone);
     Q_EMIT changed();
     return left;
 }
@@ -180,18 +198,13 @@ QList<ArticleBlocks::Left> ArticleBlocks::rewrite(const QList<Rewrite> &rewrites
 void ArticleBlocks::replaceAll(const QList<article::LiveBlock> &blocks, bool withTheLastStep,
     const std::optional<QList<article::LiveBlock>> &wereBefore)
 {
-    const QList<article::LiveBlock> before = wereBefore.value_or(m_blocks);
-    m_blocks = blocks;
-    if (withTheLastStep)
-        m_memo.AttachToLastUndoStep(
-            [this, before] {
-                m_blocks = before;
-                Q_EMIT changed();
-            },
-            [this, blocks] {
-                m_blocks = blocks;
-                Q_EMIT changed();
-            });
+    if (withTheLastStep) {
+        const auto kept = keep(wereBefore.value_or(m_blocks));
+        m_blocks = blocks;
+        attachToLastStep(kept, keep(m_blocks, kept.get()));
+    } else {
+        m_blocks = blocks;
+    }
     Q_EMIT changed();
 }
 

@@ -13,6 +13,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vedholt::ui {
@@ -78,6 +79,15 @@ Q_SIGNALS:
 private:
     void edited(int position, int removed, const QString &inserted);
     void stepEnded(bool made);
+    // The blocks as the undo keeps them, their deals shared with beside's (or the list kept last).
+    std::shared_ptr<const article::KeptBlocks> keep(
+        const QList<article::LiveBlock> &blocks, const article::KeptBlocks *beside = nullptr);
+    void restore(const std::shared_ptr<const article::KeptBlocks> &kept);
+    // Ties the blocks before and after the newest step of the editor's undo to it, counting them in
+    // its memory.
+    void attachToLastStep(const std::shared_ptr<const article::KeptBlocks> &before,
+        const std::shared_ptr<const article::KeptBlocks> &after, const std::function<void()> &alsoUndone = {},
+        const std::function<void()> &alsoRedone = {});
 
     ui::Memo &m_memo;
     QList<article::LiveBlock> m_blocks;
@@ -88,6 +98,8 @@ private:
     // The blocks as they were before the command under way first touched one.
     std::optional<QList<article::LiveBlock>> m_beforeCommand;
     bool m_rewriting = false;
+    // The list the undo kept last, whose deals the next one shares where they are the same.
+    std::shared_ptr<const article::KeptBlocks> m_lastKept;
 };
 
 } // namespace vedholt::app

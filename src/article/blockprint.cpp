@@ -66,7 +66,7 @@ PrintedBlock PrintBlock(const BlockSource &source, deal::Language language, deal
     const deal::DealFields &fields = source.deal.fields;
     switch (source.kind) {
     case BlockKind::Diagram:
-        return { deal::BuildDiagramBlock(fields, source.deal.shown, language).lines(), {} };
+        return { deal::DiagramBlockOf(fields, source.deal.shown, language).lines(), {} };
     case BlockKind::DoubleDummy:
         if (const auto result = answerOf<analysis::DoubleDummy>(source))
             return { analysis::DoubleDummyBlock(

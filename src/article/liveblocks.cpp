@@ -22,7 +22,74 @@ qsizetype printedIn(const LiveBlock &block, QStringView inserted, qsizetype from
     return -1;
 }
 
+// Whether two sources hold the same deal, answer, results and kept game, whatever their kind,
+// language and trick.
+bool sameMaking(const BlockSource &a, const BlockSource &b)
+{
+    return a.deal == b.deal && a.answer == b.answer && a.results == b.results && a.kept == b.kept;
+}
+
+qsizetype memoryOf(const BlockSource &source)
+{
+    qsizetype characters = source.deal.fields.auction.size() + source.deal.fields.lead.size()
+        + source.results.size() + source.kept.size();
+    for (int edit = deal::DealFields::First; edit <= deal::DealFields::Last; ++edit)
+        characters += source.deal.fields[edit].size();
+    const qsizetype cards = source.deal.fields.play ? source.deal.fields.play->cards.size() : 0;
+    // the source itself and the shared pointer's count beside it
+    return qsizetype(sizeof(BlockSource)) + 32 + characters * qsizetype(sizeof(QChar)) + source.answer.size()
+        + cards * qsizetype(sizeof(deal::PlayedCard));
+}
+
 } // namespace
+
+KeptBlocks::KeptBlocks(const QList<LiveBlock> &blocks, const KeptBlocks *earlier)
+{
+    m_entries.reserve(blocks.size());
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const LiveBlock &block = blocks[i];
+        Entry entry { block.start, block.length, block.gone, block.printed, block.source.kind,
+            block.source.language, block.source.trick, {} };
+        if (earlier && i < earlier->m_entries.size()) {
+            const Entry &before = earlier->m_entries[i];
+            if (sameMaking(*before.made, block.source))
+                entry.made = before.made;
+            if (before.printed == block.printed)
+                entry.printed = before.printed; // one copy of the text, not two equal ones
+        }
+        if (!entry.made)
+            entry.made = std::make_shared<const BlockSource>(block.source);
+        m_entries << std::move(entry);
+    }
+}
+
+QList<LiveBlock> KeptBlocks::blocks() const
+{
+    QList<LiveBlock> blocks;
+    blocks.reserve(m_entries.size());
+    for (const Entry &entry : m_entries) {
+        LiveBlock block { entry.start, entry.length, *entry.made, entry.printed, entry.gone };
+        block.source.kind = entry.kind;
+        block.source.language = entry.language;
+        block.source.trick = entry.trick;
+        blocks << std::move(block);
+    }
+    return blocks;
+}
+
+qsizetype KeptBlocks::memoryBeside(const KeptBlocks &other) const
+{
+    qsizetype bytes = m_entries.size() * qsizetype(sizeof(Entry));
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const Entry &entry = m_entries[i];
+        const Entry *shared = i < other.m_entries.size() ? &other.m_entries[i] : nullptr;
+        if (!shared || shared->made != entry.made)
+            bytes += memoryOf(*entry.made);
+        if (!shared || !shared->printed.isSharedWith(entry.printed))
+            bytes += entry.printed.size() * qsizetype(sizeof(QChar));
+    }
+    return bytes;
+}
 
 void MoveBlocks(QList<LiveBlock> &blocks, qsizetype position, qsizetype removed, QStringView inserted)
 {

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 
 namespace vedholt::article {
@@ -92,6 +93,41 @@ bool IsIntact(const LiveBlock &block, QStringView text);
 // The block the position (a caret in text) stands in: the first of the blocks that is not gone and
 // holds it; the position after a block's last break is on the next line, outside it.
 std::optional<qsizetype> BlockAt(const QList<LiveBlock> &blocks, qsizetype position);
+
+// The block list as a step of the undo keeps it, before and after the step: each block's range,
+// printed text, kind, language and trick, and its deal with what else made it (the answer, the
+// results, the kept game) shared with the lists it was made beside that hold the same. A rewrite in
+// another language, or a command that only moves blocks, so costs a few numbers and a pointer a
+// block, however much its deal and answer hold, and steps that keep the same deals keep them once.
+class KeptBlocks
+{
+public:
+    KeptBlocks() = default;
+    // The blocks, sharing the deals of earlier's block at the same place where they are the same.
+    explicit KeptBlocks(const QList<LiveBlock> &blocks, const KeptBlocks *earlier = nullptr);
+
+    QList<LiveBlock> blocks() const;
+    qsizetype size() const { return m_entries.size(); }
+    // The memory this list keeps that other does not share: its own entries, and the deals and
+    // printed texts that other does not hold at the same place. An estimate, never below the truth
+    // for what only this list holds.
+    qsizetype memoryBeside(const KeptBlocks &other) const;
+
+private:
+    struct Entry
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        bool gone = false;
+        QString printed;
+        BlockKind kind = BlockKind::Diagram;
+        deal::Language language = deal::Language::Danish;
+        std::optional<int> trick;
+        // Its kind, language and trick are the entry's.
+        std::shared_ptr<const BlockSource> made;
+    };
+    QList<Entry> m_entries;
+};
 
 // The article's lines as one text in the editor's form: each line followed by LF.
 QString JoinedLines(const QStringList &lines);

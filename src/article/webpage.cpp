@@ -224,7 +224,7 @@ private:
     void closeParagraph();
     void preformatted(const QList<QStringView> &lines, QStringView className = {});
     void printedBlock(const LiveBlock &block);
-    void hands(const deal::DealFields &fields, const deal::ShownHands &shown, Language language,
+    void hands(const deal::PrintedDeal &printed, const deal::ShownHands &shown, Language language,
         const QStringList &notes);
     void diagram(const BlockSource &source);
     bool endPosition(const BlockSource &source);
@@ -387,13 +387,13 @@ void PageWriter::openFigure(Language language)
     m_out += u'>';
 }
 
-void PageWriter::hands(const deal::DealFields &fields, const deal::ShownHands &shown, Language language,
+void PageWriter::hands(const deal::PrintedDeal &printed, const deal::ShownHands &shown, Language language,
     const QStringList &notes)
 {
     const LanguageMarkup &words = markup();
     m_out += u"<div class=\"hands\">"_s;
-    const QString &board = fields[37];
-    const QString dealerVulnerability = deal::PrintedDealerVulnerability(fields[38], language);
+    const QString &board = printed.board;
+    const QString &dealerVulnerability = printed.dealerVulnerability;
     if (!board.isEmpty() || !dealerVulnerability.isEmpty()) {
         m_out += u"<div class=\"board\">"_s;
         if (!board.isEmpty()) {
@@ -415,7 +415,8 @@ void PageWriter::hands(const deal::DealFields &fields, const deal::ShownHands &s
                 m_out += u"<br>"_s;
             m_out += words.spans[static_cast<std::size_t>(suit)];
             m_out += u' ';
-            append(deal::PrintedHolding(fields[HandPlaces[hand].firstField + suit], language));
+            append(printed.holdings[static_cast<std::size_t>(
+                HandPlaces[hand].firstField - deal::DealFields::First + suit)]);
         }
         m_out += u"</div>"_s;
     }
@@ -428,13 +429,13 @@ void PageWriter::diagram(const BlockSource &source)
 {
     const Language language = source.language;
     const Vocabulary &words = deal::Words(language);
-    const deal::DealFields &fields = source.deal.fields;
+    const deal::PrintedDeal printed = deal::PrintedDealOfPage(source.deal.fields, language);
     openFigure(language);
 
     // The date and event, the pairs' names: each a line of the caption when given.
-    const QString dateEvent = QString(fields[33] + u' ' + fields[34]).trimmed();
+    const QString dateEvent = QString(printed.date + u' ' + printed.event).trimmed();
     const std::array<std::pair<QStringView, QStringView>, 3> captionLines { { { QStringView(), dateEvent },
-        { words.pair(Seat::North), fields[35] }, { words.pair(Seat::East), fields[36] } } };
+        { words.pair(Seat::North), printed.pairNS }, { words.pair(Seat::East), printed.pairEW } } };
     bool captioned = false;
     for (const auto &[label, text] : captionLines) {
         if (text.isEmpty())
@@ -449,13 +450,13 @@ void PageWriter::diagram(const BlockSource &source)
     }
     if (captioned)
         m_out += u"</figcaption>"_s;
-    hands(fields, source.deal.shown, language, {});
+    hands(printed, source.deal.shown, language, {});
 
     // The auction's columns start with the dealer, as the printed header does; without a dealer the
     // calls cannot be given their seats, and the table has no head.
-    const QStringList calls = deal::PrintedCalls(fields.auction, language);
+    const QStringList calls = deal::PrintedCalls(printed.auction, language);
     if (!calls.isEmpty()) {
-        const QString dealerVulnerability = deal::PrintedDealerVulnerability(fields[38], language);
+        const QString &dealerVulnerability = printed.dealerVulnerability;
         const std::optional<Seat> dealer
             = dealerVulnerability.isEmpty() ? std::nullopt : words.seatOfLetter(dealerVulnerability.front());
         m_out += u"<table class=\"auction\">"_s;
@@ -475,7 +476,7 @@ void PageWriter::diagram(const BlockSource &source)
         }
         m_out += u"</tr></tbody></table>"_s;
     }
-    if (const QString lead = deal::PrintedLead(fields.lead, language); !lead.isEmpty()) {
+    if (const QString lead = deal::PrintedLead(printed.lead, language); !lead.isEmpty()) {
         m_out += u"<p class=\"lead\">"_s;
         append(words.leadLabel);
         m_out += u": "_s;
@@ -493,11 +494,16 @@ bool PageWriter::endPosition(const BlockSource &source)
     if (!found.position)
         return false;
     const Language language = source.language;
-    deal::DealFields fields = deal::PositionFields(*found.position);
-    fields[37] = source.deal.fields[37];
-    fields[38] = source.deal.fields[38];
+    // The cards left, under the board number and "Giver/zone" of the whole deal.
+    deal::Deal left;
+    for (const Seat seat : deal::Seats)
+        left.hand(seat) = found.position->hands[deal::IndexOf(seat)];
+    deal::PrintedDeal printed = deal::PrintedDealOf(left, language);
+    const deal::PrintedDeal whole = deal::PrintedDealOfPage(source.deal.fields, language);
+    printed.board = whole.board;
+    printed.dealerVulnerability = whole.dealerVulnerability;
     openFigure(language);
-    hands(fields, source.deal.shown, language, deal::PositionNotes(*found.position, {}, language));
+    hands(printed, source.deal.shown, language, deal::PositionNotes(*found.position, {}, language));
     m_out += u"</figure>\n"_s;
     return true;
 }

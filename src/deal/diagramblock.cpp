@@ -5,6 +5,7 @@
 
 #include "deal/auction.h"
 #include "deal/vocabulary.h"
+#include "text/strings.h"
 
 #include <algorithm>
 
@@ -149,13 +150,19 @@ QString NumberOfBlanks(int noB)
     return QString(noB, u' ');
 }
 
-QStringList HandRows(const DealFields &fields, const ShownHands &shown, Language language,
+namespace {
+
+// North, West, East, South, spades to clubs: the order the rows take the holdings in.
+constexpr std::array<Seat, 4> RowSeats { Seat::North, Seat::West, Seat::East, Seat::South };
+
+QStringList handRows(const PrintedHoldings &holdings, const ShownHands &shown, Language language,
     const std::array<QString, 2> &northMargin)
 {
     const Vocabulary &words = Words(language);
     const Columns columns = columnsOf(words);
-    const auto holding = [&](int field) { return PrintedHolding(fields[field], language); };
-    constexpr int northFirst = 17, westFirst = 21, eastFirst = 25, southFirst = 29;
+    const auto holding
+        = [&](int first, int suit) { return holdings[static_cast<std::size_t>(first + suit)]; };
+    constexpr int northFirst = 0, westFirst = 4, eastFirst = 8, southFirst = 12;
     const QString margin = NumberOfBlanks(columns.handMargin);
     QStringList rows;
     const bool north = shown.shows(Seat::North), west = shown.shows(Seat::West),
@@ -163,53 +170,73 @@ QStringList HandRows(const DealFields &fields, const ShownHands &shown, Language
     for (int suit = 0; suit < 4; ++suit) {
         const QString left = suit < 2 ? northMargin[static_cast<std::size_t>(suit)] : QString();
         rows << (north ? left + padAfter(left, columns.handMargin) + suitPrefix(words, suit)
-                    + holding(northFirst + suit)
+                    + holding(northFirst, suit)
                        : left);
     }
     for (int suit = 0; suit < 4; ++suit) {
-        const QString westPart = west ? suitPrefix(words, suit) + holding(westFirst + suit) : QString();
+        const QString westPart = west ? suitPrefix(words, suit) + holding(westFirst, suit) : QString();
         if (!east) {
             rows << westPart;
             continue;
         }
         // East's sign stands in column 17 whether West's place is filled or empty.
         rows << westPart + padAfter(westPart, columns.westHoldingWidth + 2) + suitPrefix(words, suit)
-                + holding(eastFirst + suit);
+                + holding(eastFirst, suit);
     }
     for (int suit = 0; suit < 4; ++suit)
-        rows << (south ? margin + suitPrefix(words, suit) + holding(southFirst + suit) : QString());
+        rows << (south ? margin + suitPrefix(words, suit) + holding(southFirst, suit) : QString());
     return rows;
 }
 
-text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &shown, Language language)
+PrintedHoldings holdingsOfFields(const DealFields &fields, Language language)
+{
+    PrintedHoldings holdings;
+    for (int i = 0; i < 16; ++i)
+        holdings[static_cast<std::size_t>(i)] = PrintedHolding(fields[DealFields::First + i], language);
+    return holdings;
+}
+
+PrintedHoldings holdingsOfHands(const std::array<std::optional<Hand>, 4> &hands, Language language)
 {
     const Vocabulary &words = Words(language);
-    const QString &date = fields[33];
-    const QString &event = fields[34];
-    const QString &pairNS = fields[35];
-    const QString &pairEW = fields[36];
-    const QString &board = fields[37];
-    const QString dealerVulnerability = PrintedDealerVulnerability(fields[38], language);
+    PrintedHoldings holdings;
+    for (std::size_t row = 0; row < RowSeats.size(); ++row) {
+        const std::optional<Hand> &hand = hands[IndexOf(RowSeats[row])];
+        if (!hand)
+            continue; // an unknown hand prints as empty fields do
+        for (std::size_t suit = 0; suit < 4; ++suit) {
+            const QString ranks = FallingRanks(hand->suits[suit]);
+            holdings[4 * row + suit] = ranks.isEmpty() ? u"-"_s : words.ranks(ranks);
+        }
+    }
+    return holdings;
+}
+
+// The block around the hand rows: the heading lines, the auction and the lead.
+text::LineList diagramBlock(const PrintedDeal &printed, const ShownHands &shown, Language language)
+{
+    const Vocabulary &words = Words(language);
 
     text::LineList block;
     block.Add(u"<pre>"_s);
     // The blank between date and event stays when only one of them is given.
-    if (!date.isEmpty() || !event.isEmpty())
-        block.Add(date + u' ' + event);
-    if (!pairNS.isEmpty())
-        block.Add(words.pair(Seat::North) + u':' + pairNS);
-    if (!pairEW.isEmpty())
-        block.Add(words.pair(Seat::East) + u':' + pairEW);
+    if (!printed.date.isEmpty() || !printed.event.isEmpty())
+        block.Add(printed.date + u' ' + printed.event);
+    if (!printed.pairNS.isEmpty())
+        block.Add(words.pair(Seat::North) + u':' + printed.pairNS);
+    if (!printed.pairEW.isEmpty())
+        block.Add(words.pair(Seat::East) + u':' + printed.pairEW);
 
     // North's margin carries the board number and the dealer/vulnerability on its first two lines.
-    for (const QString &row : HandRows(fields, shown, language, { board, dealerVulnerability }))
+    for (const QString &row :
+        handRows(printed.holdings, shown, language, { printed.board, printed.dealerVulnerability }))
         block.Add(row);
 
     block.Add(QString());
-    if (const QString header = auctionHeader(dealerVulnerability, words); !header.isEmpty())
+    if (const QString header = auctionHeader(printed.dealerVulnerability, words); !header.isEmpty())
         block.Add(header);
     // The auction stands where two empty lines wait for it otherwise, and is followed by one.
-    if (const QStringList rows = AuctionRows(fields.auction, language); !rows.isEmpty()) {
+    if (const QStringList rows = AuctionRows(printed.auction, language); !rows.isEmpty()) {
         for (const QString &row : rows)
             block.Add(row);
         block.Add(QString());
@@ -217,9 +244,76 @@ text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &sho
         block.Add(QString());
         block.Add(QString());
     }
-    block.Add(words.leadLabel + u": "_s + PrintedLead(fields.lead, language));
+    block.Add(words.leadLabel + u": "_s + PrintedLead(printed.lead, language));
     block.Add(u"</pre>"_s);
     return block;
+}
+
+// The pair's names as the deal page writes them, "North - South", a lone known name on its own.
+QString pairNames(const QString &first, const QString &second)
+{
+    if (!first.isEmpty() && !second.isEmpty())
+        return first + u" - "_s + second;
+    return first.isEmpty() ? second : first;
+}
+
+} // namespace
+
+QStringList HandRows(const DealFields &fields, const ShownHands &shown, Language language,
+    const std::array<QString, 2> &northMargin)
+{
+    return handRows(holdingsOfFields(fields, language), shown, language, northMargin);
+}
+
+QStringList HandRows(const std::array<std::optional<Hand>, 4> &hands, const ShownHands &shown,
+    Language language, const std::array<QString, 2> &northMargin)
+{
+    return handRows(holdingsOfHands(hands, language), shown, language, northMargin);
+}
+
+PrintedDeal PrintedDealOf(const DealFields &fields, Language language)
+{
+    return { holdingsOfFields(fields, language), fields[37], PrintedDealerVulnerability(fields[38], language),
+        fields[33], fields[34], fields[35], fields[36], fields.auction, fields.lead };
+}
+
+PrintedDeal PrintedDealOf(const Deal &deal, Language language)
+{
+    return { holdingsOfHands(deal.hands, language), deal.board ? text::IntToStr(*deal.board) : QString(),
+        DealerVulnerabilityText(deal.board, deal.dealer, deal.vulnerable, language), deal.date, deal.event,
+        pairNames(deal.name(Seat::North), deal.name(Seat::South)),
+        pairNames(deal.name(Seat::East), deal.name(Seat::West)), deal.auction.value_or(QString()),
+        deal.lead.value_or(QString()) };
+}
+
+PrintedDeal PrintedDealOfPage(const DealFields &fields, Language language)
+{
+    if (const std::optional<Deal> deal = DealOfFields(fields))
+        return PrintedDealOf(*deal, language);
+    return PrintedDealOf(fields, language);
+}
+
+text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &shown, Language language)
+{
+    return diagramBlock(PrintedDealOf(fields, language), shown, language);
+}
+
+text::LineList BuildDiagramBlock(const Deal &deal, const ShownHands &shown, Language language)
+{
+    return diagramBlock(PrintedDealOf(deal, language), shown, language);
+}
+
+std::optional<Deal> DealOfFields(const DealFields &fields)
+{
+    Deal deal = DealFromFields(fields);
+    if (DealFieldsOf(deal) != fields)
+        return std::nullopt;
+    return deal;
+}
+
+text::LineList DiagramBlockOf(const DealFields &fields, const ShownHands &shown, Language language)
+{
+    return diagramBlock(PrintedDealOfPage(fields, language), shown, language);
 }
 
 } // namespace vedholt::deal

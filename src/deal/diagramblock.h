@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "deal/deal.h"
 #include "deal/dealfields.h"
 #include "deal/shownhands.h"
 #include "deal/vocabulary.h"
@@ -13,6 +14,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 namespace vedholt::deal {
 
@@ -38,6 +40,49 @@ QString PrintedDealerVulnerability(const QString &field, Language language);
 // South; a hand not shown keeps its lines, empty.
 QStringList HandRows(const DealFields &fields, const ShownHands &shown, Language language,
     const std::array<QString, 2> &northMargin = {});
+// The same lines from the hands as data (by Seat): each suit's ranks falling in the language's
+// letters, a void "-", and an unknown hand's lines as empty fields give them.
+QStringList HandRows(const std::array<std::optional<Hand>, 4> &hands, const ShownHands &shown,
+    Language language, const std::array<QString, 2> &northMargin = {});
+
+// A deal's texts as its diagram prints them in a language: the holdings in the language's ranks, in
+// the deal page's order (North, West, East, South; spades to clubs), the board number, "Giver/zone",
+// date, event, the pairs' names, and the auction and lead as the page keeps them.
+using PrintedHoldings = std::array<QString, 16>;
+struct PrintedDeal
+{
+    PrintedHoldings holdings;
+    QString board;
+    QString dealerVulnerability;
+    QString date;
+    QString event;
+    QString pairNS;
+    QString pairEW;
+    QString auction;
+    QString lead;
+};
+
+// From the deal page's fields as typed: each text unchanged but for the language's ranks in a
+// holding (PrintedHolding) and its words in "Giver/zone" (PrintedDealerVulnerability).
+PrintedDeal PrintedDealOf(const DealFields &fields, Language language);
+// From the deal as data: each suit's ranks falling in the language's letters, a void "-", an unknown
+// hand empty; the board number, dealer and vulnerability (DealerVulnerabilityText, the board's place
+// in the cycle standing in for what is not given), names by pair ("North - South", a lone known name
+// on its own), auction and lead. A deal whose fields are DealFieldsOf(deal) prints as those fields
+// do, in every language.
+PrintedDeal PrintedDealOf(const Deal &deal, Language language);
+
+// The deal the fields hold, when they are exactly the fields that deal gives (DealFieldsOf): the
+// deal page's form of a deal put on it whole or typed as it writes deals. Nothing for fields that
+// say more than a deal can hold: a holding out of order, in small letters, with blanks or the ten
+// as "10", a hand field that is no holding, a board number with a leading zero, a "Giver/zone" that
+// is no dealer and vulnerability or leaves out what the board's place in the cycle gives, a name
+// with blanks around it.
+std::optional<Deal> DealOfFields(const DealFields &fields);
+
+// The deal page's fields as their diagram prints them: from the deal they hold (DealOfFields), and
+// from their texts as typed only where they hold more than a deal; the same text either way.
+PrintedDeal PrintedDealOfPage(const DealFields &fields, Language language);
 
 // The deal as a preformatted text diagram for the article: "<pre>", the optional date/event line and
 // pair name lines, North with the board number and dealer/vulnerability in its 8-column margin, West
@@ -52,6 +97,14 @@ QStringList HandRows(const DealFields &fields, const ShownHands &shown, Language
 // North's margin widen where its ranks ("10", "Kn") or its vulnerability words need it, so that one
 // hand's cards never run into another's column.
 text::LineList BuildDiagramBlock(
+    const DealFields &fields, const ShownHands &shown = {}, Language language = Language::Danish);
+
+// The same block from the deal as data (PrintedDealOf).
+text::LineList BuildDiagramBlock(
+    const Deal &deal, const ShownHands &shown = {}, Language language = Language::Danish);
+
+// The block of a deal page's fields (PrintedDealOfPage): the deal's, unless the fields hold more.
+text::LineList DiagramBlockOf(
     const DealFields &fields, const ShownHands &shown = {}, Language language = Language::Danish);
 
 } // namespace vedholt::deal

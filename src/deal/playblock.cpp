@@ -173,7 +173,9 @@ text::LineList BuildPositionBlock(const Position &position, const ShownHands &sh
         for (const QString &line : PositionHeading(position, *task, language))
             block.Add(line);
     }
-    for (const QString &row : HandRows(PositionFields(position), shown, language))
+    std::array<std::optional<Hand>, 4> hands;
+    std::copy(position.hands.cbegin(), position.hands.cend(), hands.begin());
+    for (const QString &row : HandRows(hands, shown, language))
         block.Add(row);
     block.Add(QString());
     for (const QString &note : PositionNotes(position, bestCards, language))

@@ -234,7 +234,7 @@ QString boardText(const QString &typed, const deal::Vocabulary &words)
 namespace {
 
 // The deal's layout, with lines of its own under the lead when notes holds any.
-DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &shown, deal::Language language,
+DiagramLayout layOut(const deal::PrintedDeal &printed, const deal::ShownHands &shown, deal::Language language,
     const QStringList &notes, const QStringList &heading = {})
 {
     const deal::Vocabulary &words = deal::Words(language);
@@ -243,7 +243,7 @@ DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &sho
     qreal y = Margin;
 
     // The heading lines, as the block has them.
-    const QString date = drawable(fields[33]), event = drawable(fields[34]);
+    const QString date = drawable(printed.date), event = drawable(printed.event);
     QList<QString> headings;
     // A position's own heading stands where a deal's date and event do, bold as they are.
     const bool boldFirst = !heading.isEmpty() || !date.isEmpty() || !event.isEmpty();
@@ -251,9 +251,9 @@ DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &sho
         headings << drawable(text);
     if (!date.isEmpty() || !event.isEmpty())
         headings << QString(date + u' ' + event).trimmed();
-    if (const QString ns = drawable(fields[35]); !ns.isEmpty())
+    if (const QString ns = drawable(printed.pairNS); !ns.isEmpty())
         headings << words.pair(Seat::North) + u": "_s + ns;
-    if (const QString ew = drawable(fields[36]); !ew.isEmpty())
+    if (const QString ew = drawable(printed.pairEW); !ew.isEmpty())
         headings << words.pair(Seat::East) + u": "_s + ew;
     for (qsizetype i = 0; i < headings.size(); ++i) {
         const QFont &f = i == 0 && boldFirst ? b.bold() : b.text();
@@ -277,7 +277,8 @@ DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &sho
         qreal widest = 0;
         for (int suit = 0; suit < 4; ++suit) {
             QString &holding = holdings[s * 4 + static_cast<std::size_t>(suit)];
-            holding = b.cut(holdingText(deal::PrintedHolding(fields[firstHoldingField[s] + suit], language)),
+            holding = b.cut(holdingText(printed.holdings[static_cast<std::size_t>(
+                                firstHoldingField[s] - deal::DealFields::First + suit)]),
                 b.text(), HandTextWidth);
             widest = std::max(widest, b.width(holding, b.text()));
         }
@@ -288,8 +289,8 @@ DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &sho
     const auto widthOf
         = [&](Seat seat) { return std::max(placeWidth, handWidth[static_cast<std::size_t>(seat)]); };
 
-    const QString board = b.cut(boardText(fields[37], words), b.bold(), HandTextWidth);
-    const QString dealerVulnerability = deal::PrintedDealerVulnerability(fields[38], language);
+    const QString board = b.cut(boardText(printed.board, words), b.bold(), HandTextWidth);
+    const QString &dealerVulnerability = printed.dealerVulnerability;
     const QString dealer = b.cut(drawable(dealerVulnerability), b.text(), HandTextWidth);
     const qreal handHeight = 4 * line;
     const qreal compassSide = std::round(handHeight - line / 2);
@@ -350,7 +351,7 @@ DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &sho
     y = southY + handHeight + line / 2;
 
     // The auction under the seat letters, the dealer first, four calls a row.
-    QStringList calls = deal::PrintedCalls(fields.auction, language);
+    QStringList calls = deal::PrintedCalls(printed.auction, language);
     // the calls past the last row drawn are never measured
     const bool tooMany = calls.size() > MaxCalls;
     if (tooMany)
@@ -382,7 +383,7 @@ DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &sho
         y += static_cast<qreal>((calls.size() + 3) / 4) * line + line / 2;
     }
 
-    if (const QString lead = drawable(deal::PrintedLead(fields.lead, language)); !lead.isEmpty()) {
+    if (const QString lead = drawable(deal::PrintedLead(printed.lead, language)); !lead.isEmpty()) {
         b.add(b.cut(words.leadLabel + u": "_s + lead, b.text(), HeadingWidth), Margin, y + b.ascent(),
             b.text(), Role::Lead);
         y += line;
@@ -400,14 +401,17 @@ DiagramLayout layOut(const deal::DealFields &fields, const deal::ShownHands &sho
 DiagramLayout LayOutDiagram(
     const deal::DealFields &fields, const deal::ShownHands &shown, deal::Language language)
 {
-    return layOut(fields, shown, language, {});
+    return layOut(deal::PrintedDealOfPage(fields, language), shown, language, {});
 }
 
 DiagramLayout LayOutPosition(const deal::Position &position, const deal::ShownHands &shown,
     const QList<deal::Card> &bestCards, deal::Language language,
     const std::optional<deal::PositionTask> &task)
 {
-    return layOut(deal::PositionFields(position), shown, language,
+    deal::Deal left;
+    for (const deal::Seat seat : deal::Seats)
+        left.hand(seat) = position.hands[deal::IndexOf(seat)];
+    return layOut(deal::PrintedDealOf(left, language), shown, language,
         deal::PositionNotes(position, bestCards, language),
         task ? deal::PositionHeading(position, *task, language) : QStringList());
 }

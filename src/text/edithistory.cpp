@@ -283,7 +283,7 @@ qsizetype EditHistory::memoryOf(const Step &step)
     qsizetype bytes = 128;
     for (const TextEdit &edit : step.edits)
         bytes += 64 + (edit.removed.size() + edit.inserted.size()) * qsizetype(sizeof(QChar));
-    return bytes;
+    return bytes + step.attachedMemory;
 }
 
 void EditHistory::add(Step step)
@@ -330,6 +330,29 @@ void EditHistory::addTyped(TextEdit edit)
         }
     }
     add({ { std::move(edit) }, {}, {}, !breaks });
+}
+
+void EditHistory::attachToNewest(std::function<void()> undo, std::function<void()> redo, qsizetype memory)
+{
+    Step *step = newest();
+    if (!step)
+        return;
+    // what was tied to the step before goes on being called with it
+    step->undo = [before = std::move(step->undo), undo = std::move(undo)] {
+        if (before)
+            before();
+        if (undo)
+            undo();
+    };
+    step->redo = [before = std::move(step->redo), redo = std::move(redo)] {
+        if (before)
+            before();
+        if (redo)
+            redo();
+    };
+    step->attachedMemory += memory;
+    m_memory += memory;
+    keepWithinLimit();
 }
 
 void EditHistory::close()

@@ -53,6 +53,8 @@ public:
         std::function<void()> undo, redo;
         // Typing may go on in this step.
         bool open = false;
+        // The memory that what is tied to it keeps (the article's blocks as they were and became).
+        qsizetype attachedMemory = 0;
     };
 
     explicit EditHistory(qsizetype limit = UndoHistoryLimit)
@@ -75,6 +77,10 @@ public:
     // The step that redo does again, and then counts as done.
     const Step &redo();
     Step *newest() { return m_done > 0 ? &m_steps[std::size_t(m_done - 1)] : nullptr; }
+    // Ties undo and redo to the newest step, after what is tied to it already, and counts memory,
+    // what they keep, in the history's; the oldest steps go while over the limit. Nothing without a
+    // step.
+    void attachToNewest(std::function<void()> undo, std::function<void()> redo, qsizetype memory = 0);
 
     // The text as it is now is the saved one; clean() tells whether the history is at that state.
     void markClean();

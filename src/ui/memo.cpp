@@ -631,22 +631,11 @@ void Memo::contextMenuEvent(QContextMenuEvent *event)
     menu->exec(event->globalPos());
 }
 
-void Memo::AttachToLastUndoStep(std::function<void()> undo, std::function<void()> redo)
+void Memo::AttachToLastUndoStep(std::function<void()> undo, std::function<void()> redo, qsizetype memory)
 {
-    text::EditHistory::Step *step = m_history.newest();
-    if (!m_stepJustMade || !step)
+    if (!m_stepJustMade)
         return;
-    // what was tied to the step before goes on being called with it
-    step->undo = [before = std::move(step->undo), undo = std::move(undo)] {
-        if (before)
-            before();
-        undo();
-    };
-    step->redo = [before = std::move(step->redo), redo = std::move(redo)] {
-        if (before)
-            before();
-        redo();
-    };
+    m_history.attachToNewest(std::move(undo), std::move(redo), memory);
 }
 
 } // namespace vedholt::ui

@@ -110,8 +110,9 @@ public:
 
     // Ties something besides the text to the undo step just made: Ctrl+Z calls undo, and doing the
     // step again calls redo, each together with the text's own change. Nothing when the last change
-    // made no step (the same text again).
-    void AttachToLastUndoStep(std::function<void()> undo, std::function<void()> redo);
+    // made no step (the same text again). memory is what undo and redo keep, counted in the history's
+    // limit (setUndoLimit).
+    void AttachToLastUndoStep(std::function<void()> undo, std::function<void()> redo, qsizetype memory = 0);
 
     // Take back the newest step, or do again the one taken back last. The caret goes to the end of
     // what the step's first change gives back, or of what its last change puts in again; the

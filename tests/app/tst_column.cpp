@@ -222,6 +222,19 @@ private Q_SLOTS:
         QCOMPARE(form->Memo2->Text(), danish);
         QCOMPARE(form->articleLanguage(), deal::Language::Danish);
         QVERIFY(boxes->boxes.isEmpty());
+        // the blocks come back with the text as they were, their deals whole, and go forth again
+        const auto boardsAndLanguages = [&] {
+            QStringList each;
+            for (const article::LiveBlock &block : form->articleBlocks->blocks()) {
+                if (!block.gone)
+                    each << block.source.deal.fields[37] + u' ' + deal::LanguageCode(block.source.language);
+            }
+            return each;
+        };
+        QCOMPARE(boardsAndLanguages(), (QStringList { u"14 da"_s, u"3 da"_s, u"14 da"_s, u"14 da"_s }));
+        form->Memo2->redo();
+        QCOMPARE(boardsAndLanguages(), (QStringList { u"14 en"_s, u"3 en"_s, u"14 en"_s, u"14 en"_s }));
+        form->Memo2->undo();
 
         // the article's language is kept for the next start, apart from the window's
         form->findChild<QAction *>(u"articleLanguage_fr"_s)->trigger();

@@ -131,6 +131,56 @@ private Q_SLOTS:
         QVERIFY(article::IsIntact(blocks[1], twice));
     }
 
+    // An undo step keeps the blocks before and after it; what both hold is kept once, so that a
+    // rewrite in another language or a move of the blocks costs their ranges, not their deals.
+    void keptBlocksShareTheirDeals_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("dealsShared");
+        QTest::newRow("moved by typing before them") << u"move"_s << true;
+        QTest::newRow("written in another language") << u"language"_s << true;
+        QTest::newRow("end position of another trick") << u"trick"_s << true;
+        QTest::newRow("a card of the deal changed") << u"deal"_s << false;
+        QTest::newRow("a new answer") << u"answer"_s << false;
+    }
+
+    void keptBlocksShareTheirDeals()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, dealsShared);
+        QList<article::LiveBlock> blocks;
+        for (int i = 0; i < 50; ++i) {
+            article::LiveBlock block = twoLineBlock();
+            block.start = 10 * i;
+            block.source.deal.fields = workedDeal();
+            block.source.deal.fields[37] = QString::number(i + 1);
+            block.source.answer = QByteArray(2000, 'a');
+            blocks << block;
+        }
+        const article::KeptBlocks before(blocks);
+        for (article::LiveBlock &block : blocks) {
+            if (change == u"move")
+                block.start += 3;
+            else if (change == u"language")
+                block.source.language = deal::Language::English;
+            else if (change == u"trick")
+                block.source.trick = 4;
+            else if (change == u"deal")
+                block.source.deal.fields[17] = u"KD"_s;
+            else
+                block.source.answer = QByteArray(2000, 'b');
+        }
+        const article::KeptBlocks after(blocks, &before);
+        QCOMPARE(after.blocks(), blocks);
+        QCOMPARE(before.size(), blocks.size());
+        // each of the 50 deals holds its answer of 2000 bytes: shared, the step keeps none of them twice
+        const qsizetype step = before.memoryBeside(after) + after.memoryBeside(before);
+        if (dealsShared)
+            QVERIFY2(step < 50 * 2000, qPrintable(QString::number(step)));
+        else
+            QVERIFY2(step > 2 * 50 * 2000, qPrintable(QString::number(step)));
+    }
+
     void caretInBlock_data()
     {
         QTest::addColumn<int>("position");

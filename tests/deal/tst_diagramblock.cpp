@@ -7,6 +7,11 @@
 #include <QTest>
 
 #include <climits>
+#include <tuple>
+
+Q_DECLARE_METATYPE(vedholt::deal::Deal)
+Q_DECLARE_METATYPE(vedholt::deal::DealFields)
+Q_DECLARE_METATYPE(vedholt::deal::Language)
 
 using namespace vedholt::deal;
 using namespace Qt::StringLiterals;
@@ -339,6 +344,87 @@ private Q_SLOTS:
         fields.lead = u"hjerter"_s;
         QCOMPARE(BuildDiagramBlock(fields).lines().at(BuildDiagramBlock(fields).Count() - 2),
             u"Udspil: hjerter"_s);
+    }
+    // A deal put on the page prints the same from its data as from the fields it fills, in every
+    // language: the fields are DealFieldsOf(deal), so both paths must agree byte for byte.
+    void dealPrintsAsItsFields_data()
+    {
+        QTest::addColumn<Deal>("deal");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<Language>("language");
+
+        DealFields auctioned = exampleFields();
+        auctioned.auction = u"1K pas 1UT pas 3UT pas pas pas"_s;
+        auctioned.lead = u"S5"_s;
+        DealFields doubled = dealFieldsWith(board14);
+        doubled.auction = u"2h p p x p 3nt p p p"_s; // the English words the page takes as well
+        doubled.lead = u"r3"_s;
+        const QList<std::tuple<const char *, DealFields, QString>> cases {
+            { "whole deal with date, event and names", dealFieldsWith(board14), u"NØSV"_s },
+            { "void in West's hearts", exampleFields(), u"NØSV"_s },
+            { "auction and lead", auctioned, u"NØSV"_s },
+            { "auction in other words", doubled, u"NØSV"_s },
+            { "North and South shown", dealFieldsWith(board14), u"NS"_s },
+            { "no hand shown", dealFieldsWith(board14), QString() },
+            { "partial deal: North only",
+                dealFieldsWith({ { 37, u"3"_s }, { 38, u"S/ØV"_s }, { 17, u"ET2"_s }, { 18, u"D854"_s },
+                    { 19, u"K86"_s }, { 20, u"974"_s } }),
+                u"NØSV"_s },
+            { "names of one pair, one name",
+                dealFieldsWith(
+                    { { 36, u"Hansen - Berg"_s }, { 35, u"Jensen"_s }, { 37, u"16"_s }, { 38, u"V/ØV"_s } }),
+                u"NØSV"_s },
+            { "date without event, no board", dealFieldsWith({ { 33, u"01.02.2026"_s } }), u"NØSV"_s },
+            { "a suit of thirteen cards",
+                dealFieldsWith({ { 17, u"EKDBT98765432"_s }, { 18, u"-"_s }, { 19, u"-"_s }, { 20, u"-"_s },
+                    { 37, u"7"_s }, { 38, u"S/Alle"_s } }),
+                u"NØSV"_s },
+        };
+        for (const auto &[name, fields, shown] : cases) {
+            const std::optional<Deal> deal = DealOfFields(fields);
+            QVERIFY2(deal, name); // each case must be fields as a deal writes them
+            for (const Language language : Languages)
+                QTest::addRow("%s, %s", name, qPrintable(LanguageCode(language)))
+                    << *deal << shown << language;
+        }
+    }
+
+    void dealPrintsAsItsFields()
+    {
+        QFETCH(Deal, deal);
+        QFETCH(QString, shown);
+        QFETCH(Language, language);
+        const ShownHands hands = *ReadShownHands(shown);
+        const DealFields fields = DealFieldsOf(deal);
+        const QStringList fromFields = BuildDiagramBlock(fields, hands, language).lines();
+        QCOMPARE(BuildDiagramBlock(deal, hands, language).lines(), fromFields);
+        QCOMPARE(DiagramBlockOf(fields, hands, language).lines(), fromFields);
+    }
+
+    // Fields that say more than a deal holds are printed as typed, never as the deal read from them.
+    void fieldsThatAreNoDealPrintAsTyped_data()
+    {
+        QTest::addColumn<DealFields>("fields");
+
+        QTest::newRow("holding in small letters")
+            << dealFieldsWith({ { 17, u"ekd"_s }, { 37, u"14"_s }, { 38, u"Ø/Ingen"_s } });
+        QTest::newRow("holding out of order") << dealFieldsWith({ { 17, u"5DK"_s } });
+        QTest::newRow("ten as 10") << dealFieldsWith({ { 17, u"E1032"_s } });
+        QTest::newRow("hand field that is no holding") << dealFieldsWith({ { 21, u"se ovenfor"_s } });
+        QTest::newRow("board with a leading zero")
+            << dealFieldsWith({ { 37, u"014"_s }, { 38, u"Ø/Ingen"_s } });
+        QTest::newRow("board without Giver/zone") << dealFieldsWith({ { 37, u"14"_s } });
+        QTest::newRow("Giver/zone prompt") << dealFieldsWith({ { 38, u"Giver/zone"_s } });
+        QTest::newRow("name with blanks around it") << dealFieldsWith({ { 35, u" Par 3"_s } });
+    }
+
+    void fieldsThatAreNoDealPrintAsTyped()
+    {
+        QFETCH(DealFields, fields);
+        QVERIFY(!DealOfFields(fields));
+        for (const Language language : Languages)
+            QCOMPARE(DiagramBlockOf(fields, {}, language).lines(),
+                BuildDiagramBlock(fields, {}, language).lines());
     }
 };
 

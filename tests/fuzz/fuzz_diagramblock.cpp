@@ -3,6 +3,7 @@
 
 // The diagram block: 18 lines and one for each heading and the auction header that the fields call
 // for; every field text stands whole in its line, padded with blanks to its column and never cut.
+// A deal the fields hold prints the same from its data as from its fields, in every language.
 // The input's lines are the fields Edit17, Edit18, ... Edit38 in turn; missing ones are empty.
 
 #include "fuzzinput.h"
@@ -11,6 +12,7 @@
 #include "text/linelist.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace vedholt;
 
@@ -63,6 +65,20 @@ void check(const QString &input)
     FUZZ_CHECK(lines[north + 12].isEmpty());
     if (header) {
         FUZZ_CHECK(lines[north + 13].size() == 25 && lines[north + 13].front() == dealer.front());
+    }
+
+    // Fields that hold a deal print the same from the deal as from their texts, in every language:
+    // these fields, and the fields the deal read from them gives when put on the page.
+    const deal::DealFields put = deal::DealFieldsOf(deal::DealFromFields(fields));
+    for (const deal::DealFields &page : { fields, put }) {
+        const std::optional<deal::Deal> held = deal::DealOfFields(page);
+        for (const deal::Language language : deal::Languages) {
+            const QStringList typed = deal::BuildDiagramBlock(page, {}, language).lines();
+            FUZZ_CHECK(deal::DiagramBlockOf(page, {}, language).lines() == typed);
+            if (held) {
+                FUZZ_CHECK(deal::BuildDiagramBlock(*held, {}, language).lines() == typed);
+            }
+        }
     }
 }
 

@@ -219,6 +219,27 @@ private Q_SLOTS:
         QCOMPARE(history.undo().edits.front().inserted.size(), 4096);
     }
 
+    void whatIsTiedCountsAgainstTheLimit()
+    {
+        EditHistory history(64 * 1024);
+        QStringList calls;
+        for (int i = 0; i < 10; ++i) {
+            history.add({ { typed(i, u"x"_s) }, {}, {}, false });
+            // what a step keeps besides its text (an article's blocks) weighs 20 KB here
+            history.attachToNewest([&calls, i] { calls << u"undo %1"_s.arg(i); },
+                [&calls, i] { calls << u"redo %1"_s.arg(i); }, 20 * 1024);
+            history.attachToNewest([&calls, i] { calls << u"undo %1 too"_s.arg(i); }, {});
+            QVERIFY2(history.memory() <= 64 * 1024, qPrintable(QString::number(history.memory())));
+        }
+        QCOMPARE(history.count(), 3);
+        history.undo().undo();
+        history.redo().redo();
+        // what was tied first is called first
+        QCOMPARE(calls, (QStringList { u"undo 9"_s, u"undo 9 too"_s, u"redo 9"_s }));
+        history.clear();
+        QCOMPARE(history.memory(), 0);
+    }
+
     void typingCountsAgainstTheLimit()
     {
         EditHistory history(64 * 1024);
