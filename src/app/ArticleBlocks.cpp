@@ -16,20 +16,6 @@ ArticleBlocks::ArticleBlocks(ui::Memo &memo, QObject *parent)
 {
     connect(&memo, &ui::Memo::textEdited, this, &ArticleBlocks::edited);
     connect(&memo, &QPlainTextEdit::cursorPositionChanged, this, &ArticleBlocks::changed);
-    connect(&memo, &ui::Memo::stepEnded, this, &ArticleBlocks::stepEnded);
-}
-
-void ArticleBlocks::stepEnded(bool made)
-{
-    // A command that touched blocks (rewrote the text round them, took them away) takes them back as
-    // they were with its undo, and as it left them with its redo.
-    if (!m_beforeCommand)
-        return;
-    const QList<article::LiveBlock> before = *std::exchange(m_beforeCommand, std::nullopt);
-    if (!made)
-        return;
-    const auto kept = keep(before);
-    attachToLastStep(kept, keep(m_blocks, kept.get()));
 }
 
 std::shared_ptr<const article::KeptBlocks> ArticleBlocks::keep(

@@ -78,7 +78,6 @@ Q_SIGNALS:
 
 private:
     void edited(int position, int removed, const QString &inserted);
-    void stepEnded(bool made);
     // The blocks as the undo keeps them, their deals shared with beside's (or the list kept last).
     std::shared_ptr<const article::KeptBlocks> keep(
         const QList<article::LiveBlock> &blocks, const article::KeptBlocks *beside = nullptr);
@@ -95,8 +94,6 @@ private:
     bool m_watching = false;
     int m_insertedAt = -1;
     QString m_inserted;
-    // The blocks as they were before the command under way first touched one.
-    std::optional<QList<article::LiveBlock>> m_beforeCommand;
     bool m_rewriting = false;
     // The list the undo kept last, whose deals the next one shares where they are the same.
     std::shared_ptr<const article::KeptBlocks> m_lastKept;

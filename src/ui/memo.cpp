@@ -408,10 +408,8 @@ void Memo::endStep()
 {
     if (--m_stepDepth > 0)
         return;
-    if (!m_stepChanged) {
-        Q_EMIT stepEnded(false);
+    if (!m_stepChanged)
         return;
-    }
     m_stepChanged = false;
     QList<text::TextEdit> made = std::exchange(m_stepEdits, {});
     QList<text::TextEdit> edits;
@@ -427,14 +425,11 @@ void Memo::endStep()
             before.replace(made[i].position, made[i].inserted.size(), made[i].removed);
         edits = text::TextDifference(before, m_text);
     }
-    if (edits.isEmpty()) {
-        Q_EMIT stepEnded(false);
+    if (edits.isEmpty())
         return;
-    }
     m_history.add({ std::move(edits), {}, {}, false });
     m_stepJustMade = true;
     announceHistory();
-    Q_EMIT stepEnded(true);
 }
 
 void Memo::textChanged(int position, int removed, int added)

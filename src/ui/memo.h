@@ -154,9 +154,6 @@ Q_SIGNALS:
     // Every change of the text, typed, made by a command or by the undo: at position (counted as
     // lfText counts), removed characters replaced by inserted (LF breaks).
     void textEdited(int position, int removed, const QString &inserted);
-    // A command's step (UndoStep, SetText, Clear, Lines()) ended; made tells whether it changed the
-    // text and so is the newest step of the history, to which AttachToLastUndoStep ties.
-    void stepEnded(bool made);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
