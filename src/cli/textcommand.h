@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "cli/commandline.h"
+#include "cli/help.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,15 +15,6 @@
 
 // The command line of vedholt-text: one of the editor's transformations on UTF-8 text.
 namespace vedholt::cli {
-
-// What the process ends with: done, a message the editor would have shown (on standard error), or
-// arguments or input that the command cannot take (the reason and the usage on standard error), or a
-// calculation that took longer than allowed. After TimeOut a thread of the calculation may still run:
-// the process must end at once, without running destructors (std::_Exit).
-enum ExitStatus { Done = 0, Message = 1, BadUsage = 2, TimeOut = 3 };
-
-// The text that --help prints.
-QString usage();
 
 // Runs the command that args names (the arguments after the program's name). readInput is called at
 // most once, and only by a command that reads standard input, so that "dealer 5" or "--help" never
