@@ -3,6 +3,7 @@
 
 #include "cli/commandline.h"
 
+#include "catalogues/catalogues.h"
 #include "text/strings.h"
 
 #include <QCoreApplication>
@@ -105,10 +106,7 @@ GlobalArguments ReadGlobalArguments(const QStringList &args)
 
 QString LanguageCodes()
 {
-    QStringList codes;
-    for (const deal::Language language : deal::Languages)
-        codes << deal::LanguageCode(language);
-    return codes.join(u", "_s);
+    return catalogues::LanguageCodes().join(u", "_s);
 }
 
 CommandArguments::CommandArguments(

@@ -6,6 +6,7 @@
 #include "analysis/evening.h"
 #include "analysis/tabletext.h"
 #include "cli/json.h"
+#include "formats/codes.h"
 #include "text/articlefile.h"
 
 #include <QCoreApplication>
@@ -24,10 +25,10 @@ using formats::SessionResult;
 
 namespace {
 
-constexpr std::array<QStringView, 5> StrainCodes { u"S", u"H", u"D", u"C", u"NT" };
-constexpr std::array<QStringView, 4> VulnerabilityCodes { u"None", u"NS", u"EW", u"All" };
-constexpr std::array<QStringView, 6> DeclarersCodes { u"N", u"E", u"S", u"W", u"NS", u"EW" };
-constexpr std::array<QStringView, 3> DoublingCodes { u"", u"X", u"XX" };
+using analysis::DeclarersCodes;
+using formats::DoublingCodes;
+using formats::StrainCodes;
+using formats::VulnerabilityCodes;
 
 QString seatCode(deal::Seat seat)
 {
@@ -65,7 +66,7 @@ QString resultJson(const SessionResult &result)
             = QString::number(result.contract->level) + StrainCodes[deal::IndexOf(result.contract->strain)];
         contract = json::String(code);
         declarer = json::String(seatCode(result.contract->declarer));
-        doubled = json::String(DoublingCodes[static_cast<std::size_t>(result.contract->doubled)]);
+        doubled = json::String(QString(DoublingCodes[static_cast<std::size_t>(result.contract->doubled)]));
     }
     QList<json::Member> members { { u"contract", contract }, { u"declarer", declarer },
         { u"doubled", doubled }, { u"tricks", json::Number(result.tricks) },
@@ -93,7 +94,8 @@ QString boardJson(const SessionBoard &board, const BoardAnalysis &analysis, cons
         flags << json::String(analysis::FlagCode(flag));
     QList<json::Member> members { { u"board", json::Number(board.number()) },
         { u"dealer", json::String(seatCode(board.dealer())) },
-        { u"vulnerable", json::String(VulnerabilityCodes[static_cast<std::size_t>(board.vulnerability())]) },
+        { u"vulnerable",
+            json::String(QString(VulnerabilityCodes[static_cast<std::size_t>(board.vulnerability())])) },
         { u"par", analysis.doubleDummy ? parJson(analysis.doubleDummy->par) : json::Null() },
         { u"optimum_score_ns", json::Number(board.optimumScoreNorthSouth) },
         { u"results", json::Array(results) }, { u"flags", json::Array(flags) } };

@@ -16,6 +16,7 @@
 #include "article/htmlfragment.h"
 #include "article/preformat.h"
 #include "article/suitsymbols.h"
+#include "catalogues/catalogues.h"
 #include "cli/articlecommand.h"
 #include "cli/commandline.h"
 #include "cli/help.h"
@@ -617,7 +618,6 @@ deal::DealFields playFields(
 // value after each card.
 QString playJson(const analysis::PlayTable &table)
 {
-    static constexpr std::array<QStringView, 5> StrainCodes { u"S", u"H", u"D", u"C", u"NT" };
     const auto seat = [](deal::Seat seat) {
         return json::String(deal::SeatCodes.sliced(static_cast<qsizetype>(seat), 1));
     };
@@ -632,7 +632,8 @@ QString playJson(const analysis::PlayTable &table)
             { u"winner", row.winner ? seat(*row.winner) : json::Null() }, { u"dd", json::Array(values) } });
     }
     return json::Object({ { u"declarer", seat(table.contract.declarer) },
-               { u"strain", json::String(StrainCodes[deal::IndexOf(table.contract.strain)]) },
+               { u"strain",
+                   json::String(QString(formats::StrainCodes[deal::IndexOf(table.contract.strain)])) },
                { u"dd_start", json::Number(table.start) }, { u"claim", json::Number(table.claim) },
                { u"tricks", json::Array(tricks) } })
         + u'\n';
@@ -945,7 +946,7 @@ std::optional<QString> CatalogueAsked(const QStringList &args)
         if (parser.isSet(language))
             code = parser.value(language);
     }
-    if (!code || !deal::LanguageOfCode(*code) || *code == u"da")
+    if (!code || !deal::LanguageOfCode(*code) || *code == catalogues::SourceLanguageCode())
         return std::nullopt;
     return code;
 }
