@@ -1412,6 +1412,10 @@
         <source>ingen kommando er givet</source>
         <translation>kein Befehl angegeben</translation>
     </message>
+    <message>
+        <source>vedholt-text: standardoutput kan ikke skrives</source>
+        <translation>vedholt-text: die Standardausgabe ist nicht beschreibbar</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

@@ -1412,6 +1412,10 @@
         <source>ingen kommando er givet</source>
         <translation>no command given</translation>
     </message>
+    <message>
+        <source>vedholt-text: standardoutput kan ikke skrives</source>
+        <translation>vedholt-text: cannot write standard output</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

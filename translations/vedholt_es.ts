@@ -1412,6 +1412,10 @@
         <source>ingen kommando er givet</source>
         <translation>no se ha dado ninguna orden</translation>
     </message>
+    <message>
+        <source>vedholt-text: standardoutput kan ikke skrives</source>
+        <translation>vedholt-text: no se puede escribir la salida estándar</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

@@ -1412,6 +1412,10 @@
         <source>ingen kommando er givet</source>
         <translation>aucune commande donnée</translation>
     </message>
+    <message>
+        <source>vedholt-text: standardoutput kan ikke skrives</source>
+        <translation>vedholt-text : impossible d&apos;écrire la sortie standard</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

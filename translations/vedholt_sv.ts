@@ -1412,6 +1412,10 @@
         <source>ingen kommando er givet</source>
         <translation>inget kommando är givet</translation>
     </message>
+    <message>
+        <source>vedholt-text: standardoutput kan ikke skrives</source>
+        <translation>vedholt-text: standard ut kan inte skrivas</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>
