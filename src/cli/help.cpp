@@ -118,7 +118,8 @@ what the article editor holds afterwards when it was empty before:
         { u"position"_s, QString(), uR"(  position [--after N] [--json] [--hands LETTERS] [--board N] [FILE]
                      the position after N whole tricks of the play (Spilforløb=) of the deal
                      fields given as for diagram, or of a PBN, LIN or viewer text that carries a
-                     play, read as play reads it ("Indsæt slutposition"), after the last whole
+                     play, read as play reads it, --board picking one game of several ("Indsæt
+                     slutposition"), after the last whole
                      trick without --after, 0 for the deal before the lead: a <pre> block set as a
                      problem, its board and contract (Spil 7: 3UT af Syd) and, while tricks are
                      left, what the side on lead took of them in the play (Syd spiller ud og skal
