@@ -95,15 +95,14 @@ what the article editor holds afterwards when it was empty before:
 )"_s,
             uR"(  diagram [--hands LETTERS] [FILE]
                      the diagram block ("Indsæt diagram") of the deal fields given as lines
-                     EditNN=text, NN from 17 to 38, and Melding=text (the auction)
-                     and Udspil=text (the lead), each field at most once, beside them the lines
-                     of clipboard-deal that no field shows (Spilforløb= the play, Kontrakt= the
+                     EditNN=text, NN from 17 to 38, and Melding=text (the auction) and
+                     Udspil=text (the lead), each field at most once, beside them the lines of
+                     clipboard-deal that no field shows (Spilforløb= the play, Kontrakt= the
                      contract a form names beside an auction that stops early, as "4HX S"); a
                      field not given is empty, empty lines and Spilforløbsfejl= are passed over.
-                     --hands names the hands shown ("Vis N",
-                     "Vis Ø", "Vis S", "Vis V") by their seat letters, N Ø S V or N E S W in any
-                     order: --hands NS leaves East and West out, their places empty; all four by
-                     default
+                     --hands names the hands shown ("Vis N", "Vis Ø", "Vis S", "Vis V") by their
+                     seat letters, N Ø S V or N E S W in any order: --hands NS leaves East and
+                     West out, their places empty; all four by default
 )"_s },
         { u"picture"_s, QString(),
             uR"(  picture --png OUT.png | --svg OUT.svg [--hands LETTERS] [--after N] [--board N] [FILE]
@@ -119,15 +118,14 @@ what the article editor holds afterwards when it was empty before:
                      the position after N whole tricks of the play (Spilforløb=) of the deal
                      fields given as for diagram, or of a PBN, LIN or viewer text that carries a
                      play, read as play reads it, --board picking one game of several ("Indsæt
-                     slutposition"), after the last whole
-                     trick without --after, 0 for the deal before the lead: a <pre> block set as a
-                     problem, its board and contract (Spil 7: 3UT af Syd) and, while tricks are
-                     left, what the side on lead took of them in the play (Syd spiller ud og skal
-                     tage 3 af de sidste 3 stik), then the cards each hand still holds in the
-                     diagram's layout (--hands as for
-                     diagram), then who is on lead, the tricks of each pair and the trumps ("Syd
-                     spiller ud; NS har 8 stik, ØV 2", "Trumf: ingen"). The contract is the
-                     auction's, else Kontrakt=. --json writes it as data on one line:
+                     slutposition"), after the last whole trick without --after, 0 for the deal
+                     before the lead: a <pre> block set as a problem, its board and contract
+                     (Spil 7: 3UT af Syd) and, while tricks are left, what the side on lead took
+                     of them in the play (Syd spiller ud og skal tage 3 af de sidste 3 stik),
+                     then the cards each hand still holds in the diagram's layout (--hands as
+                     for diagram), then who is on lead, the tricks of each pair and the trumps
+                     ("Syd spiller ud; NS har 8 stik, ØV 2", "Trumf: ingen"). The contract is
+                     the auction's, else Kontrakt=. --json writes it as data on one line:
                      {"after": N, "leader": "S", "hands": {"N": "AK.Q2..", "E": "T8..74.8765",
                      ...}, "tricks_ns": 6, "tricks_ew": 2}, the hands N E S W, each as a PBN
                      hand, suits apart by dots, spades first.
@@ -156,14 +154,14 @@ what the article editor holds afterwards when it was empty before:
                      is the editor's message instead, and no field is filled
 )"_s },
         { u"export"_s, QString(), uR"(  export pbn|lin|url [FILE]
-                     the deal fields given as for diagram, written out as one PBN
-                     game in the export format of the PBN standard 2.1 (the fifteen tags Event,
-                     Site, Date, Board, West, North, East, South, Dealer, Vulnerable, Deal from the
-                     dealer, Scoring, Declarer, Contract and Result, "?" for what is not known and
+                     the deal fields given as for diagram, written out as one PBN game in the
+                     export format of the PBN standard 2.1 (the fifteen tags Event, Site, Date,
+                     Board, West, North, East, South, Dealer, Vulnerable, Deal from the dealer,
+                     Scoring, Declarer, Contract and Result, "?" for what is not known and
                      "????.??.??" for an unknown date, Declarer and Contract from the auction,
-                     then the Auction and Play sections; CR LF after every line), as a LIN string
-                     (with mb| and pc|; LF at the end), or as the address of the hand viewer page
-                     set when building
+                     then the Auction and Play sections; CR LF after every line), as a LIN
+                     string (with mb| and pc|; LF at the end), or as the address of the hand
+                     viewer page set when building
                      ()"_s VEDHOLT_HAND_VIEWER_URL uR"()
                      with the deal in its query (a= the auction, p= the lead; LF at the end).
                      Holdings may be written with E K D B or A K Q J, T or 10, in any case, with
@@ -174,8 +172,8 @@ what the article editor holds afterwards when it was empty before:
 )"_s },
         { u"dd"_s, QString(), uR"(  dd [--raw] [--timeout SECONDS] [FILE]
                      the double-dummy table and the par result ("Indsæt dobbelt dummy") of the
-                     deal fields given as for diagram: a <pre> block with the
-                     tricks of each declarer (N, S, Ø, V) in each strain (UT, ♠, ♥, ♦, ♣) and the
+                     deal fields given as for diagram: a <pre> block with the tricks of each
+                     declarer (N, S, Ø, V) in each strain (UT, ♠, ♥, ♦, ♣) and the
                      par line, the score from North-South's side, for the dealer and vulnerability
                      of "Giver/zone" or the board number (North, nobody vulnerable when neither
                      gives them). --raw writes the 20 numbers, row by row, in one line and the par
@@ -186,8 +184,8 @@ what the article editor holds afterwards when it was empty before:
         { u"leads"_s, QString(), uR"(  leads [--raw] [--timeout SECONDS] [FILE]
                      the opening lead analysed ("Indsæt udspilsanalyse") for the deal fields and
                      Melding=text (the auction, from the dealer of "Giver/zone" or the board
-                     number) given as for diagram: a <pre> block headed by the
-                     contract, declarer and leader (the player after declarer), then the leader's
+                     number) given as for diagram: a <pre> block headed by the contract,
+                     declarer and leader (the player after declarer), then the leader's
                      cards suit by suit, the cards of a suit that give declarer as many tricks
                      gathered in one group, each group with declarer's tricks and the result
                      against the contract ("-1", "=", "+1"); a group that beats the contract is
