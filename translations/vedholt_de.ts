@@ -1416,6 +1416,10 @@
         <source>vedholt-text: standardoutput kan ikke skrives</source>
         <translation>vedholt-text: die Standardausgabe ist nicht beschreibbar</translation>
     </message>
+    <message>
+        <source>Beregningen tog mere end %1 sekunder</source>
+        <translation>Die Berechnung dauerte länger als %1 Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

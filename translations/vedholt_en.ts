@@ -1416,6 +1416,10 @@
         <source>vedholt-text: standardoutput kan ikke skrives</source>
         <translation>vedholt-text: cannot write standard output</translation>
     </message>
+    <message>
+        <source>Beregningen tog mere end %1 sekunder</source>
+        <translation>The calculation took more than %1 seconds</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

@@ -1416,6 +1416,10 @@
         <source>vedholt-text: standardoutput kan ikke skrives</source>
         <translation>vedholt-text: no se puede escribir la salida estándar</translation>
     </message>
+    <message>
+        <source>Beregningen tog mere end %1 sekunder</source>
+        <translation>El cálculo tardó más de %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

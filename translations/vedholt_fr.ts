@@ -1416,6 +1416,10 @@
         <source>vedholt-text: standardoutput kan ikke skrives</source>
         <translation>vedholt-text : impossible d&apos;écrire la sortie standard</translation>
     </message>
+    <message>
+        <source>Beregningen tog mere end %1 sekunder</source>
+        <translation>Le calcul a pris plus de %1 secondes</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

@@ -1416,6 +1416,10 @@
         <source>vedholt-text: standardoutput kan ikke skrives</source>
         <translation>vedholt-text: standard ut kan ikke skrives</translation>
     </message>
+    <message>
+        <source>Beregningen tog mere end %1 sekunder</source>
+        <translation>Beregningen tok mer enn %1 sekunder</translation>
+    </message>
 </context>
 <context>
     <name>vedholt::cli::Session</name>

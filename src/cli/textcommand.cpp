@@ -500,7 +500,9 @@ template <typename Result> Result solveWithin(std::function<Result()> solve, dou
     std::unique_lock lock(outcome->mutex);
     const auto finished = [&outcome] { return outcome->result || outcome->failure; };
     if (!outcome->done.wait_for(lock, std::chrono::duration<double>(seconds), finished))
-        throw TimedOut { u"Beregningen tog mere end %1 sekunder"_s.arg(seconds) };
+        throw TimedOut { QCoreApplication::translate(
+            "vedholt::cli::CommandLine", "Beregningen tog mere end %1 sekunder")
+                             .arg(seconds) };
     if (outcome->failure)
         std::rethrow_exception(outcome->failure);
     return *outcome->result;

@@ -1133,8 +1133,8 @@ private Q_SLOTS:
         }
     }
 
-    // Usage errors, an unknown language and the messages about standard input are worded in the
-    // language the program is given.
+    // Usage errors, an unknown language, a calculation past its time and the messages about standard
+    // input are worded in the language the program is given.
     void usageErrorsInTheLanguage_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -1175,6 +1175,10 @@ private Q_SLOTS:
         QTest::newRow("Danish: an unknown language")
             << QStringList { u"--language"_s, u"xx"_s, u"html"_s } << QByteArray()
             << QByteArray("ukendt sprog 'xx'; koderne er da, sv, nb, en, de, fr, es") << int(Message);
+        QTest::newRow("English: a calculation past its time")
+            << QStringList { u"--language"_s, u"en"_s, u"dd"_s, u"--timeout"_s, u"0.001"_s }
+            << lines(copiedDealFields, "\n") << QByteArray("The calculation took more than 0.001 seconds")
+            << int(TimeOut);
         QTest::newRow("English: a text on standard input that is no deal")
             << QStringList { u"--language"_s, u"en"_s, u"clipboard-deal"_s }
             << QByteArray("Hej Ole,\n\nher er spillet fra i aftes.\n\nMed venlig hilsen\nNiels\n")
