@@ -10,6 +10,7 @@
 
 #include "support/files.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1820,6 +1821,55 @@ private Q_SLOTS:
             QByteArray("Spillet har intet spilforl\xc3\xb8"
                        "b\n"));
         QVERIFY(!QFile::exists(none));
+    }
+
+    // The commands that write files read their input from FILE as from standard input: the position's
+    // picture of a LIN record, and the hand records of a session, titled by the file read or, from
+    // standard input, by the file written.
+    void filesWrittenFromFileOrStandardInput()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkpath(u"fil"_s) && QDir(folder.path()).mkpath(u"standardinput"_s));
+        const QByteArray record = "md|1S765HT987DQJT9CT9,S432H6D8765C87654,SAKQJH5432D432C32,"
+                                  "ST98HAKQJDAKCAKQJ|mb|1S|mb|p|mb|p|mb|p|pc|H6|pc|H2|pc|HA|pc|H7|";
+        const QByteArray session
+            = "[Board \"1\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n"
+              "[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"
+              "[ScoreTable \"Table;Contract;Declarer;Result;Lead;Score_NS\"]\n1 2H E 8 SA -110\n";
+        const auto run = [&folder](QStringList args, const QByteArray &input, const QString &inputName) {
+            QProcess program;
+            if (!inputName.isEmpty()) {
+                QFile file(folder.filePath(inputName));
+                if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size())
+                    return -1;
+                args << file.fileName();
+            }
+            program.start(QStringLiteral(VEDHOLT_TEXT_EXECUTABLE), args);
+            if (inputName.isEmpty())
+                program.write(input);
+            program.closeWriteChannel();
+            return program.waitForFinished(60000) && program.readAllStandardError().isEmpty()
+                ? program.exitCode()
+                : -1;
+        };
+        for (const QString &kind : { u"fil"_s, u"standardinput"_s }) {
+            const bool file = kind == u"fil";
+            QCOMPARE(run({ u"picture"_s, u"--after"_s, u"1"_s, u"--svg"_s,
+                             folder.filePath(kind + u"/slut.svg"_s) },
+                         record, file ? u"spil.lin"_s : QString()),
+                int(Done));
+            QCOMPARE(run({ u"handrecord"_s, u"--html"_s, folder.filePath(kind + u"/aften.html"_s) }, session,
+                         file ? u"aften.pbn"_s : QString()),
+                int(Done));
+        }
+        for (const QString &name : { u"slut.svg"_s, u"aften.html"_s }) {
+            const QByteArray fromFile = vedholt::testing::readBytes(folder.filePath(u"fil/"_s + name));
+            QVERIFY(!fromFile.isEmpty());
+            QCOMPARE(vedholt::testing::readBytes(folder.filePath(u"standardinput/"_s + name)), fromFile);
+        }
+        QVERIFY(vedholt::testing::readBytes(folder.filePath(u"fil/aften.html"_s))
+                    .contains("<title>aften</title>"));
     }
 
     void builtProgram()
