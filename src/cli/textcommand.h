@@ -18,8 +18,9 @@ namespace vedholt::cli {
 
 // Runs the command that args names (the arguments after the program's name). readInput is called at
 // most once, and only by a command that reads standard input, so that "dealer 5", "--help" or a
-// command given its FILE never waits for a terminal. out receives the result as UTF-8, err a message; on an exit status other
-// than Done out stays empty, so a failed command never leaves half a result.
+// command given its FILE never waits for a terminal. out receives the result as UTF-8, err a
+// message; on an exit status other than Done out stays empty, so a failed command never leaves half
+// a result.
 int runCommand(
     const QStringList &args, const std::function<QByteArray()> &readInput, QByteArray &out, QByteArray &err);
 
