@@ -166,6 +166,14 @@
         <source>Spillet kan ikke skrives ud: %1</source>
         <translation>Das Board kann nicht ausgegeben werden: %1</translation>
     </message>
+    <message>
+        <source>Teksten fra standardinput er ikke et spil: %1</source>
+        <translation>Der Text aus der Standardeingabe ist kein Board: %1</translation>
+    </message>
+    <message>
+        <source>Spillet fra standardinput kan ikke bruges: %1</source>
+        <translation>Das Board aus der Standardeingabe ist nicht verwendbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>DealString</name>
@@ -1316,6 +1324,101 @@
     <message>
         <source>Spil %1 kan ikke vises: %2</source>
         <translation>Board %1 kann nicht gezeigt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::CommandLine</name>
+    <message>
+        <source>%1 kender ikke tilvalget %2</source>
+        <translation>%1 kennt die Option %2 nicht</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 mangler sin værdi</source>
+        <translation>der Option %1 fehlt ihr Wert</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 tager ingen værdi</source>
+        <translation>die Option %1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>--language skal have en sprogkode: %1</source>
+        <translation>--language braucht einen Sprachcode: %1</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 er givet mere end én gang</source>
+        <translation>die Option %1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 mangler %2</source>
+        <translation>%1 fehlt %2</translation>
+    </message>
+    <message>
+        <source>for mange argumenter til %1: %2</source>
+        <translation>zu viele Argumente für %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 skal være et helt tal, ikke &apos;%2&apos;</source>
+        <translation>%1 muss eine ganze Zahl sein, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 tager ikke &apos;%2&apos;, kun %3</source>
+        <translation>%1 nimmt nicht &apos;%2&apos;, nur %3</translation>
+    </message>
+    <message>
+        <source>%1 skal have %2 eller %3</source>
+        <translation>%1 braucht %2 oder %3</translation>
+    </message>
+    <message>
+        <source>Standardinput kan ikke bruges: %1.</source>
+        <translation>Die Standardeingabe ist nicht verwendbar: %1.</translation>
+    </message>
+    <message>
+        <source>markeringen %1 %2 skærer et tegn over</source>
+        <translation>die Markierung %1 %2 teilt ein Zeichen in zwei</translation>
+    </message>
+    <message>
+        <source>linje %1 i inputtet er ikke %2</source>
+        <translation>Eingabezeile %1 ist nicht %2</translation>
+    </message>
+    <message>
+        <source>linje %1 i inputtet angiver %2 en gang til</source>
+        <translation>Eingabezeile %1 nennt %2 ein zweites Mal</translation>
+    </message>
+    <message>
+        <source>kun ét af %1 og %2</source>
+        <translation>nur eine von %1 und %2</translation>
+    </message>
+    <message>
+        <source>--timeout skal have et antal sekunder over 0</source>
+        <translation>--timeout braucht eine Anzahl Sekunden über 0</translation>
+    </message>
+    <message>
+        <source>ukendt sprog &apos;%1&apos;; koderne er %2</source>
+        <translation>unbekannte Sprache &apos;%1&apos;; die Codes sind %2</translation>
+    </message>
+    <message>
+        <source>--top skal have et antal spil på 1 eller flere</source>
+        <translation>--top braucht eine Anzahl Boards von 1 oder mehr</translation>
+    </message>
+    <message>
+        <source>--flags skal have en liste af markeringer som slam,lead</source>
+        <translation>--flags braucht eine Liste von Markierungen wie slam,lead</translation>
+    </message>
+    <message>
+        <source>ukendt kommando &apos;%1&apos;</source>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>ingen kommando er givet</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>vedholt-text: standardoutput kan ikke skrives</source>
+        <translation>vedholt-text: die Standardausgabe ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>Beregningen tog mere end %1 sekunder</source>
+        <translation>Die Berechnung dauerte länger als %1 Sekunden</translation>
     </message>
 </context>
 <context>

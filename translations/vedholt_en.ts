@@ -166,6 +166,14 @@
         <source>Spillet kan ikke skrives ud: %1</source>
         <translation>The deal cannot be written out: %1</translation>
     </message>
+    <message>
+        <source>Teksten fra standardinput er ikke et spil: %1</source>
+        <translation>The text from standard input is not a deal: %1</translation>
+    </message>
+    <message>
+        <source>Spillet fra standardinput kan ikke bruges: %1</source>
+        <translation>The deal from standard input cannot be used: %1</translation>
+    </message>
 </context>
 <context>
     <name>DealString</name>
@@ -1316,6 +1324,101 @@
     <message>
         <source>Spil %1 kan ikke vises: %2</source>
         <translation>Board %1 cannot be shown: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::CommandLine</name>
+    <message>
+        <source>%1 kender ikke tilvalget %2</source>
+        <translation>%1 has no option %2</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 mangler sin værdi</source>
+        <translation>the option %1 lacks its value</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 tager ingen værdi</source>
+        <translation>the option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>--language skal have en sprogkode: %1</source>
+        <translation>--language needs a language code: %1</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 er givet mere end én gang</source>
+        <translation>the option %1 is given more than once</translation>
+    </message>
+    <message>
+        <source>%1 mangler %2</source>
+        <translation>%1 lacks %2</translation>
+    </message>
+    <message>
+        <source>for mange argumenter til %1: %2</source>
+        <translation>too many arguments for %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 skal være et helt tal, ikke &apos;%2&apos;</source>
+        <translation>%1 must be a whole number, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 tager ikke &apos;%2&apos;, kun %3</source>
+        <translation>%1 does not take &apos;%2&apos;, only %3</translation>
+    </message>
+    <message>
+        <source>%1 skal have %2 eller %3</source>
+        <translation>%1 needs %2 or %3</translation>
+    </message>
+    <message>
+        <source>Standardinput kan ikke bruges: %1.</source>
+        <translation>Standard input cannot be used: %1.</translation>
+    </message>
+    <message>
+        <source>markeringen %1 %2 skærer et tegn over</source>
+        <translation>the selection %1 %2 cuts a character in two</translation>
+    </message>
+    <message>
+        <source>linje %1 i inputtet er ikke %2</source>
+        <translation>input line %1 is not %2</translation>
+    </message>
+    <message>
+        <source>linje %1 i inputtet angiver %2 en gang til</source>
+        <translation>input line %1 names %2 a second time</translation>
+    </message>
+    <message>
+        <source>kun ét af %1 og %2</source>
+        <translation>only one of %1 and %2</translation>
+    </message>
+    <message>
+        <source>--timeout skal have et antal sekunder over 0</source>
+        <translation>--timeout needs a number of seconds above 0</translation>
+    </message>
+    <message>
+        <source>ukendt sprog &apos;%1&apos;; koderne er %2</source>
+        <translation>unknown language &apos;%1&apos;; the codes are %2</translation>
+    </message>
+    <message>
+        <source>--top skal have et antal spil på 1 eller flere</source>
+        <translation>--top needs a number of boards of 1 or more</translation>
+    </message>
+    <message>
+        <source>--flags skal have en liste af markeringer som slam,lead</source>
+        <translation>--flags needs a list of flags such as slam,lead</translation>
+    </message>
+    <message>
+        <source>ukendt kommando &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>ingen kommando er givet</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>vedholt-text: standardoutput kan ikke skrives</source>
+        <translation>vedholt-text: cannot write standard output</translation>
+    </message>
+    <message>
+        <source>Beregningen tog mere end %1 sekunder</source>
+        <translation>The calculation took more than %1 seconds</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,14 @@
         <source>Spillet kan ikke skrives ud: %1</source>
         <translation>La donne ne peut pas être écrite : %1</translation>
     </message>
+    <message>
+        <source>Teksten fra standardinput er ikke et spil: %1</source>
+        <translation>Le texte de l&apos;entrée standard n&apos;est pas une donne : %1</translation>
+    </message>
+    <message>
+        <source>Spillet fra standardinput kan ikke bruges: %1</source>
+        <translation>La donne de l&apos;entrée standard est inutilisable : %1</translation>
+    </message>
 </context>
 <context>
     <name>DealString</name>
@@ -1316,6 +1324,101 @@
     <message>
         <source>Spil %1 kan ikke vises: %2</source>
         <translation>La donne %1 ne peut pas être affichée : %2</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::CommandLine</name>
+    <message>
+        <source>%1 kender ikke tilvalget %2</source>
+        <translation>%1 ne connaît pas l&apos;option %2</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 mangler sin værdi</source>
+        <translation>il manque la valeur de l&apos;option %1</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 tager ingen værdi</source>
+        <translation>l&apos;option %1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>--language skal have en sprogkode: %1</source>
+        <translation>--language demande un code de langue : %1</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 er givet mere end én gang</source>
+        <translation>l&apos;option %1 est donnée plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>%1 mangler %2</source>
+        <translation>il manque %2 à %1</translation>
+    </message>
+    <message>
+        <source>for mange argumenter til %1: %2</source>
+        <translation>trop d&apos;arguments pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 skal være et helt tal, ikke &apos;%2&apos;</source>
+        <translation>%1 doit être un nombre entier, pas &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 tager ikke &apos;%2&apos;, kun %3</source>
+        <translation>%1 ne prend pas &apos;%2&apos;, seulement %3</translation>
+    </message>
+    <message>
+        <source>%1 skal have %2 eller %3</source>
+        <translation>%1 demande %2 ou %3</translation>
+    </message>
+    <message>
+        <source>Standardinput kan ikke bruges: %1.</source>
+        <translation>L&apos;entrée standard est inutilisable : %1.</translation>
+    </message>
+    <message>
+        <source>markeringen %1 %2 skærer et tegn over</source>
+        <translation>la sélection %1 %2 coupe un caractère en deux</translation>
+    </message>
+    <message>
+        <source>linje %1 i inputtet er ikke %2</source>
+        <translation>la ligne %1 de l&apos;entrée n&apos;est pas %2</translation>
+    </message>
+    <message>
+        <source>linje %1 i inputtet angiver %2 en gang til</source>
+        <translation>la ligne %1 de l&apos;entrée nomme %2 une seconde fois</translation>
+    </message>
+    <message>
+        <source>kun ét af %1 og %2</source>
+        <translation>une seule de %1 et %2</translation>
+    </message>
+    <message>
+        <source>--timeout skal have et antal sekunder over 0</source>
+        <translation>--timeout demande un nombre de secondes supérieur à 0</translation>
+    </message>
+    <message>
+        <source>ukendt sprog &apos;%1&apos;; koderne er %2</source>
+        <translation>langue inconnue &apos;%1&apos; ; les codes sont %2</translation>
+    </message>
+    <message>
+        <source>--top skal have et antal spil på 1 eller flere</source>
+        <translation>--top demande un nombre de donnes d&apos;au moins 1</translation>
+    </message>
+    <message>
+        <source>--flags skal have en liste af markeringer som slam,lead</source>
+        <translation>--flags demande une liste de marques comme slam,lead</translation>
+    </message>
+    <message>
+        <source>ukendt kommando &apos;%1&apos;</source>
+        <translation>commande inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>ingen kommando er givet</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>vedholt-text: standardoutput kan ikke skrives</source>
+        <translation>vedholt-text : impossible d&apos;écrire la sortie standard</translation>
+    </message>
+    <message>
+        <source>Beregningen tog mere end %1 sekunder</source>
+        <translation>Le calcul a pris plus de %1 secondes</translation>
     </message>
 </context>
 <context>

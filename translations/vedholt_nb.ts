@@ -166,6 +166,14 @@
         <source>Spillet kan ikke skrives ud: %1</source>
         <translation>Spillet kan ikke skrives ut: %1</translation>
     </message>
+    <message>
+        <source>Teksten fra standardinput er ikke et spil: %1</source>
+        <translation>Teksten fra standard inn er ikke et spill: %1</translation>
+    </message>
+    <message>
+        <source>Spillet fra standardinput kan ikke bruges: %1</source>
+        <translation>Spillet fra standard inn kan ikke brukes: %1</translation>
+    </message>
 </context>
 <context>
     <name>DealString</name>
@@ -1316,6 +1324,101 @@
     <message>
         <source>Spil %1 kan ikke vises: %2</source>
         <translation>Spill %1 kan ikke vises: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::CommandLine</name>
+    <message>
+        <source>%1 kender ikke tilvalget %2</source>
+        <translation>%1 kjenner ikke valget %2</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 mangler sin værdi</source>
+        <translation>valget %1 mangler verdien sin</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 tager ingen værdi</source>
+        <translation>valget %1 tar ingen verdi</translation>
+    </message>
+    <message>
+        <source>--language skal have en sprogkode: %1</source>
+        <translation>--language trenger en språkkode: %1</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 er givet mere end én gang</source>
+        <translation>valget %1 er gitt mer enn én gang</translation>
+    </message>
+    <message>
+        <source>%1 mangler %2</source>
+        <translation>%1 mangler %2</translation>
+    </message>
+    <message>
+        <source>for mange argumenter til %1: %2</source>
+        <translation>for mange argumenter til %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 skal være et helt tal, ikke &apos;%2&apos;</source>
+        <translation>%1 skal være et heltall, ikke &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 tager ikke &apos;%2&apos;, kun %3</source>
+        <translation>%1 tar ikke &apos;%2&apos;, bare %3</translation>
+    </message>
+    <message>
+        <source>%1 skal have %2 eller %3</source>
+        <translation>%1 trenger %2 eller %3</translation>
+    </message>
+    <message>
+        <source>Standardinput kan ikke bruges: %1.</source>
+        <translation>Standard inn kan ikke brukes: %1.</translation>
+    </message>
+    <message>
+        <source>markeringen %1 %2 skærer et tegn over</source>
+        <translation>markeringen %1 %2 deler et tegn i to</translation>
+    </message>
+    <message>
+        <source>linje %1 i inputtet er ikke %2</source>
+        <translation>linje %1 i inndataene er ikke %2</translation>
+    </message>
+    <message>
+        <source>linje %1 i inputtet angiver %2 en gang til</source>
+        <translation>linje %1 i inndataene angir %2 en gang til</translation>
+    </message>
+    <message>
+        <source>kun ét af %1 og %2</source>
+        <translation>bare ett av %1 og %2</translation>
+    </message>
+    <message>
+        <source>--timeout skal have et antal sekunder over 0</source>
+        <translation>--timeout trenger et antall sekunder over 0</translation>
+    </message>
+    <message>
+        <source>ukendt sprog &apos;%1&apos;; koderne er %2</source>
+        <translation>ukjent språk &apos;%1&apos;; kodene er %2</translation>
+    </message>
+    <message>
+        <source>--top skal have et antal spil på 1 eller flere</source>
+        <translation>--top trenger et antall spill på 1 eller flere</translation>
+    </message>
+    <message>
+        <source>--flags skal have en liste af markeringer som slam,lead</source>
+        <translation>--flags trenger en liste med merker som slam,lead</translation>
+    </message>
+    <message>
+        <source>ukendt kommando &apos;%1&apos;</source>
+        <translation>ukjent kommando &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>ingen kommando er givet</source>
+        <translation>ingen kommando er gitt</translation>
+    </message>
+    <message>
+        <source>vedholt-text: standardoutput kan ikke skrives</source>
+        <translation>vedholt-text: standard ut kan ikke skrives</translation>
+    </message>
+    <message>
+        <source>Beregningen tog mere end %1 sekunder</source>
+        <translation>Beregningen tok mer enn %1 sekunder</translation>
     </message>
 </context>
 <context>

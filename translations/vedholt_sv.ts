@@ -166,6 +166,14 @@
         <source>Spillet kan ikke skrives ud: %1</source>
         <translation>Given kan inte skrivas ut: %1</translation>
     </message>
+    <message>
+        <source>Teksten fra standardinput er ikke et spil: %1</source>
+        <translation>Texten från standard in är ingen giv: %1</translation>
+    </message>
+    <message>
+        <source>Spillet fra standardinput kan ikke bruges: %1</source>
+        <translation>Given från standard in kan inte användas: %1</translation>
+    </message>
 </context>
 <context>
     <name>DealString</name>
@@ -1316,6 +1324,101 @@
     <message>
         <source>Spil %1 kan ikke vises: %2</source>
         <translation>Giv %1 kan inte visas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vedholt::cli::CommandLine</name>
+    <message>
+        <source>%1 kender ikke tilvalget %2</source>
+        <translation>%1 känner inte till flaggan %2</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 mangler sin værdi</source>
+        <translation>flaggan %1 saknar sitt värde</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 tager ingen værdi</source>
+        <translation>flaggan %1 tar inget värde</translation>
+    </message>
+    <message>
+        <source>--language skal have en sprogkode: %1</source>
+        <translation>--language behöver en språkkod: %1</translation>
+    </message>
+    <message>
+        <source>tilvalget %1 er givet mere end én gang</source>
+        <translation>flaggan %1 är given mer än en gång</translation>
+    </message>
+    <message>
+        <source>%1 mangler %2</source>
+        <translation>%1 saknar %2</translation>
+    </message>
+    <message>
+        <source>for mange argumenter til %1: %2</source>
+        <translation>för många argument till %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 skal være et helt tal, ikke &apos;%2&apos;</source>
+        <translation>%1 ska vara ett heltal, inte &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 tager ikke &apos;%2&apos;, kun %3</source>
+        <translation>%1 tar inte &apos;%2&apos;, bara %3</translation>
+    </message>
+    <message>
+        <source>%1 skal have %2 eller %3</source>
+        <translation>%1 behöver %2 eller %3</translation>
+    </message>
+    <message>
+        <source>Standardinput kan ikke bruges: %1.</source>
+        <translation>Standard in kan inte användas: %1.</translation>
+    </message>
+    <message>
+        <source>markeringen %1 %2 skærer et tegn over</source>
+        <translation>markeringen %1 %2 delar ett tecken i två</translation>
+    </message>
+    <message>
+        <source>linje %1 i inputtet er ikke %2</source>
+        <translation>rad %1 i indata är inte %2</translation>
+    </message>
+    <message>
+        <source>linje %1 i inputtet angiver %2 en gang til</source>
+        <translation>rad %1 i indata anger %2 en gång till</translation>
+    </message>
+    <message>
+        <source>kun ét af %1 og %2</source>
+        <translation>bara en av %1 och %2</translation>
+    </message>
+    <message>
+        <source>--timeout skal have et antal sekunder over 0</source>
+        <translation>--timeout behöver ett antal sekunder över 0</translation>
+    </message>
+    <message>
+        <source>ukendt sprog &apos;%1&apos;; koderne er %2</source>
+        <translation>okänt språk &apos;%1&apos;; koderna är %2</translation>
+    </message>
+    <message>
+        <source>--top skal have et antal spil på 1 eller flere</source>
+        <translation>--top behöver ett antal givar på 1 eller fler</translation>
+    </message>
+    <message>
+        <source>--flags skal have en liste af markeringer som slam,lead</source>
+        <translation>--flags behöver en lista med flaggor som slam,lead</translation>
+    </message>
+    <message>
+        <source>ukendt kommando &apos;%1&apos;</source>
+        <translation>okänt kommando &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>ingen kommando er givet</source>
+        <translation>inget kommando är givet</translation>
+    </message>
+    <message>
+        <source>vedholt-text: standardoutput kan ikke skrives</source>
+        <translation>vedholt-text: standard ut kan inte skrivas</translation>
+    </message>
+    <message>
+        <source>Beregningen tog mere end %1 sekunder</source>
+        <translation>Beräkningen tog mer än %1 sekunder</translation>
     </message>
 </context>
 <context>

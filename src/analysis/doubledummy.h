@@ -9,6 +9,7 @@
 #include "deal/dealfields.h"
 #include "deal/vocabulary.h"
 
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,10 @@ struct TrickTable
 
 // Who may declare a par contract: one player, when only he makes it, or either of a pair.
 enum class Declarers { North, East, South, West, NorthSouth, EastWest };
+// The declarers as the calculator's protocol and the command line's data write them, by Declarers.
+inline constexpr std::array<QLatin1StringView, 6> DeclarersCodes { QLatin1StringView("N"),
+    QLatin1StringView("E"), QLatin1StringView("S"), QLatin1StringView("W"), QLatin1StringView("NS"),
+    QLatin1StringView("EW") };
 
 // One par contract. result is the tricks over the contract (0 to 6) or, for a sacrifice, below it as a
 // negative number; a sacrifice is doubled.

@@ -3,6 +3,7 @@
 
 #include "analysis/protocol.h"
 
+#include "formats/codes.h"
 #include "formats/dealstring.h"
 #include "formats/pbn.h"
 
@@ -16,10 +17,8 @@ namespace vedholt::analysis {
 
 namespace {
 
-constexpr std::array<QLatin1StringView, 5> strainCodes { "S"_L1, "H"_L1, "D"_L1, "C"_L1, "NT"_L1 };
-constexpr std::array<QLatin1StringView, 4> vulnerabilityCodes { "None"_L1, "NS"_L1, "EW"_L1, "All"_L1 };
-constexpr std::array<QLatin1StringView, 6> declarersCodes { "N"_L1, "E"_L1, "S"_L1, "W"_L1, "NS"_L1,
-    "EW"_L1 };
+using formats::StrainCodes;
+using formats::VulnerabilityCodes;
 
 template <std::size_t N>
 std::optional<std::size_t> indexIn(const std::array<QLatin1StringView, N> &codes, QByteArrayView word)
@@ -74,7 +73,7 @@ std::optional<int> numberIn(QByteArrayView word, int least, int most)
 QByteArray contractLine(const deal::Contract &contract)
 {
     return "contract " + QByteArray::number(contract.level) + ' '
-        + QByteArray(strainCodes[deal::IndexOf(contract.strain)].data()) + ' '
+        + QByteArray(StrainCodes[deal::IndexOf(contract.strain)].data()) + ' '
         + QByteArray::number(contract.doubled) + ' ' + seatCode(contract.declarer) + '\n';
 }
 
@@ -83,7 +82,7 @@ std::optional<deal::Contract> contractOf(const QList<QByteArrayView> &words)
     if (words.size() != 5 || words[0] != "contract")
         return std::nullopt;
     const auto level = numberIn(words[1], 1, 7);
-    const auto strain = indexIn(strainCodes, words[2]);
+    const auto strain = indexIn(StrainCodes, words[2]);
     const auto doubled = numberIn(words[3], 0, 2);
     const auto declarer = seatOfCode(words[4]);
     if (!level || !strain || !doubled || !declarer)
@@ -133,7 +132,7 @@ QByteArray dealLines(const deal::Deal &dealt)
     const auto vulnerable = static_cast<std::size_t>(dealt.vulnerable.value_or(deal::Vulnerability::None));
     return "deal " + formats::PbnDealString(dealt).toLatin1() + "\ndealer "
         + seatCode(dealt.dealer.value_or(deal::Seat::North)) + "\nvulnerable "
-        + QByteArray(vulnerabilityCodes[vulnerable].data()) + '\n';
+        + QByteArray(VulnerabilityCodes[vulnerable].data()) + '\n';
 }
 
 // The deal, dealer and vulnerability of a request's lines after its name.
@@ -148,7 +147,7 @@ std::optional<deal::Deal> dealOf(const QList<QByteArrayView> &lines)
         return std::nullopt;
     formats::FormReading reading = formats::ReadDealString(QString::fromLatin1(*cards));
     const auto seat = seatOfCode(*dealer);
-    const auto vulnerability = indexIn(vulnerabilityCodes, *vulnerable);
+    const auto vulnerability = indexIn(VulnerabilityCodes, *vulnerable);
     if (!reading.deal || !seat || !vulnerability)
         return std::nullopt;
     reading.deal->dealer = seat;
@@ -186,8 +185,8 @@ std::optional<DoubleDummy> tableOf(const QList<QByteArrayView> &lines)
         if (words.size() != 5 || words[0] != "contract")
             return std::nullopt;
         const auto level = numberIn(words[1], 1, 7);
-        const auto strain = indexIn(strainCodes, words[2]);
-        const auto declarers = indexIn(declarersCodes, words[3]);
+        const auto strain = indexIn(StrainCodes, words[2]);
+        const auto declarers = indexIn(DeclarersCodes, words[3]);
         const auto over = numberIn(words[4], -13, 6);
         if (!level || !strain || !declarers || !over)
             return std::nullopt;
@@ -231,8 +230,8 @@ QByteArray tableLines(const DoubleDummy &solved)
     text += "\npar " + QByteArray::number(solved.par.score) + '\n';
     for (const ParContract &contract : solved.par.contracts) {
         text += "contract " + QByteArray::number(contract.level) + ' '
-            + QByteArray(strainCodes[deal::IndexOf(contract.strain)].data()) + ' '
-            + QByteArray(declarersCodes[static_cast<std::size_t>(contract.declarers)].data()) + ' '
+            + QByteArray(StrainCodes[deal::IndexOf(contract.strain)].data()) + ' '
+            + QByteArray(DeclarersCodes[static_cast<std::size_t>(contract.declarers)].data()) + ' '
             + QByteArray::number(contract.result) + '\n';
     }
     return text;
@@ -379,7 +378,7 @@ QByteArray WriteRequest(const Request &request)
     }
     const PositionQuestion &position = std::get<PositionRequest>(request).position;
     return "position\n" + dealLines(position.hands) + "leader " + seatCode(position.leader) + "\ntrumps "
-        + QByteArray(strainCodes[deal::IndexOf(position.trumps)].data()) + '\n'
+        + QByteArray(StrainCodes[deal::IndexOf(position.trumps)].data()) + '\n'
         + cardsLine("trick", position.trick) + '\n';
 }
 
@@ -423,7 +422,7 @@ std::optional<Request> ReadRequest(QByteArrayView text)
         const auto leaderCode = valueOf(lines[4], "leader");
         const auto leader = leaderCode ? seatOfCode(*leaderCode) : std::nullopt;
         const auto trumpsCode = valueOf(lines[5], "trumps");
-        const auto trumps = trumpsCode ? indexIn(strainCodes, *trumpsCode) : std::nullopt;
+        const auto trumps = trumpsCode ? indexIn(StrainCodes, *trumpsCode) : std::nullopt;
         auto trick = cardsOf(lines[6], "trick", 3);
         if (leader && trumps && trick)
             return PositionRequest { { std::move(*dealt), *leader, std::move(*trick),

@@ -3,6 +3,7 @@
 
 #include "app/CalculatedPanel.h"
 
+#include "article/htmlfragment.h"
 #include "deal/vocabulary.h"
 
 #include <QEvent>
@@ -49,7 +50,8 @@ QString CalculatedPanel::withRedSuits(const QString &plain)
     QString html = plain.toHtmlEscaped();
     for (const QString &suit :
         { deal::Words().suit(deal::Suit::Hearts), deal::Words().suit(deal::Suit::Diamonds) })
-        html.replace(suit, u"<span style=\"color: #ff0000;\">"_s + suit + u"</span>"_s);
+        html.replace(
+            suit, u"<span style=\"color: "_s + article::FragmentRed + u";\">"_s + suit + u"</span>"_s);
     return html;
 }
 

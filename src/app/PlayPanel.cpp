@@ -6,6 +6,7 @@
 #include "analysis/leads.h"
 #include "analysis/protocol.h"
 #include "app/Calculator.h"
+#include "article/webpage.h"
 #include "deal/playblock.h"
 #include "deal/position.h"
 #include "deal/vocabulary.h"
@@ -200,7 +201,7 @@ void PlayPanel::showTable(const analysis::PlayTable &table)
                 const analysis::PlayedCardValue &card = row.cards[c];
                 item->setText(cellText(card, language()));
                 if (card.card.suit == deal::Suit::Hearts || card.card.suit == deal::Suit::Diamonds)
-                    item->setForeground(QColor(0xcc, 0, 0));
+                    item->setForeground(QColor(article::WebPageRed));
                 if (card.costly) {
                     item->setFont(bold);
                     item->setBackground(QColor(0xff, 0xd6, 0xd6));

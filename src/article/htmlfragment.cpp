@@ -5,6 +5,8 @@
 
 #include "text/linelist.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vedholt::article {
 
 namespace {
@@ -15,9 +17,8 @@ constexpr QStringView PreOpen = u"<pre>";
 constexpr QStringView PreClose = u"</pre>";
 constexpr char16_t Diamond = u'\u2666';
 constexpr char16_t Heart = u'\u2665';
-constexpr QStringView DiamondSpan = u"<span style=\"color: #ff0000;\">\u2666</span>";
-constexpr QStringView HeartSpan = u"<span style=\"color: #ff0000;\">\u2665</span>";
-static_assert(DiamondSpan.size() == 38 && HeartSpan.size() == 38);
+const QString DiamondSpan = u"<span style=\"color: "_s + FragmentRed + u";\">\u2666</span>"_s;
+const QString HeartSpan = u"<span style=\"color: "_s + FragmentRed + u";\">\u2665</span>"_s;
 
 // Only a whole line is a marker: "<pre> " or "<PRE>" is article text.
 bool isMarkerLine(QStringView line)

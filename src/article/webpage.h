@@ -17,8 +17,8 @@
 
 namespace vedholt::article {
 
-// The red of hearts and diamonds on the page: 5.9 : 1 against white, where the fragment's #ff0000
-// gives 4.0 : 1 and a reader with weak sight loses the suit.
+// The red of hearts and diamonds on the page, and of the play panel's cards: 5.9 : 1 against white,
+// where the fragment's #ff0000 gives 4.0 : 1 and a reader with weak sight loses the suit.
 inline constexpr QStringView WebPageRed = u"#cc0000";
 
 // The article as one self-contained HTML5 page: UTF-8, `lang` the language's code, its style sheet

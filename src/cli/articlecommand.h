@@ -17,19 +17,18 @@
 
 namespace vedholt::cli {
 
-// What the command gives: the output, or a message for the writer (exit 1), or a usage error.
+// What the command gives: the output, or a message for the writer (exit 1).
 struct ArticleOutput
 {
     QString text;
     QString message;
-    QString usage;
     // Said on standard error beside the output: the deals of a document that could not be shown.
     QString warning;
 };
 
-// args after "article": [--language CODE] [--pbn] [FILE]; without FILE the input is read. language is
-// the one given before the command, if any.
-ArticleOutput ArticleCommand(const QStringList &args, const std::function<QByteArray()> &readInput,
-    std::optional<deal::Language> language);
+// The article of the file at path, or of readInput's bytes without one, in the language given (the
+// article's own without one), or with pbn as a PBN document.
+ArticleOutput ArticleCommand(const std::optional<QString> &path, bool pbn,
+    const std::function<QByteArray()> &readInput, std::optional<deal::Language> language);
 
 } // namespace vedholt::cli

@@ -91,7 +91,9 @@ int main(int argc, char *argv[])
     const bool written = write(out, stdout);
     write(err, stderr);
     if (!written) {
-        std::fputs("vedholt-text: cannot write standard output\n", stderr);
+        const QString reason = QCoreApplication::translate(
+            "vedholt::cli::CommandLine", "vedholt-text: standardoutput kan ikke skrives");
+        std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
         return vedholt::cli::Message;
     }
     if (status == vedholt::cli::TimeOut)

@@ -6,6 +6,8 @@
 #include "analysis/evening.h"
 #include "analysis/tabletext.h"
 #include "cli/json.h"
+#include "formats/codes.h"
+#include "text/articlefile.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -23,10 +25,10 @@ using formats::SessionResult;
 
 namespace {
 
-constexpr std::array<QStringView, 5> StrainCodes { u"S", u"H", u"D", u"C", u"NT" };
-constexpr std::array<QStringView, 4> VulnerabilityCodes { u"None", u"NS", u"EW", u"All" };
-constexpr std::array<QStringView, 6> DeclarersCodes { u"N", u"E", u"S", u"W", u"NS", u"EW" };
-constexpr std::array<QStringView, 3> DoublingCodes { u"", u"X", u"XX" };
+using analysis::DeclarersCodes;
+using formats::DoublingCodes;
+using formats::StrainCodes;
+using formats::VulnerabilityCodes;
 
 QString seatCode(deal::Seat seat)
 {
@@ -64,7 +66,7 @@ QString resultJson(const SessionResult &result)
             = QString::number(result.contract->level) + StrainCodes[deal::IndexOf(result.contract->strain)];
         contract = json::String(code);
         declarer = json::String(seatCode(result.contract->declarer));
-        doubled = json::String(DoublingCodes[static_cast<std::size_t>(result.contract->doubled)]);
+        doubled = json::String(QString(DoublingCodes[static_cast<std::size_t>(result.contract->doubled)]));
     }
     QList<json::Member> members { { u"contract", contract }, { u"declarer", declarer },
         { u"doubled", doubled }, { u"tricks", json::Number(result.tricks) },
@@ -92,7 +94,8 @@ QString boardJson(const SessionBoard &board, const BoardAnalysis &analysis, cons
         flags << json::String(analysis::FlagCode(flag));
     QList<json::Member> members { { u"board", json::Number(board.number()) },
         { u"dealer", json::String(seatCode(board.dealer())) },
-        { u"vulnerable", json::String(VulnerabilityCodes[static_cast<std::size_t>(board.vulnerability())]) },
+        { u"vulnerable",
+            json::String(QString(VulnerabilityCodes[static_cast<std::size_t>(board.vulnerability())])) },
         { u"par", analysis.doubleDummy ? parJson(analysis.doubleDummy->par) : json::Null() },
         { u"optimum_score_ns", json::Number(board.optimumScoreNorthSouth) },
         { u"results", json::Array(results) }, { u"flags", json::Array(flags) } };
@@ -116,59 +119,28 @@ BoardAnalysis analysisAt(const QList<BoardAnalysis> &analyses, qsizetype i)
 
 } // namespace
 
-SessionArguments ParseSessionArguments(const QStringList &args)
+formats::SessionFile ReadSessionInput(
+    const std::optional<QString> &path, const std::function<QByteArray()> &readInput, deal::Language language)
 {
-    SessionOptions options;
-    bool havePath = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (arg == u"--json") {
-            options.json = true;
-            continue;
-        }
-        if (arg == u"--top" || arg.startsWith(u"--top=")) {
-            const QString count
-                = arg == u"--top" ? (i + 1 < args.size() ? args[++i] : QString()) : arg.sliced(6);
-            bool ok = false;
-            const int top = count.toInt(&ok);
-            if (!ok || top < 1)
-                return { std::nullopt, u"--top needs a number of boards of 1 or more"_s };
-            options.top = top;
-            continue;
-        }
-        if (arg == u"--flags" || arg.startsWith(u"--flags=")) {
-            QString list;
-            if (arg == u"--flags") {
-                if (i + 1 >= args.size())
-                    return { std::nullopt, u"--flags needs a list of flags such as slam,lead"_s };
-                list = args[++i];
-            } else {
-                list = arg.sliced(8);
-            }
-            for (const QString &code : list.split(u',', Qt::SkipEmptyParts)) {
-                const std::optional<BoardFlag> flag = analysis::FlagOfCode(code.trimmed());
-                if (!flag) {
-                    QStringList codes;
-                    for (const BoardFlag known : analysis::BoardFlags)
-                        codes << analysis::FlagCode(known);
-                    return { std::nullopt,
-                        u"unknown flag '%1'; the flags are %2"_s.arg(code, codes.join(u", "_s)) };
-                }
-                if (!options.flags.contains(*flag))
-                    options.flags << *flag;
-            }
-            if (options.flags.isEmpty())
-                return { std::nullopt, u"--flags needs a list of flags such as slam,lead"_s };
-            continue;
-        }
-        if (arg.startsWith(u"--") || havePath)
-            return { std::nullopt, u"session takes a file and only --flags LIST, --top N and --json"_s };
-        options.path = arg;
-        havePath = true;
+    if (path)
+        return formats::ReadSessionFile(*path, language);
+    formats::SessionFile file;
+    const auto unusable = [](const QString &reason) {
+        return QCoreApplication::translate("vedholt::cli::CommandLine", "Standardinput kan ikke bruges: %1.")
+            .arg(reason);
+    };
+    text::ArticleReading decoded = text::DecodeArticle(readInput());
+    if (!decoded.text) {
+        file.reason = unusable(decoded.reason);
+        return file;
     }
-    if (!havePath)
-        return { std::nullopt, u"session needs the file to read"_s };
-    return { options, QString() };
+    file.text = std::move(*decoded.text);
+    file.session = formats::ReadSession(file.text, language);
+    if (file.session.boards.isEmpty())
+        // the reason a session file gives
+        file.reason
+            = unusable(QCoreApplication::translate("Session", "den har ingen spil i PBN- eller LIN-form"));
+    return file;
 }
 
 namespace {

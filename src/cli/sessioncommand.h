@@ -7,6 +7,7 @@
 #include "deal/vocabulary.h"
 #include "formats/session.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,21 +20,17 @@ namespace vedholt::cli {
 
 struct SessionOptions
 {
-    QString path;
+    std::optional<QString> path; // standard input without one
     QList<analysis::BoardFlag> flags; // a board is listed when it has one of them; all when none
     bool json = false;
     std::optional<int> top; // only the boards of highest interest, best first
 };
 
-// The arguments after "session": the file, "--flags slam,lead" (or "--flags=…"), "--json", "--top N".
-// The
-// reason, in English as the usage is, when they do not read.
-struct SessionArguments
-{
-    std::optional<SessionOptions> options;
-    QString reason;
-};
-SessionArguments ParseSessionArguments(const QStringList &args);
+// The session of the file at path, or of readInput's bytes without one, decoded as a session file is
+// (UTF-8, else Windows-1252); the reason, naming the file or standard input, when it cannot be read
+// or holds no boards.
+formats::SessionFile ReadSessionInput(const std::optional<QString> &path,
+    const std::function<QByteArray()> &readInput, deal::Language language);
 
 // What the solver gives for the boards that can be used, by board in the session's order, as the
 // evening's work asks for it (analysis::EveningWork): the tables by the batch call, each deal once, and

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "cli/commandline.h"
+#include "cli/help.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -13,19 +16,11 @@
 // The command line of vedholt-text: one of the editor's transformations on UTF-8 text.
 namespace vedholt::cli {
 
-// What the process ends with: done, a message the editor would have shown (on standard error), or
-// arguments or input that the command cannot take (the reason and the usage on standard error), or a
-// calculation that took longer than allowed. After TimeOut a thread of the calculation may still run:
-// the process must end at once, without running destructors (std::_Exit).
-enum ExitStatus { Done = 0, Message = 1, BadUsage = 2, TimeOut = 3 };
-
-// The text that --help prints.
-QString usage();
-
 // Runs the command that args names (the arguments after the program's name). readInput is called at
-// most once, and only by a command that reads standard input, so that "dealer 5" or "--help" never
-// waits for a terminal. out receives the result as UTF-8, err a message; on an exit status other
-// than Done out stays empty, so a failed command never leaves half a result.
+// most once, and only by a command that reads standard input, so that "dealer 5", "--help" or a
+// command given its FILE never waits for a terminal. out receives the result as UTF-8, err a
+// message; on an exit status other than Done out stays empty, so a failed command never leaves half
+// a result.
 int runCommand(
     const QStringList &args, const std::function<QByteArray()> &readInput, QByteArray &out, QByteArray &err);
 
@@ -36,8 +31,9 @@ int runCommand(const QStringList &args, const QByteArray &input, QByteArray &out
 // that has them.
 bool NeedsFonts(const QStringList &args);
 
-// The language that "--language CODE" before the command chooses, when it names one of ours: the
-// messages below the command are worded in its catalogue, which main() installs (none for Danish).
+// The language that "--language CODE" before the command chooses (or after "webpage" and "article",
+// which take it there too), when it names one of ours: the messages, usage errors included, are
+// worded in its catalogue, which main() installs (none for Danish).
 std::optional<QString> CatalogueAsked(const QStringList &args);
 
 // "dd --serve": the calculator that a program keeps running, so that the solver library is loaded and

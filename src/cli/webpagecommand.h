@@ -37,19 +37,16 @@ struct PageArticleReading
 PageArticleReading ReadPageArticle(const std::optional<QString> &path,
     const std::function<QByteArray()> &readInput, std::optional<deal::Language> language);
 
-// What "webpage" gives: the page; or a usage error or a message, with its reason (in English, as
-// the usage is, for a usage error).
+// What "webpage" gives: the page, or the message.
 struct WebPageRun
 {
     QString page;
-    QString usageError;
     QString message;
 };
 
-// The arguments after "webpage": "--language CODE" (or "--language=CODE"), which overrides
-// `language` (the one given before the command), and at most one FILE; without FILE the article is
-// read by readInput.
-WebPageRun WebPageCommand(const QStringList &args, std::optional<deal::Language> language,
+// The page of the article of the file at path, or read by readInput without one, in the language
+// given (the article's own without one).
+WebPageRun WebPageCommand(const std::optional<QString> &path, std::optional<deal::Language> language,
     const std::function<QByteArray()> &readInput);
 
 } // namespace vedholt::cli

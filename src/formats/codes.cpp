@@ -100,10 +100,8 @@ std::optional<deal::CardPlay> ReadPlayCodes(QStringView line)
 
 QString ContractCodeText(const deal::Contract &contract)
 {
-    static const QString strains[] = { u"S"_s, u"H"_s, u"D"_s, u"C"_s, u"NT"_s };
-    static const QString doublings[] = { QString(), u"X"_s, u"XX"_s };
-    return QString::number(contract.level) + strains[IndexOf(contract.strain)]
-        + doublings[std::clamp(contract.doubled, 0, 2)];
+    return QString::number(contract.level) + StrainCodes[IndexOf(contract.strain)]
+        + DoublingCodes[static_cast<std::size_t>(std::clamp(contract.doubled, 0, 2))];
 }
 
 QString ContractLine(const deal::Contract &contract)

@@ -6,6 +6,7 @@
 #include "deal/bridge.h"
 #include "deal/cardplay.h"
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
@@ -13,6 +14,16 @@
 #include <optional>
 
 namespace vedholt::formats {
+
+// The codes the file forms, the calculator's protocol and the command line's data write the game in,
+// each defined here once: the strains by Strain ("NT" notrump), the vulnerabilities by Vulnerability
+// (as PBN's Vulnerable tag has them) and the doubling by its count (none, "X", "XX").
+inline constexpr std::array<QLatin1StringView, 5> StrainCodes { QLatin1StringView("S"),
+    QLatin1StringView("H"), QLatin1StringView("D"), QLatin1StringView("C"), QLatin1StringView("NT") };
+inline constexpr std::array<QLatin1StringView, 4> VulnerabilityCodes { QLatin1StringView("None"),
+    QLatin1StringView("NS"), QLatin1StringView("EW"), QLatin1StringView("All") };
+inline constexpr std::array<QLatin1StringView, 3> DoublingCodes { QLatin1StringView(""),
+    QLatin1StringView("X"), QLatin1StringView("XX") };
 
 // How a file form writes each call: the strains after a bid's level (by Strain), and the calls
 // that are no bid.

@@ -59,18 +59,25 @@ bool assigns(const QList<FieldAssignment> &fields, int edit)
 
 QString FailureMessage(const ReadingFailure &failure, TextOrigin origin)
 {
-    const bool file = origin == TextOrigin::File;
-    switch (failure.kind) {
-    case ReadingFailure::Kind::NotADeal:
-        return (file ? QCoreApplication::translate("DealForms", "Teksten i filen er ikke et spil: %1")
-                     : QCoreApplication::translate("DealForms", "Teksten på clipboardet er ikke et spil: %1"))
-            .arg(failure.reason);
-    case ReadingFailure::Kind::DealUnusable:
+    const bool notADeal = failure.kind == ReadingFailure::Kind::NotADeal;
+    QString message;
+    switch (origin) {
+    case TextOrigin::Clipboard:
+        message = notADeal
+            ? QCoreApplication::translate("DealForms", "Teksten på clipboardet er ikke et spil: %1")
+            : QCoreApplication::translate("DealForms", "Spillet på clipboardet kan ikke bruges: %1");
+        break;
+    case TextOrigin::File:
+        message = notADeal ? QCoreApplication::translate("DealForms", "Teksten i filen er ikke et spil: %1")
+                           : QCoreApplication::translate("DealForms", "Spillet i filen kan ikke bruges: %1");
+        break;
+    case TextOrigin::StandardInput:
+        message = notADeal
+            ? QCoreApplication::translate("DealForms", "Teksten fra standardinput er ikke et spil: %1")
+            : QCoreApplication::translate("DealForms", "Spillet fra standardinput kan ikke bruges: %1");
         break;
     }
-    return (file ? QCoreApplication::translate("DealForms", "Spillet i filen kan ikke bruges: %1")
-                 : QCoreApplication::translate("DealForms", "Spillet på clipboardet kan ikke bruges: %1"))
-        .arg(failure.reason);
+    return message.arg(failure.reason);
 }
 
 std::optional<QString> ClipboardDealReading::message(TextOrigin origin) const

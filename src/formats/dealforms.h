@@ -29,11 +29,12 @@ struct ReadingFailure
     friend bool operator==(const ReadingFailure &, const ReadingFailure &) = default;
 };
 
-// Where the text came from, which the message names.
-enum class TextOrigin { Clipboard, File };
+// Where the text came from, which the message names: the clipboard, a file, or the command line's
+// standard input.
+enum class TextOrigin { Clipboard, File, StandardInput };
 
 // The message for a failure: "Teksten på clipboardet er ikke et spil: " or "Spillet på clipboardet
-// kan ikke bruges: " and the reason; "i filen" for a file.
+// kan ikke bruges: " and the reason; "i filen" for a file, "fra standardinput" for standard input.
 QString FailureMessage(const ReadingFailure &failure, TextOrigin origin);
 
 // What "Indsæt fra clipboard" makes of the clipboard's text: the fields to fill, or the failure and

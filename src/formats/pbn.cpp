@@ -323,14 +323,16 @@ QString dateOf(const QString &value)
 
 std::optional<Vulnerability> vulnerabilityOf(const QString &value)
 {
+    for (const Vulnerability vulnerability : Vulnerabilities) {
+        if (value.compare(VulnerabilityCodes[static_cast<std::size_t>(vulnerability)], Qt::CaseInsensitive)
+            == 0)
+            return vulnerability;
+    }
+    // the older words for none and both
     const QString upper = value.toUpper();
-    if (upper == u"NONE" || upper == u"LOVE" || upper == u"-")
+    if (upper == u"LOVE" || upper == u"-")
         return Vulnerability::None;
-    if (upper == u"NS")
-        return Vulnerability::NorthSouth;
-    if (upper == u"EW")
-        return Vulnerability::EastWest;
-    if (upper == u"ALL" || upper == u"BOTH")
+    if (upper == u"BOTH")
         return Vulnerability::Both;
     return std::nullopt;
 }
@@ -594,7 +596,6 @@ QString PbnDealString(const Deal &deal)
 QString WritePbn(const Deal &deal, const Play &play)
 {
     constexpr QStringView seatLetters = u"NESW";
-    static const QString vulnerabilities[] = { u"None"_s, u"NS"_s, u"EW"_s, u"All"_s };
     static const QString unknown = u"?"_s;
     const auto tag = [](QStringView name, const QString &value) -> QString {
         return u'[' + name + u' ' + quoted(value) + u"]\r\n"_s;
@@ -619,7 +620,9 @@ QString WritePbn(const Deal &deal, const Play &play)
         + tag(u"East", known(deal.name(Seat::East))) + tag(u"South", known(deal.name(Seat::South)))
         + tag(u"Dealer",
             deal.dealer ? seatLetters.sliced(static_cast<qsizetype>(*deal.dealer), 1).toString() : unknown)
-        + tag(u"Vulnerable", deal.vulnerable ? vulnerabilities[static_cast<int>(*deal.vulnerable)] : unknown)
+        + tag(u"Vulnerable",
+            deal.vulnerable ? QString(VulnerabilityCodes[static_cast<std::size_t>(*deal.vulnerable)])
+                            : unknown)
         + tag(u"Deal", PbnDealString(deal)) + tag(u"Scoring", unknown) + tag(u"Declarer", outcome.declarer)
         + tag(u"Contract", outcome.contract) + tag(u"Result", outcome.result)
         + PbnPlayText(deal.dealer, play);
@@ -627,8 +630,9 @@ QString WritePbn(const Deal &deal, const Play &play)
 
 QString PbnCall(const Call &call)
 {
-    static const CallCodes pbn { { u"S"_s, u"H"_s, u"D"_s, u"C"_s, u"NT"_s }, u"Pass"_s, u"X"_s, u"XX"_s,
-        u"-"_s };
+    static const CallCodes pbn { { QString(StrainCodes[0]), QString(StrainCodes[1]), QString(StrainCodes[2]),
+                                     QString(StrainCodes[3]), QString(StrainCodes[4]) },
+        u"Pass"_s, QString(DoublingCodes[1]), QString(DoublingCodes[2]), u"-"_s };
     return CallCode(call, pbn);
 }
 

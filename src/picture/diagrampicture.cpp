@@ -3,6 +3,7 @@
 
 #include "picture/diagrampicture.h"
 
+#include "article/htmlfragment.h"
 #include "deal/auction.h"
 #include "deal/diagramblock.h"
 #include "deal/playblock.h"
@@ -39,7 +40,7 @@ constexpr qreal CallWidth = 110;
 // No real auction has more than 319 calls.
 constexpr qsizetype MaxCalls = 400;
 
-const QColor red(0xff, 0x00, 0x00); // as the HTML fragment colours hearts and diamonds
+const QColor red(article::FragmentRed); // as the HTML fragment colours hearts and diamonds
 const QColor frameGrey(0x90, 0x90, 0x90);
 
 // The first holding field of each seat, by Seat: North, East, South, West.

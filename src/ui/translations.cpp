@@ -87,12 +87,12 @@ void show(QObject *object, const char *property, const char *context, const char
 bool installQtTranslations()
 {
     // Danish whatever the system's language: the window's own texts are Danish in every locale.
-    return installTranslations(u"da"_s);
+    return installTranslations(catalogues::SourceLanguageCode());
 }
 
 QStringList interfaceLanguages()
 {
-    return { u"da"_s, u"sv"_s, u"nb"_s, u"en"_s, u"de"_s, u"fr"_s, u"es"_s };
+    return catalogues::LanguageCodes();
 }
 
 bool installTranslations(const QString &code)
@@ -113,7 +113,7 @@ bool installTranslations(const QString &code)
     };
     install(firstCatalogue(qtCatalogues(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     // Ours are built into the program; Danish is the language its texts are written in.
-    if (code != u"da")
+    if (code != catalogues::SourceLanguageCode())
         install(catalogues::Catalogue(code));
     return complete;
 }

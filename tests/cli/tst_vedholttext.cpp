@@ -10,10 +10,12 @@
 
 #include "support/files.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,9 +62,10 @@ QByteArray served(const QByteArray &request)
     return answers;
 }
 
-QByteArray usageError(const char *reason)
+// A usage error's reason, and the command's usage after it (the whole usage for none).
+QByteArray usageError(const QString &command, const char *reason)
 {
-    return "vedholt-text: " + QByteArray(reason) + "\n\n" + usage().toUtf8();
+    return "vedholt-text: " + QByteArray(reason) + "\n\n" + commandUsage(command).toUtf8();
 }
 
 // One deal in the converter's layouts; each gives convertedDeal.
@@ -239,10 +242,10 @@ private Q_SLOTS:
             << lines({ u"abc"_s, u"<pre>"_s, u"</pre>"_s, QString() }) << QByteArray() << int(Done);
         QTest::newRow("pre: an edge inside an emoji is refused")
             << QStringList { u"pre"_s, u"1"_s, u"0"_s } << QByteArray("\xF0\x9F\x98\x80x") << QByteArray()
-            << usageError("the selection 1 0 cuts a character in two") << int(BadUsage);
+            << usageError(u"pre"_s, "markeringen 1 0 sk\xC3\xA6rer et tegn over") << int(BadUsage);
         QTest::newRow("pre: a start that is no number")
             << QStringList { u"pre"_s, u"x"_s, u"1"_s } << QByteArray("abc") << QByteArray()
-            << usageError("'x' is not a valid integer value.") << int(BadUsage);
+            << usageError(u"pre"_s, "START skal v\xC3\xA6re et helt tal, ikke 'x'") << int(BadUsage);
 
         // Import page commands.
         QTest::newRow("analyse: one output line per input line, empty ones too")
@@ -291,7 +294,8 @@ private Q_SLOTS:
             << QByteArray("Fra BBO: fandt kun 15 af 16 farver\n") << int(Message);
         QTest::newRow("convert: unknown layout")
             << QStringList { u"convert"_s, u"--layout"_s, u"pbn"_s } << QByteArray() << QByteArray()
-            << usageError("unknown layout 'pbn' (nv, n, diagram or bbo)") << int(BadUsage);
+            << usageError(u"convert"_s, "--layout tager ikke 'pbn', kun nv, n, diagram, bbo")
+            << int(BadUsage);
 
         // Deal page commands.
         QTest::newRow("diagram: every field given")
@@ -306,10 +310,10 @@ private Q_SLOTS:
             << lines(QStringList { u"<pre>"_s, u"  a=b "_s } + emptyDealBody) << QByteArray() << int(Done);
         QTest::newRow("diagram: a line that names no field")
             << QStringList { u"diagram"_s } << QByteArray("Edit17=KD5\nEdit16=x\n") << QByteArray()
-            << usageError("input line 2 is not EditNN=text with NN from 17 to 38") << int(BadUsage);
+            << usageError(u"diagram"_s, "linje 2 i inputtet er ikke EditNN=text (NN 17-38)") << int(BadUsage);
         QTest::newRow("diagram: a field named twice")
             << QStringList { u"diagram"_s } << QByteArray("Edit17=KD5\nEdit17=AKQ\n") << QByteArray()
-            << usageError("input line 2 names Edit17 a second time") << int(BadUsage);
+            << usageError(u"diagram"_s, "linje 2 i inputtet angiver Edit17 en gang til") << int(BadUsage);
         // The hands' lines of the block with only North and South shown: East and West's are empty.
         QStringList northSouthBlock = dealBlock;
         for (qsizetype i = 8; i < 12; ++i)
@@ -322,29 +326,31 @@ private Q_SLOTS:
             << lines(dealBlock) << QByteArray() << int(Done);
         QTest::newRow("diagram --hands with a letter that is no seat")
             << QStringList { u"diagram"_s, u"--hands"_s, u"NX"_s } << QByteArray() << QByteArray()
-            << usageError("--hands takes seat letters, N \xC3\x98 S V or N E S W (got 'NX')")
+            << usageError(u"diagram"_s, "--hands tager ikke 'NX', kun N \xC3\x98 S V, N E S W")
             << int(BadUsage);
         QTest::newRow("diagram --hands without its letters")
             << QStringList { u"diagram"_s, u"--hands"_s } << QByteArray() << QByteArray()
-            << usageError("--hands needs a value") << int(BadUsage);
+            << usageError(u"diagram"_s, "tilvalget --hands mangler sin v\xC3\xA6rdi") << int(BadUsage);
         QTest::newRow("diagram takes no other option")
             << QStringList { u"diagram"_s, u"--png"_s, u"x.png"_s } << QByteArray() << QByteArray()
-            << usageError("diagram takes only --hands LETTERS") << int(BadUsage);
+            << usageError(u"diagram"_s, "diagram kender ikke tilvalget --png") << int(BadUsage);
         QTest::newRow("picture needs a file")
             << QStringList { u"picture"_s, u"--hands"_s, u"NS"_s } << QByteArray() << QByteArray()
-            << usageError("picture needs --png FILE or --svg FILE") << int(BadUsage);
+            << usageError(u"picture"_s, "picture skal have --png OUT.png eller --svg OUT.svg")
+            << int(BadUsage);
         QTest::newRow("picture takes one file")
             << QStringList { u"picture"_s, u"--png"_s, u"a.png"_s, u"--svg"_s, u"a.svg"_s } << QByteArray()
-            << QByteArray()
-            << usageError("picture takes --png FILE or --svg FILE, --hands LETTERS and --after N")
-            << int(BadUsage);
+            << QByteArray() << usageError(u"picture"_s, "kun \xC3\xA9t af --png og --svg") << int(BadUsage);
         QTest::newRow("handrecord needs a file to write")
             << QStringList { u"handrecord"_s, u"aften.pbn"_s, u"--per-page"_s, u"6"_s } << QByteArray()
-            << QByteArray() << usageError("handrecord needs --pdf FILE or --html FILE") << int(BadUsage);
-        QTest::newRow("handrecord: pages of 1, 2, 4 or 6 boards") << QStringList { u"handrecord"_s,
-            u"aften.pbn"_s, u"--pdf"_s, u"a.pdf"_s, u"--per-page"_s,
-            u"3"_s } << QByteArray() << QByteArray() << usageError("--per-page takes 1, 2, 4 or 6 (got '3')")
-                                                                  << int(BadUsage);
+            << QByteArray()
+            << usageError(u"handrecord"_s, "handrecord skal have --pdf OUT.pdf eller --html OUT.html")
+            << int(BadUsage);
+        QTest::newRow("handrecord: pages of 1, 2, 4 or 6 boards")
+            << QStringList { u"handrecord"_s, u"aften.pbn"_s, u"--pdf"_s, u"a.pdf"_s, u"--per-page"_s,
+                   u"3"_s }
+            << QByteArray() << QByteArray()
+            << usageError(u"handrecord"_s, "--per-page tager ikke '3', kun 1, 2, 4, 6") << int(BadUsage);
         QTest::newRow("handrecord of a file that is not there")
             << QStringList { u"handrecord"_s, u"/nonexistent/aften.pbn"_s, u"--pdf"_s, u"a.pdf"_s }
             << QByteArray() << QByteArray()
@@ -359,7 +365,7 @@ private Q_SLOTS:
         QTest::newRow("clipboard-deal: half a character left is written as U+FFFD")
             << QStringList { u"clipboard-deal"_s } << QByteArray("1\nNord\nx\xF0\x9F\x98\x80\n")
             << QByteArray()
-            << "Teksten p\xC3\xA5 clipboardet er ikke et spil: Nord \xE2\x99\xA0 '" + replacement + "'\n"
+            << "Teksten fra standardinput er ikke et spil: Nord \xE2\x99\xA0 '" + replacement + "'\n"
             << int(Message);
         QByteArray sixteenVoids;
         for (int holding = 0; holding < 16; ++holding)
@@ -375,8 +381,7 @@ private Q_SLOTS:
             << QStringList { u"clipboard-deal"_s }
             << QByteArray("Hej Ole,\n\nher er spillet fra i aftes.\n\nMed venlig hilsen\nNiels\n")
             << QByteArray()
-            << QByteArray(
-                   "Teksten p\xC3\xA5 clipboardet er ikke et spil: Nord \xE2\x99\xA0 'D VENLIG HILSEN'\n")
+            << QByteArray("Teksten fra standardinput er ikke et spil: Nord \xE2\x99\xA0 'D VENLIG HILSEN'\n")
             << int(Message);
         QTest::newRow("clipboard-deal: cards right after the suit sign, or blanks before it")
             << QStringList { u"clipboard-deal"_s }
@@ -407,13 +412,12 @@ private Q_SLOTS:
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal --board=7 that no game of several has")
             << QStringList { u"clipboard-deal"_s, u"--board=7"_s } << twoGames << QByteArray()
-            << QByteArray(
-                   "Spillet p\xC3\xA5 clipboardet kan ikke bruges: spil 7 findes ikke blandt de 2 spil\n")
+            << QByteArray("Spillet fra standardinput kan ikke bruges: spil 7 findes ikke blandt de 2 spil\n")
             << int(Message);
         QTest::newRow("clipboard-deal: a LIN deal that fails the check is the message")
             << QStringList { u"clipboard-deal"_s } << QByteArray("md|3SA,SA,,|") << QByteArray()
             << QByteArray(
-                   "Spillet p\xC3\xA5 clipboardet kan ikke bruges: \xE2\x99\xA0\x45 st\xC3\xA5r to gange\n")
+                   "Spillet fra standardinput kan ikke bruges: \xE2\x99\xA0\x45 st\xC3\xA5r to gange\n")
             << int(Message);
         QTest::newRow("clipboard-deal: a hand viewer address")
             << QStringList { u"clipboard-deal"_s } << QByteArray("https://example.org/v?n=sa&s=hk&b=3\n")
@@ -447,10 +451,12 @@ private Q_SLOTS:
             << QByteArray() << int(Done);
         QTest::newRow("clipboard-deal: a board that is no number")
             << QStringList { u"clipboard-deal"_s, u"--board"_s, u"x"_s } << QByteArray() << QByteArray()
-            << usageError("'x' is not a valid integer value.") << int(BadUsage);
+            << usageError(u"clipboard-deal"_s, "--board skal v\xC3\xA6re et helt tal, ikke 'x'")
+            << int(BadUsage);
         QTest::newRow("clipboard-deal: another option")
             << QStringList { u"clipboard-deal"_s, u"--bord"_s, u"2"_s } << QByteArray() << QByteArray()
-            << usageError("clipboard-deal takes only --board N") << int(BadUsage);
+            << usageError(u"clipboard-deal"_s, "clipboard-deal kender ikke tilvalget --bord")
+            << int(BadUsage);
         QTest::newRow("export pbn: one game, unknown names as ?")
             << QStringList { u"export"_s, u"pbn"_s } << lines(dealFieldLines, "\n")
             << QByteArray(
@@ -496,7 +502,7 @@ private Q_SLOTS:
             << auctionDiagram << QByteArray() << int(Done);
         QTest::newRow("diagram: Melding named twice")
             << QStringList { u"diagram"_s } << QByteArray("Melding=1h\nMelding=p\n") << QByteArray()
-            << usageError("input line 2 names Melding a second time") << int(BadUsage);
+            << usageError(u"diagram"_s, "linje 2 i inputtet angiver Melding en gang til") << int(BadUsage);
         QTest::newRow("position --after 10: the squeeze's end position set as a problem")
             << QStringList { u"position"_s, u"--after"_s, u"10"_s } << lines(squeezeInput, "\n")
             << lines({ u"<pre>"_s, u"3UT af Syd"_s, u"Syd spiller ud og skal tage 3 af de sidste 3 stik"_s,
@@ -537,6 +543,12 @@ private Q_SLOTS:
             << QByteArray("Spillet har intet spilforl\xc3\xb8"
                           "b\n")
             << int(Message);
+        QTest::newRow("position: a LIN record read as a paste reads it")
+            << QStringList { u"position"_s, u"--json"_s } << playDeal + "pc|H6|pc|H2|pc|HA|pc|H7|"
+            << QByteArray("{\"after\": 1, \"leader\": \"E\", \"hands\": {\"N\": \"AKQJ.543.432.32\", \"E\": "
+                          "\"T98.KQJ.AK.AKQJ\", \"S\": \"765.T98.QJT9.T9\", \"W\": \"432..8765.87654\"}, "
+                          "\"tricks_ns\": 0, \"tricks_ew\": 1}\n")
+            << QByteArray() << int(Done);
         QTest::newRow("position: a play that does not fit the deal")
             << QStringList { u"position"_s }
             << lines(squeezeFields + QStringList { u"Melding=3ut p p p"_s, u"Spilforløb=D2"_s }, "\n")
@@ -561,20 +573,22 @@ private Q_SLOTS:
         QTest::newRow("position --after beyond the last trick")
             << QStringList { u"position"_s, u"--after"_s, u"14"_s } << lines(squeezeInput, "\n")
             << QByteArray() << QByteArray("Stikket skal v\xc3\xa6re fra 0 til 13, ikke 14\n") << int(Message);
-        QTest::newRow("position takes no file")
+        QTest::newRow("position draws no picture")
             << QStringList { u"position"_s, u"--png"_s, u"x.png"_s } << QByteArray() << QByteArray()
-            << usageError("position takes only --after N, --json and --hands LETTERS") << int(BadUsage);
+            << usageError(u"position"_s, "position kender ikke tilvalget --png") << int(BadUsage);
         QTest::newRow("position: a play line that is no play")
             << QStringList { u"position"_s }
             << QByteArray("Spilforl\xc3\xb8"
                           "b=SA 9 SK\n")
             << QByteArray()
-            << usageError("input line 1 is not Spilforl\xc3\xb8"
-                          "b= with card codes and a claim (SQ SA S2 D3 9)")
+            << usageError(u"position"_s,
+                   "linje 1 i inputtet er ikke Spilforl\xC3\xB8"
+                   "b=SQ SA S2 D3 9")
             << int(BadUsage);
         QTest::newRow("position: a contract line that is no contract")
             << QStringList { u"position"_s } << QByteArray("Kontrakt=3NT\n") << QByteArray()
-            << usageError("input line 1 is not Kontrakt=CONTRACT SEAT (4HX S)") << int(BadUsage);
+            << usageError(u"position"_s, "linje 1 i inputtet er ikke Kontrakt=CONTRACT SEAT (4HX S)")
+            << int(BadUsage);
         // The auction stops after the double, as solver programs write it; the tags say what was played.
         QTest::newRow("clipboard-deal: the contract of the tags beside an auction not ended")
             << QStringList { u"clipboard-deal"_s }
@@ -610,7 +624,7 @@ private Q_SLOTS:
             << int(Message);
         QTest::newRow("export: an unknown form")
             << QStringList { u"export"_s, u"html"_s } << QByteArray() << QByteArray()
-            << usageError("unknown form 'html' (pbn, lin or url)") << int(BadUsage);
+            << usageError(u"export"_s, "export tager ikke 'html', kun pbn, lin, url") << int(BadUsage);
         QTest::newRow("dd: the table and the par line in one block")
             << QStringList { u"dd"_s } << lines(copiedDealFields, "\n")
             << lines({ u"<pre>"_s, u"    UT  ♠  ♥  ♦  ♣"_s, u" N   4  4  4  5  5"_s, u" S   4  4  4  6  5"_s,
@@ -632,10 +646,10 @@ private Q_SLOTS:
             << QByteArray("\xE2\x99\xA0K st\xC3\xA5r to gange\n") << int(Message);
         QTest::newRow("dd: a timeout of no time")
             << QStringList { u"dd"_s, u"--timeout"_s, u"0"_s } << QByteArray() << QByteArray()
-            << usageError("--timeout needs a number of seconds above 0") << int(BadUsage);
+            << usageError(u"dd"_s, "--timeout skal have et antal sekunder over 0") << int(BadUsage);
         QTest::newRow("dd: an unknown option")
             << QStringList { u"dd"_s, u"--fast"_s } << QByteArray() << QByteArray()
-            << usageError("dd takes only --raw and --timeout SECONDS") << int(BadUsage);
+            << usageError(u"dd"_s, "dd kender ikke tilvalget --fast") << int(BadUsage);
         const QStringList withAuction = copiedDealFields + QStringList { u"Melding=2h p p x p 3nt p p p"_s };
         QTest::newRow("leads: West's leads against 3UT, the lead typed marked")
             << QStringList { u"leads"_s } << lines(withAuction + QStringList { u"Udspil=r3"_s }, "\n")
@@ -657,7 +671,7 @@ private Q_SLOTS:
             << QByteArray() << QByteArray("\xE2\x99\xA0K st\xC3\xA5r to gange\n") << int(Message);
         QTest::newRow("leads: an unknown option")
             << QStringList { u"leads"_s, u"--serve"_s } << QByteArray() << QByteArray()
-            << usageError("leads takes only --raw and --timeout SECONDS") << int(BadUsage);
+            << usageError(u"leads"_s, "leads kender ikke tilvalget --serve") << int(BadUsage);
         // South plays 1UT. North holds twelve spades and the ♣2, West twelve clubs and the ♠2, East all
         // the hearts, South all the diamonds. West leading clubs keeps North out until the last trick
         // (declarer takes one trick); the ♠2 lets North in to run the spades (twelve tricks).
@@ -720,12 +734,13 @@ private Q_SLOTS:
         QTest::newRow("play: a card that is none")
             << QStringList { u"play"_s }
             << lines(spadesAndClubs + QStringList { u"Spilforløb=CA X9"_s }, "\n") << QByteArray()
-            << usageError("input line 19 is not Spilforl\xC3\xB8"
-                          "b= with card codes and a claim (SQ SA S2 D3 9)")
+            << usageError(u"play"_s,
+                   "linje 19 i inputtet er ikke Spilforl\xC3\xB8"
+                   "b=SQ SA S2 D3 9")
             << int(BadUsage);
         QTest::newRow("play: an unknown option")
             << QStringList { u"play"_s, u"--raw"_s } << QByteArray() << QByteArray()
-            << usageError("play takes only --json, --timeout SECONDS and --board N") << int(BadUsage);
+            << usageError(u"play"_s, "play kender ikke tilvalget --raw") << int(BadUsage);
         QTest::newRow("dealer: board 17 starts the cycle again")
             << QStringList { u"dealer"_s, u"17"_s } << QByteArray() << QByteArray("N/Ingen\n") << QByteArray()
             << int(Done);
@@ -746,25 +761,26 @@ private Q_SLOTS:
         QTest::newRow("--help prints the usage")
             << QStringList { u"--help"_s } << QByteArray() << usage().toUtf8() << QByteArray() << int(Done);
         QTest::newRow("no command") << QStringList() << QByteArray() << QByteArray()
-                                    << usageError("no command given") << int(BadUsage);
+                                    << usageError(u""_s, "ingen kommando er givet") << int(BadUsage);
         QTest::newRow("unknown command") << QStringList { u"pbn"_s } << QByteArray() << QByteArray()
-                                         << usageError("unknown command 'pbn'") << int(BadUsage);
+                                         << usageError(u""_s, "ukendt kommando 'pbn'") << int(BadUsage);
         QTest::newRow("an unknown language: a message with the codes")
             << QStringList { u"--language"_s, u"dk"_s, u"diagram"_s } << QByteArray("Edit17=KD5\n")
-            << QByteArray() << QByteArray("unknown language 'dk'; the codes are da, sv, nb, en, de, fr, es\n")
+            << QByteArray() << QByteArray("ukendt sprog 'dk'; koderne er da, sv, nb, en, de, fr, es\n")
             << int(Message);
         QTest::newRow("a language without its code")
             << QStringList { u"--language"_s } << QByteArray() << QByteArray()
-            << usageError("--language needs a code: da, sv, nb, en, de, fr, es") << int(BadUsage);
+            << usageError(u""_s, "--language skal have en sprogkode: da, sv, nb, en, de, fr, es")
+            << int(BadUsage);
         QTest::newRow("a language and no command")
             << QStringList { u"--language"_s, u"en"_s } << QByteArray() << QByteArray()
-            << usageError("no command given") << int(BadUsage);
-        QTest::newRow("html takes no argument")
-            << QStringList { u"html"_s, u"x"_s } << QByteArray() << QByteArray()
-            << usageError("too many arguments for html") << int(BadUsage);
+            << usageError(u""_s, "ingen kommando er givet") << int(BadUsage);
+        QTest::newRow("html takes one file")
+            << QStringList { u"html"_s, u"a.txt"_s, u"b.txt"_s } << QByteArray() << QByteArray()
+            << usageError(u"html"_s, "for mange argumenter til html: a.txt") << int(BadUsage);
         QTest::newRow("dealer needs its board number")
             << QStringList { u"dealer"_s } << QByteArray() << QByteArray()
-            << usageError("dealer needs 1 argument(s)") << int(BadUsage);
+            << usageError(u"dealer"_s, "dealer mangler N") << int(BadUsage);
     }
 
     // The commands' JSON writer: strings escaped so that any JSON reader gets the text back, members in
@@ -975,6 +991,218 @@ private Q_SLOTS:
         QCOMPARE(calls, reads ? 1 : 0);
     }
 
+    // Every command that reads a text takes it from FILE as from standard input, with the same result;
+    // given a FILE it reads no standard input.
+    void fileOrStandardInput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        const QByteArray fields = lines(dealFieldLines, "\n");
+        const QByteArray session
+            = "[Board \"1\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n"
+              "[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"
+              "[ScoreTable \"Table;Contract;Declarer;Result;Lead;Score_NS\"]\n1 2H E 8 SA -110\n";
+        const QByteArray play = "md|1S765HT987DQJT9CT9,S432H6D8765C87654,SAKQJH5432D432C32,"
+                                "ST98HAKQJDAKCAKQJ|mb|1S|mb|p|mb|p|mb|p|pc|H6|pc|H2|pc|HA|pc|H7|";
+        QTest::newRow("html") << QStringList { u"html"_s } << QByteArray("4H<pre>x</pre>\n");
+        QTest::newRow("suits") << QStringList { u"suits"_s } << QByteArray("Syd spillede 4S\n");
+        QTest::newRow("pre-all") << QStringList { u"pre-all"_s } << QByteArray("a\nb\n");
+        QTest::newRow("pre") << QStringList { u"pre"_s, u"2"_s, u"2"_s } << QByteArray("abcdef");
+        QTest::newRow("analyse") << QStringList { u"analyse"_s } << QByteArray("\xE2\x99\xA0 A K 10 5\n");
+        QTest::newRow("candidates") << QStringList { u"candidates"_s } << QByteArray("KD9\n");
+        QTest::newRow("convert") << QStringList { u"convert"_s } << lines(lineOrderDeal);
+        QTest::newRow("diagram") << QStringList { u"diagram"_s, u"--hands"_s, u"NS"_s } << fields;
+        QTest::newRow("position of a LIN record")
+            << QStringList { u"position"_s, u"--after"_s, u"1"_s } << play;
+        QTest::newRow("clipboard-deal") << QStringList { u"clipboard-deal"_s } << lines(copiedDeal);
+        QTest::newRow("export") << QStringList { u"export"_s, u"lin"_s } << fields;
+        QTest::newRow("dd") << QStringList { u"dd"_s, u"--raw"_s } << fields;
+        QTest::newRow("leads") << QStringList { u"leads"_s, u"--raw"_s } << fields;
+        QTest::newRow("play of a LIN record") << QStringList { u"play"_s, u"--json"_s } << play;
+        QTest::newRow("session") << QStringList { u"session"_s, u"--json"_s } << session;
+        QTest::newRow("webpage") << QStringList { u"webpage"_s } << QByteArray("Syd spillede 4S.\n");
+        QTest::newRow("article") << QStringList { u"article"_s } << QByteArray("Syd spillede 4S.\n");
+        QTest::newRow("a deal that cannot be read, named by where it came from")
+            << QStringList { u"clipboard-deal"_s }
+            << QByteArray("Hej Ole,\n\nher er spillet fra i aftes.\n\nMed venlig hilsen\nNiels\n");
+    }
+
+    void fileOrStandardInput()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(u"input.txt"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(input);
+        file.close();
+
+        QByteArray out, err;
+        const int status = runCommand(args, input, out, err);
+        QByteArray fileOut, fileErr;
+        bool read = false;
+        const int fileStatus = runCommand(
+            args + QStringList { path },
+            [&read] {
+                read = true;
+                return QByteArray();
+            },
+            fileOut, fileErr);
+        QVERIFY(!read);
+        QCOMPARE(fileStatus, status);
+        QCOMPARE(fileOut, out);
+        // a message names where the text came from
+        QCOMPARE(fileErr, err.replace("fra standardinput", "i filen"));
+        QByteArray dashOut, dashErr;
+        QCOMPARE(runCommand(args + QStringList { u"-"_s }, input, dashOut, dashErr), status);
+        QCOMPARE(dashOut, out);
+        if (status == Done)
+            QVERIFY(!out.isEmpty() || args.front() == u"session");
+    }
+
+    // A FILE that cannot be read is the message that names it; "dealer" reads no text and takes none.
+    void fileProblems_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("expectedErr");
+        QTest::addColumn<int>("expectedStatus");
+        QTest::newRow("a file that is not there")
+            << QStringList { u"diagram"_s, u"/nonexistent/spil.txt"_s }
+            << QByteArray("Filen \"/nonexistent/spil.txt\" kunne ikke \xC3\xA5"
+                          "bnes: Filen findes ikke.\n")
+            << int(Message);
+        QTest::newRow("dealer takes no file")
+            << QStringList { u"dealer"_s, u"5"_s, u"spil.txt"_s }
+            << usageError(u"dealer"_s, "for mange argumenter til dealer: spil.txt") << int(BadUsage);
+        QTest::newRow("one file only")
+            << QStringList { u"play"_s, u"a.lin"_s, u"b.lin"_s }
+            << usageError(u"play"_s, "for mange argumenter til play: a.lin") << int(BadUsage);
+    }
+
+    void fileProblems()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, expectedErr);
+        QFETCH(int, expectedStatus);
+        QByteArray out, err;
+        QCOMPARE(runCommand(args, QByteArray(), out, err), expectedStatus);
+        QCOMPARE(out, QByteArray());
+        QCOMPARE(err, expectedErr);
+    }
+
+    // "COMMAND --help" is the command's part of the help, which the whole help holds too; every option
+    // its synopsis names is one the command takes.
+    void commandHelp_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const QString &command :
+            { u"html"_s, u"suits"_s, u"pre-all"_s, u"pre"_s, u"article"_s, u"webpage"_s, u"analyse"_s,
+                u"candidates"_s, u"convert"_s, u"diagram"_s, u"picture"_s, u"position"_s, u"clipboard-deal"_s,
+                u"export"_s, u"dd"_s, u"leads"_s, u"play"_s, u"session"_s, u"handrecord"_s, u"dealer"_s })
+            QTest::newRow(qPrintable(command)) << command;
+    }
+
+    void commandHelp()
+    {
+        QFETCH(QString, command);
+        QVERIFY(isCommand(command));
+        QByteArray out, err;
+        bool read = false;
+        const auto input = [&read] {
+            read = true;
+            return QByteArray();
+        };
+        QCOMPARE(runCommand({ command, u"--help"_s }, input, out, err), int(Done));
+        QVERIFY(!read);
+        QCOMPARE(err, QByteArray());
+        const QString help = QString::fromUtf8(out);
+        QVERIFY2(help.startsWith(u"Usage: vedholt-text [--language CODE] "_s + command), qPrintable(help));
+        QCOMPARE(help, commandUsage(command));
+        const QString synopsis = help.section(u'\n', 0, 0);
+        for (const QString &line : help.section(u"\n\n"_s, 1, 1).split(u'\n'))
+            QVERIFY2(usage().contains(line), qPrintable(line));
+        static const QRegularExpression option(u"--[a-z-]+"_s);
+        for (const QRegularExpressionMatch &match : option.globalMatch(synopsis)) {
+            if (match.captured() == u"--language" && !synopsis.contains(u"[--language CODE] ["_s))
+                continue; // the one before the command
+            out.clear();
+            err.clear();
+            runCommand({ command, match.captured() }, QByteArray(), out, err);
+            QVERIFY2(!err.contains("kender ikke tilvalget"), err.constData());
+        }
+    }
+
+    // Usage errors, an unknown language, a calculation past its time and the messages about standard
+    // input are worded in the language the program is given.
+    void usageErrorsInTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("firstLine");
+        QTest::addColumn<int>("expectedStatus");
+        QTest::newRow("English: --after that is no number")
+            << QStringList { u"--language"_s, u"en"_s, u"position"_s, u"--after"_s, u"abc"_s } << QByteArray()
+            << QByteArray("vedholt-text: --after must be a whole number, not 'abc'") << int(BadUsage);
+        QTest::newRow("Danish: --after that is no number")
+            << QStringList { u"position"_s, u"--after"_s, u"abc"_s } << QByteArray()
+            << QByteArray("vedholt-text: --after skal v\xC3\xA6re et helt tal, ikke 'abc'") << int(BadUsage);
+        QTest::newRow("German: an option without its value")
+            << QStringList { u"--language"_s, u"de"_s, u"diagram"_s, u"--hands"_s } << QByteArray()
+            << QByteArray("vedholt-text: der Option --hands fehlt ihr Wert") << int(BadUsage);
+        QTest::newRow("Swedish: an unknown command")
+            << QStringList { u"--language=sv"_s, u"pbn"_s } << QByteArray()
+            << QByteArray("vedholt-text: ok\xC3\xA4nt kommando 'pbn'") << int(BadUsage);
+        QTest::newRow("French: an unknown option")
+            << QStringList { u"--language"_s, u"fr"_s, u"dd"_s, u"--fast"_s } << QByteArray()
+            << QByteArray("vedholt-text: dd ne conna\xC3\xAEt pas l'option --fast") << int(BadUsage);
+        QTest::newRow("Norwegian: no command")
+            << QStringList { u"--language"_s, u"nb"_s } << QByteArray()
+            << QByteArray("vedholt-text: ingen kommando er gitt") << int(BadUsage);
+        QTest::newRow("Spanish: a form export does not write")
+            << QStringList { u"--language"_s, u"es"_s, u"export"_s, u"html"_s } << QByteArray()
+            << QByteArray("vedholt-text: export no admite 'html', solo pbn, lin, url") << int(BadUsage);
+        QTest::newRow("English: an input line in no form")
+            << QStringList { u"--language"_s, u"en"_s, u"diagram"_s } << QByteArray("Nord=KD5\n")
+            << QByteArray("vedholt-text: input line 1 is not EditNN=text (NN 17-38)") << int(BadUsage);
+        QTest::newRow("English: the language after the page's command")
+            << QStringList { u"webpage"_s, u"--language"_s, u"en"_s, u"a.txt"_s, u"b.txt"_s } << QByteArray()
+            << QByteArray("vedholt-text: too many arguments for webpage: a.txt") << int(BadUsage);
+        QTest::newRow("Danish: a language without its code")
+            << QStringList { u"--language"_s } << QByteArray()
+            << QByteArray("vedholt-text: --language skal have en sprogkode: da, sv, nb, en, de, fr, es")
+            << int(BadUsage);
+        QTest::newRow("Danish: an unknown language")
+            << QStringList { u"--language"_s, u"xx"_s, u"html"_s } << QByteArray()
+            << QByteArray("ukendt sprog 'xx'; koderne er da, sv, nb, en, de, fr, es") << int(Message);
+        QTest::newRow("English: a calculation past its time")
+            << QStringList { u"--language"_s, u"en"_s, u"dd"_s, u"--timeout"_s, u"0.001"_s }
+            << lines(copiedDealFields, "\n") << QByteArray("The calculation took more than 0.001 seconds")
+            << int(TimeOut);
+        QTest::newRow("English: a text on standard input that is no deal")
+            << QStringList { u"--language"_s, u"en"_s, u"clipboard-deal"_s }
+            << QByteArray("Hej Ole,\n\nher er spillet fra i aftes.\n\nMed venlig hilsen\nNiels\n")
+            << QByteArray("The text from standard input is not a deal: North \xE2\x99\xA0 'D VENLIG HILSEN'")
+            << int(Message);
+    }
+
+    void usageErrorsInTheLanguage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, firstLine);
+        QFETCH(int, expectedStatus);
+        QProcess program;
+        program.start(QStringLiteral(VEDHOLT_TEXT_EXECUTABLE), args);
+        program.write(input);
+        program.closeWriteChannel();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.readAllStandardError().split('\n').front(), firstLine);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+        QCOMPARE(program.exitCode(), expectedStatus);
+    }
+
     // The calculator the window keeps: request after request, each ended by an empty line, until the
     // input ends; each answered as data. A deal that is not complete, or lines of no request, are
     // answered with "failure" and why.
@@ -1068,7 +1296,8 @@ private Q_SLOTS:
             << QByteArray() << int(Done);
         QTest::newRow("no boards at the top")
             << QStringList { u"session"_s, u"FILE"_s, u"--top=0"_s } << QByteArray()
-            << usageError("--top needs a number of boards of 1 or more") << int(BadUsage);
+            << usageError(u"session"_s, "--top skal have et antal spil p\xC3\xA5 1 eller flere")
+            << int(BadUsage);
         QTest::newRow("filtered to a flag the board lacks")
             << QStringList { u"session"_s, u"--flags"_s, u"slam,strength"_s, u"FILE"_s, u"--json"_s }
             << QByteArray("[]\n") << QByteArray() << int(Done);
@@ -1077,11 +1306,13 @@ private Q_SLOTS:
             << QByteArray("ok") << QByteArray() << int(Done);
         QTest::newRow("a flag that is none")
             << QStringList { u"session"_s, u"FILE"_s, u"--flags"_s, u"top"_s } << QByteArray()
-            << usageError(
-                   "unknown flag 'top'; the flags are slam, par-missed, swing, lead, tricks, shape, strength")
+            << usageError(u"session"_s,
+                   "--flags tager ikke 'top', kun slam, par-missed, swing, lead, tricks, shape, strength")
             << int(BadUsage);
-        QTest::newRow("no file") << QStringList { u"session"_s, u"--json"_s } << QByteArray()
-                                 << usageError("session needs the file to read") << int(BadUsage);
+        QTest::newRow("no file: standard input, which has no boards")
+            << QStringList { u"session"_s, u"--json"_s } << QByteArray()
+            << QByteArray("Standardinput kan ikke bruges: den har ingen spil i PBN- eller LIN-form.\n")
+            << int(Message);
     }
 
     void session()
@@ -1274,17 +1505,18 @@ private Q_SLOTS:
             << QStringList { QString() };
         QTest::newRow("an unknown language")
             << QStringList { u"webpage"_s, u"--language"_s, u"xx"_s } << QByteArray() << article
-            << int(Message)
-            << QStringList { u"unknown language 'xx'; the codes are da, sv, nb, en, de, fr, es"_s };
+            << int(Message) << QStringList { u"ukendt sprog 'xx'; koderne er da, sv, nb, en, de, fr, es"_s };
         QTest::newRow("a language without its code")
             << QStringList { u"webpage"_s, u"--language"_s } << QByteArray() << article << int(BadUsage)
-            << QStringList { u"vedholt-text: --language needs a code\n"_s };
+            << QStringList { u"vedholt-text: tilvalget --language mangler sin værdi\n"_s };
         QTest::newRow("an option it does not take")
             << QStringList { u"webpage"_s, u"--pbn"_s } << QByteArray() << article << int(BadUsage)
-            << QStringList { u"vedholt-text: webpage takes only --language CODE and FILE\n"_s };
+            << QStringList { u"vedholt-text: webpage kender ikke tilvalget --pbn\n"_s };
         QTest::newRow("two files") << QStringList { u"webpage"_s, u"a.txt"_s, u"b.txt"_s } << QByteArray()
                                    << article << int(BadUsage)
-                                   << QStringList { u"vedholt-text: too many arguments for webpage\n"_s };
+                                   << QStringList {
+                                          u"vedholt-text: for mange argumenter til webpage: a.txt\n"_s
+                                      };
     }
 
     void webPage()
@@ -1353,7 +1585,7 @@ private Q_SLOTS:
                                                 << int(Message) << QStringList { QString() };
         QTest::newRow("an option it does not take")
             << QStringList { u"article"_s, u"--json"_s } << document << int(BadUsage)
-            << QStringList { u"vedholt-text: article takes [--language CODE] [--pbn] [FILE]\n"_s };
+            << QStringList { u"vedholt-text: article kender ikke tilvalget --json\n"_s };
     }
 
     void article()
@@ -1471,11 +1703,12 @@ private Q_SLOTS:
             << QByteArray("Beregningen tog mere end 0.001 sekunder\n") << int(TimeOut);
         QTest::newRow("an unknown language, status 1")
             << QStringList { u"--language"_s, u"xx"_s, u"dd"_s } << lines(copiedDealFields, "\n")
-            << QByteArray() << QByteArray("unknown language 'xx'; the codes are da, sv, nb, en, de, fr, es\n")
+            << QByteArray() << QByteArray("ukendt sprog 'xx'; koderne er da, sv, nb, en, de, fr, es\n")
             << int(Message);
         QTest::newRow("Danish arguments decoded")
             << QStringList { u"convert"_s, u"--layout"_s, u"dårlig"_s } << QByteArray() << QByteArray()
-            << usageError("unknown layout 'd\xC3\xA5rlig' (nv, n, diagram or bbo)") << int(BadUsage);
+            << usageError(u"convert"_s, "--layout tager ikke 'd\xC3\xA5rlig', kun nv, n, diagram, bbo")
+            << int(BadUsage);
     }
 
     // "picture" through the program itself, which sets up the fonts: a PNG at twice 96 dpi and an SVG
@@ -1588,6 +1821,55 @@ private Q_SLOTS:
             QByteArray("Spillet har intet spilforl\xc3\xb8"
                        "b\n"));
         QVERIFY(!QFile::exists(none));
+    }
+
+    // The commands that write files read their input from FILE as from standard input: the position's
+    // picture of a LIN record, and the hand records of a session, titled by the file read or, from
+    // standard input, by the file written.
+    void filesWrittenFromFileOrStandardInput()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkpath(u"fil"_s) && QDir(folder.path()).mkpath(u"standardinput"_s));
+        const QByteArray record = "md|1S765HT987DQJT9CT9,S432H6D8765C87654,SAKQJH5432D432C32,"
+                                  "ST98HAKQJDAKCAKQJ|mb|1S|mb|p|mb|p|mb|p|pc|H6|pc|H2|pc|HA|pc|H7|";
+        const QByteArray session
+            = "[Board \"1\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n"
+              "[Deal \"N:KQ5.A843.T72.K96 873.KQJT62.Q9.A7 A62.975.J864.JT2 JT94..AK53.Q8543\"]\n"
+              "[ScoreTable \"Table;Contract;Declarer;Result;Lead;Score_NS\"]\n1 2H E 8 SA -110\n";
+        const auto run = [&folder](QStringList args, const QByteArray &input, const QString &inputName) {
+            QProcess program;
+            if (!inputName.isEmpty()) {
+                QFile file(folder.filePath(inputName));
+                if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size())
+                    return -1;
+                args << file.fileName();
+            }
+            program.start(QStringLiteral(VEDHOLT_TEXT_EXECUTABLE), args);
+            if (inputName.isEmpty())
+                program.write(input);
+            program.closeWriteChannel();
+            return program.waitForFinished(60000) && program.readAllStandardError().isEmpty()
+                ? program.exitCode()
+                : -1;
+        };
+        for (const QString &kind : { u"fil"_s, u"standardinput"_s }) {
+            const bool file = kind == u"fil";
+            QCOMPARE(run({ u"picture"_s, u"--after"_s, u"1"_s, u"--svg"_s,
+                             folder.filePath(kind + u"/slut.svg"_s) },
+                         record, file ? u"spil.lin"_s : QString()),
+                int(Done));
+            QCOMPARE(run({ u"handrecord"_s, u"--html"_s, folder.filePath(kind + u"/aften.html"_s) }, session,
+                         file ? u"aften.pbn"_s : QString()),
+                int(Done));
+        }
+        for (const QString &name : { u"slut.svg"_s, u"aften.html"_s }) {
+            const QByteArray fromFile = vedholt::testing::readBytes(folder.filePath(u"fil/"_s + name));
+            QVERIFY(!fromFile.isEmpty());
+            QCOMPARE(vedholt::testing::readBytes(folder.filePath(u"standardinput/"_s + name)), fromFile);
+        }
+        QVERIFY(vedholt::testing::readBytes(folder.filePath(u"fil/aften.html"_s))
+                    .contains("<title>aften</title>"));
     }
 
     void builtProgram()

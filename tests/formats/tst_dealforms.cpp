@@ -36,7 +36,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const int notADeal = int(ReadingFailure::Kind::NotADeal),
                   unusable = int(ReadingFailure::Kind::DealUnusable);
-        const int clipboard = int(TextOrigin::Clipboard), file = int(TextOrigin::File);
+        const int clipboard = int(TextOrigin::Clipboard), file = int(TextOrigin::File),
+                  standardInput = int(TextOrigin::StandardInput);
         QTest::newRow("no deal on the clipboard")
             << notADeal << clipboard << u"Teksten på clipboardet er ikke et spil: grund"_s;
         QTest::newRow("no deal in the file")
@@ -45,6 +46,10 @@ private Q_SLOTS:
             << unusable << clipboard << u"Spillet på clipboardet kan ikke bruges: grund"_s;
         QTest::newRow("a deal in the file")
             << unusable << file << u"Spillet i filen kan ikke bruges: grund"_s;
+        QTest::newRow("no deal on the command line's standard input")
+            << notADeal << standardInput << u"Teksten fra standardinput er ikke et spil: grund"_s;
+        QTest::newRow("a deal on the command line's standard input")
+            << unusable << standardInput << u"Spillet fra standardinput kan ikke bruges: grund"_s;
     }
     void failureMessages()
     {
