@@ -70,7 +70,8 @@ QString TForm1::articleFileText(const QString &rawText) const
 
 QByteArray TForm1::pbnDocumentBytes() const
 {
-    article::Column column { Memo2->lfText(), articleBlocks->blocks(), articleLanguage(), pbnDirectives, pbnTail };
+    article::Column column { Memo2->lfText(), articleBlocks->blocks(), articleLanguage(), pbnDirectives,
+        pbnTail };
     QStringList problems;
     const formats::PbnDocument document = article::PbnDocumentOfColumn(column, language(), &problems);
     // a deal that cannot be written is said, and the rest written

@@ -241,13 +241,14 @@ void TForm1::copyDealAs(formats::DealForm form)
 
 void TForm1::Drejmeduret1Click()
 {
-    replaceDeal([this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Clockwise)); }, DealChange::Same);
+    replaceDeal(
+        [this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Clockwise)); }, DealChange::Same);
 }
 
 void TForm1::Drejmoduret1Click()
 {
-    replaceDeal(
-        [this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Anticlockwise)); }, DealChange::Same);
+    replaceDeal([this] { setDealFields(deal::TurnedDeal(dealFields(), deal::Turn::Anticlockwise)); },
+        DealChange::Same);
 }
 
 void TForm1::insertDiagramHereClick()

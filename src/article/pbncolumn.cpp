@@ -252,7 +252,8 @@ formats::PbnDocument PbnDocumentOfColumn(const Column &column, deal::Language la
     // Returns whether the next game was written with its commentary as kept.
     const auto writeSegment = [&](qsizetype end, const QList<formats::PbnDocumentGame> &kept,
                                   const formats::PbnDocumentGame *next) {
-        const QString prose = withoutOuterBreaks(column.text.sliced(proseStart, qMax<qsizetype>(0, end - proseStart)));
+        const QString prose
+            = withoutOuterBreaks(column.text.sliced(proseStart, qMax<qsizetype>(0, end - proseStart)));
         QString expected = lastGame >= 0 ? proseOfGame(lastGameWhole, Part::AfterBlock) : QString();
         for (const formats::PbnDocumentGame &game : kept)
             expected += proseOfGame(game, Part::Whole);
@@ -265,7 +266,8 @@ formats::PbnDocument PbnDocumentOfColumn(const Column &column, deal::Language la
                 formats::PbnDocumentGame &last = document.games[lastGame];
                 formats::PbnDocumentGame restored
                     = lastGameAsKept ? lastGameWhole : withoutCommentary(lastGameWhole, Part::BeforeBlock);
-                if (!lastGameAsKept && !last.elements.isEmpty() && last.elements.front().kind == Kind::Commentary)
+                if (!lastGameAsKept && !last.elements.isEmpty()
+                    && last.elements.front().kind == Kind::Commentary)
                     restored.elements.prepend(last.elements.front());
                 last = restored;
             }

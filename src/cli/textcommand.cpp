@@ -779,8 +779,7 @@ QString run(const QStringList &command, std::optional<deal::Language> chosen,
         const CommandArguments given = arguments(diagramOptionsOf(DiagramCommand::Diagram));
         const DiagramOptions options = diagramOptions(given);
         return text::AppendedLines(true,
-            deal::DiagramBlockOf(
-                parseFields(Input(given.file(), readInput).text()), options.shown, language)
+            deal::DiagramBlockOf(parseFields(Input(given.file(), readInput).text()), options.shown, language)
                 .lines());
     }
     if (name == u"picture") {

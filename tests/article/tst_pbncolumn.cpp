@@ -150,7 +150,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QStringList>("commentary"); // each game's commentary, "|" between a game's
         QTest::newRow("unchanged") << QString() << QString()
-                                   << QStringList { u"Øvelse 1|"_s, u"Hvad melder du?|Svar: 2\\C"_s, u"Slut"_s };
+                                   << QStringList { u"Øvelse 1|"_s, u"Hvad melder du?|Svar: 2\\C"_s,
+                                          u"Slut"_s };
         QTest::newRow("heading changed")
             << u"Øvelse 1"_s << u"Øvelse 2"_s
             << QStringList { u""_s, u"Øvelse 2\n\nHvad melder du?|Svar: 2\\C"_s, u"Slut"_s };
@@ -163,11 +164,11 @@ private Q_SLOTS:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QStringList, commentary);
-        const formats::PbnDocument original = readDocument(
-            u"{Øvelse 1}\n[Board \"1\"]\n[Deal \"\"]\n[BCFlags \"1f\"]\n{}\n\n"
-            "{Hvad melder du?}\n[Board \"2\"]\n[Dealer \"S\"]\n[Vulnerable \"None\"]\n"
-            "[Deal \"S:AK2.QJ3.K854.Q92 - - -\"]\n{Svar: 2\\C}\n\n"
-            "[Board \"spacer\"]\n[Deal \"\"]\n{Slut}\n"_s);
+        const formats::PbnDocument original
+            = readDocument(u"{Øvelse 1}\n[Board \"1\"]\n[Deal \"\"]\n[BCFlags \"1f\"]\n{}\n\n"
+                           "{Hvad melder du?}\n[Board \"2\"]\n[Dealer \"S\"]\n[Vulnerable \"None\"]\n"
+                           "[Deal \"S:AK2.QJ3.K854.Q92 - - -\"]\n{Svar: 2\\C}\n\n"
+                           "[Board \"spacer\"]\n[Deal \"\"]\n{Slut}\n"_s);
         article::Column column = article::ColumnOfPbnDocument(original, deal::Language::Danish);
         QCOMPARE(column.blocks.size(), 1);
         if (!from.isEmpty()) {
@@ -198,9 +199,9 @@ private Q_SLOTS:
     // A deal the check refuses is said on opening and written back as it was read.
     void aRefusedDealTravels()
     {
-        const formats::PbnDocument original = readDocument(
-            u"{Først}\n[Board \"1\"]\n[Deal \"N:AKQJT98765432.. - -\"]\n\n"
-            "{Så}\n[Board \"2\"]\n[Deal \"S:AK2.QJ3.K854.Q92 - - -\"]\n"_s);
+        const formats::PbnDocument original
+            = readDocument(u"{Først}\n[Board \"1\"]\n[Deal \"N:AKQJT98765432.. - -\"]\n\n"
+                           "{Så}\n[Board \"2\"]\n[Deal \"S:AK2.QJ3.K854.Q92 - - -\"]\n"_s);
         QStringList refused;
         const article::Column column
             = article::ColumnOfPbnDocument(original, deal::Language::Danish, &refused);

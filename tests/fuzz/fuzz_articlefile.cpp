@@ -111,10 +111,12 @@ void checkColumn(const QString &text)
     for (const article::LiveBlock &block : column.blocks)
         FUZZ_CHECK(block.start >= 0 && block.length > 0 && block.end() <= column.text.size());
     // As a PBN document: read back and written again, the same bytes.
-    const QString pbn = formats::WritePbnDocument(article::PbnDocumentOfColumn(column, deal::Language::Danish));
+    const QString pbn
+        = formats::WritePbnDocument(article::PbnDocumentOfColumn(column, deal::Language::Danish));
     if (const formats::PbnDocumentReading document = formats::ReadPbnDocument(pbn); document.document) {
         const article::Column read = article::ColumnOfPbnDocument(*document.document, deal::Language::Danish);
-        FUZZ_CHECK(formats::WritePbnDocument(article::PbnDocumentOfColumn(read, deal::Language::Danish)) == pbn);
+        FUZZ_CHECK(
+            formats::WritePbnDocument(article::PbnDocumentOfColumn(read, deal::Language::Danish)) == pbn);
     }
     if (column.blocks.isEmpty())
         return;
