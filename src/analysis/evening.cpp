@@ -281,7 +281,15 @@ BoardInterest InterestOf(const SessionBoard &board, const BoardAnalysis &analysi
                     tablesText(facts.belowPar, facts.tables)));
     }
     for (const ContractAtTables &at : facts.contracts) {
-        const QString bid = words.bid(at.contract.level, at.contract.strain);
+        // the declarer is named where the same contract was played from both hands of a side
+        const bool fromBothHands = std::count_if(facts.contracts.cbegin(), facts.contracts.cend(),
+                                       [&at](const ContractAtTables &other) {
+                                           return other.contract.level == at.contract.level
+                                               && other.contract.strain == at.contract.strain;
+                                       })
+            > 1;
+        const QString bid = words.bid(at.contract.level, at.contract.strain)
+            + (fromBothHands ? words.seatLetter(at.contract.declarer) : QString());
         if (at.failedThatMakes > 0) {
             const char *text = at.oneDown == at.failedThatMakes
                 ? QT_TRANSLATE_NOOP("vedholt::analysis::Interest", "%1 gik en ned %2, dobbelt dummy står den")

@@ -326,6 +326,10 @@ private Q_SLOTS:
         QTest::newRow("one down where double dummy makes it")
             << QStringList { u"4S S 9 -50"_s, u"4S S 10 420"_s } << u"S S 10"_s << 420 << QString()
             << u"4♠ gik en ned ved 1 af 2 borde, dobbelt dummy står den"_s << -1;
+        // played from both hands of the side: each reason says whose hand
+        QTest::newRow("one down from one hand, made from the other")
+            << QStringList { u"4S S 9 -50"_s, u"4S N 10 420"_s } << u"S S 10, N S 10"_s << 420 << QString()
+            << u"4♠S gik en ned ved det ene bord, dobbelt dummy står den"_s << -1;
         QTest::newRow("the lead gave it away")
             << QStringList { u"4S S 10 420 D3"_s } << u"S S 9"_s << -50 << u"D3=10 H5=9"_s
             << u"udspillet ♦3 gav 4♠ væk ved ét bord"_s << -1;
