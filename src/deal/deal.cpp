@@ -8,6 +8,7 @@
 #include "text/strings.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -38,10 +39,8 @@ int suitIndex(QChar letter)
 
 QString danishHolding(const QString &suit)
 {
-    QString holding = FallingRanks(suit);
-    if (holding.isEmpty())
-        return u"-"_s;
-    return Words().ranks(holding);
+    QString holding = Words().fallingRanks(suit);
+    return holding.isEmpty() ? u"-"_s : holding;
 }
 
 // A holding field's cards: the language's honour letters, then the Danish or English ones, T or 10,
@@ -195,12 +194,12 @@ Hand ReadSuitLetterHand(QStringView text)
 
 QString FallingRanks(const QString &suit)
 {
-    QString falling;
-    for (const QChar rank : Ranks) {
-        for (const QChar c : suit) {
-            if (c == rank)
-                falling += rank;
-        }
+    const std::array<qsizetype, RankCount> counts = RankCounts(suit);
+    QString falling(std::accumulate(counts.cbegin(), counts.cend(), qsizetype(0)), Qt::Uninitialized);
+    QChar *out = falling.data();
+    for (int rank = 0; rank < RankCount; ++rank) {
+        for (qsizetype n = counts[static_cast<std::size_t>(rank)]; n > 0; --n)
+            *out++ = Ranks[rank];
     }
     return falling;
 }

@@ -13,6 +13,16 @@ const char16_t RankLetters[14] = u"AKQJT98765432";
 const char16_t SeatCodeLetters[5] = u"NESW";
 const char16_t SuitCodeLetters[5] = u"SHDC";
 
+std::array<qsizetype, RankCount> RankCounts(QStringView suit)
+{
+    std::array<qsizetype, RankCount> counts {};
+    for (const QChar code : suit) {
+        if (const qsizetype rank = Ranks.indexOf(code); rank >= 0)
+            ++counts[static_cast<std::size_t>(rank)];
+    }
+    return counts;
+}
+
 namespace {
 
 // Defined once for the same reason as the rank codes (bridge.h).
@@ -369,10 +379,32 @@ QString Vocabulary::ranks(QStringView codes) const
     letters.reserve(codes.size());
     for (const QChar code : codes) {
         const qsizetype rank = Ranks.indexOf(code);
-        if (rank < 0)
+        if (rank < 0) {
             letters += code;
+            continue;
+        }
+        const QString &text = this->rank(static_cast<int>(rank));
+        if (text.size() == 1)
+            letters += text.front();
         else
-            letters += this->rank(static_cast<int>(rank));
+            letters += text;
+    }
+    return letters;
+}
+
+QString Vocabulary::fallingRanks(QStringView codes) const
+{
+    const std::array<qsizetype, RankCount> counts = RankCounts(codes);
+    QString letters;
+    letters.reserve(codes.size());
+    for (int rank = 0; rank < RankCount; ++rank) {
+        const QString &text = this->rank(rank);
+        for (qsizetype n = counts[static_cast<std::size_t>(rank)]; n > 0; --n) {
+            if (text.size() == 1)
+                letters += text.front();
+            else
+                letters += text;
+        }
     }
     return letters;
 }

@@ -92,6 +92,9 @@ struct Vocabulary
     const QString &rank(int rank) const { return rankTexts[static_cast<std::size_t>(rank)]; }
     // Ranks as the file forms keep them ("AKT2") in this language's letters.
     QString ranks(QStringView codes) const;
+    // The same ranks in any order, falling (FallingRanks), in this language's letters; what is no
+    // rank is left out.
+    QString fallingRanks(QStringView codes) const;
     // The most characters a holding of one suit takes: all thirteen ranks.
     qsizetype longestHolding() const;
     const QString &suit(Suit suit) const { return suitSigns[IndexOf(suit)]; }
