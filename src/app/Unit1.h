@@ -429,6 +429,8 @@ private:
     enum class DealChange { Another, Same };
     void replaceDeal(const std::function<void()> &change, DealChange kind = DealChange::Another);
     void linkDealToArticle();
+    // Whether a live block of the article was made from the deal of these fields.
+    bool articleHasBlocksOf(const vedholt::deal::DealFields &fields) const;
     // Empties the deal for the next one: the place for everything that belongs to one deal.
     void startFreshDeal();
     void updateDealHistoryItems();

@@ -69,22 +69,23 @@ void TForm1::updateColumnItems()
         return;
     const std::optional<qsizetype> at = articleBlocks->blockAtCaret();
     fetchDeal->setEnabled(at.has_value());
-    const auto &blocks = articleBlocks->blocks();
-    const bool madeFromIt = dealInArticle
-        && std::any_of(blocks.cbegin(), blocks.cend(),
-            [this](const auto &block) { return !block.gone && block.source.deal.fields == *dealInArticle; });
-    updateDeal->setEnabled(madeFromIt && dealDocument->fields() != *dealInArticle);
+    updateDeal->setEnabled(
+        dealInArticle && articleHasBlocksOf(*dealInArticle) && dealDocument->fields() != *dealInArticle);
     for (const auto &[action, language] : articleLanguageItems)
         action->setChecked(language == articleLanguage());
+}
+
+bool TForm1::articleHasBlocksOf(const deal::DealFields &fields) const
+{
+    const auto &blocks = articleBlocks->blocks();
+    return std::any_of(blocks.cbegin(), blocks.cend(),
+        [&fields](const auto &block) { return !block.gone && block.source.deal.fields == fields; });
 }
 
 void TForm1::linkDealToArticle()
 {
     const deal::DealFields now = dealDocument->fields();
-    const auto &blocks = articleBlocks->blocks();
-    const bool madeFromIt = std::any_of(blocks.cbegin(), blocks.cend(),
-        [&now](const auto &block) { return !block.gone && block.source.deal.fields == now; });
-    dealInArticle = madeFromIt ? std::optional(now) : std::nullopt;
+    dealInArticle = articleHasBlocksOf(now) ? std::optional(now) : std::nullopt;
     updateColumnItems();
 }
 

@@ -65,22 +65,31 @@ QString withoutOuterBreaks(QString prose)
     return prose;
 }
 
+// The article's prose of a commentary, followed by an empty line, as the article is built from it.
+void appendProse(QString &text, const QString &commentary)
+{
+    if (const QString prose = proseOfCommentary(commentary); !prose.isEmpty())
+        text += prose + u"\n\n"_s;
+}
+
 // A game's commentary before its first tag, where its block stands, or from there on.
 enum class Part { BeforeBlock, AfterBlock, Whole };
 
-// The article's prose of those commentaries of a game, each followed by an empty line, as the
-// article is built from them.
+// Whether a game's element is in the part, the game's first tag seen before it or at it.
+bool inPart(Part part, bool tagSeen)
+{
+    return part == Part::Whole || (part == Part::AfterBlock) == tagSeen;
+}
+
+// The article's prose of those commentaries of a game.
 QString proseOfGame(const formats::PbnDocumentGame &game, Part part)
 {
     QString text;
     bool tagSeen = false;
     for (const formats::PbnElement &element : game.elements) {
         tagSeen = tagSeen || element.kind == Kind::Tag;
-        const bool wanted = part == Part::Whole || (part == Part::AfterBlock) == tagSeen;
-        if (wanted && element.kind == Kind::Commentary) {
-            if (const QString prose = proseOfCommentary(element.text); !prose.isEmpty())
-                text += prose + u"\n\n"_s;
-        }
+        if (element.kind == Kind::Commentary && inPart(part, tagSeen))
+            appendProse(text, element.text);
     }
     return text;
 }
@@ -90,16 +99,9 @@ formats::PbnDocumentGame withoutCommentary(formats::PbnDocumentGame game, Part p
     bool tagSeen = false;
     game.elements.removeIf([&](const formats::PbnElement &element) {
         tagSeen = tagSeen || element.kind == Kind::Tag;
-        const bool inPart = part == Part::Whole || (part == Part::AfterBlock) == tagSeen;
-        return inPart && element.kind == Kind::Commentary;
+        return element.kind == Kind::Commentary && inPart(part, tagSeen);
     });
     return game;
-}
-
-void appendProse(QString &text, const QString &commentary)
-{
-    if (const QString prose = proseOfCommentary(commentary); !prose.isEmpty())
-        text += prose + u"\n\n"_s;
 }
 
 // The deal's game: the kept one while the deal is as it was read, else a new one that keeps the
