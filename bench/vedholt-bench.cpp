@@ -895,8 +895,7 @@ ColumnOfDeals columnOfDeals(int boards)
     column.text = u"Klemt og sat\r\n\r\n"_s;
     for (int board = 1; board <= boards; ++board) {
         column.text += paragraph + paragraph + u"\r\n"_s;
-        article::BlockSource source;
-        deal::DealFields &fields = source.deal.fields;
+        deal::DealFields fields;
         // the hands turned a seat on from board to board, each text a copy of its own
         for (int i = 0; i < holdings.size(); ++i) {
             const QString &holding = holdings[(i + 4 * board) % holdings.size()];
@@ -912,6 +911,8 @@ ColumnOfDeals columnOfDeals(int boards)
         fields.auction = QString(auction.constData(), auction.size());
         fields.lead = leads[board % 4];
         const QString printed = deal::BuildDiagramBlock(fields).GetTextStr();
+        article::BlockSource source;
+        source.deal = deal::DealState { fields, {} };
         column.blocks.append({ column.text.size(), printed.size(), source, printed });
         column.text += printed;
     }

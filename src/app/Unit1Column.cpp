@@ -79,7 +79,7 @@ bool TForm1::articleHasBlocksOf(const deal::DealFields &fields) const
 {
     const auto &blocks = articleBlocks->blocks();
     return std::any_of(blocks.cbegin(), blocks.cend(),
-        [&fields](const auto &block) { return !block.gone && block.source.deal.fields == fields; });
+        [&fields](const auto &block) { return !block.gone && block.source.deal.fields() == fields; });
 }
 
 void TForm1::linkDealToArticle()
@@ -102,7 +102,7 @@ void TForm1::insertLiveBlock(const article::BlockSource &source, const QStringLi
     const std::function<void(const QStringList &)> &insertion)
 {
     articleBlocks->insert([&] { insertion(lines); }, lines, source);
-    dealInArticle = source.deal.fields;
+    dealInArticle = source.deal.fields();
     updateColumnItems();
 }
 
@@ -125,7 +125,7 @@ void TForm1::fetchDealClick()
             tr("Markøren står ikke i en blok med et spil: sæt den i et diagram eller en tabel i artiklen."));
         return;
     }
-    const deal::DealState state = articleBlocks->blocks().at(*at).source.deal;
+    const deal::DealState state = articleBlocks->blocks().at(*at).source.deal.state();
     replaceDeal([&] { setDealState(state); });
 }
 
@@ -145,10 +145,10 @@ void TForm1::updateDealClick()
     const auto &blocks = articleBlocks->blocks();
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         const article::LiveBlock &block = blocks[i];
-        if (block.gone || block.source.deal.fields != *dealInArticle)
+        if (block.gone || block.source.deal.fields() != *dealInArticle)
             continue;
         article::BlockSource source = block.source;
-        source.deal.fields = fields; // each block keeps the hands it shows
+        source.deal = deal::DealState { fields, source.deal.shown() }; // each block keeps the hands it shows
         switch (source.kind) {
         case article::BlockKind::DoubleDummy:
             source.answer = answerOf(DoubleDummy1);

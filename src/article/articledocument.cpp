@@ -215,7 +215,7 @@ QString WriteColumnFile(const Column &column)
         QJsonObject object { { u"line"_s, first }, { u"lines"_s, last - first + 1 },
             { u"kind"_s, kindName(block.source.kind) },
             { u"language"_s, deal::LanguageCode(block.source.language) },
-            { u"deal"_s, dealObject(block.source.deal) } };
+            { u"deal"_s, dealObject(block.source.deal.state()) } };
         if (block.source.trick)
             object.insert(u"trick"_s, *block.source.trick);
         if (!block.source.answer.isEmpty())

@@ -63,10 +63,12 @@ bool PrintedFromDealAlone(BlockKind kind)
 
 PrintedBlock PrintBlock(const BlockSource &source, deal::Language language, deal::Language readIn)
 {
-    const deal::DealFields &fields = source.deal.fields;
+    const deal::DealFields &fields = source.deal.fields();
     switch (source.kind) {
     case BlockKind::Diagram:
-        return { deal::DiagramBlockOf(fields, source.deal.shown, language).lines(), {} };
+        return {
+            deal::BuildDiagramBlock(source.deal.printed(language), source.deal.shown(), language).lines(), {}
+        };
     case BlockKind::DoubleDummy:
         if (const auto result = answerOf<analysis::DoubleDummy>(source))
             return { analysis::DoubleDummyBlock(
@@ -82,13 +84,13 @@ PrintedBlock PrintBlock(const BlockSource &source, deal::Language language, deal
             valuesOfPlay(answerOf<analysis::PlayValues>(source)), language));
     case BlockKind::EndPosition:
         return fromTold(deal::DealPositionBlock(
-            deal::ReadDealFields(fields, readIn), source.trick, source.deal.shown, {}, language));
+            deal::ReadDealFields(fields, readIn), source.trick, source.deal.shown(), {}, language));
     case BlockKind::EndPositionBest: {
         const auto values = answerOf<analysis::PositionValues>(source);
         if (!values)
             return { {}, noAnswer() };
         return fromTold(deal::DealPositionBlock(deal::ReadDealFields(fields, readIn), source.trick,
-            source.deal.shown, values->bestCards(), language));
+            source.deal.shown(), values->bestCards(), language));
     }
     case BlockKind::Results:
         break;

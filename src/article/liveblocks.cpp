@@ -3,6 +3,8 @@
 
 #include "article/liveblocks.h"
 
+#include "deal/diagramblock.h"
+
 namespace vedholt::article {
 
 namespace {
@@ -29,19 +31,62 @@ bool sameMaking(const BlockSource &a, const BlockSource &b)
     return a.deal == b.deal && a.answer == b.answer && a.results == b.results && a.kept == b.kept;
 }
 
+// A text of its own: its characters, and the header and the heap's bookkeeping beside them.
+qsizetype memoryOf(const QString &text)
+{
+    return text.isEmpty() ? 0 : 32 + text.size() * qsizetype(sizeof(QChar));
+}
+
+// The deal's fields and the deal read from them; the texts the deal takes unchanged from its fields
+// (date, event, auction, lead) are the fields' own and counted once.
+qsizetype memoryOf(const BlockDeal &made)
+{
+    const deal::DealFields &fields = made.fields();
+    qsizetype bytes = qsizetype(sizeof(deal::DealState)) + memoryOf(fields.auction) + memoryOf(fields.lead);
+    for (int edit = deal::DealFields::First; edit <= deal::DealFields::Last; ++edit)
+        bytes += memoryOf(fields[edit]);
+    if (fields.play)
+        bytes += fields.play->cards.size() * qsizetype(sizeof(deal::PlayedCard));
+    if (const std::optional<deal::Deal> &dealt = made.dealt()) {
+        bytes += qsizetype(sizeof(deal::Deal));
+        for (const std::optional<deal::Hand> &hand : dealt->hands) {
+            if (hand) {
+                for (const QString &suit : hand->suits)
+                    bytes += memoryOf(suit);
+            }
+        }
+        for (const QString &name : dealt->names)
+            bytes += memoryOf(name);
+    }
+    return bytes;
+}
+
 qsizetype memoryOf(const BlockSource &source)
 {
-    qsizetype characters = source.deal.fields.auction.size() + source.deal.fields.lead.size()
-        + source.results.size() + source.kept.size();
-    for (int edit = deal::DealFields::First; edit <= deal::DealFields::Last; ++edit)
-        characters += source.deal.fields[edit].size();
-    const qsizetype cards = source.deal.fields.play ? source.deal.fields.play->cards.size() : 0;
-    // the source itself and the shared pointer's count beside it
-    return qsizetype(sizeof(BlockSource)) + 32 + characters * qsizetype(sizeof(QChar)) + source.answer.size()
-        + cards * qsizetype(sizeof(deal::PlayedCard));
+    // the source itself and the shared pointers' counts beside it and its deal
+    return qsizetype(sizeof(BlockSource)) + 64 + memoryOf(source.deal) + memoryOf(source.results)
+        + memoryOf(source.kept) + source.answer.size();
 }
 
 } // namespace
+
+BlockDeal::BlockDeal()
+{
+    static const BlockDeal empty { deal::DealState {} };
+    m_kept = empty.m_kept;
+}
+
+BlockDeal::BlockDeal(deal::DealState state)
+{
+    std::optional<deal::Deal> dealt = deal::DealOfFields(state.fields);
+    m_kept = std::make_shared<const Kept>(Kept { std::move(state), std::move(dealt) });
+}
+
+deal::PrintedDeal BlockDeal::printed(deal::Language language) const
+{
+    const std::optional<deal::Deal> &deal = dealt();
+    return deal ? deal::PrintedDealOf(*deal, language) : deal::PrintedDealOf(fields(), language);
+}
 
 KeptBlocks::KeptBlocks(const QList<LiveBlock> &blocks, const KeptBlocks *earlier)
 {

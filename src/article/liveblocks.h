@@ -9,7 +9,9 @@
 // edit) beside that source, so that it can be fetched back to the deal page, written again after the
 // deal changed, or written in another language, all from data and never by reading its text back.
 
+#include "deal/deal.h"
 #include "deal/dealhistory.h"
+#include "deal/diagramblock.h"
 #include "deal/vocabulary.h"
 
 #include <QByteArray>
@@ -34,13 +36,49 @@ enum class BlockKind {
     Results, // "Indsæt resultater"
 };
 
+// The deal a block was made from: the deal page's state as the deal document held it (its fields:
+// hands, board, dealer and zone, date, event, names, auction, lead, play; and the hands shown), and
+// the deal those fields hold as data, read once when the block is made or read from a file, so that
+// printing it again (in another language, on the web page) starts from the deal without reading the
+// texts anew. The deal always belongs to the state beside it: neither changes but by a new BlockDeal.
+// Copies share both.
+class BlockDeal
+{
+public:
+    BlockDeal();
+    // A block is made from the page's state as it stands; implicit, as assigning a state is.
+    BlockDeal(deal::DealState state); // NOLINT(google-explicit-constructor)
+
+    const deal::DealState &state() const { return m_kept->state; }
+    const deal::DealFields &fields() const { return m_kept->state.fields; }
+    const deal::ShownHands &shown() const { return m_kept->state.shown; }
+    // The deal the fields hold, nothing where they say more than a deal can (deal::DealOfFields):
+    // then they print as typed.
+    const std::optional<deal::Deal> &dealt() const { return m_kept->dealt; }
+    // Its texts as its diagram prints them in a language: the deal's (deal::PrintedDealOfPage).
+    deal::PrintedDeal printed(deal::Language language) const;
+    // Whether other is this very deal, not only an equal one.
+    bool isSharedWith(const BlockDeal &other) const { return m_kept == other.m_kept; }
+
+    friend bool operator==(const BlockDeal &a, const BlockDeal &b)
+    {
+        return a.isSharedWith(b) || a.state() == b.state();
+    }
+
+private:
+    struct Kept
+    {
+        deal::DealState state;
+        std::optional<deal::Deal> dealt;
+    };
+    std::shared_ptr<const Kept> m_kept;
+};
+
 // What made a block: enough to print it again in any language, for its deal as it stood or changed.
 struct BlockSource
 {
     BlockKind kind = BlockKind::Diagram;
-    // The deal as the deal document held it: its fields (hands, board, dealer and zone, date, event,
-    // names), auction, lead, play and the hands shown.
-    deal::DealState deal;
+    BlockDeal deal;
     deal::Language language = deal::Language::Danish;
     // An end position: the whole tricks played before it; nothing for the last whole trick.
     std::optional<int> trick;

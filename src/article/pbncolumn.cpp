@@ -144,10 +144,10 @@ std::optional<formats::PbnDocumentGame> dealGame(const std::optional<formats::Pb
 std::optional<deal::DealState> positionState(const BlockSource &source, deal::Language language)
 {
     const deal::PositionReading read
-        = deal::ReadDealPosition(deal::ReadDealFields(source.deal.fields, language), source.trick);
+        = deal::ReadDealPosition(deal::ReadDealFields(source.deal.fields(), language), source.trick);
     if (!read.position)
         return std::nullopt;
-    deal::DealState state = source.deal;
+    deal::DealState state = source.deal.state();
     const deal::DealFields cards = deal::PositionFields(*read.position);
     for (int n = 17; n <= 32; ++n)
         state.fields[n] = cards[n];
@@ -303,7 +303,7 @@ formats::PbnDocument PbnDocumentOfColumn(const Column &column, deal::Language la
         switch (block->source.kind) {
         case BlockKind::Diagram:
         case BlockKind::Play:
-            game = dealGame(keptOwn, block->source.deal, false, language, problems);
+            game = dealGame(keptOwn, block->source.deal.state(), false, language, problems);
             break;
         case BlockKind::EndPosition:
         case BlockKind::EndPositionBest:

@@ -429,7 +429,7 @@ void PageWriter::diagram(const BlockSource &source)
 {
     const Language language = source.language;
     const Vocabulary &words = deal::Words(language);
-    const deal::PrintedDeal printed = deal::PrintedDealOfPage(source.deal.fields, language);
+    const deal::PrintedDeal printed = source.deal.printed(language);
     openFigure(language);
 
     // The date and event, the pairs' names: each a line of the caption when given.
@@ -450,7 +450,7 @@ void PageWriter::diagram(const BlockSource &source)
     }
     if (captioned)
         m_out += u"</figcaption>"_s;
-    hands(printed, source.deal.shown, language, {});
+    hands(printed, source.deal.shown(), language, {});
 
     // The auction's columns start with the dealer, as the printed header does; without a dealer the
     // calls cannot be given their seats, and the table has no head.
@@ -489,7 +489,7 @@ void PageWriter::diagram(const BlockSource &source)
 // The position after the block's trick, from the deal's play; false when the deal no longer gives it.
 bool PageWriter::endPosition(const BlockSource &source)
 {
-    const deal::DealReading reading = deal::ReadDealFields(source.deal.fields, source.language);
+    const deal::DealReading reading = deal::ReadDealFields(source.deal.fields(), source.language);
     const deal::PositionReading found = deal::ReadDealPosition(reading, source.trick);
     if (!found.position)
         return false;
@@ -499,11 +499,11 @@ bool PageWriter::endPosition(const BlockSource &source)
     for (const Seat seat : deal::Seats)
         left.hand(seat) = found.position->hands[deal::IndexOf(seat)];
     deal::PrintedDeal printed = deal::PrintedDealOf(left, language);
-    const deal::PrintedDeal whole = deal::PrintedDealOfPage(source.deal.fields, language);
+    const deal::PrintedDeal whole = source.deal.printed(language);
     printed.board = whole.board;
     printed.dealerVulnerability = whole.dealerVulnerability;
     openFigure(language);
-    hands(printed, source.deal.shown, language, deal::PositionNotes(*found.position, {}, language));
+    hands(printed, source.deal.shown(), language, deal::PositionNotes(*found.position, {}, language));
     m_out += u"</figure>\n"_s;
     return true;
 }

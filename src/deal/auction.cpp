@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -61,7 +62,7 @@ std::optional<Suit> cardSuitOf(QChar upper, const Vocabulary &words)
 // call of every diagram is read through here, so the tables' words, which are ASCII, are compared
 // letter by letter rather than by making their capitals anew; capitals are never fewer than the
 // letters they are made of, so a shorter text is not the word either.
-bool isWordOf(const QString &upper, const QString &word)
+bool isWordOf(QStringView upper, const QString &word)
 {
     if (word.isEmpty() || upper.size() < word.size())
         return false;
@@ -78,6 +79,37 @@ bool isWordOf(const QString &upper, const QString &word)
     return upper == word.toUpper();
 }
 
+// A word in capitals, as the calls and cards are read. Every call of every auction printed is a
+// short word of ASCII letters: its capitals are made in place, and only another word's in a text of
+// their own (where one letter's capitals may be two, "ß").
+class Capitals
+{
+public:
+    explicit Capitals(QStringView text)
+    {
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii || text.size() > qsizetype(m_inPlace.size())) {
+            m_made = text.toString().toUpper();
+            m_upper = m_made;
+            return;
+        }
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            m_inPlace[static_cast<std::size_t>(i)] = c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
+        }
+        m_upper = QStringView(m_inPlace.data(), text.size());
+    }
+    Capitals(const Capitals &) = delete;
+    Capitals &operator=(const Capitals &) = delete;
+
+    QStringView view() const { return m_upper; }
+
+private:
+    std::array<char16_t, 8> m_inPlace {};
+    QString m_made;
+    QStringView m_upper;
+};
+
 } // namespace
 
 bool IsCallSeparator(QChar c)
@@ -90,7 +122,8 @@ bool IsCallSeparator(QChar c)
 std::optional<Call> ReadCall(QStringView text, Language language)
 {
     const Vocabulary &words = Words(language);
-    const QString upper = text.toString().toUpper();
+    const Capitals capitals(text);
+    const QStringView upper = capitals.view();
     if (upper == u"PAS" || upper == u"P" || upper == u"PASS" || isWordOf(upper, words.pass))
         return Call { Call::Kind::Pass };
     if (upper == u"D" || upper == u"X" || isWordOf(upper, words.doubled))
@@ -100,7 +133,7 @@ std::optional<Call> ReadCall(QStringView text, Language language)
     if (upper == u"?")
         return Call { Call::Kind::Unknown };
     if (upper.size() >= 2 && upper[0] >= u'1' && upper[0] <= u'7') {
-        if (const auto strain = strainOf(QStringView(upper).sliced(1), words))
+        if (const auto strain = strainOf(upper.sliced(1), words))
             return Call { Call::Kind::Bid, upper[0].unicode() - u'0', *strain };
     }
     return std::nullopt;
@@ -109,11 +142,12 @@ std::optional<Call> ReadCall(QStringView text, Language language)
 std::optional<Card> ReadCard(QStringView text, Language language)
 {
     const Vocabulary &words = Words(language);
-    const QString upper = text.toString().toUpper();
+    const Capitals capitals(text);
+    const QStringView upper = capitals.view();
     if (upper.size() < 2)
         return std::nullopt;
     const auto suit = cardSuitOf(upper[0], words);
-    const int rank = words.typedRank(QStringView(upper).sliced(1));
+    const int rank = words.typedRank(upper.sliced(1));
     if (!suit || rank < 0)
         return std::nullopt;
     return Card { *suit, rank };

@@ -66,6 +66,8 @@ constexpr int BiddingRank(Strain strain)
 inline constexpr int RankCount = 13;
 extern const char16_t RankLetters[14];
 inline const QStringView Ranks { RankLetters, RankCount };
+// The rank a letter of Ranks names; -1 for any other sign.
+int RankOfCode(QChar code);
 // How often each rank stands in a suit written in those letters, by rank; other signs are passed over.
 std::array<qsizetype, RankCount> RankCounts(QStringView suit);
 

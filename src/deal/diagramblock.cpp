@@ -192,7 +192,7 @@ PrintedHoldings holdingsOfFields(const DealFields &fields, Language language)
 {
     PrintedHoldings holdings;
     for (int i = 0; i < 16; ++i)
-        holdings[static_cast<std::size_t>(i)] = PrintedHolding(fields[DealFields::First + i], language);
+        holdings.append(PrintedHolding(fields[DealFields::First + i], language));
     return holdings;
 }
 
@@ -202,11 +202,17 @@ PrintedHoldings holdingsOfHands(const std::array<std::optional<Hand>, 4> &hands,
     PrintedHoldings holdings;
     for (std::size_t row = 0; row < RowSeats.size(); ++row) {
         const std::optional<Hand> &hand = hands[IndexOf(RowSeats[row])];
-        if (!hand)
-            continue; // an unknown hand prints as empty fields do
         for (std::size_t suit = 0; suit < 4; ++suit) {
-            const QString ranks = words.fallingRanks(hand->suits[suit]);
-            holdings[4 * row + suit] = ranks.isEmpty() ? u"-"_s : ranks;
+            if (!hand) {
+                holdings.append({}); // an unknown hand prints as empty fields do
+                continue;
+            }
+            holdings.appendWritten([&](QString &text) {
+                const qsizetype before = text.size();
+                words.appendFallingRanks(text, hand->suits[suit]);
+                if (text.size() == before)
+                    text += u'-';
+            });
         }
     }
     return holdings;
@@ -353,6 +359,11 @@ std::optional<Deal> DealOfFields(const DealFields &fields)
     if (written != fields)
         return std::nullopt;
     return deal;
+}
+
+text::LineList BuildDiagramBlock(const PrintedDeal &printed, const ShownHands &shown, Language language)
+{
+    return diagramBlock(printed, shown, language);
 }
 
 text::LineList DiagramBlockOf(const DealFields &fields, const ShownHands &shown, Language language)

@@ -45,10 +45,46 @@ QStringList HandRows(const DealFields &fields, const ShownHands &shown, Language
 QStringList HandRows(const std::array<std::optional<Hand>, 4> &hands, const ShownHands &shown,
     Language language, const std::array<QString, 2> &northMargin = {});
 
-// A deal's texts as its diagram prints them in a language: the holdings in the language's ranks, in
-// the deal page's order (North, West, East, South; spades to clubs), the board number, "Giver/zone",
-// date, event, the pairs' names, and the auction and lead as the page keeps them.
-using PrintedHoldings = std::array<QString, 16>;
+// The sixteen holdings of a diagram, in the deal page's order (North, West, East, South; spades to
+// clubs), each as printed. They are kept in one text, so that a deal's holdings are written once,
+// not as sixteen texts of their own.
+class PrintedHoldings
+{
+public:
+    static constexpr std::size_t Count = 16;
+
+    // The holding at place i of the order; empty until it is given.
+    QStringView operator[](std::size_t i) const
+    {
+        return i < m_given ? QStringView(m_text).sliced(m_ends[i], m_ends[i + 1] - m_ends[i]) : QStringView();
+    }
+    // Gives the next holding in the order.
+    void append(QStringView holding)
+    {
+        appendWritten([holding](QString &text) { text += holding; });
+    }
+    // Gives the next holding as write writes it: write appends it to the text it is handed. A
+    // seventeenth is not asked for, and not written.
+    template <typename Write> void appendWritten(Write &&write)
+    {
+        Q_ASSERT(m_given < Count);
+        if (m_given == Count)
+            return;
+        if (m_given == 0)
+            m_text.reserve(64); // a deal's 52 cards and a sign for each void, in most languages
+        write(m_text);
+        m_ends[++m_given] = m_text.size();
+    }
+
+private:
+    QString m_text;
+    std::array<qsizetype, Count + 1> m_ends {};
+    std::size_t m_given = 0;
+};
+
+// A deal's texts as its diagram prints them in a language: the holdings in the language's ranks, the
+// board number, "Giver/zone", date, event, the pairs' names, and the auction and lead as the page
+// keeps them.
 struct PrintedDeal
 {
     PrintedHoldings holdings;
@@ -102,6 +138,10 @@ text::LineList BuildDiagramBlock(
 // The same block from the deal as data (PrintedDealOf).
 text::LineList BuildDiagramBlock(
     const Deal &deal, const ShownHands &shown = {}, Language language = Language::Danish);
+
+// The same block from its texts as printed.
+text::LineList BuildDiagramBlock(
+    const PrintedDeal &printed, const ShownHands &shown = {}, Language language = Language::Danish);
 
 // The block of a deal page's fields (PrintedDealOfPage): the deal's, unless the fields hold more.
 text::LineList DiagramBlockOf(

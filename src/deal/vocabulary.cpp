@@ -4,6 +4,8 @@
 #include "deal/vocabulary.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
@@ -13,11 +15,24 @@ const char16_t RankLetters[14] = u"AKQJT98765432";
 const char16_t SeatCodeLetters[5] = u"NESW";
 const char16_t SuitCodeLetters[5] = u"SHDC";
 
+int RankOfCode(QChar code)
+{
+    // every card of every holding printed is looked up here: a table by letter, not a search
+    static const std::array<std::int8_t, 128> rankOfLetter = [] {
+        std::array<std::int8_t, 128> table;
+        table.fill(-1);
+        for (int rank = 0; rank < RankCount; ++rank)
+            table[RankLetters[rank]] = static_cast<std::int8_t>(rank);
+        return table;
+    }();
+    return code.unicode() < rankOfLetter.size() ? rankOfLetter[code.unicode()] : -1;
+}
+
 std::array<qsizetype, RankCount> RankCounts(QStringView suit)
 {
     std::array<qsizetype, RankCount> counts {};
     for (const QChar code : suit) {
-        if (const qsizetype rank = Ranks.indexOf(code); rank >= 0)
+        if (const int rank = RankOfCode(code); rank >= 0)
             ++counts[static_cast<std::size_t>(rank)];
     }
     return counts;
@@ -378,12 +393,12 @@ QString Vocabulary::ranks(QStringView codes) const
     QString letters;
     letters.reserve(codes.size());
     for (const QChar code : codes) {
-        const qsizetype rank = Ranks.indexOf(code);
+        const int rank = RankOfCode(code);
         if (rank < 0) {
             letters += code;
             continue;
         }
-        const QString &text = this->rank(static_cast<int>(rank));
+        const QString &text = this->rank(rank);
         if (text.size() == 1)
             letters += text.front();
         else
@@ -394,9 +409,15 @@ QString Vocabulary::ranks(QStringView codes) const
 
 QString Vocabulary::fallingRanks(QStringView codes) const
 {
-    const std::array<qsizetype, RankCount> counts = RankCounts(codes);
     QString letters;
     letters.reserve(codes.size());
+    appendFallingRanks(letters, codes);
+    return letters;
+}
+
+void Vocabulary::appendFallingRanks(QString &letters, QStringView codes) const
+{
+    const std::array<qsizetype, RankCount> counts = RankCounts(codes);
     for (int rank = 0; rank < RankCount; ++rank) {
         const QString &text = this->rank(rank);
         for (qsizetype n = counts[static_cast<std::size_t>(rank)]; n > 0; --n) {
@@ -406,7 +427,6 @@ QString Vocabulary::fallingRanks(QStringView codes) const
                 letters += text;
         }
     }
-    return letters;
 }
 
 qsizetype Vocabulary::longestHolding() const

@@ -95,6 +95,8 @@ struct Vocabulary
     // The same ranks in any order, falling (FallingRanks), in this language's letters; what is no
     // rank is left out.
     QString fallingRanks(QStringView codes) const;
+    // The same, appended to letters.
+    void appendFallingRanks(QString &letters, QStringView codes) const;
     // The most characters a holding of one suit takes: all thirteen ranks.
     qsizetype longestHolding() const;
     const QString &suit(Suit suit) const { return suitSigns[IndexOf(suit)]; }

@@ -215,7 +215,7 @@ private:
 };
 
 // A holding as the picture prints it: as typed, a lone "-" (a void) as a dash.
-QString holdingText(const QString &typed)
+QString holdingText(QStringView typed)
 {
     const QString text = drawable(typed);
     return text == u"-"_s ? u"–"_s : text;

@@ -227,7 +227,7 @@ private Q_SLOTS:
             QStringList each;
             for (const article::LiveBlock &block : form->articleBlocks->blocks()) {
                 if (!block.gone)
-                    each << block.source.deal.fields[37] + u' ' + deal::LanguageCode(block.source.language);
+                    each << block.source.deal.fields()[37] + u' ' + deal::LanguageCode(block.source.language);
             }
             return each;
         };

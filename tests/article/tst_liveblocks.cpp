@@ -152,8 +152,9 @@ private Q_SLOTS:
         for (int i = 0; i < 50; ++i) {
             article::LiveBlock block = twoLineBlock();
             block.start = 10 * i;
-            block.source.deal.fields = workedDeal();
-            block.source.deal.fields[37] = QString::number(i + 1);
+            deal::DealState state { workedDeal(), {} };
+            state.fields[37] = QString::number(i + 1);
+            block.source.deal = state;
             block.source.answer = QByteArray(2000, 'a');
             blocks << block;
         }
@@ -165,9 +166,11 @@ private Q_SLOTS:
                 block.source.language = deal::Language::English;
             else if (change == u"trick")
                 block.source.trick = 4;
-            else if (change == u"deal")
-                block.source.deal.fields[17] = u"KD"_s;
-            else
+            else if (change == u"deal") {
+                deal::DealState state = block.source.deal.state();
+                state.fields[17] = u"KD"_s;
+                block.source.deal = state;
+            } else
                 block.source.answer = QByteArray(2000, 'b');
         }
         const article::KeptBlocks after(blocks, &before);
@@ -200,13 +203,44 @@ private Q_SLOTS:
     void diagramInAnyLanguage()
     {
         article::BlockSource source;
-        source.deal.fields = workedDeal();
+        source.deal = deal::DealState { workedDeal(), {} };
         for (deal::Language language : deal::Languages) {
             const article::PrintedBlock printed = article::PrintBlock(source, language);
-            QCOMPARE(printed.lines, deal::BuildDiagramBlock(source.deal.fields, {}, language).lines());
+            QCOMPARE(printed.lines, deal::BuildDiagramBlock(workedDeal(), {}, language).lines());
         }
         source.kind = article::BlockKind::DoubleDummy;
         QVERIFY(!article::PrintBlock(source, deal::Language::English).problem.isEmpty());
+    }
+
+    // A block's deal is read with the state it is given, and only with it: a new state brings its own
+    // deal, and fields that say more than a deal can hold print as typed.
+    void blockDealBelongsToItsState()
+    {
+        using enum deal::Language;
+        article::BlockSource source;
+        QCOMPARE(source.deal, article::BlockDeal(deal::DealState {}));
+        const deal::DealState worked { workedDeal(), {} };
+        source.deal = worked;
+        QVERIFY(source.deal.dealt());
+        QCOMPARE(source.deal.dealt()->board, 14);
+        QCOMPARE(article::PrintBlock(source, English).lines,
+            deal::BuildDiagramBlock(workedDeal(), {}, English).lines());
+
+        deal::DealState typed = worked;
+        typed.fields[17] = u"kd5"_s; // small letters: no deal writes them
+        typed.fields[37] = u"7"_s;
+        source.deal = typed;
+        QVERIFY(!source.deal.dealt());
+        QCOMPARE(source.deal.printed(Danish).board, u"7"_s);
+        QCOMPARE(article::PrintBlock(source, English).lines,
+            deal::BuildDiagramBlock(typed.fields, {}, English).lines());
+
+        const article::BlockDeal copy = source.deal;
+        QVERIFY(copy.isSharedWith(source.deal));
+        const article::BlockDeal again(typed);
+        QVERIFY(!again.isSharedWith(source.deal));
+        QCOMPARE(again, source.deal);
+        QVERIFY(again != article::BlockDeal(worked));
     }
 
     void fileKeepsTheBlocks_data()
@@ -227,11 +261,11 @@ private Q_SLOTS:
         article::Column column;
         column.language = deal::Language::English;
         article::LiveBlock block;
-        block.source.deal.fields = workedDeal();
-        block.source.deal.fields.play
-            = deal::CardPlay { { { { deal::Suit::Diamonds, 11 }, deal::Seat::South } }, 9 };
-        block.source.deal.fields.contract = deal::Contract { 3, deal::Strain::NoTrump, 1, deal::Seat::South };
-        block.source.deal.shown.setShown(deal::Seat::West, false);
+        deal::DealState state { workedDeal(), {} };
+        state.fields.play = deal::CardPlay { { { { deal::Suit::Diamonds, 11 }, deal::Seat::South } }, 9 };
+        state.fields.contract = deal::Contract { 3, deal::Strain::NoTrump, 1, deal::Seat::South };
+        state.shown.setShown(deal::Seat::West, false);
+        block.source.deal = state;
         block.source.language = deal::Language::German;
         block.source.answer = "tricks 1 2 3\n"_ba;
         block.source.trick = 3;

@@ -109,15 +109,16 @@ private Q_SLOTS:
     {
         // A column of ours: prose, a diagram with West hidden, prose, and the deal's end position.
         article::LiveBlock diagram;
-        diagram.source.deal.fields[17] = u"KD5"_s;
+        deal::DealState state;
         const QStringList holdings { u"KD5"_s, u"E843"_s, u"T72"_s, u"K96"_s, u"BT94"_s, u"-"_s, u"EK53"_s,
             u"D8543"_s, u"873"_s, u"KDBT62"_s, u"D9"_s, u"E7"_s, u"E62"_s, u"975"_s, u"B864"_s, u"BT2"_s };
         for (int i = 0; i < holdings.size(); ++i)
-            diagram.source.deal.fields[17 + i] = holdings[i];
-        diagram.source.deal.fields[37] = u"14"_s;
-        diagram.source.deal.fields[38] = u"Ø/Ingen"_s;
-        diagram.source.deal.fields.auction = u"2h p p x p 3nt p p p"_s;
-        diagram.source.deal.shown.setShown(deal::Seat::West, false);
+            state.fields[17 + i] = holdings[i];
+        state.fields[37] = u"14"_s;
+        state.fields[38] = u"Ø/Ingen"_s;
+        state.fields.auction = u"2h p p x p 3nt p p p"_s;
+        state.shown.setShown(deal::Seat::West, false);
+        diagram.source.deal = state;
         article::Column column;
         column.text = u"Syd fik ♦3 ud {og} vandt.\n\n"_s;
         diagram.start = column.text.size();
@@ -136,7 +137,7 @@ private Q_SLOTS:
         // read back: the same prose and the same deal, West still hidden
         const article::Column back = article::ColumnOfPbnDocument(document, deal::Language::Danish);
         QCOMPARE(back.blocks.size(), 1);
-        QCOMPARE(back.blocks[0].source.deal.shown, diagram.source.deal.shown);
+        QCOMPARE(back.blocks[0].source.deal.shown(), state.shown);
         QVERIFY(back.text.startsWith(u"Syd fik ♦3 ud {og} vandt.\n\n"_s));
         QVERIFY(back.text.endsWith(u"Til sidst.\n\n"_s));
     }

@@ -313,7 +313,7 @@ private Q_SLOTS:
         column.prose({ u"Før"_s, u"blokken"_s });
         const article::BlockSource source
             = testing::sourceOf(article::BlockKind::Diagram, deal::Language::Danish);
-        column.block(source, deal::BuildDiagramBlock(source.deal.fields).lines());
+        column.block(source, deal::BuildDiagramBlock(source.deal.fields()).lines());
         column.prose({ u"Efter"_s });
         article::LiveBlock &block = column.blocks.front();
         if (!edit.isEmpty()) {
@@ -336,7 +336,7 @@ private Q_SLOTS:
         column.prose({ u"Før"_s, u"blokken"_s });
         const article::BlockSource source
             = testing::sourceOf(article::BlockKind::Diagram, deal::Language::Danish);
-        column.block(source, deal::BuildDiagramBlock(source.deal.fields).lines());
+        column.block(source, deal::BuildDiagramBlock(source.deal.fields()).lines());
         column.prose({ u"Efter"_s });
         article::LiveBlock inside = column.blocks.front();
         inside.start += 7;

@@ -61,7 +61,7 @@ inline article::BlockSource sourceOf(article::BlockKind kind, deal::Language lan
 {
     article::BlockSource source;
     source.kind = kind;
-    source.deal.fields = squeezeFields();
+    source.deal = deal::DealState { squeezeFields(), {} };
     source.language = language;
     return source;
 }
@@ -137,9 +137,9 @@ inline Column everyKindColumn(deal::Language language = deal::Language::Danish)
     column.block(position, deal::DealPositionBlock(reading, 10, {}, {}, language).block.lines());
     article::BlockSource best = sourceOf(BlockKind::EndPositionBest, language);
     best.trick = 10;
-    best.deal.shown = *deal::ReadShownHands(u"NS"_s);
+    best.deal = deal::DealState { squeezeFields(), *deal::ReadShownHands(u"NS"_s) };
     column.block(best,
-        deal::DealPositionBlock(reading, 10, best.deal.shown, { { deal::Suit::Clubs, 0 } }, language)
+        deal::DealPositionBlock(reading, 10, best.deal.shown(), { { deal::Suit::Clubs, 0 } }, language)
             .block.lines());
     column.prose({ u"Resultaterne:"_s });
     column.block(sourceOf(BlockKind::Results, language), resultsLines(language));

@@ -62,6 +62,8 @@ private Q_SLOTS:
         QTest::newRow("no strain is kept as typed") << u"3"_s << u"3"_s;
         QTest::newRow("an unknown strain is kept as typed") << u"1Z"_s << u"1Z"_s;
         QTest::newRow("a word is kept as typed") << u"Stayman"_s << u"Stayman"_s;
+        QTest::newRow("a long word is kept as typed") << u"Transfers"_s << u"Transfers"_s;
+        QTest::newRow("a word with a letter beyond ASCII is kept as typed") << u"1Ü"_s << u"1Ü"_s;
     }
 
     void printedCall()
