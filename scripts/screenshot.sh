@@ -11,7 +11,9 @@
 # the window as it starts, the error box of a board number that is none, the "Filer", "Sprog" (with
 # "Artiklens sprog" open), "Spil" and "Hjælp" menus each cut to its full length, the two pages,
 # board 14 drawn as a picture by vedholt-text, and the double-dummy table with the lead table of
-# board 14 led from the ♦3; and docs/guide-in-browser.png, the guide's top as a browser shows it.
+# board 14 led from the ♦3; docs/guide-in-browser.png, the guide's top as a browser shows it; and
+# docs/webpage-phone.png and docs/webpage-desktop.png, the web page of a column with every kind of
+# block at 360 and 1280 px, as the browser stage (scripts/test-browser.sh) opens it.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -176,4 +178,11 @@ FIELDS
 ensure_packages chromium
 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=700,1750 \
     --screenshot="$PWD/docs/guide-in-browser.png" "file://$PWD/docs/guide/brugsvejledning.html" 2>/dev/null
-ls -l docs/main-window.png docs/article-page.png docs/news-window.png docs/guide-in-browser.png docs/guide/*.png
+# The column of every kind of block as a web page, on a phone and on a desktop.
+shots=$(mktemp -d)
+BROWSER_SHOTS=$shots bash scripts/test-browser.sh >/dev/null
+cp "$shots/webpage-360.png" docs/webpage-phone.png
+cp "$shots/webpage-1280.png" docs/webpage-desktop.png
+rm -r "$shots"
+ls -l docs/main-window.png docs/article-page.png docs/news-window.png docs/guide-in-browser.png \
+    docs/webpage-phone.png docs/webpage-desktop.png docs/guide/*.png

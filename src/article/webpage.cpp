@@ -494,16 +494,17 @@ bool PageWriter::endPosition(const BlockSource &source)
     if (!found.position)
         return false;
     const Language language = source.language;
-    // The cards left, under the board number and "Giver/zone" of the whole deal.
+    // The cards left under the position's heading, as the block sets it as a problem: the board and
+    // the contract, and what the side on lead is to take.
     deal::Deal left;
     for (const Seat seat : deal::Seats)
         left.hand(seat) = found.position->hands[deal::IndexOf(seat)];
-    deal::PrintedDeal printed = deal::PrintedDealOf(left, language);
-    const deal::PrintedDeal whole = source.deal.printed(language);
-    printed.board = whole.board;
-    printed.dealerVulnerability = whole.dealerVulnerability;
     openFigure(language);
-    hands(printed, source.deal.shown(), language, deal::PositionNotes(*found.position, {}, language));
+    element(u"<figcaption>",
+        deal::PositionHeading(*found.position, deal::DealPositionTask(reading, *found.position), language),
+        u"</figcaption>");
+    hands(deal::PrintedDealOf(left, language), source.deal.shown(), language,
+        deal::PositionNotes(*found.position, {}, language));
     m_out += u"</figure>\n"_s;
     return true;
 }

@@ -211,14 +211,19 @@ private Q_SLOTS:
         QTest::addColumn<article::BlockKind>("kind");
         // Written from the deal as a grid of hands, or as the text printed
         QTest::addColumn<bool>("fromDeal");
+        // Where a grid names its board
+        QTest::addColumn<QString>("board");
 
-        QTest::newRow("diagram") << article::BlockKind::Diagram << true;
-        QTest::newRow("double-dummy table") << article::BlockKind::DoubleDummy << false;
-        QTest::newRow("lead analysis") << article::BlockKind::Leads << false;
-        QTest::newRow("the play") << article::BlockKind::Play << false;
-        QTest::newRow("end position") << article::BlockKind::EndPosition << true;
-        QTest::newRow("end position with best cards") << article::BlockKind::EndPositionBest << false;
-        QTest::newRow("results") << article::BlockKind::Results << false;
+        QTest::newRow("diagram") << article::BlockKind::Diagram << true
+                                 << u"<div class=\"board\">Spil 5<br>S/Alle</div>"_s;
+        QTest::newRow("double-dummy table") << article::BlockKind::DoubleDummy << false << QString();
+        QTest::newRow("lead analysis") << article::BlockKind::Leads << false << QString();
+        QTest::newRow("the play") << article::BlockKind::Play << false << QString();
+        QTest::newRow("end position")
+            << article::BlockKind::EndPosition << true << u"<figcaption>Spil 5: 3UT af Syd<br>"_s;
+        QTest::newRow("end position with best cards")
+            << article::BlockKind::EndPositionBest << false << QString();
+        QTest::newRow("results") << article::BlockKind::Results << false << QString();
     }
 
     // Each block alone between two lines of prose.
@@ -226,6 +231,7 @@ private Q_SLOTS:
     {
         QFETCH(article::BlockKind, kind);
         QFETCH(bool, fromDeal);
+        QFETCH(QString, board);
         const testing::Column all = testing::everyKindColumn();
         const auto found = std::find_if(all.blocks.begin(), all.blocks.end(),
             [kind](const article::LiveBlock &block) { return block.source.kind == kind; });
@@ -245,7 +251,7 @@ private Q_SLOTS:
             // the hands named for a screen reader, North's cards as the deal page holds them
             QVERIFY(body.contains(u"<div class=\"hand north\" role=\"group\" aria-label=\"Nord\">"
                                   "<span role=img aria-label=spar>♠</span> "_s));
-            QVERIFY(body.contains(u"<div class=\"board\">Spil 5<br>S/Alle</div>"_s));
+            QVERIFY(body.contains(board));
         } else {
             QCOMPARE(pres.size(), 1);
             const QStringList printed = text::splitLines(found->printed);
@@ -284,9 +290,13 @@ private Q_SLOTS:
     {
         const testing::Column all = testing::everyKindColumn();
         const QString body = bodyOf(article::BuildWebPage(all.text, all.blocks));
-        // after ten tricks of the squeeze: three cards each, South on lead
-        QVERIFY(
-            body.contains(u"<p class=\"notes\">Syd spiller ud; NS har 8 stik, ØV 2<br>Trumf: ingen</p>"_s));
+        // after ten tricks of the squeeze: three cards each, South on lead, set as a problem above them
+        const qsizetype heading = body.indexOf(u"<figcaption>Spil 5: 3UT af Syd<br>Syd spiller ud og skal "
+                                               u"tage 3 af de sidste 3 stik</figcaption>"
+                                               "<div class=\"hands\"><div class=\"hand north\""_s);
+        QVERIFY(heading > 0);
+        QVERIFY(body.indexOf(u"<p class=\"notes\">Syd spiller ud; NS har 8 stik, ØV 2<br>Trumf: ingen</p>"_s)
+            > heading);
     }
 
     void blocksThatAreNotOurs_data()
