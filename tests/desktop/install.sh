@@ -73,11 +73,12 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 repo=$(cd "$here/../.." && pwd)
 
 # What the install puts where, as paths below the prefix: the programs, the desktop's files, the two
-# manual pages, the licence, the change log and the user guide with every picture of docs/guide.
+# manual pages, lintian's overrides, the licence, the change log and the user guide with every picture
+# of docs/guide.
 expected_files() {
     printf '%s\n' bin/vedholt bin/vedholt-text share/applications/$id.desktop \
         share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml \
-        share/man/man1/vedholt.1.gz share/man/man1/vedholt-text.1.gz \
+        share/man/man1/vedholt.1.gz share/man/man1/vedholt-text.1.gz share/lintian/overrides/vedholt \
         share/doc/vedholt/copyright share/doc/vedholt/changelog.gz share/doc-base/vedholt
     (cd "$repo/docs/guide" && printf 'share/doc/vedholt/%s\n' *.html *.png)
 }
