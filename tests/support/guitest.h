@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -108,6 +109,8 @@ private:
         vedholt::testing::prepareGuiTestEnvironment(QSize(width, height));                                   \
         QApplication app(argc, argv);                                                                        \
         QApplication::setApplicationName(vedholt::ui::applicationTitle());                                   \
+        /* settings, drafts and data of the test's own, apart from the window tests beside it */             \
+        QApplication::setOrganizationName(QFileInfo(QApplication::applicationFilePath()).fileName());        \
         vedholt::ui::installFonts();                                                                         \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
