@@ -18,7 +18,7 @@ case "${1:-}" in --install | --build) stage_step=$1 && shift ;; esac
 ensure_packages clang libclang-rt-14-dev g++ cmake ninja-build pkg-config help2man qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libdds-dev
 stage_stops_after install
 
-seconds=${FUZZ_SECONDS:-12}
+seconds=${FUZZ_SECONDS:-8}  # a smoke test in every run; a changed reader is fuzzed for minutes
 bin=build/asan/tests/fuzz   # the targets, built with everything else the sanitizers' stage tests
 build=build/fuzz            # what the runs leave: new inputs, artifacts, logs
 targets=("$@")
