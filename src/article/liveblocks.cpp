@@ -84,8 +84,7 @@ BlockDeal::BlockDeal(deal::DealState state)
 
 deal::PrintedDeal BlockDeal::printed(deal::Language language) const
 {
-    const std::optional<deal::Deal> &deal = dealt();
-    return deal ? deal::PrintedDealOf(*deal, language) : deal::PrintedDealOf(fields(), language);
+    return deal::PrintedDealOfPage(fields(), dealt(), language);
 }
 
 KeptBlocks::KeptBlocks(const QList<LiveBlock> &blocks, const KeptBlocks *earlier)

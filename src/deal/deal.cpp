@@ -37,12 +37,6 @@ int suitIndex(QChar letter)
     return static_cast<int>(SuitCodes.indexOf(letter.toUpper()));
 }
 
-QString danishHolding(const QString &suit)
-{
-    QString holding = Words().fallingRanks(suit);
-    return holding.isEmpty() ? u"-"_s : holding;
-}
-
 // A holding field's cards: the language's honour letters, then the Danish or English ones, T or 10,
 // blanks and "-" passed over. A letter that is no rank stays, for the check to name.
 QString fieldRanks(QStringView field, const Vocabulary &words)
@@ -235,7 +229,7 @@ QList<FieldAssignment> FieldsOfDeal(const Deal &deal)
         const auto &hand = deal.hand(seat);
         for (int suit = 0; suit < 4; ++suit)
             fields.append(
-                { firstHoldingField(seat) + suit, hand ? danishHolding(hand->suits[suit]) : QString() });
+                { firstHoldingField(seat) + suit, hand ? Words().holding(hand->suits[suit]) : QString() });
     }
     if (!deal.date.isEmpty())
         fields.append({ 33, deal.date });

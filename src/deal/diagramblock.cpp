@@ -207,12 +207,7 @@ PrintedHoldings holdingsOfHands(const std::array<std::optional<Hand>, 4> &hands,
                 holdings.append({}); // an unknown hand prints as empty fields do
                 continue;
             }
-            holdings.appendWritten([&](QString &text) {
-                const qsizetype before = text.size();
-                words.appendFallingRanks(text, hand->suits[suit]);
-                if (text.size() == before)
-                    text += u'-';
-            });
+            holdings.appendWritten([&](QString &text) { words.appendHolding(text, hand->suits[suit]); });
         }
     }
     return holdings;
@@ -294,9 +289,12 @@ PrintedDeal PrintedDealOf(const Deal &deal, Language language)
 
 PrintedDeal PrintedDealOfPage(const DealFields &fields, Language language)
 {
-    if (const std::optional<Deal> deal = DealOfFields(fields))
-        return PrintedDealOf(*deal, language);
-    return PrintedDealOf(fields, language);
+    return PrintedDealOfPage(fields, DealOfFields(fields), language);
+}
+
+PrintedDeal PrintedDealOfPage(const DealFields &fields, const std::optional<Deal> &dealt, Language language)
+{
+    return dealt ? PrintedDealOf(*dealt, language) : PrintedDealOf(fields, language);
 }
 
 text::LineList BuildDiagramBlock(const DealFields &fields, const ShownHands &shown, Language language)
@@ -309,54 +307,10 @@ text::LineList BuildDiagramBlock(const Deal &deal, const ShownHands &shown, Lang
     return diagramBlock(PrintedDealOf(deal, language), shown, language);
 }
 
-namespace {
-
-// Whether a suit's ranks (English letters, any order) are written as the holding text: its ranks
-// falling in the language's letters, "-" for none. Compared as it goes, since most fields are.
-bool writesAs(const QString &ranks, QStringView holding, const Vocabulary &words)
-{
-    const std::array<qsizetype, RankCount> counts = RankCounts(ranks);
-    if (std::all_of(counts.cbegin(), counts.cend(), [](qsizetype count) { return count == 0; }))
-        return holding == u"-";
-    qsizetype at = 0;
-    for (int rank = 0; rank < RankCount; ++rank) {
-        const QString &text = words.rank(rank);
-        for (qsizetype n = counts[static_cast<std::size_t>(rank)]; n > 0; --n) {
-            if (!holding.sliced(at).startsWith(text))
-                return false;
-            at += text.size();
-        }
-    }
-    return at == holding.size();
-}
-
-} // namespace
-
 std::optional<Deal> DealOfFields(const DealFields &fields)
 {
-    // The holdings are written again in the Danish letters, falling, "-" for a void; the rest of the
-    // fields as DealFieldsOf writes them.
-    const Vocabulary &danish = Words();
     Deal deal = DealFromFields(fields);
-    for (std::size_t row = 0; row < RowSeats.size(); ++row) {
-        const std::optional<Hand> &hand = deal.hand(RowSeats[row]);
-        for (int suit = 0; suit < 4; ++suit) {
-            const QString &field = fields[DealFields::First + 4 * static_cast<int>(row) + suit];
-            if (!hand) {
-                if (!field.isEmpty())
-                    return std::nullopt;
-                continue;
-            }
-            if (!writesAs(hand->suits[static_cast<std::size_t>(suit)], field, danish))
-                return std::nullopt;
-        }
-    }
-    Deal withoutHands = deal;
-    withoutHands.hands = {};
-    DealFields written = DealFieldsOf(withoutHands);
-    for (int edit = DealFields::First; edit < DealFields::First + 16; ++edit)
-        written[edit] = fields[edit];
-    if (written != fields)
+    if (DealFieldsOf(deal) != fields)
         return std::nullopt;
     return deal;
 }

@@ -119,6 +119,8 @@ std::optional<Deal> DealOfFields(const DealFields &fields);
 // The deal page's fields as their diagram prints them: from the deal they hold (DealOfFields), and
 // from their texts as typed only where they hold more than a deal; the same text either way.
 PrintedDeal PrintedDealOfPage(const DealFields &fields, Language language);
+// The same with the deal the fields hold already read (DealOfFields(fields)).
+PrintedDeal PrintedDealOfPage(const DealFields &fields, const std::optional<Deal> &dealt, Language language);
 
 // The deal as a preformatted text diagram for the article: "<pre>", the optional date/event line and
 // pair name lines, North with the board number and dealer/vulnerability in its 8-column margin, West

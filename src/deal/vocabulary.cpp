@@ -407,26 +407,29 @@ QString Vocabulary::ranks(QStringView codes) const
     return letters;
 }
 
-QString Vocabulary::fallingRanks(QStringView codes) const
+void Vocabulary::appendHolding(QString &text, QStringView codes) const
 {
-    QString letters;
-    letters.reserve(codes.size());
-    appendFallingRanks(letters, codes);
-    return letters;
-}
-
-void Vocabulary::appendFallingRanks(QString &letters, QStringView codes) const
-{
+    const qsizetype before = text.size();
     const std::array<qsizetype, RankCount> counts = RankCounts(codes);
     for (int rank = 0; rank < RankCount; ++rank) {
-        const QString &text = this->rank(rank);
+        const QString &letters = this->rank(rank);
         for (qsizetype n = counts[static_cast<std::size_t>(rank)]; n > 0; --n) {
-            if (text.size() == 1)
-                letters += text.front();
+            if (letters.size() == 1)
+                text += letters.front();
             else
-                letters += text;
+                text += letters;
         }
     }
+    if (text.size() == before)
+        text += u'-';
+}
+
+QString Vocabulary::holding(QStringView codes) const
+{
+    QString text;
+    text.reserve(codes.size());
+    appendHolding(text, codes);
+    return text;
 }
 
 qsizetype Vocabulary::longestHolding() const

@@ -92,11 +92,10 @@ struct Vocabulary
     const QString &rank(int rank) const { return rankTexts[static_cast<std::size_t>(rank)]; }
     // Ranks as the file forms keep them ("AKT2") in this language's letters.
     QString ranks(QStringView codes) const;
-    // The same ranks in any order, falling (FallingRanks), in this language's letters; what is no
-    // rank is left out.
-    QString fallingRanks(QStringView codes) const;
-    // The same, appended to letters.
-    void appendFallingRanks(QString &letters, QStringView codes) const;
+    // A suit's holding as the deal page and the diagram write it, appended to text: its ranks (in any
+    // order) falling in this language's letters, "-" for a void; what is no rank is left out.
+    void appendHolding(QString &text, QStringView codes) const;
+    QString holding(QStringView codes) const;
     // The most characters a holding of one suit takes: all thirteen ranks.
     qsizetype longestHolding() const;
     const QString &suit(Suit suit) const { return suitSigns[IndexOf(suit)]; }

@@ -93,7 +93,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         // a drafts folder of this test's own, apart from other window tests that run beside it
-        QCoreApplication::setOrganizationName(u"tst_filemenu"_s);
         QVERIFY(draftFolder().contains(u"/.qttest/"_s));
         QVERIFY(draftFolder().contains(u"/tst_filemenu/"_s));
         QDir(draftFolder()).removeRecursively();
